@@ -1,0 +1,1 @@
+"""Shared tools for modelling, lighting and rendering the game's pictures in Blender."""
