@@ -85,10 +85,11 @@ def solid(vertices, faces, material, at=ORIGIN, turn=ORIGIN, bevel=0.02, smooth=
     shape.to_mesh(mesh)
     shape.free()
     mesh.use_auto_smooth, mesh.auto_smooth_angle = smooth, SHARP_ANGLE
-    return _show(mesh, material, at, turn)
+    return show(mesh, material, at, turn)
 
 
-def _show(data, material, at, turn):
+def show(data, material, at=ORIGIN, turn=ORIGIN):
+    """Puts a finished mesh or curve into the current frame."""
     data.materials.append(material)
     thing = scene.add("part", data)
     thing.matrix_world = _frames[-1] @ _transform(at, turn)
@@ -182,4 +183,4 @@ def lettering(text, height, at, material, turn=(90, 0, 0), depth=0.01, bevel=0.0
     curve.body, curve.size, curve.extrude, curve.bevel_depth = text, height, depth, bevel
     curve.font = bpy.data.fonts.load(FONT, check_existing=True)
     curve.align_x = curve.align_y = "CENTER"
-    return _show(curve, material, at, turn)
+    return show(curve, material, at, turn)
