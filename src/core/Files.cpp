@@ -1,0 +1,114 @@
+#include "core/Files.h"
+
+#include "core/ScopeExit.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zentara::core {
+namespace {
+
+[[noreturn]] void Fail(const Path& path, std::string_view reason) {
+    throw FileError(fmt::format("{}: {}", path.string(), reason));
+}
+
+[[noreturn]] void FailWithErrno(const Path& path) {
+    Fail(path, std::generic_category().message(errno));
+}
+
+void WriteAndFlush(const Path& path, std::string_view content, FileAccess access) {
+    unlink(path.c_str()); // a leftover of a crash may have other permissions
+    const int file =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == FileAccess::OwnerOnly ? 0600 : 0644);
+    if (file < 0)
+        FailWithErrno(path);
+    const ScopeExit closeFile([file] { close(file); });
+    while (!content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        if (written >= 0)
+            content.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            FailWithErrno(path);
+    }
+    if (fsync(file) != 0)
+        FailWithErrno(path);
+}
+
+Path UserFolder(const char* variable, std::string_view belowHome) {
+    if (const char* folder = std::getenv(variable); folder && Path(folder).is_absolute())
+        return Path(folder) / "zentara";
+    const char* home = std::getenv("HOME");
+    return Path(home ? home : ".") / belowHome / "zentara";
+}
+
+} // namespace
+
+bool FileExists(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+std::string ReadFile(const Path& path, std::size_t maxBytes) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        FailWithErrno(path);
+    const ScopeExit closeFile([file] { close(file); });
+
+    struct stat status {};
+    if (fstat(file, &status) != 0)
+        FailWithErrno(path);
+    if (!S_ISREG(status.st_mode))
+        Fail(path, "not a regular file");
+    if (static_cast<std::size_t>(status.st_size) > maxBytes)
+        Fail(path, "the file is too large");
+
+    std::string content(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        const ssize_t count = read(file, content.data() + filled, content.size() - filled);
+        if (count > 0)
+            filled += static_cast<std::size_t>(count);
+        else if (count == 0)
+            content.resize(filled);
+        else if (errno != EINTR)
+            FailWithErrno(path);
+    }
+    return content;
+}
+
+void ReplaceFile(const Path& path, std::string_view content, FileAccess access) {
+    std::error_code error;
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), error);
+    if (error)
+        Fail(path, error.message());
+
+    const Path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+    const ScopeExit removeLeftover([&] { unlink(temporary.c_str()); });
+    WriteAndFlush(temporary, content, access);
+    if (rename(temporary.c_str(), path.c_str()) != 0)
+        FailWithErrno(path);
+}
+
+Path SetFileAside(const Path& path) {
+    Path aside = path.string() + ".bad";
+    for (int number = 2; FileExists(aside); ++number)
+        aside = fmt::format("{}.bad{}", path.string(), number);
+    if (rename(path.c_str(), aside.c_str()) != 0)
+        FailWithErrno(path);
+    return aside;
+}
+
+Path DefaultDataFolder() {
+    return UserFolder("XDG_DATA_HOME", ".local/share");
+}
+
+Path DefaultConfigFolder() {
+    return UserFolder("XDG_CONFIG_HOME", ".config");
+}
+
+} // namespace zentara::core

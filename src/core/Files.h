@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zentara::core {
+
+using Path = std::filesystem::path;
+
+/// Its message names the file and the reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class FileAccess { Ordinary, OwnerOnly };
+
+inline constexpr std::size_t DefaultFileLimit = 64 << 20;
+
+bool FileExists(const Path& path);
+
+/// Throws FileError, also for anything but a regular file (a pipe would block for ever) and for one above the limit.
+std::string ReadFile(const Path& path, std::size_t maxBytes = DefaultFileLimit);
+
+/// Writes beside the target, flushes and renames, so that a crash leaves the old or the new file and never half of one.
+/// Makes missing folders. Throws FileError and then leaves the old file as it was.
+void ReplaceFile(const Path& path, std::string_view content, FileAccess access = FileAccess::Ordinary);
+
+/// Renames an unreadable file to "<name>.bad" (or ".bad2", ...), so that the next write does not destroy it.
+/// Throws FileError.
+Path SetFileAside(const Path& path);
+
+/// $XDG_DATA_HOME/zentara and $XDG_CONFIG_HOME/zentara.
+Path DefaultDataFolder();
+Path DefaultConfigFolder();
+
+} // namespace zentara::core
