@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/Geometry.h"
+#include "platform/Canvas.h"
+#include "platform/Fonts.h"
+#include "platform/InputQueue.h"
+#include "platform/OnScreenKeyboard.h"
+#include "platform/Resources.h"
+
+#include <string>
+
+namespace zentara::platform {
+
+class Application;
+class Audio;
+class Clipboard;
+class Links;
+
+/// The device as the game sees it: a `WindowPlatform` for players, an `OffscreenPlatform` for tests and tools.
+/// Whoever composes the game hands out the parts; they all live as long as the platform.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    const Input& GetInput() const { return inputQueue_.Current(); }
+    Canvas& GetCanvas() { return canvas_; }
+    Fonts& GetFonts() { return fonts_; }
+    Resources& GetResources() { return resources_; }
+    OnScreenKeyboard& GetKeyboard() { return keyboard_; }
+    virtual Audio& GetAudio() = 0;
+    virtual Clipboard& GetClipboard() = 0;
+    virtual Links& GetLinks() = 0;
+
+    /// In pixels.
+    virtual PixelSize ScreenSize() const = 0;
+    /// The part of the screen that no notch or system bar covers, in pixels from the top-left corner.
+    virtual Rect SafeArea() const;
+
+    /// The operating system and the kind of machine, for bug reports.
+    static std::string SystemName();
+    static std::string DeviceModel();
+
+    /// Ends the run after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool IsQuitRequested() const { return quitRequested_; }
+
+    /// Queues an event for the coming frames.
+    void Post(Event event);
+    bool HasQueuedEvents() const { return !inputQueue_.IsEmpty(); }
+    /// A device that is not declared here appears with its first event.
+    void SetDevices(bool mouse, bool keyboard, bool touchscreen);
+
+    /// These call the application back; like the frame, they log what it throws.
+    static void NotifyPause(Application& application, bool paused);
+    static void NotifyQuit(Application& application);
+
+protected:
+    explicit Platform(const core::ResourceFolder& resources);
+
+    /// Input, update and drawing; see `Canvas::BeginFrame` for a null renderer.
+    void RunFrameOn(Renderer* renderer, Application& application);
+
+private:
+    InputQueue inputQueue_;
+    Fonts fonts_;
+    Canvas canvas_{fonts_};
+    Resources resources_;
+    OnScreenKeyboard keyboard_;
+    bool quitRequested_ = false;
+};
+
+} // namespace zentara::platform
