@@ -4,7 +4,7 @@
 set -euo pipefail
 
 art=$(cd "$(dirname "$0")" && pwd)
-packages=(blender python3-numpy python3-pil librsvg2-bin imagemagick pngquant fonts-play sox espeak-ng vorbis-tools)
+packages=(blender python3-numpy python3-pil librsvg2-bin imagemagick pngquant fonts-play sox espeak-ng flite vorbis-tools)
 
 install_missing_tools() {
     local package missing=() as_root=()
