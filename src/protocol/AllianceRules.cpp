@@ -1,0 +1,60 @@
+#include "protocol/AllianceRules.h"
+
+#include "core/Text.h"
+
+#include <algorithm>
+
+namespace zentara::protocol {
+namespace {
+
+constexpr int IdentityCooldownDays = 30;
+
+bool IsValidName(std::string_view name) {
+    const auto isControl = [](unsigned char byte) { return byte < ' '; };
+    return !core::IsBlank(name) && core::Utf16Length(name) <= MaxAllianceNameLength &&
+           std::none_of(name.begin(), name.end(), isControl);
+}
+
+bool IsValidTag(std::string_view tag) {
+    const auto isCapital = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
+    return tag.size() >= MinAllianceTagLength && tag.size() <= MaxAllianceTagLength &&
+           std::all_of(tag.begin(), tag.end(), isCapital);
+}
+
+bool IsEmblemOf(AllianceFaction faction, std::string_view emblemId) {
+    for (int index = 0; index < AllianceEmblemCount; ++index) {
+        if (emblemId == AllianceEmblemId(faction, index))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string_view FactionKey(AllianceFaction faction) {
+    return faction == AllianceFaction::VudeduConfederation ? "Vudedu" : "Didurizi";
+}
+
+std::string AllianceEmblemId(AllianceFaction faction, int emblemIndex) {
+    const char* prefix = faction == AllianceFaction::VudeduConfederation ? "hel" : "dom";
+    return prefix + std::to_string(std::clamp(emblemIndex, 0, AllianceEmblemCount - 1) + 1);
+}
+
+bool AreValidAllianceSettings(const AllianceSettings& settings) {
+    const bool knownFaction =
+        settings.faction == AllianceFaction::VudeduConfederation || settings.faction == AllianceFaction::DiduriziVeyra;
+    const bool knownRecruitment = settings.recruitmentStatus >= AllianceRecruitmentStatus::Open &&
+                                  settings.recruitmentStatus <= AllianceRecruitmentStatus::Closed;
+    const bool textsFit = core::Utf16Length(settings.description) <= MaxAllianceTextLength &&
+                          core::Utf16Length(settings.messageToAll) <= MaxAllianceTextLength;
+    const bool botsFit = settings.maxBots >= 0 && settings.maxBots <= MaxAllianceMembers;
+    return IsValidName(settings.name) && IsValidTag(settings.tag) && knownFaction &&
+           IsEmblemOf(settings.faction, settings.emblemId) && knownRecruitment && textsFit && botsFit;
+}
+
+UtcTime NextIdentityChangeAllowedAt(const AllianceData& alliance) {
+    const UtcTime since = alliance.IdentityChangedAt.IsSet() ? alliance.IdentityChangedAt : alliance.CreatedAt;
+    return since.AddDays(IdentityCooldownDays);
+}
+
+} // namespace zentara::protocol
