@@ -1,0 +1,47 @@
+#include "ui/RequestSlot.h"
+
+#include "core/Log.h"
+#include "core/Text.h"
+
+namespace zentara::ui {
+
+void RequestSlot::Reset() {
+    ++generation_;
+    busy_ = false;
+    SetStatus({});
+}
+
+void RequestSlot::SetStatus(std::string status) {
+    status_ = std::move(status);
+    statusIsError_ = false;
+}
+
+void RequestSlot::SetError(std::string status) {
+    status_ = std::move(status);
+    statusIsError_ = true;
+}
+
+std::uint64_t RequestSlot::Begin(std::string status) {
+    busy_ = true;
+    SetStatus(std::move(status));
+    return ++generation_;
+}
+
+bool RequestSlot::TryFinish(std::uint64_t generation) {
+    if (generation != generation_)
+        return false;
+    Reset();
+    return true;
+}
+
+void RequestSlot::Fail(std::uint64_t generation, const RequestOptions& options, const std::exception& error) {
+    if (!options.logPrefix.empty())
+        Log::Warning("{}{}", options.logPrefix, error.what());
+    if (!TryFinish(generation))
+        return;
+    SetError(core::ReplaceAll(options.failure, "{}", error.what()));
+    if (options.onFailure)
+        options.onFailure(error);
+}
+
+} // namespace zentara::ui
