@@ -184,3 +184,25 @@ def lettering(text, height, at, material, turn=(90, 0, 0), depth=0.01, bevel=0.0
     curve.font = bpy.data.fonts.load(FONT, check_existing=True)
     curve.align_x = curve.align_y = "CENTER"
     return show(curve, material, at, turn)
+
+
+
+
+def _section(width, depth, cut):
+    """A rectangle whose corners are cut off by the fraction `cut`, or rounded when that is None."""
+    x, y = width / 2, depth / 2
+    if cut is None:
+        return [(x * math.copysign(abs(u) ** 0.62, u), y * math.copysign(abs(v) ** 0.62, v)) for u, v in circle(1, 28)]
+    return symmetric([(x * (1 - cut), -y), (x, -y * (1 - cut)), (x, y * (1 - cut)), (x * (1 - cut), y)])
+
+
+def shell(sections, material, cut=0.4, **options):
+    """An upright body through (z, width, depth, y) sections: faceted, or rounded when `cut` is None."""
+    rings = [[(u, y + v, z) for u, v in _section(width, depth, cut)] for z, width, depth, y in sections]
+    return loft(rings, material, smooth=cut is None, **options)
+
+
+def fuselage(sections, material, cut=0.4, **options):
+    """A lying body through (y, width, height, z) sections: faceted, or rounded when `cut` is None."""
+    rings = [[(u, y, z + v) for u, v in _section(width, height, cut)] for y, width, height, z in sections]
+    return loft(rings, material, smooth=cut is None, **options)
