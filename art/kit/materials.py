@@ -60,16 +60,35 @@ def _seam_shade(graph, spacing):
     return graph.remap(gap, (0.008, 0.028), (0.4, 1))
 
 
-def paint(colour, wear=0.5, seams=None, metallic=0.15, roughness=0.42, crevice=0.25, scale=1.0):
+def _plate_shade(graph, size):
+    """A grid of plates along the part's own axes, each a slightly different shade, with dark lines between."""
+    def vector(operation, *operands):
+        return graph.node("VectorMath", dict(enumerate(operands)), operation=operation)[0]
+
+    coordinates = graph.node("TexCoord")
+    cell = vector("MULTIPLY_ADD", coordinates["Object"], (0.8 / size, 1 / size, 1.2 / size), (0.5, 0.27, 0.36))
+    to_line = vector("ABSOLUTE", vector("SUBTRACT", vector("FRACTION", vector("ADD", cell, (0.5,) * 3)), (0.5,) * 3))
+    # A face that lies along a dividing plane must not turn into one broad line.
+    parallel = vector("FLOOR", vector("MULTIPLY", vector("ABSOLUTE", coordinates["Normal"]), (1.3,) * 3))
+    shade = graph.remap(graph.node("TexWhiteNoise", {"Vector": vector("FLOOR", cell)})["Value"], (0, 1), (0.78, 1))
+    for distance in graph.node("SeparateXYZ", {0: vector("ADD", to_line, parallel)}):
+        shade = graph.multiply(shade, graph.remap(distance, (0.006 / size, 0.018 / size), (0.28, 1)))
+    return shade
+
+
+def paint(colour, wear=0.5, seams=None, metallic=0.15, roughness=0.42, crevice=0.25, scale=1.0, plates=None):
     """A painted surface with grime and bright, chipped bevels.
 
-    `seams` is the size of its plates, if it has any; `crevice` how far corners darken; `scale` the size of the grime.
+    `plates` is the size of its regular plates and `seams` of its uneven ones, if it has any; `crevice` is how far
+    corners darken, and `scale` the size of the grime.
     """
     graph = Graph("paint")
     grime = graph.noise(3.5 / scale, detail=4)
     base = graph.multiply(colour, graph.remap(grime, (0.35, 0.6), (1 - 0.5 * wear, 1)))
     if seams:
         base = graph.multiply(base, _seam_shade(graph, seams))
+    if plates:
+        base = graph.multiply(base, _plate_shade(graph, plates))
     on_bevel = graph.node("Attribute", attribute_name=BEVEL_ATTRIBUTE)["Fac"]
     chipped = graph.multiply(on_bevel, graph.remap(grime, (0.35, 0.6), (1, 0.45)))
     bare = tuple(min(1.0, channel * (1 + 3.5 * wear) + 0.05 * wear) for channel in palette.linear(colour))
@@ -104,3 +123,13 @@ def glow(colour, strength=1.3, lights_scene=False):
     if not lights_scene:
         strength = graph.remap(graph.node("LightPath")["Is Camera Ray"], (0, 1), (0, strength))
     return graph.finish({"Base Color": "#000000", "Specular": 0, "Emission": colour, "Emission Strength": strength})
+
+
+def lamp(edge, core):
+    """A light that burns in the `core` colour where it faces the camera, and cools to `edge` at its rim."""
+    graph = Graph("lamp")
+    facing = graph.remap(graph.node("LayerWeight", {"Blend": 0.5})["Facing"], (0.02, 0.5), (1, 0))
+    heat = graph.multiply(facing, graph.remap(graph.noise(4, detail=1), (0.3, 0.6), (0.45, 1)))
+    strength = graph.node("LightPath")["Is Camera Ray"]
+    return graph.finish({"Base Color": "#000000", "Specular": 0, "Emission": graph.mix(heat, edge, core),
+                         "Emission Strength": strength})

@@ -186,8 +186,6 @@ def lettering(text, height, at, material, turn=(90, 0, 0), depth=0.01, bevel=0.0
     return show(curve, material, at, turn)
 
 
-
-
 def _section(width, depth, cut):
     """A rectangle whose corners are cut off by the fraction `cut`, or rounded when that is None."""
     x, y = width / 2, depth / 2

@@ -74,6 +74,14 @@ def studio_lights(rim_colour="#FFFFFF"):
     sun(125, 24, 3.6, rim_colour)
 
 
+def sprite_lights():
+    """The house rig with deeper shade and a harder rim, for shapes that must read when small."""
+    sky("#FFFFFF", 0.3)
+    sun(-58, 48, 3.5, softness=10)
+    sun(128, 26, 6.0)
+    sun(-5, 20, 0.75, softness=0)
+
+
 def perspective_camera(at, target, lens=35):
     camera = add("camera", bpy.data.cameras.new("camera"))
     camera.data.lens, camera.data.sensor_fit, camera.data.clip_end = lens, "HORIZONTAL", 5000

@@ -15,7 +15,7 @@ def alliance_aircraft(livery):
     sphere((0.27, 0.58, 0.26), (0, -1.0, 0.24), livery.glass)
     box((0.26, 1.2, 0.08), (0, 0.2, 0.39), livery.panel)
     for _ in mirrored():
-        prism([(0.3, -0.75), (1.95, 0.35), (2.0, 0.9), (0.3, 0.7)], -0.05, 0.08, livery.chassis, taper=0.95)
+        prism([(0.3, -1.0), (1.95, 0.35), (2.0, 0.9), (0.3, 0.7)], -0.05, 0.08, livery.chassis, taper=0.95)
         prism([(1.35, -0.08), (1.98, 0.33), (2.04, 0.93), (1.35, 0.85)], -0.06, 0.11, livery.panel)
         box((0.1, 0.85, 0.14), (2.04, 0.55, 0.03), livery.armour)
         sphere(0.08, (2.04, 0.1, 0.03), livery.light, sides=8)

@@ -48,7 +48,8 @@ def cannon(livery, at, length, radius, pitch=0):
         for share in (0.58, 0.68):
             cylinder(radius * 0.98, length * 0.035, (0, 0, length * share), livery.light, sides=12, bevel=0)
         cylinder(radius * 1.3, length * 0.17, (0, 0, length * 0.915), livery.armour, sides=sides)
-        cylinder(radius * 0.75, 0.02, (0, 0, length), livery.light, sides=12, bevel=0)
+        cylinder(radius * 0.95, 0.02, (0, 0, length), livery.frame, sides=12, bevel=0)
+        cylinder(radius * 0.55, 0.04, (0, 0, length), livery.light, sides=12, bevel=0)
 
 
 def rotary_gun(livery, at, length, radius):

@@ -81,7 +81,7 @@ def rifle(livery):
     rod((0, -0.88, 0.03), (0, -1.05, 0.03), 0.08, livery.armour)
     sphere(0.055, (0, -1.06, 0.03), livery.light, sides=8)
     if livery.angular:
-        spike(livery.armour, (0, -0.55, -0.1), (0, -1.25, -0.12), 0.05, 0.18)
+        spike(livery.armour, (0, -0.55, -0.1), (0, -1.08, -0.14), 0.05, 0.18)
 
 
 def soldier(livery, pose=STANDING, aim=62):
@@ -91,8 +91,8 @@ def soldier(livery, pose=STANDING, aim=62):
         torso(livery)
         helmet(livery)
         box((0.56, 0.3, 0.6), (0, 0.38, 0.48), livery.chassis)
-        antenna(livery, (-0.24, 0.42, 0.75), 0.42)
-        with placed((-0.1, -0.42, 0.2), (-8, 0, aim), 1.12):
+        antenna(livery, (-0.24, 0.42, 0.75), 0.3)
+        with placed((-0.1, -0.42, 0.2), (-8 - aim / 6, 0, aim), (1.25, 1.15, 1.25)):
             rifle(livery)
         across = aim / 62
         arm(livery, (0.55 - 0.15 * (1 - across), -0.25, 0.22), (0.45 * across - 0.08, -0.85 + 0.22 * across, 0.17))

@@ -26,24 +26,31 @@ class Livery:
         return 0.55 if self.angular else None
 
 
-def _livery(armour, chassis, frame, panel, light, angular, officer):
-    panel_paint = materials.paint(panel, wear=0.3)
-    return Livery(
-        armour=materials.paint(armour, wear=0.6 if angular else 0.25),
-        chassis=materials.paint(chassis, wear=0.5, seams=0.9),
-        frame=materials.paint(frame, wear=0.6, metallic=0.3),
-        panel=panel_paint,
-        trim=materials.paint(GOLD, wear=0.25, metallic=0.3) if officer else panel_paint,
-        light=materials.glow(light, 1.15),
-        glass=materials.glass(light, lit=0.9),
-        angular=angular)
+def _trim(panel, officer):
+    return materials.paint(GOLD, wear=0.45, metallic=0.5, roughness=0.36) if officer else panel
 
 
 def alliance(officer=False):
-    return _livery(palette.ALLIANCE_ARMOUR, "#B3ABA0", palette.ALLIANCE_FRAME, palette.ALLIANCE_PANEL, palette.CYAN,
-                   angular=False, officer=officer)
+    panel = materials.paint(palette.ALLIANCE_PANEL, wear=0.5, metallic=0.3, plates=0.8)
+    return Livery(
+        armour=materials.paint(palette.ALLIANCE_ARMOUR, wear=0.35, metallic=0.3, crevice=0.35, plates=0.55),
+        chassis=materials.paint(palette.ALLIANCE_CHASSIS, wear=0.55, metallic=0.3, plates=0.5),
+        frame=materials.paint(palette.ALLIANCE_FRAME, wear=0.7, metallic=0.3),
+        panel=panel,
+        trim=_trim(panel, officer),
+        light=materials.lamp("#14D2FF", "#84FCFF"),
+        glass=materials.glass("#0AAEF0", lit=0.6),
+        angular=False)
 
 
 def didurizi(officer=False):
-    return _livery(palette.DIDURIZI_ARMOUR, "#504944", palette.DIDURIZI_FRAME, palette.DIDURIZI_PANEL, palette.ORANGE,
-                   angular=True, officer=officer)
+    panel = materials.paint(palette.DIDURIZI_PANEL, wear=0.55, metallic=0.3, plates=0.8)
+    return Livery(
+        armour=materials.paint(palette.DIDURIZI_ARMOUR, wear=0.8, metallic=0.3, plates=0.55),
+        chassis=materials.paint(palette.DIDURIZI_CHASSIS, wear=0.8, metallic=0.3, plates=0.5),
+        frame=materials.paint(palette.DIDURIZI_FRAME, wear=0.8, metallic=0.3),
+        panel=panel,
+        trim=_trim(panel, officer),
+        light=materials.lamp("#FF8420", "#FFDC70"),
+        glass=materials.glass("#FF7A14", lit=0.7),
+        angular=True)

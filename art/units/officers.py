@@ -13,8 +13,8 @@ from kit.parts import (ORIGIN, around, beam, box, cylinder, fuselage, lathe, lof
 from vehicles import alliance_hull, didurizi_hull, round_turret, wedge_turret
 
 HIPS = (0, 0, infantry.HIP_HEIGHT)
-ILLUSION_VIOLET = "#B866FF"
-INTRUSION_GREEN = "#52FF7A"
+ILLUSION_VIOLET = ("#8A2BFF", "#E08CFF")
+INTRUSION_GREEN = ("#00E05A", "#A0FF80")
 
 
 def darius(livery):
@@ -92,6 +92,14 @@ def marcus(livery):
     dish(livery, (-1.25, 1.45, 2.35), 0.6, (50, 0, -50))
 
 
+def _vortex(material):
+    spiral = [(0.09 * step * math.cos(0.34 * step), 0.09 * step * math.sin(0.34 * step), 0.04) for step in range(11)]
+    sphere((0.16, 0.16, 0.08), ORIGIN, material)
+    for _ in around(4):
+        for step, (start, end) in enumerate(zip(spiral, spiral[1:])):
+            rod(start, end, 0.055 - 0.004 * step, material, sides=6, bevel=0)
+
+
 def lyra(livery):
     """A hover sled that carries an open gate."""
     command_ring(livery, 1.45)
@@ -106,9 +114,9 @@ def lyra(livery):
             box((0.12, 0.7, 0.05), (1.2, 0.1, 0.19), livery.light)
         with placed((0, 0.55, 1.3), FORWARD):
             ring(1.1, 0.17, ORIGIN, livery.armour)
-            cylinder(1.0, 0.02, ORIGIN, materials.glow("#0C4FD8", 0.8), bevel=0)
-            for radius, thickness in ((0.92, 0.06), (0.58, 0.035), (0.28, 0.03)):
-                ring(radius, thickness, (0, 0, 0.05), livery.light)
+            cylinder(1.0, 0.02, ORIGIN, materials.lamp("#041040", "#0B49D6"), bevel=0)
+            ring(0.92, 0.06, (0, 0, 0.05), livery.light)
+            _vortex(livery.light)
             for _ in around(6):
                 box((0.44, 0.26, 0.42), (1.12, 0, 0), livery.trim)
 
@@ -129,7 +137,8 @@ def _cloak(material, top, length, width, sweep=0.45):
 
 
 def _hood(livery, material):
-    shell([(0.66, 0.6, 0.5, 0.04), (0.95, 0.58, 0.56, 0.03), (1.15, 0.38, 0.5, 0), (1.28, 0.06, 0.2, 0.02)], material, None)
+    shell([(0.66, 0.6, 0.5, 0.04), (0.95, 0.58, 0.56, 0.03), (1.15, 0.38, 0.5, 0), (1.28, 0.06, 0.2, 0.02)],
+          material, None)
     sphere((0.2, 0.14, 0.2), (0, -0.16, 0.92), livery.frame, sides=12)
     for _ in mirrored():
         beam((0.02, -0.31, 0.92), (0.16, -0.26, 0.97), (0.06, 0.06), livery.light)
@@ -145,34 +154,40 @@ def talia(livery):
         _cloak(livery.panel, 0.7, 1.3, 0.8)
         for _ in mirrored():
             infantry.arm(livery, (0.5, -0.15, 0.22), (0.2, -0.42, 0.25), 0.82)
-        with placed((-0.1, -0.46, 0.2), (-24, 0, 75), (0.9, 1.35, 0.9)):
+        with placed((-0.1, -0.46, 0.2), (-24, 0, 75), (1, 1.15, 1)):
             infantry.rifle(livery)
-    drone(livery, (-1.0, 0.2, 1.85), 0.5)
-    drone(livery, (1.15, -0.2, 0.6), 0.38)
+    drone(livery, (-0.85, 0.2, 1.85), 0.48)
+    drone(livery, (0.95, -0.4, 0.6), 0.38)
 
 
 def _robe(livery, material):
-    shell([(0.08, 1.05, 0.85, 0), (0.5, 0.75, 0.6, 0), (0.95, 0.48, 0.38, 0)], material, 0.6)
-    beam((0, -0.44, 0.1), (0, -0.21, 0.9), (0.32, 0.04), livery.trim, taper=(0.45, 1))
+    """Two tiers of pointed plates over a dark skirt."""
+    lathe([(0.44, 0.1), (0.2, 0.95)], ORIGIN, livery.frame)
+    for _ in around(7):
+        beam((0, 0.24, 0.8), (0, 0.54, 0.06), (0.3, 0.06), material, taper=(1.15, 1))
+    for _ in around(6):
+        beam((0, 0.24, 0.95), (0, 0.44, 0.5), (0.3, 0.06), livery.armour, taper=(0.35, 1))
+    beam((0, -0.56, 0.1), (0, -0.3, 0.92), (0.07, 0.05), livery.trim, taper=(2.6, 1))
 
 
 def cassian(livery):
     """A crowned adept with a staff, before the Ulvane circle."""
     command_ring(livery, 0.95)
-    _robe(livery, livery.armour)
+    _robe(livery, livery.panel)
     with placed(HIPS):
         infantry.torso(livery)
         infantry.helmet(livery)
-        _cloak(livery.panel, 0.7, 1.5, 0.85, 0.1)
+        _cloak(livery.frame, 0.7, 1.5, 0.7, 0.1)
         for _ in mirrored():
             infantry.arm(livery, (0.62, -0.05, 0.25), (0.88, -0.35, 0.4))
             spike(livery.trim, (0.17, -0.08, 1.05), (0.3, -0.05, 1.45), 0.12)
         sphere(0.17, (-0.92, -0.4, 0.66), livery.light)
         rod((0.9, -0.4, -0.85), (0.9, -0.4, 1.0), 0.04, livery.trim)
         lathe([(0, 0.95), (0.15, 1.15), (0, 1.5)], (0.9, -0.4, 0), livery.light, sides=4)
-        with placed((0, 0.55, 0.55), (70, 0, 0)):
+        with placed((0, 0.55, 0.25), (70, 0, 0), 1.08):
             ring(1.0, 0.075, ORIGIN, livery.armour)
-            ring(0.87, 0.045, ORIGIN, livery.light)
+            ring(0.88, 0.06, ORIGIN, livery.light)
+            cylinder(0.88, 0.02, (0, 0, -0.05), materials.lamp("#5A0A00", "#B83C08"), bevel=0)
             for _ in around(10):
                 spike(livery.trim, (0, 0.98, 0), (0, 1.3, 0), 0.2, 0.14)
 
@@ -182,15 +197,13 @@ def kael(livery):
     didurizi_hull(livery)
     for _ in mirrored():
         spike(livery.trim, (1.0, -1.3, 0.5), (1.15, -2.45, 0.6), 0.45)
-        spike(livery.trim, (0.35, -1.4, 0.4), (0.4, -2.25, 0.35), 0.32)
-        with placed((1.3, 1.0, 1.4), (12, 0, 0)):
-            jet(livery, ORIGIN, 1.3, 0.36)
-    with placed((0, 0.1, 0.95), scale=(1.1, 1.05, 1.3)):
-        wedge_turret(replace(livery, armour=livery.panel, panel=livery.trim))
-        cannon(livery, (0, -0.75, 0.42), 1.9, 0.17, pitch=6)
+        jet(livery, (1.3, 1.0, 1.15), 1.2, 0.33)
+    with placed((0, 0.1, 0.95), (0, 0, -18), (1.15, 1.1, 1.45)):
+        wedge_turret(replace(livery, armour=livery.panel, panel=livery.armour))
+        cannon(livery, (0, -0.75, 0.45), 1.8, 0.16, pitch=10)
         for _ in mirrored():
-            cannon(livery, (0.45, -0.55, 0.32), 1.35, 0.1, pitch=6)
-    pennant(livery, (0.2, 0.7, 1.7), 1.1)
+            cannon(livery, (0.5, -0.55, 0.32), 1.2, 0.1, pitch=10)
+    pennant(livery, (0.1, 0.5, 1.8), 1.35)
 
 
 def varek(livery):
@@ -224,18 +237,18 @@ def _illusionist(livery):
 def nyx(livery):
     """A hooded illusionist between two phantoms of herself."""
     command_ring(livery, 0.95)
-    violet = materials.glow(ILLUSION_VIOLET, 1.2)
-    phantom = materials.glass("#7A3CE0", lit=0.85)
+    violet = materials.lamp(*ILLUSION_VIOLET)
+    phantom = materials.lamp("#9A55FF", "#23104F")
     _illusionist(replace(livery, light=violet))
     for _ in mirrored():
         with placed((0.92, 0.35, 0.1), (0, 6, 20), 0.76):
-            _illusionist(replace(livery, armour=phantom, chassis=phantom, panel=phantom, trim=phantom, light=violet))
+            _illusionist(replace(livery, armour=phantom, panel=phantom, trim=violet, light=violet))
 
 
 def selene(livery):
     """A needle-nosed fighter with forward-swept wings."""
-    command_ring(livery, 1.45)
-    with placed((0, 0, 0.9)):
+    command_ring(livery, 1.3)
+    with placed((0, 0.2, 0.6), scale=(1.15, 1, 1.2)):
         fuselage([(-2.4, 0.05, 0.05, 0), (-1.0, 0.55, 0.42, 0.05), (0.6, 0.85, 0.55, 0.05), (1.3, 0.5, 0.3, 0.05)],
                  livery.panel, 0.6)
         fuselage([(-1.4, 0.08, 0.05, 0.2), (-0.8, 0.36, 0.3, 0.3), (-0.1, 0.28, 0.14, 0.33)], livery.glass, 0.5)
@@ -244,7 +257,6 @@ def selene(livery):
             prism([(0.3, 0.1), (1.2, 0.1), (2.05, -1.1), (1.85, 0.35), (1.1, 1.05), (0.3, 1.05)], -0.04, 0.08,
                   livery.armour)
             prism([(1.12, 0.08), (2.08, -1.25), (1.88, 0.3), (1.72, -0.2), (1.25, 0.35)], 0, 0.12, livery.trim)
-            prism([(0.15, -1.3), (0.8, -0.85), (0.2, -0.75)], 0, 0.06, livery.trim)
             jet(livery, (0.48, 0.9, 0.14), 1.1, 0.26)
             fin(livery.panel, (0.62, 1.0, 0.3), 0.8, 30)
 
@@ -252,7 +264,7 @@ def selene(livery):
 def mara(livery):
     """A saboteur with a spider's rig of intrusion probes."""
     command_ring(livery, 0.95)
-    livery = replace(livery, light=materials.glow(INTRUSION_GREEN, 1.1))
+    livery = replace(livery, light=materials.lamp(*INTRUSION_GREEN))
     infantry.legs(livery, spread=0.28)
     with placed(HIPS):
         infantry.torso(livery, 0.82)
@@ -261,9 +273,9 @@ def mara(livery):
         for _ in mirrored():
             infantry.arm(livery, (0.5, -0.05, 0.22), (0.36, -0.42, 0.24), 0.8)
             for elbow, tip in (((0.8, 0.3, 1.35), (1.2, -0.1, 0.85)), ((1.0, 0.35, 0.55), (1.3, -0.1, -0.15))):
-                beam((0.1, 0.25, 0.5), elbow, (0.11, 0.11), livery.armour)
+                beam((0.1, 0.25, 0.5), elbow, (0.15, 0.15), livery.armour)
                 sphere(0.11, elbow, livery.trim, sides=8)
-                beam(elbow, tip, (0.17, 0.17), livery.panel, taper=(0.4, 0.4))
-                sphere(0.09, tip, livery.light, sides=8)
+                beam(elbow, tip, (0.22, 0.22), livery.panel, taper=(0.4, 0.4))
+                sphere(0.12, tip, livery.light, sides=8)
         with placed((0, -0.52, 0.2), (35, 0, 0)):
             grille(livery, ORIGIN, 0.56, 0.3, lit=True)

@@ -1,4 +1,4 @@
-"""Tanks, scouts and artillery. Turrets and guns wear armour and hulls wear chassis paint, as the designer names them."""
+"""Tanks, scouts and artillery. Turrets and guns wear armour; hulls wear chassis paint, to be recoloured apart."""
 
 from fittings import SIDEWAYS, antenna, cannon, dish, grille, rotary_gun, spike, track, wheel
 from kit.parts import (beam, box, cylinder, fuselage, mirrored, placed, prism, profile, rod, shell, sphere, symmetric)
@@ -22,7 +22,8 @@ def alliance_hull(livery, length=3.1):
 
 def didurizi_hull(livery, length=3.1):
     end = length / 2
-    fuselage([(-end - 0.25, 0.4, 0.14, 0.4), (-end + 0.8, 1.6, 0.72, 0.62), (end, 1.5, 0.66, 0.62)], livery.chassis, 0.3)
+    fuselage([(-end - 0.25, 0.4, 0.14, 0.4), (-end + 0.8, 1.6, 0.72, 0.62), (end, 1.5, 0.66, 0.62)], livery.chassis,
+             0.3)
     beam((0, -end - 0.15, 0.5), (0, -end + 0.8, 0.98), (0.12, 0.06), livery.trim, taper=(5, 1))
     grille(livery, (0, end - 0.35, 0.96), 0.8, 0.4, lit=True)
     for _ in mirrored():
@@ -52,26 +53,28 @@ def wedge_turret(livery):
     cylinder(0.65, 0.2, (0, 0, 0.05), livery.frame, sides=8)
     prism(outline, 0.12, 0.66, livery.armour, taper=0.68, bevel=0.04)
     prism(symmetric([(0, -0.7), (0.46, -0.1), (0.42, 0.2), (0, -0.15)]), 0.64, 0.73, livery.trim)
-    cylinder(0.2, 0.14, (0, 0.38, 0.7), livery.frame, sides=6)
+    cylinder(0.2, 0.14, (0, 0.38, 0.7), livery.light, sides=6)
     for _ in mirrored():
         beam((0.45, -0.82, 0.42), (0.75, -0.35, 0.42), (0.09, 0.09), livery.light)
         spike(livery.panel, (0.68, 0.2, 0.4), (1.0, 1.3, 0.95), 0.2, 0.55)
 
 
 def alliance_tank(livery):
-    alliance_hull(livery)
-    with placed((0, 0.2, 0.92), (0, 0, 8)):
+    with placed(scale=(1, 1, 1.15)):
+        alliance_hull(livery)
+    with placed((0, 0.25, 1.06), (0, 0, 24), (1.08, 1, 1.25)):
         round_turret(livery)
-        cannon(livery, (0, -1.0, 0.4), 1.65, 0.17, pitch=3)
+        cannon(livery, (0, -1.0, 0.4), 1.85, 0.16, pitch=4)
         antenna(livery, (0.5, 0.7, 0.55), 0.55)
 
 
 def didurizi_tank(livery):
-    didurizi_hull(livery)
-    with placed((0, 0.25, 0.95), (0, 0, -8)):
+    with placed(scale=(1, 1, 1.15)):
+        didurizi_hull(livery)
+    with placed((0, 0.3, 1.09), (0, 0, -24), (1.08, 1, 1.3)):
         wedge_turret(livery)
         for _ in mirrored():
-            cannon(livery, (0.22, -0.75, 0.4), 1.85, 0.13, pitch=3)
+            cannon(livery, (0.25, -0.75, 0.4), 1.95, 0.13, pitch=4)
 
 
 def alliance_scout(livery):
@@ -95,12 +98,11 @@ def alliance_scout(livery):
 
 
 def didurizi_scout(livery):
-    """A three-wheeled raider with a sensor eye on a scorpion's tail."""
+    """A raider with a sensor eye on a scorpion's tail."""
     fuselage([(-1.75, 0.14, 0.1, 0.62), (-0.6, 1.05, 0.6, 0.8), (0.4, 1.25, 0.75, 0.9), (1.1, 0.8, 0.5, 0.95)],
              livery.armour, 0.6)
     fuselage([(-1.65, 0.08, 0.05, 0.7), (-0.75, 0.5, 0.12, 1.04)], livery.panel, 0.3)
     fuselage([(-0.8, 0.3, 0.1, 1.08), (-0.2, 0.62, 0.45, 1.2), (0.35, 0.5, 0.3, 1.24)], livery.glass, 0.55)
-    wheel(livery, 0, -1.05, 0.38, 0.5)
     for start, end in (((0, 0.7, 1.1), (0, 1.3, 1.65)), ((0, 1.3, 1.6), (0, 0.95, 2.2))):
         beam(start, end, (0.28, 0.3), livery.chassis, taper=(0.8, 0.8))
     fuselage([(0.35, 0.42, 0.36, 2.2), (0.7, 0.6, 0.5, 2.24), (1.2, 0.2, 0.2, 2.25)], livery.panel, 0.55)
@@ -108,9 +110,9 @@ def didurizi_scout(livery):
     for _ in mirrored():
         wheel(livery, 1.05, 0.7, 0.6, 0.5)
         rod((0.3, 0.7, 0.8), (1.0, 0.7, 0.6), 0.12, livery.frame)
-        fuselage([(-0.45, 0.1, 0.06, 0.95), (0.4, 0.62, 0.18, 1.3), (1.4, 0.3, 0.08, 1.42)], livery.panel, 0.4,
-                 at=(1.0, 0, 0))
-        spike(livery.armour, (0.45, -0.4, 0.7), (0.8, -1.6, 0.5), 0.35, 0.2)
+        profile([(-0.1, 0.95), (0.35, 1.22), (1.05, 1.22), (1.4, 1.4), (0.35, 1.34)], 0.8, 1.25, livery.panel)
+        wheel(livery, 0.8, -1.1, 0.4, 0.34)
+        beam((0.3, -0.6, 0.75), (0.7, -1.1, 0.42), (0.14, 0.2), livery.chassis)
         rotary_gun(livery, (0.6, -0.2, 1.0), 0.7, 0.1)
 
 
@@ -130,17 +132,20 @@ def alliance_artillery(livery):
     box((1.3, 2.1, 0.55), (0, 0, 0.5), livery.chassis, taper=(0.9, 0.85))
     cylinder(0.72, 0.2, (0, 0.15, 0.85), livery.frame)
     for _ in mirrored():
+        box((0.58, 0.5, 0.17), (0.85, -0.55, 0.67), livery.panel)
         track(livery, (0.85, -0.1, 0.04), 2.1, 0.48, 0.52)
         box((0.56, 1.5, 0.14), (0.85, -0.1, 0.66), livery.chassis)
         box((0.3, 0.08, 0.09), (0.85, -0.86, 0.66), livery.light)
-        _outrigger(livery, (0.5, 0.8, 0.55), (1.5, 1.5))
-        profile([(-0.55, 0.9), (0.85, 0.9), (0.7, 1.6), (0.15, 1.8), (-0.3, 1.5)], 0.38, 0.66, livery.armour, bevel=0.05)
+        _outrigger(livery, (0.5, 0.8, 0.55), (1.35, 1.55))
+        _outrigger(livery, (0.4, -0.8, 0.6), (0.75, -1.9))
+        profile([(-0.55, 0.9), (0.85, 0.9), (0.7, 1.6), (0.15, 1.8), (-0.3, 1.5)], 0.38, 0.66, livery.armour,
+                bevel=0.05)
         cylinder(0.3, 0.12, (0.68, 0.22, 1.38), livery.panel, turn=SIDEWAYS)
         cylinder(0.13, 0.16, (0.68, 0.22, 1.38), livery.light, turn=SIDEWAYS)
-    with placed((0, 0.22, 1.4), (-36, 0, 0)):
+    with placed((0, 0.22, 1.45), (-46, 0, 0)):
         fuselage([(-0.9, 0.6, 0.6, 0), (-0.5, 0.74, 0.76, 0), (0.75, 0.7, 0.7, 0)], livery.armour)
         box((0.3, 1.1, 0.08), (0, 0, 0.38), livery.panel)
-        cannon(livery, (0, -0.8, 0), 2.1, 0.2)
+        cannon(livery, (0, -0.8, 0), 2.3, 0.17)
         for _ in mirrored():
             rod((0.2, -0.8, -0.26), (0.2, -1.5, -0.26), 0.08, livery.frame)
 
