@@ -4,7 +4,7 @@ import random
 
 from finishes import cyan_lamp, enamel, hazard_band, iron, orange_lamp, steel
 from kit import materials
-from kit.parts import (ORIGIN, around, beam, box, cylinder, facade, fuselage, lathe, lettering, mirrored, placed, prism,
+from kit.parts import (around, beam, box, cylinder, facade, fuselage, lathe, lettering, mirrored, placed, prism,
                        ring, rod, shell, sphere)
 
 FORWARD = (90, 0, 0)
