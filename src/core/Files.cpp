@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,22 +21,38 @@ namespace {
     Fail(path, std::generic_category().message(errno));
 }
 
-void WriteAndFlush(const Path& path, std::string_view content, FileAccess access) {
-    unlink(path.c_str()); // a leftover of a crash may have other permissions
-    const int file =
-        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == FileAccess::OwnerOnly ? 0600 : 0644);
-    if (file < 0)
-        FailWithErrno(path);
-    const ScopeExit closeFile([file] { close(file); });
+Path TemporaryPath(const Path& path) {
+    return path.string() + ".tmp";
+}
+
+bool IsStillAt(int file, const Path& path) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(file, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino;
+}
+
+/// Two games may share a data folder: the second waits, and starts over if the first has renamed the file meanwhile.
+int OpenLocked(const Path& path, mode_t mode) {
+    for (;;) {
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+        if (file < 0)
+            FailWithErrno(path);
+        flock(file, LOCK_EX);
+        if (IsStillAt(file, path))
+            return file;
+        close(file);
+    }
+}
+
+bool WriteAndFlush(int file, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = write(file, content.data(), content.size());
         if (written >= 0)
             content.remove_prefix(static_cast<std::size_t>(written));
         else if (errno != EINTR)
-            FailWithErrno(path);
+            return false;
     }
-    if (fsync(file) != 0)
-        FailWithErrno(path);
+    return fsync(file) == 0;
 }
 
 Path UserFolder(const char* variable, std::string_view belowHome) {
@@ -87,11 +104,25 @@ void ReplaceFile(const Path& path, std::string_view content, FileAccess access) 
     if (error)
         Fail(path, error.message());
 
-    const Path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
-    const ScopeExit removeLeftover([&] { unlink(temporary.c_str()); });
-    WriteAndFlush(temporary, content, access);
-    if (rename(temporary.c_str(), path.c_str()) != 0)
-        FailWithErrno(path);
+    const Path temporary = TemporaryPath(path);
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
+    const int file = OpenLocked(temporary, mode);
+    const ScopeExit closeFile([file] { close(file); });
+
+    // A crash may have left the temporary file with other content and permissions.
+    const bool isFresh = ftruncate(file, 0) == 0 && (access == FileAccess::Ordinary || fchmod(file, mode) == 0);
+    if (!isFresh || !WriteAndFlush(file, content) || rename(temporary.c_str(), path.c_str()) != 0) {
+        const std::string reason = std::generic_category().message(errno);
+        unlink(temporary.c_str());
+        Fail(path, reason);
+    }
+}
+
+void RemoveFile(const Path& path) {
+    for (const Path& file : {path, TemporaryPath(path)}) {
+        if (unlink(file.c_str()) != 0 && errno != ENOENT)
+            FailWithErrno(file);
+    }
 }
 
 Path SetFileAside(const Path& path) {

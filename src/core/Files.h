@@ -28,6 +28,9 @@ std::string ReadFile(const Path& path, std::size_t maxBytes = DefaultFileLimit);
 /// Makes missing folders. Throws FileError and then leaves the old file as it was.
 void ReplaceFile(const Path& path, std::string_view content, FileAccess access = FileAccess::Ordinary);
 
+/// Also removes what an interrupted ReplaceFile left. A missing file is no error; otherwise throws FileError.
+void RemoveFile(const Path& path);
+
 /// Renames an unreadable file to "<name>.bad" (or ".bad2", ...), so that the next write does not destroy it.
 /// Throws FileError.
 Path SetFileAside(const Path& path);

@@ -1,0 +1,50 @@
+#include "missions/ActiveMatchStorage.h"
+
+#include "core/Encoding.h"
+#include "core/Json.h"
+#include "core/Log.h"
+#include "core/Text.h"
+
+namespace zentara::missions {
+
+core::Path ActiveMatchStorage::SavePath(std::string_view playerId) const {
+    return folder_ / (core::ToHex(playerId) + ".json");
+}
+
+std::optional<ActiveMatchData> ActiveMatchStorage::TryLoad(std::string_view playerId) const {
+    if (core::IsBlank(playerId) || !core::FileExists(SavePath(playerId)))
+        return std::nullopt;
+    try {
+        auto match = core::FromJson<ActiveMatchData>(core::ReadFile(SavePath(playerId)));
+        if (match.Version == ActiveMatchData::CurrentVersion && match.PlayerId == playerId && match.Model)
+            return match;
+    } catch (const std::runtime_error& error) {
+        Log::Warning("Active match could not be loaded: {}", error.what());
+    }
+    return std::nullopt;
+}
+
+bool ActiveMatchStorage::Save(std::string_view playerId, ActiveMatchData match) const {
+    if (core::IsBlank(playerId))
+        return false;
+    match.PlayerId = playerId;
+    try {
+        core::ReplaceFile(SavePath(playerId), core::ToJson(match));
+        return true;
+    } catch (const std::runtime_error& error) {
+        Log::Warning("Active match could not be saved: {}", error.what());
+        return false;
+    }
+}
+
+void ActiveMatchStorage::Clear(std::string_view playerId) const {
+    if (core::IsBlank(playerId))
+        return;
+    try {
+        core::RemoveFile(SavePath(playerId));
+    } catch (const core::FileError& error) {
+        Log::Warning("Active match could not be cleared: {}", error.what());
+    }
+}
+
+} // namespace zentara::missions

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/Files.h"
+#include "missions/ChapterOneMission.h"
+#include "missions/GenericMissionRuntime.h"
+#include "rules/Snapshot.h"
+
+namespace zentara::missions {
+
+/// A running offline match as it is saved.
+struct ActiveMatchData {
+    static constexpr int CurrentVersion = 2;
+
+    int Version = CurrentVersion;
+    std::string PlayerId;
+    std::optional<rules::ZentarisModelSnapshot> Model;
+    std::optional<ChapterOneMissionSnapshot> ChapterOne;
+    std::optional<GenericMissionRuntimeSnapshot> GenericMission;
+    std::optional<CustomMapDefinition> ActiveCustomMap;
+    std::string ActiveStoryMissionId;
+    bool VersusComputer = false;
+    bool QuickMatchBotActive = false;
+    std::string QuickMatchBotOpponentName;
+    int64_t QuickMatchBotRating = 0;
+    std::string RankedFallbackMatchId;
+    bool ArenaOn = false;
+    int ArenaSpeed = 0;
+    bool RandomMap = false;
+    int AiDifficulty = 0;
+    int ShotsP1 = 0;
+    int ShotsP2 = 0;
+    int HitsP1 = 0;
+    int HitsP2 = 0;
+    int LossesP1 = 0;
+    int LossesP2 = 0;
+    bool AwaitingTaliaRetreat = false;
+    int TaliaRetreatRow = 0;
+    int TaliaRetreatColumn = 0;
+    std::string Status;
+};
+ZENTARA_RECORD(ActiveMatchData, Version, PlayerId, Model, ChapterOne, GenericMission, ActiveCustomMap,
+               ActiveStoryMissionId, VersusComputer, QuickMatchBotActive, QuickMatchBotOpponentName,
+               QuickMatchBotRating, RankedFallbackMatchId, ArenaOn, ArenaSpeed, RandomMap, AiDifficulty, ShotsP1,
+               ShotsP2, HitsP1, HitsP2, LossesP1, LossesP2, AwaitingTaliaRetreat, TaliaRetreatRow, TaliaRetreatColumn,
+               Status)
+
+/// One saved match for each player. A failure is logged and never thrown; a blank player id has no match.
+class ActiveMatchStorage {
+public:
+    explicit ActiveMatchStorage(const core::Path& dataFolder) : folder_(dataFolder / "active-matches") {}
+
+    core::Path SavePath(std::string_view playerId) const;
+
+    /// A file of another version or player is left where it is.
+    std::optional<ActiveMatchData> TryLoad(std::string_view playerId) const;
+    bool Save(std::string_view playerId, ActiveMatchData match) const;
+    void Clear(std::string_view playerId) const;
+
+private:
+    core::Path folder_;
+};
+
+} // namespace zentara::missions
