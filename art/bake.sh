@@ -24,7 +24,7 @@ all_families() {
 
 bake() {
     local folder=$art/$1
-    export PYTHONPATH=$folder:$art
+    export PYTHONPATH=$folder:$art:$art/interface:$art/units
     if [[ -f $folder/bake.sh ]]; then
         (cd "$folder" && nice -n 10 bash bake.sh)
     elif [[ -f $folder/bake.py ]]; then

@@ -1,0 +1,1 @@
+"""Ground, plants and buildings, shared by the terrain tiles, the arenas and the menus."""
