@@ -21,7 +21,7 @@ public:
     virtual void Present() = 0;
 };
 
-/// Null when there is no graphics card to paint with.
+/// Null when there is no graphics card to paint with. The variable SDL_RENDER_DRIVER overrules the choice.
 std::unique_ptr<Display> OpenGpuDisplay(SDL_Window& window);
 std::unique_ptr<Display> OpenSoftwareDisplay(SDL_Window& window);
 

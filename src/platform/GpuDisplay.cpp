@@ -3,6 +3,7 @@
 #include "platform/SdlPointer.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,13 @@ SDL_Vertex Vertex(Vec2 position, Argb color, Vec2 texture = {}, float strength =
         return static_cast<Uint8>(static_cast<float>(color >> shift & 0xFF) * strength);
     };
     return {{position.x, position.y}, {channel(16), channel(8), channel(0), channel(24)}, {texture.x, texture.y}};
+}
+
+/// Merely trying OpenGL where it is emulated costs a fifth of a second and 70 MiB.
+bool MayHaveGraphicsCard() {
+    constexpr std::array LinuxDevices = {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+    const auto exists = [](const char* device) { return access(device, F_OK) == 0; };
+    return SDL_strcmp(SDL_GetPlatform(), "Linux") != 0 || std::any_of(LinuxDevices.begin(), LinuxDevices.end(), exists);
 }
 
 /// OpenGL that runs on the processor is much slower than our own software renderer.
@@ -161,7 +169,7 @@ private:
 
 std::unique_ptr<Display> OpenGpuDisplay(SDL_Window& window) {
     const char* chosenDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (chosenDriver && SDL_strcasecmp(chosenDriver, "software") == 0) {
+    if (chosenDriver ? SDL_strcasecmp(chosenDriver, "software") == 0 : !MayHaveGraphicsCard()) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

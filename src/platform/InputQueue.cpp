@@ -14,7 +14,7 @@ bool IsModifier(Key key) {
 }
 
 bool HasEdge(const ButtonState& button) {
-    return button.pressed || button.released;
+    return button.pressed || button.released || button.repeated;
 }
 
 void SetDown(ButtonState& button, bool down) {
