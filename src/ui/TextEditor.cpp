@@ -144,7 +144,7 @@ void TextEditor::UpdateOnScreenKeyboard(const Input& input) {
     const KeyboardStatus status = keyboard_->status;
     if (keyboard_->text != text_) {
         const std::string allowed = Filtered(WithoutControls(keyboard_->text, options_.multiLine));
-        const std::string typed = core::Truncate(allowed, InsertLimit());
+        const std::string typed = core::Truncate(allowed, std::max(InsertLimit(), Length()));
         Store(typed, typed.size());
     }
     if (status == KeyboardStatus::Visible)

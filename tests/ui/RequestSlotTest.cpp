@@ -1,0 +1,68 @@
+#include "ui/RequestSlot.h"
+
+#include "support/core/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace zentara::ui {
+namespace {
+
+std::exception_ptr Offline() {
+    return std::make_exception_ptr(std::runtime_error("offline"));
+}
+
+TEST(RequestSlot, IsFreeAgainWhenItHandsOverTheAnswer) {
+    RequestSlot slot;
+    const core::Promise<int> load;
+    const core::Promise<> save;
+    slot.Run(load.GetTask(), {.working = "Loading"}, [&](int value) {
+        EXPECT_FALSE(slot.IsBusy());
+        slot.Run(save.GetTask(), {.working = "Saving " + std::to_string(value)}, [&] { slot.SetStatus("Saved"); });
+    });
+    EXPECT_EQ(slot.Status(), "Loading");
+    load.Resolve(7);
+    EXPECT_TRUE(slot.IsBusy());
+    EXPECT_EQ(slot.Status(), "Saving 7");
+    save.Resolve();
+    EXPECT_FALSE(slot.IsBusy());
+    EXPECT_EQ(slot.Status(), "Saved");
+}
+
+TEST(RequestSlot, ShowsAndLogsAFailure) {
+    const support::LogCapture log;
+    RequestSlot slot;
+    const core::Promise<int> load;
+    load.Reject(Offline());
+    bool told = false;
+    slot.Run(load.GetTask(),
+             {.failure = "Failed: {}", .logPrefix = "[TEST] ", .onFailure = [&](auto&) { told = true; }},
+             [](int) { ADD_FAILURE(); });
+    EXPECT_FALSE(slot.IsBusy());
+    EXPECT_TRUE(slot.StatusIsError() && told);
+    EXPECT_EQ(slot.Status(), "Failed: offline");
+    EXPECT_TRUE(log.Contains("[TEST] offline"));
+}
+
+TEST(RequestSlot, DropsLateAnswers) {
+    const core::Promise<> superseded, failing, abandoned, orphaned;
+    const auto never = [] { ADD_FAILURE(); };
+    auto slot = std::make_unique<RequestSlot>();
+    slot->Run(superseded.GetTask(), {}, never);
+    slot->Run(failing.GetTask(), {}, never);
+    slot->Run(abandoned.GetTask(), {.working = "Latest"}, never);
+    superseded.Resolve();
+    failing.Reject(Offline());
+    EXPECT_TRUE(slot->IsBusy());
+    EXPECT_EQ(slot->Status(), "Latest");
+
+    slot->Reset();
+    EXPECT_FALSE(slot->IsBusy());
+    abandoned.Resolve();
+
+    slot->Run(orphaned.GetTask(), {}, never);
+    slot.reset();
+    orphaned.Resolve();
+}
+
+} // namespace
+} // namespace zentara::ui
