@@ -11,6 +11,9 @@ namespace {
 constexpr Rect TitleRect{420, 242, 440, 62};
 constexpr Rect TextRect{440, 320, 400, 72};
 
+/// A line that is only a little too long reads better smaller than with its last word on a line of its own.
+constexpr float WidestUnwrappedText = 1.25f * TextRect.width;
+
 } // namespace
 
 void Question::UpdateInput(Input& input) {
@@ -28,7 +31,8 @@ void Question::Draw(Gui& gui) {
     gui.DrawChamferedFrame(ConfirmPanelRect.Inset(8), Rgb(5, 22, 35), Rgb(9, 48, 70), 2, 10);
     gui.DrawChamferedFrame(TitleRect, Rgb(6, 27, 42), Rgb(22, 92, 132), 3, 9);
     gui.Label(TitleRect, content_->title, PopupTitleStyle.Padded(10, 10, 4, 4));
-    gui.Label(TextRect, content_->text, SubtitleStyle);
+    const bool keepsOwnLines = gui.TextWidth(content_->text, SubtitleStyle) <= WidestUnwrappedText;
+    gui.Label(TextRect, content_->text, SubtitleStyle.Wrapped(!keepsOwnLines));
     gui.DrawGraphicConfirmButton(ConfirmYesRect, content_->yes.empty() ? T("JA", "YES") : content_->yes);
     gui.DrawGraphicConfirmButton(ConfirmNoRect, content_->no.empty() ? T("NEIN", "NO") : content_->no);
 }

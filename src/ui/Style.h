@@ -41,6 +41,14 @@ struct Style {
     Plate hoverPlate{};
     Plate activePlate{}; ///< A pressed button, or a text field with the focus.
 
+    /// A copy with one member changed.
+    template <typename Value>
+    [[nodiscard]] constexpr Style With(Value Style::*member, Value value) const {
+        Style changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
     [[nodiscard]] constexpr Style WithSize(float value) const { return With(&Style::size, value); }
     [[nodiscard]] constexpr Style WithColor(Color value) const { return With(&Style::color, value); }
     [[nodiscard]] constexpr Style Aligned(Align value) const { return With(&Style::align, value); }
@@ -70,14 +78,6 @@ struct Style {
     [[nodiscard]] constexpr platform::TextFormat Format() const {
         return {
             .size = size, .bold = bold, .italic = italic, .alignment = align, .wordWrap = wrap, .richText = richText};
-    }
-
-private:
-    template <typename Value>
-    constexpr Style With(Value Style::*member, Value value) const {
-        Style changed = *this;
-        changed.*member = value;
-        return changed;
     }
 };
 
