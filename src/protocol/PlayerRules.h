@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/UtcTime.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a player may enter about themselves. The game checks before it sends, and the server checks again.
+// The localised errors are for the frame thread; the server asks the plain questions.
+namespace zentara::protocol {
+
+namespace PlayerDisplayNameRules {
+
+inline constexpr int MinLength = 3;
+inline constexpr int MaxLength = 20;
+
+bool IsValid(std::string_view name);
+
+/// Sets `normalized` to the trimmed value in either case.
+bool TryValidate(std::string_view value, std::string& normalized, std::string& error);
+
+} // namespace PlayerDisplayNameRules
+
+namespace PlayerProfileRules {
+
+inline constexpr std::string_view VanguardRewardId = "kickstarter-vanguard";
+inline constexpr std::string_view FounderRewardId = "kickstarter-founder";
+inline constexpr std::string_view ArmyColorsRewardId = "kickstarter-army-colors";
+inline constexpr std::array RewardIds = {VanguardRewardId, FounderRewardId, ArmyColorsRewardId};
+
+inline constexpr int MaxBioLength = 200;
+inline constexpr int MaxPrestigeTitles = 5;
+inline constexpr std::array<std::string_view, 7> AllowedTags = {
+    "pvp", "arena", "casual", "competitive", "discord", "looking-alliance", "looking-players"};
+
+bool IsAllowedTag(std::string_view tag);
+
+/// Empty, or a portrait such as "vudedu-7".
+bool IsValidCommanderProfileId(std::string_view value);
+
+/// Throws std::invalid_argument for the first rule that is broken.
+void Validate(std::string_view commanderProfileId, std::string_view bio, const std::vector<std::string>& tags);
+
+/// Whether the text seems to hold a mail address, a phone number or a link.
+bool HasContactDetails(std::string_view text);
+
+} // namespace PlayerProfileRules
+
+namespace PlayerAgeRules {
+
+bool IsValid(int birthMonth, int birthYear, UtcTime utcNow);
+bool TryValidate(int birthMonth, int birthYear, UtcTime utcNow, std::string& error);
+
+/// True from the first day of the month of the 16th birthday.
+bool IsAtLeast16(int birthMonth, int birthYear, UtcTime utcNow);
+
+} // namespace PlayerAgeRules
+
+} // namespace zentara::protocol
