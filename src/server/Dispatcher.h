@@ -1,0 +1,45 @@
+#pragma once
+
+#include "server/Call.h"
+#include "server/FunctionTable.h"
+#include "server/Http.h"
+#include "server/WorkerPool.h"
+
+#include <unordered_map>
+
+namespace zentara::server {
+
+/// Turns requests into calls of the function table, each in one transaction, and runs the periodic work.
+/// Used by the serving thread alone.
+class Dispatcher {
+public:
+    using TimeSource = std::function<UtcTime()>;
+    /// Hands work from any thread to the serving thread.
+    using Poster = std::function<void(std::function<void()>)>;
+
+    static constexpr int TickIntervalMilliseconds = 1000;
+
+    Dispatcher(Database& database, ServerMemory& memory, TimeSource now, Poster post);
+
+    void Handle(HttpRequest request, Responder respond);
+    void Tick();
+
+private:
+    struct PendingCall;
+
+    void Run(const std::shared_ptr<PendingCall>& pending, const Continuation& step);
+    Answer RunInTransaction(const PendingCall& pending, const Continuation& step);
+    void Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred deferred);
+    void StartJobs(std::vector<Context::Job> jobs);
+
+    Database& database_;
+    ServerMemory& memory_;
+    TimeSource now_;
+    Poster post_;
+    std::unordered_map<std::string, const Function*> functionsByPath_;
+    UtcTime lastTickAt_;
+    WorkerPool computing_;
+    WorkerPool waiting_;
+};
+
+} // namespace zentara::server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zentara::protocol {
+class RemoteCallError;
+}
+
+namespace zentara::server {
+
+/// What the server looks at of a complete HTTP request.
+struct HttpRequest {
+    std::string method;
+    std::string path;
+    std::string bearerToken;
+    std::string body;
+};
+
+struct HttpResponse {
+    static constexpr int Ok = 200;
+
+    int status = Ok;
+    std::string body;
+    const char* contentType = "application/json";
+};
+
+/// Sends the response to a request. Called once, on the serving thread, now or later.
+using Responder = std::function<void(HttpResponse)>;
+
+/// The failure as JSON, under the HTTP status that fits its reason.
+HttpResponse FailureResponse(const protocol::RemoteCallError& error);
+
+} // namespace zentara::server

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "protocol/PlayerProfile.h"
+#include "server/Call.h"
+
+// A player's own name, profile, age and army colours.
+namespace zentara::server {
+
+/// The player's profile as the caller may see it.
+protocol::PlayerProfileData LoadProfile(Call& call, const Player& player);
+
+Answer LoadPublicKeys(Call& call);
+Answer GetPlayerProfile(Call& call);
+Answer ChangeDisplayName(Call& call);
+Answer SavePlayerAgeGate(Call& call);
+Answer SavePlayerProfile(Call& call);
+Answer SaveArmyColors(Call& call);
+
+} // namespace zentara::server

@@ -1,0 +1,86 @@
+#include "server/Server.h"
+
+#include "core/Files.h"
+#include "core/Log.h"
+#include "protocol/Secrets.h"
+#include "server/Dispatcher.h"
+#include "server/Logins.h"
+#include "server/Migrations.h"
+
+namespace zentara::server {
+namespace {
+
+std::string PrepareDatabaseFile(const std::string& dataFolder) {
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    if (error)
+        throw core::FileError(fmt::format("Cannot create {}: {}", dataFolder, error.message()));
+    return DatabaseFileIn(dataFolder);
+}
+
+} // namespace
+
+class Server::Running {
+public:
+    explicit Running(const ServerOptions& options)
+        : database_(PrepareDatabaseFile(options.dataFolder)),
+          http_(options.listen, std::bind_front(&Dispatcher::Handle, &dispatcher_)),
+          dispatcher_(database_, memory_, options.now, std::bind_front(&HttpServer::Post, &http_)),
+          address_{http_.Url(), options.builtIn ? protocol::NewSecret() : ""} {
+        Migrate(database_);
+        memory_.Get<SignInSettings>() = {options.passwordCost, address_.ownerKey};
+        if (!http_.ListensOnLoopback() && options.listen.tlsCertificateFile.empty())
+            Log::Warning("[SERVER] Without TLS, games on other machines can connect only through an HTTPS proxy.");
+
+        http_.Repeat(Dispatcher::TickIntervalMilliseconds, [this] { dispatcher_.Tick(); });
+        thread_ = std::thread([this] {
+            dispatcher_.Tick();
+            http_.Run();
+        });
+    }
+
+    ~Running() {
+        http_.Stop();
+        thread_.join();
+    }
+
+    const protocol::ServerAddress& Address() const { return address_; }
+
+private:
+    Database database_;
+    HttpServer http_;
+    // These two may hold connections, so they end before the HTTP server does.
+    ServerMemory memory_;
+    Dispatcher dispatcher_;
+    protocol::ServerAddress address_;
+    std::thread thread_;
+};
+
+Server::Server(const ServerOptions& options) : running_(std::make_unique<Running>(options)) {}
+
+Server::~Server() = default;
+
+const protocol::ServerAddress& Server::Address() const {
+    return running_->Address();
+}
+
+std::string DatabaseFileIn(const std::string& dataFolder) {
+    return core::Path(dataFolder) / "zentara.sqlite3";
+}
+
+std::string GrantAdministrator(const std::string& dataFolder, const std::string& nameOrId) {
+    if (!core::FileExists(DatabaseFileIn(dataFolder)))
+        throw core::FileError(fmt::format("There is no server database in {}.", dataFolder));
+    Database database(DatabaseFileIn(dataFolder));
+    Migrate(database);
+
+    Transaction transaction(database);
+    const std::optional<Player> player = FindPlayerByIdOrName(database, nameOrId);
+    if (!player || player->isBot)
+        throw std::runtime_error(fmt::format("No player has the name or id \"{}\".", nameOrId));
+    MakeSuperAdministrator(database, player->id);
+    transaction.Commit();
+    return player->id;
+}
+
+} // namespace zentara::server

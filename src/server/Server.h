@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/UtcTime.h"
+#include "protocol/SignIn.h"
+#include "server/HttpServer.h"
+#include "server/Passwords.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zentara::server {
+
+struct ServerOptions {
+    std::string dataFolder;
+    ListenOptions listen;
+    /// For the server inside the game's process: whoever signs in through Server::Address is super administrator.
+    bool builtIn = false;
+    /// Called on the serving thread.
+    std::function<UtcTime()> now = UtcTime::SystemNow;
+    PasswordCost passwordCost;
+};
+
+/// A running server. It has its own threads and shares nothing with the one that made it.
+class Server {
+public:
+    /// Listens once this returns. Throws if the database or the port cannot be opened.
+    explicit Server(const ServerOptions& options);
+    /// Finishes the call in progress and closes every connection.
+    ~Server();
+
+    const protocol::ServerAddress& Address() const;
+
+private:
+    class Running;
+    std::unique_ptr<Running> running_;
+};
+
+std::string DatabaseFileIn(const std::string& dataFolder);
+
+/// Makes a player super administrator and answers their id. Works whether or not a server is running on the folder.
+/// Throws if there is no database or no such player.
+std::string GrantAdministrator(const std::string& dataFolder, const std::string& nameOrId);
+
+} // namespace zentara::server

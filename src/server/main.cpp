@@ -1,0 +1,82 @@
+#include "core/BuildInfo.h"
+#include "core/Log.h"
+#include "core/Numbers.h"
+#include "server/Server.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace zentara;
+
+/// Reads "HOST:PORT"; an IPv6 host stands in brackets.
+void SetEndpoint(server::ListenOptions& listen, const std::string& endpoint) {
+    const size_t colon = endpoint.rfind(':');
+    const std::optional<int> port = colon == endpoint.npos ? std::nullopt : core::ParseInt(endpoint.substr(colon + 1));
+    if (colon == 0 || !port || !std::in_range<uint16_t>(*port))
+        throw std::invalid_argument("--listen expects HOST:PORT, such as 127.0.0.1:8470.");
+
+    listen.host = endpoint.substr(0, colon);
+    if (listen.host.starts_with('[') && listen.host.ends_with(']'))
+        listen.host = listen.host.substr(1, listen.host.size() - 2);
+    listen.port = static_cast<uint16_t>(*port);
+}
+
+/// Every player keeps a connection open, and the usual limit is a thousand files.
+void AllowManyConnections() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
+void ServeUntilStopped(const server::ServerOptions& options) {
+    // Blocked before the server's threads start, so that they inherit the mask and only sigwait sees the signals.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    AllowManyConnections();
+
+    const server::Server server(options);
+    Log::Info("[SERVER] Listening on {}", server.Address().url);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    Log::Info("[SERVER] Stopping.");
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    server::ServerOptions options;
+    std::string endpoint = "127.0.0.1:8470";
+    std::string nameOrId;
+
+    CLI::App app("Accounts, rankings, chat and online matches for Zentara.", "zentara-server");
+    app.set_version_flag("--version", std::string(core::ApplicationVersion()));
+    app.add_option("--data-dir", options.dataFolder, "Folder of the database")->required();
+    app.add_option("--listen", endpoint, "HOST:PORT; port 0 picks a free one")->capture_default_str();
+    auto* certificate = app.add_option("--tls-cert", options.listen.tlsCertificateFile, "Certificate chain (PEM)");
+    auto* key = app.add_option("--tls-key", options.listen.tlsKeyFile, "Private key (PEM)")->needs(certificate);
+    certificate->needs(key);
+    auto* grantAdmin = app.add_subcommand("grant-admin", "Make a player super administrator")->fallthrough();
+    grantAdmin->add_option("player", nameOrId, "Name or id")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    if (grantAdmin->parsed()) {
+        const std::string id = server::GrantAdministrator(options.dataFolder, nameOrId);
+        Log::Info("[SERVER] Player {} is now a super administrator.", id);
+    } else {
+        SetEndpoint(options.listen, endpoint);
+        ServeUntilStopped(options);
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    Log::Error("[SERVER] {}", error.what());
+    return EXIT_FAILURE;
+}
