@@ -1,0 +1,164 @@
+#include "net/CurlTransport.h"
+
+#include "core/Scheduler.h"
+#include "protocol/WebAddress.h"
+
+#include <curl/curl.h>
+#include <map>
+
+namespace zentara::net {
+namespace {
+
+constexpr size_t MaxResponseBytes = 64 << 20;
+
+/// One request, from its start until its promise is kept.
+class Transfer {
+public:
+    Transfer(HttpRequest request, const std::string& authoritiesFile) : request_(std::move(request)) {
+        if (!handle_)
+            throw TransportError("The request could not be prepared.");
+        SetDestination(authoritiesFile);
+        SetContent();
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeoutSeconds * 1000));
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_QUICK_EXIT, 1L); // else giving up would wait for a stalled name lookup
+        Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Set(CURLOPT_WRITEDATA, this);
+    }
+
+    CURL* Handle() const { return handle_.get(); }
+    Task<HttpResponse> GetTask() const { return promise_.GetTask(); }
+
+    void Complete(CURLcode outcome) {
+        if (outcome != CURLE_OK) {
+            promise_.Reject(std::make_exception_ptr(TransportError(curl_easy_strerror(outcome))));
+            return;
+        }
+        long status = 0;
+        const char* redirectUrl = nullptr;
+        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_URL, &redirectUrl);
+        promise_.Resolve(HttpResponse{static_cast<int>(status), std::move(received_), redirectUrl ? redirectUrl : ""});
+    }
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(Handle(), option, value);
+    }
+
+    void SetDestination(const std::string& authoritiesFile) {
+        Set(CURLOPT_URL, request_.url.c_str());
+        if (protocol::IsLoopback(request_.url))
+            Set(CURLOPT_PROXY, ""); // a proxy from the environment would see it in the clear
+        if (!authoritiesFile.empty())
+            Set(CURLOPT_CAINFO, authoritiesFile.c_str());
+    }
+
+    void SetContent() {
+        if (!request_.bearerToken.empty()) {
+            Set(CURLOPT_HTTPAUTH, CURLAUTH_BEARER);
+            Set(CURLOPT_XOAUTH2_BEARER, request_.bearerToken.c_str());
+        }
+        if (request_.body) {
+            headers_.reset(curl_slist_append(nullptr, "Content-Type: application/json"));
+            Set(CURLOPT_HTTPHEADER, headers_.get());
+            Set(CURLOPT_POSTFIELDS, request_.body->c_str());
+            Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body->size()));
+        }
+    }
+
+    static size_t Receive(char* bytes, size_t, size_t count, void* transfer) {
+        std::string& received = static_cast<Transfer*>(transfer)->received_;
+        if (received.size() + count > MaxResponseBytes)
+            return CURL_WRITEFUNC_ERROR;
+        received.append(bytes, count);
+        return count;
+    }
+
+    HttpRequest request_;
+    std::string received_;
+    core::Promise<HttpResponse> promise_;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
+};
+
+} // namespace
+
+/// The running transfers, and the connections they leave for the next ones.
+class CurlTransport::Transfers {
+public:
+    explicit Transfers(std::string authoritiesFile) : authoritiesFile_(std::move(authoritiesFile)) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+    }
+
+    ~Transfers() {
+        for (const auto& entry : running_)
+            curl_multi_remove_handle(multi_, entry.first);
+        running_.clear();
+        curl_multi_cleanup(multi_);
+        curl_global_cleanup();
+    }
+
+    bool IsEmpty() const { return running_.empty(); }
+
+    Task<HttpResponse> Start(HttpRequest request) {
+        auto transfer = std::make_unique<Transfer>(std::move(request), authoritiesFile_);
+        CURL* const handle = transfer->Handle();
+        const Task<HttpResponse> response = transfer->GetTask();
+        if (curl_multi_add_handle(multi_, handle) != CURLM_OK)
+            throw TransportError("The request could not be started.");
+        running_.emplace(handle, std::move(transfer));
+        Advance();
+        return response;
+    }
+
+    void Poll() {
+        Advance();
+        int queued = 0;
+        while (const CURLMsg* finished = curl_multi_info_read(multi_, &queued)) {
+            const CURLcode outcome = finished->data.result;
+            const auto entry = running_.extract(finished->easy_handle);
+            curl_multi_remove_handle(multi_, entry.key());
+            entry.mapped()->Complete(outcome);
+        }
+    }
+
+private:
+    void Advance() {
+        int stillRunning = 0;
+        curl_multi_perform(multi_, &stillRunning);
+    }
+
+    std::string authoritiesFile_;
+    CURLM* multi_ = nullptr;
+    std::map<CURL*, std::unique_ptr<Transfer>> running_;
+};
+
+CurlTransport::CurlTransport(core::Scheduler& scheduler, std::string authoritiesFile)
+    : scheduler_(scheduler), transfers_(std::make_unique<Transfers>(std::move(authoritiesFile))) {}
+
+CurlTransport::~CurlTransport() = default;
+
+Task<HttpResponse> CurlTransport::Send(HttpRequest request) {
+    if (!protocol::IsSecureOrLoopback(request.url))
+        throw TransportError("The address must use HTTPS or name this machine.");
+    const Task<HttpResponse> response = transfers_->Start(std::move(request));
+    if (!polling_ || polling_.IsDone())
+        polling_ = PollUntilIdle();
+    co_return co_await response;
+}
+
+bool CurlTransport::IsIdle() const {
+    return transfers_->IsEmpty();
+}
+
+Task<> CurlTransport::PollUntilIdle() {
+    while (!IsIdle()) {
+        co_await scheduler_.NextFrame();
+        transfers_->Poll();
+    }
+}
+
+} // namespace zentara::net

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Task.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace zentara::net {
+
+struct HttpRequest {
+    std::string url;
+    /// With a JSON body the request is a POST, without one a GET.
+    std::optional<std::string> body;
+    std::string bearerToken;
+    /// Long enough for a slow network, short enough that a stalled server locks no popup.
+    double timeoutSeconds = 15;
+};
+
+struct HttpResponse {
+    int status = 0;
+    std::string body;
+    /// Where a redirect points. It is never followed unasked.
+    std::string redirectUrl;
+
+    bool IsSuccess() const { return status >= 200 && status < 300; }
+};
+
+/// No response arrived.
+class TransportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class HttpTransport {
+public:
+    virtual ~HttpTransport() = default;
+
+    /// Never blocks. The task gives the response, whatever its status, or fails with TransportError.
+    virtual Task<HttpResponse> Send(HttpRequest request) = 0;
+};
+
+} // namespace zentara::net

@@ -1,0 +1,16 @@
+#include "services/Services.h"
+
+namespace zentara::services {
+
+Services::Services(const ServicesOptions& options, net::HttpTransport& transport, core::Scheduler& scheduler,
+                   const core::Clock& clock)
+    : device(options.device, options.server), remote(transport, options.server.url),
+      authentication(remote, device, options.server.ownerKey), playerAccounts(remote, scheduler, options.openLink),
+      nimbo(authentication, playerAccounts, device, options.devicePasswordPiece, scheduler, clock),
+      profile(nimbo, authentication, remote, clock) {}
+
+void Services::ForgetPlayer() {
+    profile.Reset();
+}
+
+} // namespace zentara::services

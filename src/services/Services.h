@@ -1,0 +1,40 @@
+#pragma once
+
+#include "net/Authentication.h"
+#include "net/DeviceSecrets.h"
+#include "net/PlayerAccounts.h"
+#include "net/RemoteFunctions.h"
+#include "services/ZentaraNimboServices.h"
+#include "services/ZentaraPlayerProfileService.h"
+
+namespace zentara::services {
+
+struct ServicesOptions {
+    protocol::ServerAddress server;
+    net::DeviceSettings device;
+    net::LinkOpener openLink;
+    /// The start of every device password. Changing it orphans the device accounts made so far.
+    std::string devicePasswordPiece = "Zt7!";
+};
+
+/// Every client of one player, wired together. The game owns it and hands each screen the clients it needs.
+/// Nothing is sent before the first operation.
+struct Services {
+    Services(const ServicesOptions& options, net::HttpTransport& transport, core::Scheduler& scheduler,
+             const core::Clock& clock);
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    /// After a switch of account: drops what the clients hold of the previous player. References to them stay good.
+    void ForgetPlayer();
+
+    net::DeviceSecrets device;
+    net::RemoteFunctions remote;
+    net::Authentication authentication;
+    net::PlayerAccounts playerAccounts;
+
+    ZentaraNimboServices nimbo;
+    ZentaraPlayerProfileService profile;
+};
+
+} // namespace zentara::services

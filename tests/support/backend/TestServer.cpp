@@ -1,0 +1,123 @@
+#include "support/backend/TestServer.h"
+
+#include "core/Numbers.h"
+
+#include <algorithm>
+#include <unistd.h>
+
+namespace zentara::support {
+namespace {
+
+constexpr double PatienceSeconds = 60;
+constexpr int PauseMicroseconds = 200;
+constexpr int AdultAge = 30;
+
+services::ServicesOptions RecordingLinks(services::ServicesOptions options, std::string& openedLink) {
+    options.openLink = [&openedLink](const std::string& url) { openedLink = url; };
+    return options;
+}
+
+} // namespace
+
+Task<net::HttpResponse> FaultyTransport::Send(net::HttpRequest request) {
+    const std::string function = request.url.substr(request.url.rfind('/') + 1);
+    functions.push_back(function);
+
+    const core::Promise<net::HttpResponse> outcome;
+    const auto prepared =
+        std::find_if(prepared_.begin(), prepared_.end(), [&](const auto& entry) { return entry.first == function; });
+    if (offline) {
+        outcome.Reject(std::make_exception_ptr(net::TransportError("The network is down.")));
+    } else if (prepared != prepared_.end()) {
+        outcome.Resolve(prepared->second);
+        prepared_.erase(prepared);
+    } else {
+        return real_.Send(std::move(request));
+    }
+    return outcome.GetTask();
+}
+
+void FaultyTransport::AnswerNext(std::string function, net::HttpResponse response) {
+    prepared_.emplace_back(std::move(function), std::move(response));
+}
+
+void FaultyTransport::RefuseNext(std::string function, const protocol::RemoteCallError& error) {
+    const server::HttpResponse response = server::FailureResponse(error);
+    AnswerNext(std::move(function), {response.status, response.body});
+}
+
+TestPlayer::TestPlayer(services::ServicesOptions options, net::HttpTransport& real, core::Scheduler& scheduler,
+                       const core::Clock& clock)
+    : transport(real), services(RecordingLinks(std::move(options), openedLink), transport, scheduler, clock) {}
+
+TestServer::TestServer(server::ServerOptions options)
+    : options_(std::move(options)), transport_(scheduler_, options_.listen.tlsCertificateFile) {
+    options_.dataFolder = folder_ / "server";
+    options_.now = [this] { return Now(); };
+    options_.passwordCost = server::PasswordCost::Trivial();
+    server_ = std::make_unique<server::Server>(options_);
+}
+
+TestServer::~TestServer() = default;
+
+void TestServer::Restart() {
+    const std::string url = Address().url;
+    options_.listen.port = static_cast<uint16_t>(core::ParseInt(url.substr(url.rfind(':') + 1)).value());
+    server_.reset();
+    server_ = std::make_unique<server::Server>(options_);
+}
+
+server::Database& TestServer::Store() {
+    if (!store_)
+        store_ = std::make_unique<server::Database>(server::DatabaseFileIn(DataFolder()));
+    return *store_;
+}
+
+UtcTime TestServer::Now() const {
+    return clock_.UtcNow();
+}
+
+void TestServer::SetTime(UtcTime time) {
+    clock_.time = time;
+}
+
+void TestServer::Advance(double seconds) {
+    SetTime(Now().AddSeconds(seconds));
+    clock_.BeginFrame(seconds);
+    scheduler_.Update();
+}
+
+TestPlayer& TestServer::StartGame(const std::string& device, const std::string& profile) {
+    const services::ServicesOptions options{
+        .server = Address(), .device = {FolderOf(device) / "data", FolderOf(device) / "config", profile}};
+    return players_.emplace_back(options, transport_, scheduler_, clock_);
+}
+
+core::Path TestServer::FolderOf(const std::string& device) const {
+    return folder_ / "devices" / device;
+}
+
+TestPlayer& TestServer::AddPlayer(const std::string& name) {
+    TestPlayer& player = StartGame(name);
+    Await(player.services.profile.SaveDisplayNameAsync(name));
+    Await(player.services.profile.SaveBirthMonthYearAsync(1, Now().Calendar().year - AdultAge));
+    return player;
+}
+
+TestPlayer& TestServer::AddAdministrator(const std::string& name) {
+    TestPlayer& player = AddPlayer(name);
+    server::GrantAdministrator(DataFolder(), name);
+    return player;
+}
+
+void TestServer::RunUntil(const std::function<bool()>& condition) {
+    const double deadline = core::MonotonicSeconds() + PatienceSeconds;
+    while (!condition()) {
+        if (core::MonotonicSeconds() > deadline)
+            throw std::runtime_error("The test waited in vain.");
+        ::usleep(PauseMicroseconds);
+        scheduler_.Update();
+    }
+}
+
+} // namespace zentara::support

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/Scheduler.h"
+#include "net/CurlTransport.h"
+#include "server/Database.h"
+#include "server/Server.h"
+#include "services/Services.h"
+#include "support/core/TempFolder.h"
+
+#include <atomic>
+#include <list>
+
+namespace zentara::support {
+
+/// The real transport, with a place to look at requests and to make some of them go wrong.
+class FaultyTransport final : public net::HttpTransport {
+public:
+    explicit FaultyTransport(net::HttpTransport& real) : real_(real) {}
+
+    Task<net::HttpResponse> Send(net::HttpRequest request) override;
+
+    /// The next request for the function gets this response and never reaches the server.
+    void AnswerNext(std::string function, net::HttpResponse response);
+    /// The next request for the function is refused like this.
+    void RefuseNext(std::string function, const protocol::RemoteCallError& error);
+
+    /// While set, every request fails as without a network.
+    bool offline = false;
+    /// The names of the functions asked for so far.
+    std::vector<std::string> functions;
+
+private:
+    net::HttpTransport& real_;
+    std::list<std::pair<std::string, net::HttpResponse>> prepared_;
+};
+
+/// The clients of one running game.
+struct TestPlayer {
+    TestPlayer(services::ServicesOptions options, net::HttpTransport& real, core::Scheduler& scheduler,
+               const core::Clock& clock);
+
+    std::string Id() const { return services.authentication.Player().PlayerId; }
+
+    FaultyTransport transport;
+    /// The last page that the game asked the browser for.
+    std::string openedLink;
+    services::Services services;
+};
+
+/// The real server inside the test's process, with cheap passwords and a time that stands still until it is wound.
+class TestServer {
+public:
+    /// `options` are completed with a folder, the time and the password cost.
+    explicit TestServer(server::ServerOptions options = {});
+    ~TestServer();
+
+    const protocol::ServerAddress& Address() const { return server_->Address(); }
+    const std::string& DataFolder() const { return options_.dataFolder; }
+
+    /// Stops the server and starts it again on the same port and database.
+    void Restart();
+
+    /// A second connection to the server's database, for fixtures.
+    server::Database& Store();
+
+    /// Begins at the same instant as a default core::ManualClock.
+    UtcTime Now() const;
+    /// Moves the server's time and the test players' calendar; no timer of theirs runs out.
+    void SetTime(UtcTime time);
+    void AdvanceDays(double days) { SetTime(Now().AddDays(days)); }
+    /// Lets time pass for the server and the test players, timers included, as one frame.
+    void Advance(double seconds);
+
+    /// A game that has not signed in yet. The same device name is the same machine, with its files.
+    TestPlayer& StartGame(const std::string& device, const std::string& profile = "");
+    core::Path FolderOf(const std::string& device) const;
+
+    /// Signed in and old enough to chat, on a device of the same name.
+    TestPlayer& AddPlayer(const std::string& name);
+    TestPlayer& AddAdministrator(const std::string& name);
+
+    /// Runs the test players' frames, without time passing, until the task is done. Gives its result or its exception.
+    template <class Value>
+    Value Await(Task<Value> task) {
+        RunUntil([&] { return task.IsDone(); });
+        return task.Result();
+    }
+
+    /// What the task fails with. Throws if it succeeds.
+    template <class Error = protocol::RemoteCallError, class Value>
+    Error FailureOf(Task<Value> task) {
+        try {
+            Await(task);
+        } catch (const Error& error) {
+            return error;
+        }
+        throw std::logic_error("The task was expected to fail.");
+    }
+
+    /// Throws if the condition has not come true after a long while.
+    void RunUntil(const std::function<bool()>& condition);
+
+    core::Scheduler& Scheduler() { return scheduler_; }
+    const core::Clock& Clock() const { return clock_; }
+    net::CurlTransport& Transport() { return transport_; }
+
+private:
+    /// A frame clock whose calendar the serving thread may read.
+    class SharedClock final : public core::Clock {
+    public:
+        using Clock::BeginFrame;
+        UtcTime UtcNow() const override { return time; }
+
+        std::atomic<UtcTime> time = core::ManualClock().UtcNow();
+    };
+
+    TempFolder folder_;
+    SharedClock clock_;
+    server::ServerOptions options_;
+    std::unique_ptr<server::Server> server_;
+    std::unique_ptr<server::Database> store_;
+    core::Scheduler scheduler_{clock_};
+    net::CurlTransport transport_;
+    std::list<TestPlayer> players_;
+};
+
+} // namespace zentara::support
