@@ -81,6 +81,16 @@ public:
         return std::nullopt;
     }
 
+    template <class Predicate> std::optional<GridPos> Nearest(GridPos origin, Predicate predicate) const {
+        std::optional<GridPos> nearest;
+        for (const GridPos cell : *this) {
+            if (predicate(cell) && (!nearest || Manhattan(origin, cell) < Manhattan(origin, *nearest))) {
+                nearest = cell;
+            }
+        }
+        return nearest;
+    }
+
     template <class Predicate> std::vector<GridPos> Where(Predicate predicate) const {
         std::vector<GridPos> cells;
         for (const GridPos cell : *this) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace zentara::rules {
 
@@ -28,6 +29,16 @@ inline constexpr std::array<GridPos, 4> CardinalDirections{{{-1, 0}, {0, 1}, {1,
 
 constexpr GridPos Offset(GridPos position, GridPos offset) {
     return {SaturatingAdd(position.Row, offset.Row), SaturatingAdd(position.Col, offset.Col)};
+}
+
+/// The first of the four neighbours that the predicate accepts; it is also asked about cells off the board.
+template <class Predicate> std::optional<GridPos> FirstNeighbour(GridPos cell, Predicate predicate) {
+    for (const GridPos direction : CardinalDirections) {
+        if (predicate(Offset(cell, direction))) {
+            return Offset(cell, direction);
+        }
+    }
+    return std::nullopt;
 }
 
 /// The exact distance, even between positions far outside any board.

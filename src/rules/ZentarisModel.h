@@ -87,8 +87,18 @@ public:
     /// The board's cells in the square that reaches `radius` cells out from the centre.
     CellRange CellsAround(GridPos centre, int radius) const;
 
+    /// The free land up to `radius` steps from the centre: nearest first, then in reading order.
+    std::vector<GridPos> FreeLandAround(GridPos centre, int radius) const;
+
     /// The unit on the cell; none for an empty cell and outside the board.
     const UnitPtr& UnitAt(GridPos cell) const;
+    bool HoldsUnitOf(GridPos cell, Player owner) const {
+        return IsInside(cell) && Board[cell] && Board[cell]->Owner == owner;
+    }
+    bool StandsOn(const UnitPtr& unit, GridPos cell) const { return unit && UnitAt(cell) == unit; }
+    /// Puts the unit on another cell, in place of whatever stood there; no rule is asked.
+    void Relocate(GridPos from, GridPos to);
+
     /// The settings of a cell on the board. A cell without any is given the defaults by being asked.
     SpecialTileSettings& GetSpecialSettings(GridPos cell);
     const SpecialTileSettings& GetSpecialSettings(GridPos cell) const;
@@ -133,6 +143,15 @@ public:
         for (const GridPos cell : Cells()) {
             ForUnitAndCargo(Board[cell], visit);
         }
+    }
+    template <class Predicate> UnitPtr FindUnitInPlay(Predicate predicate) const {
+        UnitPtr first;
+        ForEachUnitInPlay([&](const UnitPtr& unit) {
+            if (!first && predicate(unit)) {
+                first = unit;
+            }
+        });
+        return first;
     }
     /// Visits the units in play and then those of the deployments, so a present officer comes twice.
     template <class Visitor> void ForEachUnit(Visitor&& visit) const {

@@ -1,0 +1,96 @@
+#include "rules/MoveSearch.h"
+
+#include "core/Random.h"
+#include "rules/DiduriziOfficers.h"
+#include "rules/MoveEvaluator.h"
+#include "rules/Movement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zentara::rules {
+namespace {
+
+constexpr float TieBreakNoise = 0.01f;
+constexpr float LargestPool = 7;
+/// A uniform draw raised to a power above 1 favours the head of the pool, below 1 its tail.
+constexpr float UnskilledExponent = 0.7f;
+constexpr float ExponentPerSkill = 1.7f;
+
+/// Scores, in reading order, the targets that `targetsOf` gives for each of the `units`.
+template <class TargetsOf>
+std::vector<MoveChoice> ScoreMoves(const ZentarisModel& model, Player player, const std::vector<GridPos>& units,
+                                   TargetsOf targetsOf, core::Random& random) {
+    std::vector<MoveChoice> moves;
+    if (units.empty()) {
+        return moves;
+    }
+    const GateShortcuts shortcuts(model, player);
+    for (const GridPos from : units) {
+        MoveEvaluator evaluator(model, player, from, shortcuts.UsefulEntryFrom(from));
+        for (const GridPos to : targetsOf(model, from)) {
+            moves.push_back({from, to, evaluator.Score(to) + TieBreakNoise * random.Value()});
+        }
+    }
+    return moves;
+}
+
+std::vector<MoveChoice> ScoreLegalMoves(const ZentarisModel& model, Player player, core::Random& random) {
+    const auto mobileUnits = model.Cells().Where(
+        [&](GridPos cell) { return model.HoldsUnitOf(cell, player) && UnitRules::For(model.Board[cell]).Move > 0; });
+    return ScoreMoves(model, player, mobileUnits, LegalTargets, random);
+}
+
+std::vector<GridPos> BlitzkriegOnlyTargets(const ZentarisModel& model, GridPos from) {
+    return model.Cells().Where([&](GridPos to) {
+        return IsValidKaelBlitzkriegMove(model, from, to, model.Board[from]) && !IsLegal(model, from, to);
+    });
+}
+
+bool IsBetter(const MoveChoice& a, const MoveChoice& b) {
+    return a.Score > b.Score;
+}
+
+std::optional<MoveChoice> Best(const std::vector<MoveChoice>& moves) {
+    if (moves.empty()) {
+        return std::nullopt;
+    }
+    return *std::min_element(moves.begin(), moves.end(), IsBetter);
+}
+
+size_t PickRank(size_t moveCount, float skill, core::Random& random) {
+    const auto pool = static_cast<size_t>(std::nearbyint(LargestPool - (LargestPool - 1) * skill));
+    const size_t candidates = std::min(moveCount, pool);
+    const float share = std::pow(random.Value(), ExponentPerSkill * skill + UnskilledExponent);
+    return std::min(candidates - 1, static_cast<size_t>(share * static_cast<float>(candidates)));
+}
+
+} // namespace
+
+float EvaluateMove(const ZentarisModel& model, Player player, GridPos from, GridPos to,
+                   std::optional<GridPos> usefulGate) {
+    return MoveEvaluator(model, player, from, usefulGate).Score(to);
+}
+
+std::optional<MoveChoice> TryFindBestMove(const ZentarisModel& model, Player player, core::Random& random) {
+    return Best(ScoreLegalMoves(model, player, random));
+}
+
+std::optional<MoveChoice> TryFindAiMove(const ZentarisModel& model, Player player, float skill,
+                                        core::Random& random) {
+    std::vector<MoveChoice> moves = ScoreLegalMoves(model, player, random);
+    if (moves.empty()) {
+        return std::nullopt;
+    }
+    std::stable_sort(moves.begin(), moves.end(), IsBetter);
+    return moves[PickRank(moves.size(), std::clamp(skill, 0.0f, 1.0f), random)];
+}
+
+std::optional<MoveChoice> TryFindBestKaelBlitzkriegMove(const ZentarisModel& model, Player player,
+                                                        core::Random& random) {
+    const auto readyKaels = model.Cells().Where(
+        [&](GridPos cell) { return model.HoldsUnitOf(cell, player) && IsKaelBlitzkriegReady(model, model.Board[cell]); });
+    return Best(ScoreMoves(model, player, readyKaels, BlitzkriegOnlyTargets, random));
+}
+
+} // namespace zentara::rules
