@@ -49,8 +49,7 @@ bool Report(const std::optional<AirStrikeResolution>& strike, MatchActionResult&
 
 } // namespace
 
-ActionHandler::ActionHandler(ZentarisModel& model, core::Random& random, core::IdSource& ids,
-                             const MatchAction& action)
+ActionHandler::ActionHandler(ZentarisModel& model, core::Random& random, core::IdSource& ids, const MatchAction& action)
     : model_(model), random_(random), ids_(ids), action_(action), from_(action.Start()),
       to_(action.HasTarget ? action.Target() : from_), actor_(model.UnitAt(from_)),
       target_(action.HasTarget ? model.UnitAt(to_) : nullptr) {}

@@ -7,7 +7,6 @@
 #include "rules/UnitEffects.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zentara::rules {
 namespace {
@@ -23,7 +22,8 @@ constexpr int JarekOrderRadius = 2;
 constexpr int JarekOrderCooldown = 4;
 
 /// The record of a deployed officer; as writable as the model is.
-template <class Model> auto* FindDeployment(Model& model, const UnitPtr& officer) {
+template <class Model>
+auto* FindDeployment(Model& model, const UnitPtr& officer) {
     auto& deployments = model.OfficerDeployments;
     const auto found = std::find_if(deployments.begin(), deployments.end(), [&](const OfficerDeployment& deployment) {
         return deployment.Deployed && deployment.Unit == officer;
@@ -43,12 +43,10 @@ std::vector<GridPos> ElaraDropFields(const ZentarisModel& model, GridPos elaraCe
 
 int RollAirStrikeDamage(const UnitState& target, core::Random& random) {
     const int rolled = random.Range(1, MostAirStrikeDamage + 1);
-    // Limited as a float, because hit points may be beyond what an int holds.
-    return static_cast<int>(std::min(static_cast<float>(rolled), std::max(1.0f, std::ceil(target.Hp))));
+    return std::min(rolled, std::max(1, core::CeilToInt(target.Hp)));
 }
 
-AirStrikeResolution StrikeFromTheAir(const UnitPtr& marcus, const UnitPtr& target, GridPos cell,
-                                     core::Random& random) {
+AirStrikeResolution StrikeFromTheAir(const UnitPtr& marcus, const UnitPtr& target, GridPos cell, core::Random& random) {
     AirStrikeResolution strike{.Officer = marcus, .Attacker = marcus->Owner, .Target = target, .TargetPosition = cell};
     strike.TargetEvaded = TrySeleneEvade(target, random);
     strike.TargetWasNyxGhost = target->IsNyxGhost;
@@ -128,7 +126,7 @@ int MarcusAirStrikeRoundsRemaining(const ZentarisModel& model, const UnitPtr& ma
         return 0;
     }
     const int roundsSince = model.Round() - deployment->LastAirStrikeRound;
-    return std::max(0, SaturatingAdd(std::max(1, marcus->Officer->AirStrikeInterval), -roundsSince));
+    return std::max(0, core::SaturatingAdd(std::max(1, marcus->Officer->AirStrikeInterval), -roundsSince));
 }
 
 bool CanExecuteMarcusAirStrike(const ZentarisModel& model, const UnitPtr& marcus, GridPos target) {
@@ -152,7 +150,7 @@ std::optional<AirStrikeResolution> TryExecuteMarcusAirStrike(ZentarisModel& mode
         model.AnnounceOfficerRetreat(strike.Target);
     }
     OfficerDeployment& deployment = *FindDeployment(model, marcus);
-    deployment.AirStrikesUsed = SaturatingAdd(deployment.AirStrikesUsed, 1);
+    deployment.AirStrikesUsed = core::SaturatingAdd(deployment.AirStrikesUsed, 1);
     deployment.LastAirStrikeRound = model.Round();
     model.AnnounceAirStrike(strike);
     return strike;

@@ -49,8 +49,7 @@ std::optional<int> TryExecuteTaliaDroneAttack(ZentarisModel& model, GridPos tali
 
 bool IsJarekBreachingOrderReady(const ZentarisModel& model, const UnitPtr& jarek);
 int JarekBreachingOrderCooldownRemaining(const ZentarisModel& model, const UnitPtr& jarek);
-bool IsValidJarekBreachingOrderTarget(const ZentarisModel& model, GridPos origin, GridPos target,
-                                      const UnitPtr& jarek);
+bool IsValidJarekBreachingOrderTarget(const ZentarisModel& model, GridPos origin, GridPos target, const UnitPtr& jarek);
 bool HasJarekBreachingOrderTarget(const ZentarisModel& model, GridPos origin, const UnitPtr& jarek);
 bool TryIssueJarekBreachingOrder(ZentarisModel& model, GridPos origin, GridPos target, const UnitPtr& jarek);
 

@@ -83,7 +83,7 @@ int DefenceBonus(const ZentarisModel& model, GridPos cell) {
 }
 
 int StrikeDamage(const ZentarisModel& model, GridPos from, GridPos to, int modifier) {
-    return std::max(1, Saturate(TotalAttack(model, from) + modifier - TotalDefence(model, to)));
+    return std::max(1, core::Saturate(TotalAttack(model, from) + modifier - TotalDefence(model, to)));
 }
 
 bool CanReturnFire(const ZentarisModel& model, GridPos cell) {

@@ -7,7 +7,6 @@
 #include "rules/RandomChoice.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 namespace zentara::rules {
@@ -98,7 +97,7 @@ void RadiateAura(ZentarisModel& model, GridPos seleneCell) {
 } // namespace
 
 int ChancePercent(float chance) {
-    return static_cast<int>(std::nearbyint(chance * 100));
+    return core::RoundToInt(chance * 100);
 }
 
 bool IsCassianConversionReady(const ZentarisModel& model, const UnitPtr& cassian) {
@@ -274,8 +273,8 @@ bool HasMaraTakeoverTarget(const ZentarisModel& model, GridPos origin, const Uni
     return model.Cells().Any([&](GridPos target) { return MaraTakeoverChance(model, origin, target, mara) > 0; });
 }
 
-std::optional<ChanceAttempt> TryMaraTakeover(ZentarisModel& model, GridPos origin, GridPos target,
-                                             const UnitPtr& mara, core::Random& random) {
+std::optional<ChanceAttempt> TryMaraTakeover(ZentarisModel& model, GridPos origin, GridPos target, const UnitPtr& mara,
+                                             core::Random& random) {
     const auto attempt = Attempt(MaraTakeoverChance(model, origin, target, mara), random);
     if (attempt && attempt->succeeded) {
         TakeOver(model, target);

@@ -66,7 +66,7 @@ void ResolveSeleneAttackAura(ZentarisModel& model);
 bool IsMaraTakeoverFacility(SpecialTileType type);
 float MaraTakeoverChance(const ZentarisModel& model, GridPos origin, GridPos target, const UnitPtr& mara);
 bool HasMaraTakeoverTarget(const ZentarisModel& model, GridPos origin, const UnitPtr& mara);
-std::optional<ChanceAttempt> TryMaraTakeover(ZentarisModel& model, GridPos origin, GridPos target,
-                                             const UnitPtr& mara, core::Random& random);
+std::optional<ChanceAttempt> TryMaraTakeover(ZentarisModel& model, GridPos origin, GridPos target, const UnitPtr& mara,
+                                             core::Random& random);
 
 } // namespace zentara::rules

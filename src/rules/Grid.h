@@ -10,7 +10,8 @@
 namespace zentara::rules {
 
 /// One value for each cell of a square: `grid[position]` or `grid(row, column)`.
-template <class T> class Grid {
+template <class T>
+class Grid {
 public:
     Grid() = default;
     explicit Grid(int size, const T& value = T{})
@@ -63,7 +64,8 @@ public:
         return empty ? begin() : Iterator{{last_.Row + 1, first_.Col}, first_.Col, last_.Col};
     }
 
-    template <class Predicate> bool Any(Predicate predicate) const {
+    template <class Predicate>
+    bool Any(Predicate predicate) const {
         for (const GridPos cell : *this) {
             if (predicate(cell)) {
                 return true;
@@ -72,7 +74,8 @@ public:
         return false;
     }
 
-    template <class Predicate> std::optional<GridPos> First(Predicate predicate) const {
+    template <class Predicate>
+    std::optional<GridPos> First(Predicate predicate) const {
         for (const GridPos cell : *this) {
             if (predicate(cell)) {
                 return cell;
@@ -81,7 +84,8 @@ public:
         return std::nullopt;
     }
 
-    template <class Predicate> std::optional<GridPos> Nearest(GridPos origin, Predicate predicate) const {
+    template <class Predicate>
+    std::optional<GridPos> Nearest(GridPos origin, Predicate predicate) const {
         std::optional<GridPos> nearest;
         for (const GridPos cell : *this) {
             if (predicate(cell) && (!nearest || Manhattan(origin, cell) < Manhattan(origin, *nearest))) {
@@ -91,7 +95,8 @@ public:
         return nearest;
     }
 
-    template <class Predicate> std::vector<GridPos> Where(Predicate predicate) const {
+    template <class Predicate>
+    std::vector<GridPos> Where(Predicate predicate) const {
         std::vector<GridPos> cells;
         for (const GridPos cell : *this) {
             if (predicate(cell)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Saturating.h"
+#include "core/Math.h"
 
 #include <array>
 #include <cstdint>
@@ -28,11 +28,12 @@ struct GridPosHash {
 inline constexpr std::array<GridPos, 4> CardinalDirections{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
 
 constexpr GridPos Offset(GridPos position, GridPos offset) {
-    return {SaturatingAdd(position.Row, offset.Row), SaturatingAdd(position.Col, offset.Col)};
+    return {core::SaturatingAdd(position.Row, offset.Row), core::SaturatingAdd(position.Col, offset.Col)};
 }
 
 /// The first of the four neighbours that the predicate accepts; it is also asked about cells off the board.
-template <class Predicate> std::optional<GridPos> FirstNeighbour(GridPos cell, Predicate predicate) {
+template <class Predicate>
+std::optional<GridPos> FirstNeighbour(GridPos cell, Predicate predicate) {
     for (const GridPos direction : CardinalDirections) {
         if (predicate(Offset(cell, direction))) {
             return Offset(cell, direction);
@@ -49,7 +50,7 @@ constexpr int64_t WideManhattan(GridPos a, GridPos b) {
 }
 
 constexpr int Manhattan(GridPos a, GridPos b) {
-    return Saturate(WideManhattan(a, b));
+    return core::Saturate(WideManhattan(a, b));
 }
 
 } // namespace zentara::rules

@@ -50,7 +50,7 @@ void MatchActionResult::SetFinalPosition(GridPos cell) {
 
 int CurrentTurnId(const ZentarisModel& model) {
     const int64_t turnsOfPastRounds = 2 * (int64_t{model.Round()} - 1);
-    return Saturate(turnsOfPastRounds + (model.Turn() == Player::P1 ? 0 : 1));
+    return core::Saturate(turnsOfPastRounds + (model.Turn() == Player::P1 ? 0 : 1));
 }
 
 } // namespace zentara::rules

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Record.h"
 #include "rules/ZentarisModel.h"
 
-#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,10 +42,9 @@ struct MatchAction {
     GridPos Start() const { return {StartRow, StartColumn}; }
     GridPos Target() const { return {TargetRow, TargetColumn}; }
 };
-BOOST_DESCRIBE_STRUCT(MatchAction, (),
-                      (Type, Player, TurnId, ActionSequence, UnitId, HasStart, StartRow, StartColumn, HasTarget,
-                       TargetRow, TargetColumn, HasExpectedUnitType, ExpectedUnitType, ExpectedOfficerId, Ability,
-                       UnitAbility, UnitParameter, IntParameter, CheckVictory, ResolveRoundSpecials))
+ZENTARA_RECORD(MatchAction, Type, Player, TurnId, ActionSequence, UnitId, HasStart, StartRow, StartColumn, HasTarget,
+               TargetRow, TargetColumn, HasExpectedUnitType, ExpectedUnitType, ExpectedOfficerId, Ability, UnitAbility,
+               UnitParameter, IntParameter, CheckVictory, ResolveRoundSpecials)
 
 struct UnitHpChange {
     int UnitId = 0;
@@ -54,7 +53,7 @@ struct UnitHpChange {
 
     bool operator==(const UnitHpChange&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(UnitHpChange, (), (UnitId, Before, After))
+ZENTARA_RECORD(UnitHpChange, UnitId, Before, After)
 
 struct UnitOwnerChange {
     int UnitId = 0;
@@ -63,7 +62,7 @@ struct UnitOwnerChange {
 
     bool operator==(const UnitOwnerChange&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(UnitOwnerChange, (), (UnitId, Before, After))
+ZENTARA_RECORD(UnitOwnerChange, UnitId, Before, After)
 
 /// What an action did, or why it was refused. The "Requires" flags name the caller's next step.
 struct MatchActionResult {
@@ -114,13 +113,11 @@ struct MatchActionResult {
     GridPos ArenaTo() const { return {ArenaToRow, ArenaToColumn}; }
     void SetFinalPosition(GridPos cell);
 };
-BOOST_DESCRIBE_STRUCT(MatchActionResult, (),
-                      (Success, Pending, Error, FailureReason, ActionSequence, UnitId, TurnAfter, RoundAfter,
-                       StateHash, DestroyedUnitIds, CreatedUnitIds, HpChanges, OwnerChanges,
-                       RequiresTurnCompletion, RequiresAircraftDrop, RequiresTaliaRetreat, HasFinalPosition,
-                       FinalRow, FinalColumn, AffectedCount, ChancePercent, Outcome, AttackerWon, AttackerDefeated,
-                       DefenderDefeated, DefenderReturnedFire, SecondAttack, RequiresArenaCombat, ArenaFromRow,
-                       ArenaFromColumn, ArenaToRow, ArenaToColumn, ArenaSeed))
+ZENTARA_RECORD(MatchActionResult, Success, Pending, Error, FailureReason, ActionSequence, UnitId, TurnAfter, RoundAfter,
+               StateHash, DestroyedUnitIds, CreatedUnitIds, HpChanges, OwnerChanges, RequiresTurnCompletion,
+               RequiresAircraftDrop, RequiresTaliaRetreat, HasFinalPosition, FinalRow, FinalColumn, AffectedCount,
+               ChancePercent, Outcome, AttackerWon, AttackerDefeated, DefenderDefeated, DefenderReturnedFire,
+               SecondAttack, RequiresArenaCombat, ArenaFromRow, ArenaFromColumn, ArenaToRow, ArenaToColumn, ArenaSeed)
 
 /// Numbers the turns from 0: P1's and P2's turns of round 1 are 0 and 1.
 int CurrentTurnId(const ZentarisModel& model);

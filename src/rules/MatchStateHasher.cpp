@@ -21,10 +21,14 @@ class StableHash {
 public:
     uint64_t Value() const { return value_; }
 
-    template <class... Values> void Add(const Values&... values) { (AddValue(values), ...); }
+    template <class... Values>
+    void Add(const Values&... values) {
+        (AddValue(values), ...);
+    }
 
     /// Whether the record is there and then, if so, its fields in declaration order.
-    template <class Record> void AddRecord(const Record* record) {
+    template <class Record>
+    void AddRecord(const Record* record) {
         using Fields = boost::describe::describe_members<Record, boost::describe::mod_public>;
         Add(record != nullptr);
         if (record) {
@@ -41,7 +45,8 @@ private:
 
     void Step(char16_t unit) { value_ = (value_ ^ unit) * Prime; }
 
-    template <class Number, class... Format> void AddNumber(Number number, Format... format) {
+    template <class Number, class... Format>
+    void AddNumber(Number number, Format... format) {
         NumberText text;
         const char* end = std::to_chars(text.data(), text.data() + text.size(), number, format...).ptr;
         for (const char* digit = text.data(); digit != end; ++digit) {
@@ -51,10 +56,8 @@ private:
     }
 
     template <class Whole>
-        requires std::is_integral_v<Whole> || std::is_enum_v<Whole>
-    void AddValue(Whole value) {
-        AddNumber(static_cast<int64_t>(value));
-    }
+    requires std::is_integral_v<Whole> || std::is_enum_v<Whole>
+    void AddValue(Whole value) { AddNumber(static_cast<int64_t>(value)); }
 
     void AddValue(float value) { AddNumber(value, std::chars_format::fixed); }
 
@@ -121,11 +124,11 @@ auto OrdinalId(const OfficerDeploymentSnapshot& deployment) {
 }
 
 void AddScalars(StableHash& hash, const ZentarisModelSnapshot& state) {
-    hash.Add(state.Rows, state.Columns, state.Turn, state.Round, state.GameOver, state.Result,
-             state.UsesPathMovement, state.TacticalDropsEnabled, state.HasPendingTacticalDrop,
-             state.PendingTacticalDropRow, state.PendingTacticalDropColumn, state.PendingTacticalDropType,
-             state.HasAiObjective, state.AiObjectiveRow, state.AiObjectiveColumn, state.NextUnitId,
-             state.NextActionSequence, state.UnitAbilityUsedThisTurn, state.UnitAbilityActorId);
+    hash.Add(state.Rows, state.Columns, state.Turn, state.Round, state.GameOver, state.Result, state.UsesPathMovement,
+             state.TacticalDropsEnabled, state.HasPendingTacticalDrop, state.PendingTacticalDropRow,
+             state.PendingTacticalDropColumn, state.PendingTacticalDropType, state.HasAiObjective, state.AiObjectiveRow,
+             state.AiObjectiveColumn, state.NextUnitId, state.NextActionSequence, state.UnitAbilityUsedThisTurn,
+             state.UnitAbilityActorId);
 }
 
 void AddCell(StableHash& hash, const ModelCellSnapshot& cell) {
@@ -134,8 +137,8 @@ void AddCell(StableHash& hash, const ModelCellSnapshot& cell) {
     const bool settingsCount = cell.Special != SpecialTileType::None && cell.SpecialSettings;
     hash.AddRecord(settingsCount ? &*cell.SpecialSettings : nullptr);
     hash.Add(cell.SpecialUses, cell.FactoryHasOrder, cell.FactoryOrderUnit, cell.FactoryOrderOwner,
-             cell.FactoryTurnsRemaining, cell.ObjectiveProgressP1, cell.ObjectiveProgressP2,
-             cell.ObjectiveCompletedP1, cell.ObjectiveCompletedP2);
+             cell.FactoryTurnsRemaining, cell.ObjectiveProgressP1, cell.ObjectiveProgressP2, cell.ObjectiveCompletedP1,
+             cell.ObjectiveCompletedP2);
 }
 
 void AddDeployment(StableHash& hash, const OfficerDeploymentSnapshot& deployment) {
@@ -146,8 +149,8 @@ void AddDeployment(StableHash& hash, const OfficerDeploymentSnapshot& deployment
 
 void AddUnit(StableHash& hash, const UnitEntry& entry) {
     const UnitStateSnapshot& unit = *entry.unit;
-    hash.Add(unit.UnitId, entry.cell.Row, entry.cell.Col, entry.cargoParentId, entry.cargoIndex, unit.Owner,
-             unit.Type, unit.Hp);
+    hash.Add(unit.UnitId, entry.cell.Row, entry.cell.Col, entry.cargoParentId, entry.cargoIndex, unit.Owner, unit.Type,
+             unit.Hp);
     hash.AddRecord(unit.Officer ? &*unit.Officer : nullptr);
     hash.Add(unit.OfficerRetreated, unit.TaliaHiddenUntilRound, unit.TaliaHideReadyRound,
              unit.TaliaHiddenAttackAvailable, unit.TaliaDroneReadyRound, unit.DroneDefenceDebuffUntilRound,

@@ -66,8 +66,7 @@ float TerrainValue(TerrainType terrain) {
 }
 
 float DropAttraction(const DropTarget& drop) {
-    const float worth = std::clamp(drop.value / SupplyDropValue, 0.0f, 1.0f);
-    return advance::ToWorthlessDrop + (advance::ToBestDrop - advance::ToWorthlessDrop) * worth;
+    return core::Lerp(advance::ToWorthlessDrop, advance::ToBestDrop, drop.value / SupplyDropValue);
 }
 
 } // namespace
@@ -81,8 +80,7 @@ float BoostValue(BoostType boost) {
     }
 }
 
-MoveEvaluator::MoveEvaluator(const ZentarisModel& model, Player player, GridPos from,
-                             std::optional<GridPos> usefulGate)
+MoveEvaluator::MoveEvaluator(const ZentarisModel& model, Player player, GridPos from, std::optional<GridPos> usefulGate)
     : model_(model), player_(player), from_(from), unit_(model.Board[from]), usefulGate_(usefulGate),
       boostLeft_(BoostValue(model.Boosts[from])) {}
 

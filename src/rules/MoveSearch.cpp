@@ -59,7 +59,7 @@ std::optional<MoveChoice> Best(const std::vector<MoveChoice>& moves) {
 }
 
 size_t PickRank(size_t moveCount, float skill, core::Random& random) {
-    const auto pool = static_cast<size_t>(std::nearbyint(LargestPool - (LargestPool - 1) * skill));
+    const auto pool = static_cast<size_t>(core::RoundToInt(LargestPool - (LargestPool - 1) * skill));
     const size_t candidates = std::min(moveCount, pool);
     const float share = std::pow(random.Value(), ExponentPerSkill * skill + UnskilledExponent);
     return std::min(candidates - 1, static_cast<size_t>(share * static_cast<float>(candidates)));
@@ -76,20 +76,20 @@ std::optional<MoveChoice> TryFindBestMove(const ZentarisModel& model, Player pla
     return Best(ScoreLegalMoves(model, player, random));
 }
 
-std::optional<MoveChoice> TryFindAiMove(const ZentarisModel& model, Player player, float skill,
-                                        core::Random& random) {
+std::optional<MoveChoice> TryFindAiMove(const ZentarisModel& model, Player player, float skill, core::Random& random) {
     std::vector<MoveChoice> moves = ScoreLegalMoves(model, player, random);
     if (moves.empty()) {
         return std::nullopt;
     }
     std::stable_sort(moves.begin(), moves.end(), IsBetter);
-    return moves[PickRank(moves.size(), std::clamp(skill, 0.0f, 1.0f), random)];
+    return moves[PickRank(moves.size(), core::Clamp01(skill), random)];
 }
 
 std::optional<MoveChoice> TryFindBestKaelBlitzkriegMove(const ZentarisModel& model, Player player,
                                                         core::Random& random) {
-    const auto readyKaels = model.Cells().Where(
-        [&](GridPos cell) { return model.HoldsUnitOf(cell, player) && IsKaelBlitzkriegReady(model, model.Board[cell]); });
+    const auto readyKaels = model.Cells().Where([&](GridPos cell) {
+        return model.HoldsUnitOf(cell, player) && IsKaelBlitzkriegReady(model, model.Board[cell]);
+    });
     return Best(ScoreMoves(model, player, readyKaels, BlitzkriegOnlyTargets, random));
 }
 

@@ -24,8 +24,7 @@ float EvaluateMove(const ZentarisModel& model, Player player, GridPos from, Grid
 
 std::optional<MoveChoice> TryFindBestMove(const ZentarisModel& model, Player player, core::Random& random);
 /// Skill 1 always takes the best move; skill 0 any of the best seven.
-std::optional<MoveChoice> TryFindAiMove(const ZentarisModel& model, Player player, float skill,
-                                        core::Random& random);
+std::optional<MoveChoice> TryFindAiMove(const ZentarisModel& model, Player player, float skill, core::Random& random);
 /// The best cell that Kael reaches only with his blitzkrieg.
 std::optional<MoveChoice> TryFindBestKaelBlitzkriegMove(const ZentarisModel& model, Player player,
                                                         core::Random& random);

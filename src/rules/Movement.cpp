@@ -21,7 +21,7 @@ int MoveAllowance(const ZentarisModel& model, const UnitPtr& unit) {
         return base;
     }
     const int modifier = TeamBoostCount(model, unit->Owner, BoostType::Speed) + TacticalMoveModifier(model, unit);
-    return std::max(0, SaturatingAdd(base, modifier));
+    return std::max(0, core::SaturatingAdd(base, modifier));
 }
 
 int DirectFireRange(UnitType type) {
@@ -44,7 +44,7 @@ public:
 
     /// No legal target is further away than this.
     int Radius() const {
-        return std::max({SaturatingAdd(allowance_, RoadBonus), ArtilleryFireRange, AircraftAttackRange});
+        return std::max({core::SaturatingAdd(allowance_, RoadBonus), ArtilleryFireRange, AircraftAttackRange});
     }
 
     bool Covers(GridPos to) {
@@ -104,7 +104,7 @@ private:
     }
 
     bool CanFollowPath(GridPos to, int distance) {
-        const int budget = SaturatingAdd(allowance_, model_.Terrain[to] == TerrainType::Road ? RoadBonus : 0);
+        const int budget = core::SaturatingAdd(allowance_, model_.Terrain[to] == TerrainType::Road ? RoadBonus : 0);
         if (distance > budget) {
             return false;
         }
@@ -149,7 +149,7 @@ int MoveValue(const ZentarisModel& model, GridPos cell) {
     }
     const bool flies = unit->IsSeleneFighter() || unit->IsAircraftTransport();
     const bool usesRoad = model.Terrain[cell] == TerrainType::Road && !flies;
-    return SaturatingAdd(MoveAllowance(model, unit), usesRoad ? RoadBonus : 0);
+    return core::SaturatingAdd(MoveAllowance(model, unit), usesRoad ? RoadBonus : 0);
 }
 
 void MoveWithoutCombat(ZentarisModel& model, GridPos from, GridPos to) {

@@ -1,6 +1,6 @@
 #include "rules/OfficerGates.h"
 
-#include "core/IdSource.h"
+#include "core/Random.h"
 #include "rules/JumpGates.h"
 #include "rules/OfficerCatalog.h"
 #include "rules/UnitEffects.h"
@@ -81,9 +81,8 @@ bool TryRemoveLyraGateConnection(ZentarisModel& model, GridPos gate) {
 }
 
 bool CanCassianAffectGate(const ZentarisModel& model, GridPos origin, GridPos gate, const UnitPtr& cassian) {
-    return IsJumpGate(model, gate) && IsOfficer(cassian, OfficerCatalog::CassianVeyr) &&
-           cassian->Owner == Player::P2 && model.StandsOn(cassian, origin) &&
-           Manhattan(origin, gate) <= CassianGateReach;
+    return IsJumpGate(model, gate) && IsOfficer(cassian, OfficerCatalog::CassianVeyr) && cassian->Owner == Player::P2 &&
+           model.StandsOn(cassian, origin) && Manhattan(origin, gate) <= CassianGateReach;
 }
 
 bool HasCassianGateTarget(const ZentarisModel& model, GridPos origin, const UnitPtr& cassian) {

@@ -115,7 +115,7 @@ void PrepareElaraInfantry(ZentarisModel& model, OfficerDeployment& deployment) {
         elara.TryLoadCargo(model.CreateUnit(elara.Owner, UnitType::Soldier));
     }
     elara.OfficerRetreated = false;
-    deployment.EntryCount = SaturatingAdd(deployment.EntryCount, 1);
+    deployment.EntryCount = core::SaturatingAdd(deployment.EntryCount, 1);
 }
 
 } // namespace zentara::rules

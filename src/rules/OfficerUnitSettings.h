@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Record.h"
 #include "rules/Enums.h"
 #include "rules/UnitRules.h"
 
-#include <boost/describe/class.hpp>
 #include <string>
 
 namespace zentara::rules {
@@ -36,10 +36,9 @@ struct OfficerUnitSettings {
 
     bool operator==(const OfficerUnitSettings&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(OfficerUnitSettings, (),
-                      (OfficerId, DisplayName, SpriteResourcePath, Attack, Defence, Move, MaxHp, EntryRound,
-                       RetreatRound, CargoCapacity, AirStrikeInterval, AirStrikeLimit, ElaraFirstEntryInfantry,
-                       ElaraLaterEntryInfantry, ElaraReturnDelay, TaliaDroneCooldown, TaliaDroneDebuffDuration,
-                       DefeatMode, RetreatStatusGerman, RetreatStatusEnglish))
+ZENTARA_RECORD(OfficerUnitSettings, OfficerId, DisplayName, SpriteResourcePath, Attack, Defence, Move, MaxHp,
+               EntryRound, RetreatRound, CargoCapacity, AirStrikeInterval, AirStrikeLimit, ElaraFirstEntryInfantry,
+               ElaraLaterEntryInfantry, ElaraReturnDelay, TaliaDroneCooldown, TaliaDroneDebuffDuration, DefeatMode,
+               RetreatStatusGerman, RetreatStatusEnglish)
 
 } // namespace zentara::rules

@@ -14,11 +14,13 @@ inline size_t RandomIndex(size_t count, core::Random& random) {
 }
 
 /// The list must not be empty.
-template <class List> auto PickOne(const List& list, core::Random& random) {
+template <class List>
+auto PickOne(const List& list, core::Random& random) {
     return list[RandomIndex(list.size(), random)];
 }
 
-template <class T> void Shuffle(std::vector<T>& list, core::Random& random) {
+template <class T>
+void Shuffle(std::vector<T>& list, core::Random& random) {
     for (size_t count = list.size(); count > 1; --count) {
         std::swap(list[count - 1], list[RandomIndex(count, random)]);
     }

@@ -130,7 +130,8 @@ public:
 private:
     GridPos Mirror(GridPos cell) const { return {last_ - cell.Row, last_ - cell.Col}; }
 
-    template <class T> void SetPair(Grid<T>& grid, GridPos cell, T value) {
+    template <class T>
+    void SetPair(Grid<T>& grid, GridPos cell, T value) {
         grid[cell] = value;
         grid[Mirror(cell)] = value;
     }

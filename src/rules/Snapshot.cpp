@@ -9,16 +9,11 @@ namespace zentara::rules {
 namespace {
 
 constexpr std::array UnitRoundFields{
-    &UnitData::TaliaHiddenUntilRound,
-    &UnitData::TaliaHideReadyRound,
-    &UnitData::TaliaDroneReadyRound,
-    &UnitData::DroneDefenceDebuffUntilRound,
-    &UnitData::CassianConversionReadyRound,
-    &UnitData::KaelBlitzkriegReadyRound,
-    &UnitData::JarekBreachingOrderReadyRound,
-    &UnitData::NyxFrozenUntilRound,
-    &UnitData::SeleneAttackBuffUntilRound,
-    &UnitData::UnitAbilityReadyRound,
+    &UnitData::TaliaHiddenUntilRound,         &UnitData::TaliaHideReadyRound,
+    &UnitData::TaliaDroneReadyRound,          &UnitData::DroneDefenceDebuffUntilRound,
+    &UnitData::CassianConversionReadyRound,   &UnitData::KaelBlitzkriegReadyRound,
+    &UnitData::JarekBreachingOrderReadyRound, &UnitData::NyxFrozenUntilRound,
+    &UnitData::SeleneAttackBuffUntilRound,    &UnitData::UnitAbilityReadyRound,
 };
 
 int NotNegative(int value) {
@@ -226,7 +221,7 @@ bool ZentarisModel::RestoreState(const ZentarisModelSnapshot& snapshot) {
 
     turn_ = snapshot.Turn;
     round_ = std::max(snapshot.Round, 1);
-    nextUnitId_ = std::max(snapshot.NextUnitId, SaturatingAdd(restorer.HighestUnitId(), 1));
+    nextUnitId_ = std::max(snapshot.NextUnitId, core::SaturatingAdd(restorer.HighestUnitId(), 1));
     nextActionSequence_ = std::max<int64_t>(snapshot.NextActionSequence, 1);
     unitAbilityUsedThisTurn_ = snapshot.UnitAbilityUsedThisTurn;
     unitAbilityActorId_ = unitAbilityUsedThisTurn_ ? NotNegative(snapshot.UnitAbilityActorId) : 0;

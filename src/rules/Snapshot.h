@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Record.h"
 #include "rules/Enums.h"
 #include "rules/SpecialTileSettings.h"
 #include "rules/UnitState.h"
 
-#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,15 +19,13 @@ struct UnitStateSnapshot : UnitData {
 
     bool operator==(const UnitStateSnapshot&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(UnitStateSnapshot, (),
-                      (UnitId, Owner, Type, Hp, Officer, OfficerRetreated, TaliaHiddenUntilRound,
-                       TaliaHideReadyRound, TaliaHiddenAttackAvailable, TaliaDroneReadyRound,
-                       DroneDefenceDebuffUntilRound, CassianConversionReadyRound, KaelBlitzkriegReadyRound,
-                       JarekBreachingOrderReadyRound, JarekBreachingOrder, VarekArtilleryCalled, NyxFreezeUsed,
-                       NyxGhostsCast, NyxFrozenUntilRound, IsNyxGhost, SeleneAttackBuffUntilRound,
-                       TacticalAttackBuffExpiries, TacticalDefenceBuffExpiries, TacticalAttackDebuffExpiries,
-                       TacticalDefenceDebuffExpiries, TacticalMoveDebuffExpiries, UnitAbilityReadyRound,
-                       SoldierFortified, Cargo))
+ZENTARA_RECORD(UnitStateSnapshot, UnitId, Owner, Type, Hp, Officer, OfficerRetreated, TaliaHiddenUntilRound,
+               TaliaHideReadyRound, TaliaHiddenAttackAvailable, TaliaDroneReadyRound, DroneDefenceDebuffUntilRound,
+               CassianConversionReadyRound, KaelBlitzkriegReadyRound, JarekBreachingOrderReadyRound,
+               JarekBreachingOrder, VarekArtilleryCalled, NyxFreezeUsed, NyxGhostsCast, NyxFrozenUntilRound, IsNyxGhost,
+               SeleneAttackBuffUntilRound, TacticalAttackBuffExpiries, TacticalDefenceBuffExpiries,
+               TacticalAttackDebuffExpiries, TacticalDefenceDebuffExpiries, TacticalMoveDebuffExpiries,
+               UnitAbilityReadyRound, SoldierFortified, Cargo)
 
 struct ModelCellSnapshot {
     int Row = 0;
@@ -53,11 +51,10 @@ struct ModelCellSnapshot {
 
     bool operator==(const ModelCellSnapshot&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(ModelCellSnapshot, (),
-                      (Row, Column, Terrain, TerrainTile, TerrainRotation, Boost, Special, SpecialSettings,
-                       SpecialUses, FactoryHasOrder, FactoryOrderUnit, FactoryOrderOwner, FactoryTurnsRemaining,
-                       ObjectiveProgressP1, ObjectiveProgressP2, ObjectiveCompletedP1, ObjectiveCompletedP2,
-                       TacticalDrop, TacticalDropSpawnRound, Unit))
+ZENTARA_RECORD(ModelCellSnapshot, Row, Column, Terrain, TerrainTile, TerrainRotation, Boost, Special, SpecialSettings,
+               SpecialUses, FactoryHasOrder, FactoryOrderUnit, FactoryOrderOwner, FactoryTurnsRemaining,
+               ObjectiveProgressP1, ObjectiveProgressP2, ObjectiveCompletedP1, ObjectiveCompletedP2, TacticalDrop,
+               TacticalDropSpawnRound, Unit)
 
 struct OfficerDeploymentSnapshot {
     std::optional<std::string> OfficerId;
@@ -72,9 +69,8 @@ struct OfficerDeploymentSnapshot {
 
     bool operator==(const OfficerDeploymentSnapshot&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(OfficerDeploymentSnapshot, (),
-                      (OfficerId, EntryRow, EntryColumn, Deployed, AirStrikesUsed, LastAirStrikeRound, EntryCount,
-                       NextEntryRound, Unit))
+ZENTARA_RECORD(OfficerDeploymentSnapshot, OfficerId, EntryRow, EntryColumn, Deployed, AirStrikesUsed,
+               LastAirStrikeRound, EntryCount, NextEntryRound, Unit)
 
 /// The complete state of a match, independent of the model it was taken from.
 struct ZentarisModelSnapshot {
@@ -103,11 +99,9 @@ struct ZentarisModelSnapshot {
 
     bool operator==(const ZentarisModelSnapshot&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(ZentarisModelSnapshot, (),
-                      (Rows, Columns, Turn, Round, NextUnitId, NextActionSequence, UnitAbilityUsedThisTurn,
-                       UnitAbilityActorId, GameOver, Result, UsesPathMovement, TacticalDropsEnabled,
-                       HasPendingTacticalDrop, PendingTacticalDropRow, PendingTacticalDropColumn,
-                       PendingTacticalDropType, HasAiObjective, AiObjectiveRow, AiObjectiveColumn, Cells,
-                       OfficerDeployments))
+ZENTARA_RECORD(ZentarisModelSnapshot, Rows, Columns, Turn, Round, NextUnitId, NextActionSequence,
+               UnitAbilityUsedThisTurn, UnitAbilityActorId, GameOver, Result, UsesPathMovement, TacticalDropsEnabled,
+               HasPendingTacticalDrop, PendingTacticalDropRow, PendingTacticalDropColumn, PendingTacticalDropType,
+               HasAiObjective, AiObjectiveRow, AiObjectiveColumn, Cells, OfficerDeployments)
 
 } // namespace zentara::rules

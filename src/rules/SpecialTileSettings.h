@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Record.h"
 #include "rules/Enums.h"
 
-#include <boost/describe/class.hpp>
 #include <string>
 
 namespace zentara::rules {
@@ -30,10 +30,9 @@ struct SpecialTileSettings {
 
     bool operator==(const SpecialTileSettings&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(SpecialTileSettings, (),
-                      (Access, GateChannel, ProductionInterval, FactoryUnit, UsageLimit, HealingPerRound,
-                       SupplyTrigger, ObjectiveLogic, ObjectiveTurns, IsMissionObjective, ObjectiveType,
-                       ObjectiveIndex, ObjectiveDeadlineRound, ObjectiveRequired, ObjectiveNameGerman,
-                       ObjectiveNameEnglish, IsLyraGate, GateConnectionId))
+ZENTARA_RECORD(SpecialTileSettings, Access, GateChannel, ProductionInterval, FactoryUnit, UsageLimit, HealingPerRound,
+               SupplyTrigger, ObjectiveLogic, ObjectiveTurns, IsMissionObjective, ObjectiveType, ObjectiveIndex,
+               ObjectiveDeadlineRound, ObjectiveRequired, ObjectiveNameGerman, ObjectiveNameEnglish, IsLyraGate,
+               GateConnectionId)
 
 } // namespace zentara::rules

@@ -48,7 +48,7 @@ bool TryConsumeSpecialUse(ZentarisModel& model, GridPos cell) {
     if (RemainingSpecialUses(model, cell) == 0) {
         return false;
     }
-    model.SpecialUses[cell] = SaturatingAdd(model.SpecialUses[cell], 1);
+    model.SpecialUses[cell] = core::SaturatingAdd(model.SpecialUses[cell], 1);
     return true;
 }
 

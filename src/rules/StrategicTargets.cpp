@@ -28,12 +28,13 @@ int ShortcutGain(GridPos origin, GridPos entry, GridPos exit, const std::vector<
 } // namespace
 
 int DistanceImprovement(GridPos from, GridPos to, GridPos target) {
-    return Saturate(WideManhattan(from, target) - WideManhattan(to, target));
+    return core::Saturate(WideManhattan(from, target) - WideManhattan(to, target));
 }
 
 std::optional<GridPos> TryFindNearestStrategicBoost(const ZentarisModel& model, Player player, GridPos origin) {
-    return model.Cells().Nearest(
-        origin, [&](GridPos cell) { return model.Boosts[cell] != BoostType::None && !model.HoldsUnitOf(cell, player); });
+    return model.Cells().Nearest(origin, [&](GridPos cell) {
+        return model.Boosts[cell] != BoostType::None && !model.HoldsUnitOf(cell, player);
+    });
 }
 
 std::optional<GridPos> TryFindNearestEnemy(const ZentarisModel& model, Player player, GridPos origin) {

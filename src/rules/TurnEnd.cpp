@@ -46,8 +46,7 @@ bool CanActDuringFreeze(const ZentarisModel& model, GridPos cell) {
     if (unit->IsNyxGhost || IsNyxFrozen(model, unit)) {
         return false;
     }
-    return HasAllianceAbility(model, cell) || IsMarcusAirStrikeReady(model, unit) ||
-           !LegalTargets(model, cell).empty();
+    return HasAllianceAbility(model, cell) || IsMarcusAirStrikeReady(model, unit) || !LegalTargets(model, cell).empty();
 }
 
 void EndMatchIfStuck(ZentarisModel& model) {

@@ -60,7 +60,7 @@ std::string_view UnitRules::Code(UnitType type) {
 
 std::string UnitName(UnitType type) {
     const UnitRow& row = RowOf(type);
-    return std::string(core::T(row.germanName, row.name));
+    return T(row.germanName, row.name);
 }
 
 } // namespace zentara::rules

@@ -94,7 +94,8 @@ inline bool IsOfficer(const UnitPtr& unit, std::string_view officerId) {
 }
 
 /// Visits the unit, if there is one, and then all it carries, depth first.
-template <class Visitor> void ForUnitAndCargo(const UnitPtr& unit, Visitor&& visit) {
+template <class Visitor>
+void ForUnitAndCargo(const UnitPtr& unit, Visitor&& visit) {
     if (!unit) {
         return;
     }

@@ -34,12 +34,12 @@ bool AdvanceObjective(ZentarisModel& model, GridPos cell, Player player) {
     switch (settings.ObjectiveLogic) {
     case MissionObjectiveLogic::Hold:
     case MissionObjectiveLogic::Defend:
-        progress = held ? SaturatingAdd(progress, 1) : 0;
+        progress = held ? core::SaturatingAdd(progress, 1) : 0;
         return progress >= goal && TryConsumeSpecialUse(model, cell);
     case MissionObjectiveLogic::Evacuate:
         if (held && model.Board[cell]->Type != UnitType::HQ && TryConsumeSpecialUse(model, cell)) {
             model.Board[cell] = nullptr;
-            progress = SaturatingAdd(progress, 1);
+            progress = core::SaturatingAdd(progress, 1);
         }
         return progress >= goal;
     default: return held && TryConsumeSpecialUse(model, cell);

@@ -8,7 +8,8 @@ namespace {
 
 const UnitPtr NoUnit;
 
-template <class T> std::optional<T> TakeOldest(std::vector<T>& queue) {
+template <class T>
+std::optional<T> TakeOldest(std::vector<T>& queue) {
     if (queue.empty()) {
         return std::nullopt;
     }
@@ -23,8 +24,8 @@ ZentarisModel::ZentarisModel(int rows, int columns) : rows_(rows), columns_(colu
     const auto allocate = [size = Size()]<class... T>(Grid<T>&... grids) { ((grids = Grid<T>(size)), ...); };
     allocate(Board, Terrain, TerrainTiles, TerrainTileRotations, Boosts, Specials, TacticalDrops,
              TacticalDropSpawnRounds, SpecialSettings, SpecialUses, FactoryHasOrder, FactoryOrderUnit,
-             FactoryOrderOwner, FactoryTurnsRemaining, ObjectiveProgressP1, ObjectiveProgressP2,
-             ObjectiveCompletedP1, ObjectiveCompletedP2);
+             FactoryOrderOwner, FactoryTurnsRemaining, ObjectiveProgressP1, ObjectiveProgressP2, ObjectiveCompletedP1,
+             ObjectiveCompletedP2);
 }
 
 void ZentarisModel::NewScenario(int rows, int columns) {
@@ -86,7 +87,7 @@ UnitPtr ZentarisModel::CreateUnit(Player owner, UnitType type) {
 void ZentarisModel::AssignUnitId(const UnitPtr& unit) {
     if (unit && unit->UnitId <= 0) {
         unit->UnitId = nextUnitId_;
-        nextUnitId_ = SaturatingAdd(nextUnitId_, 1);
+        nextUnitId_ = core::SaturatingAdd(nextUnitId_, 1);
     }
 }
 

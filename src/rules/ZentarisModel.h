@@ -6,6 +6,7 @@
 #include "rules/SpecialTileSettings.h"
 #include "rules/UnitState.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -105,7 +106,7 @@ public:
 
     Grid<UnitPtr> Board;
     Grid<TerrainType> Terrain;
-    Grid<std::string> TerrainTiles;  ///< Name of the cell's art; empty for the terrain's plain art.
+    Grid<std::string> TerrainTiles; ///< Name of the cell's art; empty for the terrain's plain art.
     Grid<int> TerrainTileRotations; ///< Quarter turns.
     Grid<BoostType> Boosts;
     Grid<SpecialTileType> Specials;
@@ -139,12 +140,14 @@ public:
     UnitPtr FindOfficer(std::string_view officerId) const;
 
     /// Visits the units on the board in reading order, each followed by its cargo.
-    template <class Visitor> void ForEachUnitInPlay(Visitor&& visit) const {
+    template <class Visitor>
+    void ForEachUnitInPlay(Visitor&& visit) const {
         for (const GridPos cell : Cells()) {
             ForUnitAndCargo(Board[cell], visit);
         }
     }
-    template <class Predicate> UnitPtr FindUnitInPlay(Predicate predicate) const {
+    template <class Predicate>
+    UnitPtr FindUnitInPlay(Predicate predicate) const {
         UnitPtr first;
         ForEachUnitInPlay([&](const UnitPtr& unit) {
             if (!first && predicate(unit)) {
@@ -154,7 +157,8 @@ public:
         return first;
     }
     /// Visits the units in play and then those of the deployments, so a present officer comes twice.
-    template <class Visitor> void ForEachUnit(Visitor&& visit) const {
+    template <class Visitor>
+    void ForEachUnit(Visitor&& visit) const {
         ForEachUnitInPlay(visit);
         for (const OfficerDeployment& deployment : OfficerDeployments) {
             ForUnitAndCargo(deployment.Unit, visit);
@@ -167,7 +171,7 @@ public:
     /// Starts at 1 and grows when play returns to P1.
     int Round() const { return round_; }
     /// The number of the round that lies `rounds` ahead.
-    int RoundIn(int rounds) const { return SaturatingAdd(round_, rounds); }
+    int RoundIn(int rounds) const { return core::SaturatingAdd(round_, rounds); }
     /// How many rounds are left until `round`; 0 once it has come.
     int RoundsUntil(int round) const { return round > round_ ? round - round_ : 0; }
     /// Hands the turn over and counts the round, no more: the rule is `EndTurn` (TurnEnd.h).
