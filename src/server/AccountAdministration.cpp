@@ -4,6 +4,7 @@
 #include "protocol/AccountAdministration.h"
 #include "protocol/PlayerRules.h"
 #include "server/AccountDeletion.h"
+#include "server/Awards.h"
 #include "server/Profiles.h"
 
 #include <algorithm>
@@ -57,12 +58,16 @@ AdminPlayerAccountListEntryData ListEntryOf(const Player& player, UtcTime now) {
 
 void GrantReward(Context& context, const std::string& playerId, const std::string& rewardId) {
     context.db.Execute("INSERT OR IGNORE INTO rewards (player_id, reward_id) VALUES (?, ?)", playerId, rewardId);
+    if (rewardId == PlayerProfileRules::FounderRewardId)
+        GrantAwardOnce(context, playerId, rewardId);
 }
 
 void RevokeReward(Context& context, const std::string& playerId, const std::string& rewardId) {
     context.db.Execute("DELETE FROM rewards WHERE player_id = ? AND reward_id = ?", playerId, rewardId);
-    if (rewardId == PlayerProfileRules::FounderRewardId)
+    if (rewardId == PlayerProfileRules::FounderRewardId) {
         context.db.Execute("UPDATE players SET show_founder_badge = 0 WHERE id = ?", playerId);
+        RevokeAward(context.db, playerId, rewardId);
+    }
 }
 
 } // namespace

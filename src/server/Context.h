@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Random.h"
 #include "core/UtcTime.h"
 #include "server/Database.h"
 
@@ -42,11 +43,19 @@ public:
         return memory_.Get<State>();
     }
 
+    /// Neither is fit for a secret.
+    std::string NewId() { return Memory<core::IdSource>().NewId(); }
+    core::Random& Random() { return Memory<SeededRandom>().source; }
+
     /// Runs `job` on a worker thread if this transaction commits. It must not touch the database or the memory.
     void AfterCommit(Job job) { jobs_.push_back(std::move(job)); }
     std::vector<Job> TakeJobs() { return std::move(jobs_); }
 
 private:
+    struct SeededRandom {
+        core::Random source = core::Random::FromEntropy();
+    };
+
     ServerMemory& memory_;
     std::vector<Job> jobs_;
 };

@@ -3,9 +3,18 @@
 #include "protocol/RemoteCall.h"
 #include "server/AccountAdministration.h"
 #include "server/AccountDeletion.h"
+#include "server/AllianceFunctions.h"
+#include "server/AnnouncementFunctions.h"
+#include "server/BotFunctions.h"
 #include "server/BrowserSignIn.h"
+#include "server/BugReportFunctions.h"
+#include "server/ChatFunctions.h"
 #include "server/Credits.h"
+#include "server/LeaderboardFunctions.h"
+#include "server/MessagingFunctions.h"
 #include "server/Profiles.h"
+#include "server/RankingFinalization.h"
+#include "server/RankingSnapshots.h"
 #include "server/SignIn.h"
 
 namespace zentara::server {
@@ -14,6 +23,7 @@ namespace {
 using protocol::Modules::Authentication;
 using protocol::Modules::Backend;
 using protocol::Modules::CloudStore;
+using protocol::Modules::Leaderboards;
 
 constexpr Function Functions[] = {
     {Authentication, "SignInAnonymously", Access::Anyone, SignInAnonymously},
@@ -47,6 +57,58 @@ constexpr Function Functions[] = {
     {Backend, "GetAdminPlayerAccounts", Access::SuperAdministrator, GetAdminPlayerAccounts},
     {Backend, "GetKickstarterCredits", Access::Player, GetKickstarterCredits},
     {Backend, "SetKickstarterCredits", Access::SuperAdministrator, SetKickstarterCredits},
+
+    {Leaderboards, "GetPlayerScore", Access::Player, GetPlayerScore},
+    {Leaderboards, "GetScores", Access::Player, GetScores},
+    {Leaderboards, "GetPlayerRange", Access::Player, GetPlayerRange},
+
+    {Backend, "GetMonthlyRankingHistory", Access::Player, GetMonthlyRankingHistory},
+    {Backend, "GetYearlyRanking", Access::Player, GetYearlyRanking},
+    {Backend, "AdminFinalizeMonthlyRanking", Access::SuperAdministrator, AdminFinalizeMonthlyRanking},
+
+    {Backend, "GetAlliances", Access::Player, GetAlliances},
+    {Backend, "GetAllianceDetails", Access::Player, GetAllianceDetails},
+    {Backend, "CreateAlliance", Access::Player, CreateAlliance},
+    {Backend, "UpdateAlliance", Access::Player, UpdateAlliance},
+    {Backend, "JoinAlliance", Access::Player, JoinAlliance},
+    {Backend, "LeaveAlliance", Access::Player, LeaveAlliance},
+    {Backend, "SubmitAllianceApplication", Access::Player, SubmitAllianceApplication},
+    {Backend, "AcceptAllianceApplication", Access::Player, AcceptAllianceApplication},
+    {Backend, "RejectAllianceApplication", Access::Player, RejectAllianceApplication},
+    {Backend, "InviteAlliancePlayer", Access::Player, InviteAlliancePlayer},
+    {Backend, "AcceptAllianceInvitation", Access::Player, AcceptAllianceInvitation},
+    {Backend, "RejectAllianceInvitation", Access::Player, RejectAllianceInvitation},
+    {Backend, "SetAllianceMemberRole", Access::Player, SetAllianceMemberRole},
+    {Backend, "KickAllianceMember", Access::Player, KickAllianceMember},
+    {Backend, "TransferAllianceLeadership", Access::Player, TransferAllianceLeadership},
+    {Backend, "DisbandAlliance", Access::Player, DisbandAlliance},
+
+    {Backend, "GetChat", Access::Player, GetChat},
+    {Backend, "FindChatPlayer", Access::Player, FindChatPlayer},
+    {Backend, "SendChatMessage", Access::UnbannedPlayer, SendChatMessage},
+    {Backend, "SetChatBlocked", Access::Player, SetChatBlocked},
+
+    {Backend, "GetActiveAnnouncements", Access::Player, GetActiveAnnouncements},
+    {Backend, "ConfirmAnnouncement", Access::Player, ConfirmAnnouncement},
+    {Backend, "GetAdminAnnouncements", Access::SuperAdministrator, GetAdminAnnouncements},
+    {Backend, "SaveAdminAnnouncement", Access::SuperAdministrator, SaveAdminAnnouncement},
+    {Backend, "DeleteAdminAnnouncement", Access::SuperAdministrator, DeleteAdminAnnouncement},
+
+    {Backend, "ReportPlayerOnline", Access::Player, ReportPlayerOnline},
+    {Backend, "GetAdminMessagingConfiguration", Access::SuperAdministrator, GetAdminMessagingConfiguration},
+    {Backend, "UpdateAdminMessagingConfiguration", Access::SuperAdministrator, UpdateAdminMessagingConfiguration},
+    {Backend, "TestAdminMessaging", Access::SuperAdministrator, TestAdminMessaging},
+    {Backend, "SendAdminMessagingSystemMessage", Access::SuperAdministrator, SendAdminMessagingSystemMessage},
+
+    {Backend, "SubmitBugReport", Access::Player, SubmitBugReport},
+    {Backend, "GetAdminBugReports", Access::SuperAdministrator, GetAdminBugReports},
+    {Backend, "SetAdminBugReportStatus", Access::SuperAdministrator, SetAdminBugReportStatus},
+    {Backend, "DeleteAdminBugReport", Access::SuperAdministrator, DeleteAdminBugReport},
+
+    {Backend, "GetBotAdministration", Access::SuperAdministrator, GetBotAdministration},
+    {Backend, "UpdateBotConfiguration", Access::SuperAdministrator, UpdateBotConfiguration},
+    {Backend, "SetBotActive", Access::SuperAdministrator, SetBotActive},
+    {Backend, "RunBotSimulation", Access::SuperAdministrator, RunBotSimulation},
 };
 
 } // namespace

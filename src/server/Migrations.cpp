@@ -62,9 +62,276 @@ constexpr Sql PlayersAndSignIn = R"sql(
     );
 )sql";
 
+constexpr Sql RankingsAndAlliances = R"sql(
+    CREATE TABLE standings (
+        score_order   INTEGER PRIMARY KEY,   -- rises with every score written: of two equal scores the earlier leads
+        player_id     TEXT NOT NULL UNIQUE REFERENCES players ON DELETE CASCADE,
+        points        INTEGER NOT NULL,
+        wins          INTEGER NOT NULL DEFAULT 0,
+        losses        INTEGER NOT NULL DEFAULT 0,
+        win_streak    INTEGER NOT NULL DEFAULT 0,
+        month_wins    INTEGER NOT NULL DEFAULT 0,
+        month_losses  INTEGER NOT NULL DEFAULT 0,
+        last_match_at INTEGER
+    );
+    CREATE INDEX standings_by_rank ON standings (points DESC);
+
+    CREATE TABLE award_grants (
+        player_id  TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        award_id   TEXT NOT NULL,
+        granted_at INTEGER NOT NULL,
+        year       INTEGER,
+        month      INTEGER
+    );
+    CREATE INDEX award_grants_by_player ON award_grants (player_id, award_id);
+
+    CREATE TABLE alliances (
+        founding_order      INTEGER PRIMARY KEY,
+        id                  TEXT NOT NULL UNIQUE,
+        name                TEXT NOT NULL,
+        name_key            TEXT NOT NULL UNIQUE,
+        tag                 TEXT NOT NULL UNIQUE,
+        faction             INTEGER NOT NULL,
+        description         TEXT NOT NULL,
+        message_to_all      TEXT NOT NULL,
+        emblem_id           TEXT NOT NULL,
+        recruitment         INTEGER NOT NULL,
+        allow_bots          INTEGER NOT NULL,
+        max_bots            INTEGER NOT NULL,
+        created_at          INTEGER NOT NULL,
+        identity_changed_at INTEGER
+    );
+
+    CREATE TABLE alliance_members (
+        join_order  INTEGER PRIMARY KEY,
+        player_id   TEXT NOT NULL UNIQUE REFERENCES players ON DELETE CASCADE,
+        alliance_id TEXT NOT NULL REFERENCES alliances (id) ON DELETE CASCADE,
+        role        INTEGER NOT NULL
+    );
+    CREATE INDEX alliance_members_by_alliance ON alliance_members (alliance_id, role, player_id);
+
+    CREATE TABLE alliance_applications (
+        player_id   TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        alliance_id TEXT NOT NULL REFERENCES alliances (id) ON DELETE CASCADE,
+        created_at  INTEGER NOT NULL,
+        PRIMARY KEY (player_id, alliance_id)
+    );
+    CREATE INDEX alliance_applications_by_alliance ON alliance_applications (alliance_id);
+
+    CREATE TABLE alliance_invitations (
+        player_id   TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        alliance_id TEXT NOT NULL REFERENCES alliances (id) ON DELETE CASCADE,
+        created_at  INTEGER NOT NULL,
+        PRIMARY KEY (player_id, alliance_id)
+    );
+    CREATE INDEX alliance_invitations_by_alliance ON alliance_invitations (alliance_id);
+
+    CREATE VIEW alliance_overview AS
+    SELECT a.id, a.name, a.tag, a.faction, a.description, a.message_to_all, a.emblem_id,
+           (SELECT count(*) FROM alliance_members m WHERE m.alliance_id = a.id) AS member_count,
+           (SELECT coalesce(sum(s.points), 0) FROM alliance_members m JOIN standings s USING (player_id)
+            WHERE m.alliance_id = a.id) AS power,
+           a.recruitment, a.allow_bots, a.max_bots, leader.id AS leader_id, leader.display_name AS leader_name,
+           a.created_at, a.identity_changed_at, a.founding_order
+    FROM alliances a
+    LEFT JOIN alliance_members leadership ON leadership.alliance_id = a.id AND leadership.role = 0
+    LEFT JOIN players leader ON leader.id = leadership.player_id;
+
+    CREATE VIEW ranked_players AS
+    SELECT s.score_order, s.player_id, p.display_name, p.is_bot, p.show_founder_badge,
+           coalesce(a.name, '') AS alliance,
+           CASE WHEN a.faction = 0 THEN 'Vudedu'
+                WHEN a.faction = 1 THEN 'Didurizi'
+                WHEN p.commander_id GLOB 'vudedu-*' THEN 'Vudedu'
+                WHEN p.commander_id GLOB 'didurizi-*' THEN 'Didurizi'
+                ELSE '' END AS faction,
+           s.points, s.month_wins, s.month_losses
+    FROM standings s
+    JOIN players p ON p.id = s.player_id
+    LEFT JOIN alliance_members m ON m.player_id = s.player_id
+    LEFT JOIN alliances a ON a.id = m.alliance_id;
+
+    -- One row: the month that the standings' month_wins and month_losses belong to.
+    CREATE TABLE open_month (
+        year  INTEGER NOT NULL,
+        month INTEGER NOT NULL
+    );
+
+    -- Here and in alliance_entries, month 0 stands for the whole year.
+    CREATE TABLE finalized_periods (
+        year         INTEGER NOT NULL,
+        month        INTEGER NOT NULL,
+        finalized_at INTEGER NOT NULL,
+        event_id     TEXT NOT NULL,
+        PRIMARY KEY (year, month)
+    ) WITHOUT ROWID;
+
+    CREATE TABLE monthly_entries (
+        year         INTEGER NOT NULL,
+        month        INTEGER NOT NULL,
+        place        INTEGER NOT NULL,
+        player_id    TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        display_name TEXT NOT NULL,
+        faction      TEXT NOT NULL,
+        is_bot       INTEGER NOT NULL,
+        rating       INTEGER NOT NULL,
+        wins         INTEGER NOT NULL,
+        losses       INTEGER NOT NULL,
+        PRIMARY KEY (year, month, place)
+    ) WITHOUT ROWID;
+    CREATE INDEX monthly_entries_by_player ON monthly_entries (player_id);
+
+    CREATE TABLE yearly_entries (
+        year            INTEGER NOT NULL,
+        place           INTEGER NOT NULL,
+        player_id       TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        display_name    TEXT NOT NULL,
+        faction         TEXT NOT NULL,
+        is_bot          INTEGER NOT NULL,
+        year_points     INTEGER NOT NULL,
+        monthly_wins    INTEGER NOT NULL,
+        top_three_count INTEGER NOT NULL,
+        counted_months  INTEGER NOT NULL,
+        wins            INTEGER NOT NULL,
+        losses          INTEGER NOT NULL,
+        average_rating  REAL NOT NULL,
+        PRIMARY KEY (year, place)
+    ) WITHOUT ROWID;
+    CREATE INDEX yearly_entries_by_player ON yearly_entries (player_id);
+
+    CREATE TABLE alliance_entries (
+        year           INTEGER NOT NULL,
+        month          INTEGER NOT NULL,
+        place          INTEGER NOT NULL,
+        alliance_id    TEXT NOT NULL,   -- no reference: history outlives the alliance
+        name           TEXT NOT NULL,
+        tag            TEXT NOT NULL,
+        emblem_id      TEXT NOT NULL,
+        faction        INTEGER NOT NULL,
+        member_count   INTEGER NOT NULL,
+        power          INTEGER NOT NULL,
+        year_points    INTEGER NOT NULL DEFAULT 0,
+        monthly_wins   INTEGER NOT NULL DEFAULT 0,
+        counted_months INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (year, month, place)
+    ) WITHOUT ROWID;
+)sql";
+
+constexpr Sql ChatAndLiveOperations = R"sql(
+    -- With neither a recipient nor an alliance a message is in world chat.
+    CREATE TABLE chat_messages (
+        send_order     INTEGER PRIMARY KEY,
+        id             TEXT NOT NULL,
+        is_bot         INTEGER NOT NULL,
+        is_system      INTEGER NOT NULL,
+        sender_id      TEXT REFERENCES players ON DELETE CASCADE,
+        sender_name    TEXT NOT NULL,
+        recipient_id   TEXT REFERENCES players ON DELETE CASCADE,
+        recipient_name TEXT NOT NULL,
+        text           TEXT NOT NULL,
+        text_german    TEXT NOT NULL,
+        text_english   TEXT NOT NULL,
+        sent_at        INTEGER NOT NULL,
+        alliance_id    TEXT REFERENCES alliances (id) ON DELETE CASCADE,
+        request_id     TEXT,
+        UNIQUE (sender_id, request_id)
+    );
+    CREATE INDEX chat_by_channel ON chat_messages (recipient_id, alliance_id);
+    CREATE INDEX chat_by_alliance ON chat_messages (alliance_id) WHERE alliance_id IS NOT NULL;
+    CREATE INDEX chat_sent_privately ON chat_messages (sender_id) WHERE recipient_id IS NOT NULL;
+    CREATE INDEX chat_by_send_time ON chat_messages (sender_id, is_system, sent_at);
+
+    CREATE TABLE chat_blocks (
+        player_id  TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        blocked_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        PRIMARY KEY (player_id, blocked_id)
+    ) WITHOUT ROWID;
+    CREATE INDEX chat_blocks_by_blocked ON chat_blocks (blocked_id);
+
+    CREATE TABLE announcements (
+        creation_order      INTEGER PRIMARY KEY,
+        id                  TEXT NOT NULL UNIQUE,
+        title               TEXT NOT NULL,
+        message             TEXT NOT NULL,
+        type                TEXT NOT NULL,
+        icon_id             TEXT NOT NULL,
+        starts_at           INTEGER NOT NULL,
+        ends_at             INTEGER NOT NULL,
+        active              INTEGER NOT NULL,
+        block_gameplay      INTEGER NOT NULL,
+        show_on_every_login INTEGER NOT NULL,
+        updated_at          INTEGER NOT NULL
+    );
+
+    CREATE TABLE announcement_confirmations (
+        player_id       TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        announcement_id TEXT NOT NULL REFERENCES announcements (id) ON DELETE CASCADE,
+        PRIMARY KEY (player_id, announcement_id)
+    ) WITHOUT ROWID;
+    CREATE INDEX confirmations_by_announcement ON announcement_confirmations (announcement_id);
+
+    CREATE TABLE bug_reports (
+        number          INTEGER PRIMARY KEY AUTOINCREMENT,   -- never reused
+        id              TEXT NOT NULL UNIQUE,
+        player_id       TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        player_name     TEXT NOT NULL,
+        sender_email    TEXT NOT NULL,
+        category        TEXT NOT NULL,
+        subject         TEXT NOT NULL,
+        description     TEXT NOT NULL,
+        steps           TEXT NOT NULL,
+        expected_result TEXT NOT NULL,
+        actual_result   TEXT NOT NULL,
+        game_version    TEXT NOT NULL,
+        platform        TEXT NOT NULL,
+        device_model    TEXT NOT NULL,
+        status          TEXT NOT NULL,
+        created_at      INTEGER NOT NULL,
+        updated_at      INTEGER NOT NULL
+    );
+    CREATE INDEX bug_reports_by_player ON bug_reports (player_id);
+
+    -- At most one row; none until an administrator saves.
+    CREATE TABLE messaging_settings (
+        enabled            INTEGER NOT NULL,
+        webhook_url        TEXT NOT NULL,
+        template_german    TEXT NOT NULL,
+        template_english   TEXT NOT NULL,
+        post_to_world_chat INTEGER NOT NULL
+    );
+
+    CREATE TABLE online_notices (
+        player_id    TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+        published_at INTEGER NOT NULL
+    ) WITHOUT ROWID;
+)sql";
+
+constexpr Sql ComputerPlayers = R"sql(
+    -- One row, written at the server's first start.
+    CREATE TABLE bot_population (
+        configuration_json TEXT NOT NULL,
+        rating_ceiling     INTEGER,   -- the configuration's, for statements that write points
+        created_at         INTEGER NOT NULL,
+        last_simulation_at INTEGER
+    );
+
+    CREATE TABLE bots (
+        creation_order   INTEGER PRIMARY KEY,
+        player_id        TEXT NOT NULL UNIQUE REFERENCES players ON DELETE CASCADE,
+        active           INTEGER NOT NULL DEFAULT 1,
+        skill            INTEGER NOT NULL,
+        activity         INTEGER NOT NULL,
+        faction          INTEGER NOT NULL,
+        home_alliance_id TEXT REFERENCES alliances (id) ON DELETE SET NULL
+    );
+)sql";
+
 /// A migration's number is its place here, counted from 1. Append only: a released one never changes.
 constexpr Sql Migrations[] = {
     PlayersAndSignIn,
+    RankingsAndAlliances,
+    ChatAndLiveOperations,
+    ComputerPlayers,
 };
 
 } // namespace

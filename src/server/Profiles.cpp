@@ -3,6 +3,8 @@
 #include "core/Text.h"
 #include "protocol/PlayerRules.h"
 #include "protocol/SignIn.h"
+#include "server/Alliances.h"
+#include "server/Awards.h"
 
 #include <algorithm>
 
@@ -69,6 +71,9 @@ PlayerProfileData LoadProfile(Call& call, const Player& player) {
     profile.DisplayName = player.displayName;
     profile.CommanderProfileId = player.commanderId;
     profile.ShowFounderBadge = player.showFounderBadge;
+    profile.Alliance = FindAllianceOf(call.db, player.id);
+    profile.Awards = LoadAwards(call.db, player.id);
+    profile.AwardPeriods = LoadAwardPeriods(call.db, player.id);
     profile.UnlockedRewardIds = RewardsOf(call.db, player.id);
     if (player.id == call.caller.id) {
         profile.BirthMonth = player.birthMonth;

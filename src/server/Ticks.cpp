@@ -1,7 +1,10 @@
 #include "server/Ticks.h"
 
+#include "server/BotPopulation.h"
+#include "server/BotSimulation.h"
 #include "server/BrowserSignIn.h"
 #include "server/Logins.h"
+#include "server/RankingFinalization.h"
 
 namespace zentara::server {
 namespace {
@@ -9,6 +12,10 @@ namespace {
 constexpr Tick Ticks[] = {
     {"browser sign-ins", ForgetExpiredBrowserSignIns},
     {"failed sign-ins", ForgetOldSignInFailures},
+    {"default computer players", CreateDefaultBots},
+    // Before the simulation, whose matches belong to the new month.
+    {"month end", FinalizeFinishedMonths},
+    {"computer matches", SimulateBotsWhenDue},
 };
 
 } // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace zentara::server {
+
+class Context;
+class Database;
+
+inline constexpr int64_t StartingPoints = 1000;
+
+struct PointsChange {
+    int64_t before = 0;
+    int64_t after = 0;
+};
+
+struct RankedOutcome {
+    PointsChange winner;
+    PointsChange loser;
+};
+
+/// Books one ranked match between two different, existing players: points, statistics and the awards they earn.
+/// Places a player who was not on the leaderboard. Whether the match counts is the caller's to decide.
+RankedOutcome ApplyRankedResult(Context& context, std::string_view winnerId, std::string_view loserId);
+
+/// The starting points for a player who is not placed.
+int64_t PointsOf(Database& db, std::string_view playerId);
+/// Counted from 1; none for a player who is not placed.
+std::optional<int32_t> RankOf(Database& db, std::string_view playerId);
+
+/// Enters the player with the starting points, unless placed already.
+void PlaceOnLeaderboard(Database& db, std::string_view playerId);
+void ResetAllPoints(Database& db);
+/// Lowers every computer player that stands above the population's rating ceiling.
+void EnforceBotRatingCeiling(Database& db);
+
+} // namespace zentara::server
