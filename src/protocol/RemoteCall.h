@@ -15,6 +15,7 @@ inline constexpr std::string_view ApiPrefix = "/v1/";
 namespace Modules {
 inline constexpr std::string_view Authentication = "Authentication";
 inline constexpr std::string_view CloudStore = "CloudStore";
+inline constexpr std::string_view Leaderboards = "Leaderboards";
 inline constexpr std::string_view Backend = "ZentaraBackend";
 } // namespace Modules
 

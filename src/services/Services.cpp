@@ -11,6 +11,7 @@ Services::Services(const ServicesOptions& options, net::HttpTransport& transport
 
 void Services::ForgetPlayer() {
     profile.Reset();
+    alliances.Reset();
 }
 
 } // namespace zentara::services

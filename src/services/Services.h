@@ -4,8 +4,15 @@
 #include "net/DeviceSecrets.h"
 #include "net/PlayerAccounts.h"
 #include "net/RemoteFunctions.h"
+#include "services/AllianceDataSource.h"
+#include "services/ZentaraAnnouncementService.h"
+#include "services/ZentaraBotAdministrationService.h"
+#include "services/ZentaraBugReportService.h"
+#include "services/ZentaraChatService.h"
+#include "services/ZentaraMessagingService.h"
 #include "services/ZentaraNimboServices.h"
 #include "services/ZentaraPlayerProfileService.h"
+#include "services/ZentaraRankingService.h"
 
 namespace zentara::services {
 
@@ -35,6 +42,13 @@ struct Services {
 
     ZentaraNimboServices nimbo;
     ZentaraPlayerProfileService profile;
+    ZentaraRankingService ranking{profile, remote};
+    AllianceDataSource alliances{remote};
+    ZentaraChatService chat{nimbo, remote};
+    ZentaraAnnouncementService announcements{nimbo, remote};
+    ZentaraMessagingService messaging{nimbo, remote};
+    ZentaraBugReportService bugReports{nimbo, remote};
+    ZentaraBotAdministrationService botAdministration{nimbo, remote};
 };
 
 } // namespace zentara::services

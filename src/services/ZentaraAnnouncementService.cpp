@@ -1,0 +1,50 @@
+#include "services/ZentaraAnnouncementService.h"
+
+namespace zentara::services {
+namespace {
+
+using net::Arguments;
+using protocol::ZentaraAnnouncement;
+using Announcements = ZentaraAnnouncementService::Announcements;
+
+/// Everything but the time of the last change, which is the server's.
+core::RawJson Payload(const ZentaraAnnouncement& announcement) {
+    return {core::JsonObject()
+                .With("Id", announcement.Id)
+                .With("Title", announcement.Title)
+                .With("Message", announcement.Message)
+                .With("Type", announcement.Type)
+                .With("IconId", announcement.IconId)
+                .With("StartsAtUtc", announcement.StartsAtUtc)
+                .With("EndsAtUtc", announcement.EndsAtUtc)
+                .With("Active", announcement.Active)
+                .With("BlockGameplay", announcement.BlockGameplay)
+                .With("ShowOnEveryLogin", announcement.ShowOnEveryLogin)
+                .Text()};
+}
+
+} // namespace
+
+Task<protocol::ZentaraAnnouncementFeed> ZentaraAnnouncementService::RefreshAsync() {
+    if (!refreshTask_ || refreshTask_.IsDone())
+        refreshTask_ = Call<protocol::ZentaraAnnouncementFeed>("GetActiveAnnouncements");
+    return refreshTask_;
+}
+
+Task<> ZentaraAnnouncementService::ConfirmAsync(const std::string& announcementId) {
+    return Call<void>("ConfirmAnnouncement", Arguments().With("announcementId", announcementId));
+}
+
+Task<Announcements> ZentaraAnnouncementService::GetAdminAsync() {
+    return Call<Announcements>("GetAdminAnnouncements");
+}
+
+Task<Announcements> ZentaraAnnouncementService::SaveAdminAsync(const ZentaraAnnouncement& announcement) {
+    return Call<Announcements>("SaveAdminAnnouncement", Arguments().With("announcement", Payload(announcement)));
+}
+
+Task<Announcements> ZentaraAnnouncementService::DeleteAdminAsync(const std::string& announcementId) {
+    return Call<Announcements>("DeleteAdminAnnouncement", Arguments().With("announcementId", announcementId));
+}
+
+} // namespace zentara::services
