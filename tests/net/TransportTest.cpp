@@ -1,0 +1,120 @@
+#include "support/backend/TestServer.h"
+#include "support/core/LogCapture.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace zentara::net {
+namespace {
+
+using protocol::FailureReason;
+
+/// A port that accepts connections and never says a word.
+class SilentPort {
+public:
+    SilentPort() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(::bind(socket_, generic, length) | ::listen(socket_, 1) | ::getsockname(socket_, generic, &length),
+                  0);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+    ~SilentPort() { ::close(socket_); }
+
+    std::string url;
+
+private:
+    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+TEST(TransportTest, AStalledServerFailsTheRequestAndHoldsUpNoOther) {
+    support::TestServer server;
+    const SilentPort silent;
+    const Task<HttpResponse> stalled = server.Transport().Send({.url = silent.url, .timeoutSeconds = 600});
+    EXPECT_TRUE(server.Await(server.Transport().Send({.url = server.Address().url + "/sign-in"})).IsSuccess());
+    server.FailureOf<TransportError>(server.Transport().Send({.url = silent.url, .timeoutSeconds = 0.05}));
+    EXPECT_FALSE(stalled.IsDone());
+}
+
+TEST(TransportTest, NothingIsSentInTheClearToAnotherMachine) {
+    support::TestServer server;
+    RemoteFunctions remote(server.Transport(), "http://192.0.2.1");
+    const Task<> call = remote.Call("GetKickstarterCredits");
+    EXPECT_TRUE(call.HasFailed());
+    EXPECT_TRUE(server.Transport().IsIdle());
+}
+
+TEST(TransportTest, HttpsNeedsATrustedCertificateForThatHost) {
+    const support::LogCapture log;
+    const support::TempFolder folder;
+    const std::string makeCertificate =
+        fmt::format("cd '{}' && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test"
+                    " -addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out cert.pem 2>/dev/null",
+                    folder.Path().string());
+    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+    support::TestServer server(
+        {.listen = {.tlsCertificateFile = folder / "cert.pem", .tlsKeyFile = folder / "key.pem"}});
+    const std::string url = server.Address().url;
+    ASSERT_TRUE(url.starts_with("https://"));
+
+    CurlTransport distrustful(server.Scheduler());
+    server.FailureOf<TransportError>(distrustful.Send({.url = url}));
+    const std::string otherHost = "https://localhost" + url.substr(url.rfind(':'));
+    server.FailureOf<TransportError>(server.Transport().Send({.url = otherHost}));
+    EXPECT_EQ(server.AddPlayer("Ann").services.profile.DisplayName(), "Ann");
+}
+
+TEST(RemoteFunctionsTest, EveryFailureHasAReason) {
+    support::TestServer server;
+    support::FaultyTransport transport(server.Transport());
+    RemoteFunctions remote(transport, server.Address().url + "/");
+    const auto reasonOf = [&](const char* function) {
+        return server.FailureOf(remote.Call<protocol::PlayerInfo>(function)).Reason();
+    };
+    transport.AnswerNext("Proxied", {502, "<html>Bad Gateway</html>"});
+    transport.AnswerNext("Garbled", {200, R"({"PlayerId":7})"});
+
+    EXPECT_EQ(reasonOf("Proxied"), FailureReason::ServiceUnavailable);
+    EXPECT_EQ(reasonOf("Garbled"), FailureReason::Unknown);
+    EXPECT_EQ(reasonOf("NoSuchFunction"), FailureReason::NotFound);
+    EXPECT_EQ(reasonOf("GetPlayerProfile"), FailureReason::AccessTokenMissing);
+}
+
+TEST(DeviceSecretsTest, EachServerAndProfileHasItsOwnInOwnerOnlyFiles) {
+    const support::TempFolder folder;
+    const auto secrets = [&](const std::string& url, const std::string& profile) {
+        return DeviceSecrets({folder / "data", folder / "config", profile}, {url});
+    };
+    EXPECT_EQ(secrets("https://a.test", "").DeviceId(), secrets("https://a.test/", "other").DeviceId());
+    EXPECT_NE(secrets("https://a.test", "").DeviceId(), secrets("https://b.test", "").DeviceId());
+
+    const std::string escaping = "../../config/device-id";
+    const std::string token(64, 'a');
+    secrets("https://a.test", escaping).CacheSession(token);
+    EXPECT_EQ(secrets("https://a.test", escaping).CachedSession(), token);
+    EXPECT_FALSE(secrets("https://b.test", escaping).CachedSession());
+    EXPECT_FALSE(secrets("https://a.test", "").CachedSession());
+
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        using std::filesystem::perms;
+        if (entry.is_regular_file()) {
+            ++files;
+            EXPECT_EQ(entry.status().permissions(), perms::owner_read | perms::owner_write) << entry;
+        }
+    }
+    EXPECT_EQ(files, 2);
+}
+
+TEST(DeviceSecretsTest, AnIdThatCannotBeReadOrMadeIsAFailure) {
+    const support::TempFolder folder;
+    core::ReplaceFile(folder / "device-id", "");
+    EXPECT_THROW(DeviceSecrets({.configFolder = folder.Path()}, {}).DeviceId(), core::FileError);
+    EXPECT_THROW(DeviceSecrets({.configFolder = folder / "device-id" / "below"}, {}).DeviceId(), core::FileError);
+}
+
+} // namespace
+} // namespace zentara::net

@@ -1,0 +1,104 @@
+#include "core/Text.h"
+#include "support/backend/RawConnection.h"
+#include "support/backend/TestServer.h"
+#include "support/core/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace zentara::server {
+namespace {
+
+using support::RawCall;
+using support::RawConnection;
+
+std::string StatusOf(const std::string& response) {
+    return response.substr(std::string_view("HTTP/1.1 ").size(), 3);
+}
+
+TEST(WireTest, BadInputGetsAClearErrorAndChangesNothing) {
+    support::TestServer server;
+    const auto signIn = [](std::string_view body) { return RawCall("Authentication/SignInAnonymously", body); };
+    const struct {
+        std::string request;
+        const char* status;
+        const char* reason;
+    } cases[] = {
+        {"\x16\x03\x01 nonsense\r\n\r\n", "400", "5"},
+        {"GET /v1/Authentication/SignInAnonymously HTTP/1.1\r\n\r\n", "400", "5"},
+        {RawCall("ZentaraBackend/Nothing\xff", "{}"), "404", "7"},
+        {RawCall("ZentaraBackend/SignInAnonymously", "{}"), "404", "7"},
+        {signIn("{"), "400", "5"},
+        {signIn("[]"), "400", "5"},
+        {signIn("{\"a\":\"\xff\"}"), "400", "5"},
+        {signIn(std::string(100'000, '[')), "400", "5"},
+        {signIn("{}" + std::string(HttpServer::MaxBodyBytes, ' ')), "413", "5"},
+        {"POST / HTTP/1.1\r\nX: " + std::string(100'000, 'x') + "\r\n\r\n", "413", "5"},
+        {RawCall("Authentication/SignUp", R"({"userName":"ann","password":12345678})"), "400", "5"},
+        {RawCall("Authentication/SignUp", R"({"userName":"ann","password":"short"})"), "400", "5"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.request.substr(0, 140));
+        RawConnection connection(server.Address().url);
+        connection.Send(row.request);
+        const std::string response = connection.ReceiveResponse();
+        EXPECT_EQ(StatusOf(response), row.status);
+        EXPECT_TRUE(core::Contains(response, std::string("{\"Reason\":") + row.reason + ",")) << response;
+    }
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM players WHERE NOT is_bot"), 0);
+}
+
+TEST(WireTest, StalledAndVanishedClientsDelayNobody) {
+    const support::LogCapture log;
+    support::TestServer server;
+    const std::string call = RawCall("Authentication/SignUp", R"({"userName":"gone","password":"correct horse"})");
+    const RawConnection stalled(server.Address().url);
+    stalled.Send(call.substr(0, call.size() - 1));
+    RawConnection(server.Address().url).Send(call);
+
+    EXPECT_EQ(server.AddPlayer("Ann").services.profile.DisplayName(), "Ann");
+}
+
+TEST(WireTest, AClientThatTakesTooLongIsTold) {
+    support::TestServer server({.listen = {.patienceMilliseconds = 250}});
+    RawConnection slow(server.Address().url);
+    slow.Send("POST /v1/Authentication/SignUp HTTP/1.1\r\n");
+    EXPECT_EQ(StatusOf(slow.ReceiveResponse()), "408");
+}
+
+TEST(WireTest, OneConnectionServesThePageAndCallsInOrder) {
+    support::TestServer server;
+    RawConnection connection(server.Address().url);
+    connection.Send(RawCall("Authentication/SignUp", R"({"userName":"ann","password":"correct horse"})") +
+                    "GET /sign-in HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(core::Contains(connection.ReceiveResponse(), "SessionToken"));
+    EXPECT_TRUE(core::Contains(connection.ReceiveResponse(), "<form"));
+}
+
+TEST(StorageTest, AFaultInTheMiddleOfACallUndoesAllOfIt) {
+    const support::LogCapture log;
+    support::TestServer server;
+    auto& root = server.AddAdministrator("Root").services.profile;
+    server.Await(root.SaveKickstarterCreditsAsync({"Kept"}));
+    server.Store().Execute("CREATE TRIGGER disk_full BEFORE INSERT ON credits WHEN new.name = 'Last'"
+                           " BEGIN SELECT raise(FAIL, 'inner detail'); END");
+
+    const auto failure = server.FailureOf(root.SaveKickstarterCreditsAsync({"First", "Last"}));
+    EXPECT_FALSE(core::Contains(failure.what(), "inner detail"));
+    EXPECT_TRUE(log.Contains("inner detail"));
+    EXPECT_EQ(server.Await(root.GetKickstarterCreditsAsync()).Names, std::vector<std::string>{"Kept"});
+}
+
+TEST(StorageTest, ANewerOrDamagedDatabaseIsLeftAlone) {
+    const support::TempFolder folder;
+    const std::string file = DatabaseFileIn(folder.Path());
+    Database(file).Execute("PRAGMA user_version = 9999");
+    EXPECT_THROW(Server({.dataFolder = folder.Path()}), std::runtime_error);
+
+    const std::string garbage(4096, 'x');
+    core::ReplaceFile(file, garbage);
+    EXPECT_THROW(Server({.dataFolder = folder.Path()}), std::runtime_error);
+    EXPECT_EQ(core::ReadFile(file), garbage);
+}
+
+} // namespace
+} // namespace zentara::server
