@@ -1,0 +1,38 @@
+#pragma once
+
+#include "rules/GridPos.h"
+#include "rules/UnitState.h"
+
+#include <string>
+
+namespace zentara::rules {
+struct AirStrikeResolution;
+class ZentarisModel;
+} // namespace zentara::rules
+
+// Status lines that more than one part of the match shows.
+namespace zentara::match {
+
+struct MatchState;
+class StoryNames;
+
+/// "Player 1 turn." and its kin.
+std::string TurnStatus(const MatchState& state);
+
+std::string UnitAbilityPrompt(rules::UnitAbilityType ability);
+std::string UnitAbilityResult(rules::UnitAbilityType ability, int affectedCount);
+std::string UnitAbilityFailure(rules::UnitAbilityType ability);
+std::string UnitAbilityCancelled();
+
+std::string AirStrikeReport(const rules::AirStrikeResolution& strike);
+
+/// What Mara would take over on the cell; ask before she does.
+std::string TakeoverTargetName(const rules::ZentarisModel& model, rules::GridPos cell);
+
+/// The running mission's waiting notices, one to a line; they are shown only once.
+std::string ConsumeGenericMissionNotices(MatchState& state, const StoryNames* names);
+
+/// Makes them the status, if there are any.
+void ApplyGenericMissionNotices(MatchState& state, const StoryNames* names);
+
+} // namespace zentara::match
