@@ -33,7 +33,8 @@ AbilitySet OfficerAbilitySet(const ZentarisModel& model, GridPos cell, const Uni
 }
 
 bool CanShowUnitAbility(const ZentarisModel& model, const UnitPtr& unit) {
-    return unit->Type != UnitType::HQ && unit->Type != UnitType::Aircraft && !model.UnitAbilityUsedThisTurn() && !IsNyxFrozen(model, unit);
+    return unit->Type != UnitType::HQ && unit->Type != UnitType::Aircraft && !model.UnitAbilityUsedThisTurn() &&
+           !IsNyxFrozen(model, unit);
 }
 
 } // namespace
@@ -66,7 +67,9 @@ UnitAbilityType UnitAbilityFor(UnitType type) {
     }
 }
 
-bool ActsAtOnce(UnitAbilityType ability) { return ability == UnitAbilityType::Fortify || ability == UnitAbilityType::SupportFire; }
+bool ActsAtOnce(UnitAbilityType ability) {
+    return ability == UnitAbilityType::Fortify || ability == UnitAbilityType::SupportFire;
+}
 
 bool IsRegularAllianceUnit(const UnitPtr& unit) {
     return unit && unit->Owner == Player::P1 && !unit->IsOfficer() && unit->Type != UnitType::HQ;

@@ -29,7 +29,8 @@ bool AbilityCommands::Press(ButtonSpot spot) {
     const AbilitySet set = ActiveAbilitySet(state_);
     if (state_.interaction.target.kind == TargetKind::AircraftDrop)
         return set != AbilitySet::None; // the drop must be completed first
-    return PressWholeRow(set, actor) || (spot != ButtonSpot::Elsewhere && PressHalf(set, spot == ButtonSpot::LeftHalf, actor));
+    return PressWholeRow(set, actor) ||
+           (spot != ButtonSpot::Elsewhere && PressHalf(set, spot == ButtonSpot::LeftHalf, actor));
 }
 
 bool AbilityCommands::PressWholeRow(AbilitySet set, const Actor& actor) {
@@ -37,11 +38,13 @@ bool AbilityCommands::PressWholeRow(AbilitySet set, const Actor& actor) {
     case AbilitySet::Marcus:
         if (!IsMarcusAirStrikeReady(state_.model, actor.unit))
             return false;
-        AwaitTarget(TargetKind::AirStrike, actor, T("LUFTSCHLAG: Gegnerisches Ziel auswählen.", "AIR STRIKE: Select an enemy target."));
+        AwaitTarget(TargetKind::AirStrike, actor,
+                    T("LUFTSCHLAG: Gegnerisches Ziel auswählen.", "AIR STRIKE: Select an enemy target."));
         return true;
     case AbilitySet::Lyra:
         AwaitTarget(TargetKind::LyraGate, actor,
-                    T("GATE PLATZIEREN: Ziel für das zweite Gate wählen.", "PLACE GATE: Select the destination for the second gate."));
+                    T("GATE PLATZIEREN: Ziel für das zweite Gate wählen.",
+                      "PLACE GATE: Select the destination for the second gate."));
         return true;
     case AbilitySet::Jarek: OrderBreach(actor); return true;
     case AbilitySet::Elara: DeployInfantry(actor); return true;
@@ -77,10 +80,12 @@ void AbilityCommands::OrderBreach(const Actor& jarek) {
         state_.status = T("Breschenbefehl in {0} Runden wieder bereit.", "Breaching Order ready again in {0} rounds.",
                           JarekBreachingOrderCooldownRemaining(model, jarek.unit));
     else if (!HasJarekBreachingOrderTarget(model, jarek.cell, jarek.unit))
-        state_.status = T("Keine unmarkierte verbündete Bodeneinheit im Radius 2.", "No unmarked allied ground unit within radius 2.");
+        state_.status = T("Keine unmarkierte verbündete Bodeneinheit im Radius 2.",
+                          "No unmarked allied ground unit within radius 2.");
     else
         AwaitTarget(TargetKind::JarekBreachingOrder, jarek,
-                    T("BRESCHENBEFEHL: Verbündete Bodeneinheit im Radius 2 wählen.", "BREACHING ORDER: Select an allied ground unit within radius 2."));
+                    T("BRESCHENBEFEHL: Verbündete Bodeneinheit im Radius 2 wählen.",
+                      "BREACHING ORDER: Select an allied ground unit within radius 2."));
 }
 
 void AbilityCommands::DeployInfantry(const Actor& elara) {
@@ -95,7 +100,8 @@ void AbilityCommands::Hide(const Actor& talia) {
     if (IsTaliaHidden(state_.model, talia.unit))
         state_.status = T("Talia ist bereits verborgen.", "Talia is already hidden.");
     else
-        state_.status = T("Tarnung in {0} Runden wieder bereit.", "Hide ready again in {0} rounds.", TaliaHideCooldownRemaining(state_.model, talia.unit));
+        state_.status = T("Tarnung in {0} Runden wieder bereit.", "Hide ready again in {0} rounds.",
+                          TaliaHideCooldownRemaining(state_.model, talia.unit));
 }
 
 void AbilityCommands::LaunchDrone(const Actor& talia) {
@@ -108,8 +114,9 @@ void AbilityCommands::ChooseGate(const Actor& cassian) {
     if (!HasCassianGateTarget(state_.model, cassian.cell, cassian.unit))
         state_.status = T("Im Umkreis von 5 Feldern befindet sich kein Gate.", "There is no gate within 5 tiles.");
     else
-        AwaitTarget(TargetKind::CassianGate, cassian,
-                    T("GATE-AKTION: Gate im Umkreis von 5 Feldern wählen.", "GATE ACTION: Select a gate within 5 tiles."));
+        AwaitTarget(
+            TargetKind::CassianGate, cassian,
+            T("GATE-AKTION: Gate im Umkreis von 5 Feldern wählen.", "GATE ACTION: Select a gate within 5 tiles."));
 }
 
 void AbilityCommands::Convert(const Actor& cassian) {
@@ -118,7 +125,8 @@ void AbilityCommands::Convert(const Actor& cassian) {
         state_.status = T("Konvertierung in {0} Runden wieder bereit.", "Conversion ready again in {0} rounds.",
                           CassianConversionCooldownRemaining(model, cassian.unit));
     else if (!HasCassianConversionTarget(model, cassian.cell, cassian.unit))
-        state_.status = T("Keine konvertierbare Allianz-Einheit in wirksamer Reichweite.", "No convertible Alliance unit within effective range.");
+        state_.status = T("Keine konvertierbare Allianz-Einheit in wirksamer Reichweite.",
+                          "No convertible Alliance unit within effective range.");
     else
         AwaitTarget(TargetKind::CassianConversion, cassian,
                     T("KONVERTIERUNG: Allianz-Einheit in weniger als 10 Feldern Entfernung wählen.",
@@ -128,40 +136,49 @@ void AbilityCommands::Convert(const Actor& cassian) {
 void AbilityCommands::Blitzkrieg(const Actor& kael) {
     const ZentarisModel& model = state_.model;
     if (!IsKaelBlitzkriegReady(model, kael.unit))
-        state_.status = T("Blitzkrieg in {0} Runden wieder bereit.", "Blitzkrieg ready again in {0} rounds.", KaelBlitzkriegCooldownRemaining(model, kael.unit));
+        state_.status = T("Blitzkrieg in {0} Runden wieder bereit.", "Blitzkrieg ready again in {0} rounds.",
+                          KaelBlitzkriegCooldownRemaining(model, kael.unit));
     else if (!HasKaelBlitzkriegTarget(model, kael.cell, kael.unit))
-        state_.status = T("Kein freies, begehbares Zielfeld in Reichweite 5.", "No free, passable destination within range 5.");
+        state_.status =
+            T("Kein freies, begehbares Zielfeld in Reichweite 5.", "No free, passable destination within range 5.");
     else
         AwaitTarget(TargetKind::KaelBlitzkrieg, kael,
-                    T("BLITZKRIEG: Freies Zielfeld in bis zu 5 Feldern Entfernung wählen.", "BLITZKRIEG: Choose a free destination up to 5 tiles away."));
+                    T("BLITZKRIEG: Freies Zielfeld in bis zu 5 Feldern Entfernung wählen.",
+                      "BLITZKRIEG: Choose a free destination up to 5 tiles away."));
 }
 
 void AbilityCommands::CallArtillery(const Actor& varek) {
     if (TryAct(OfficerAbilityType::VarekArtillery, varek))
         return;
     if (varek.unit->VarekArtilleryCalled)
-        state_.status = T("Artillerie-Unterstützung wurde in dieser Mission bereits eingesetzt.", "Artillery support has already been used in this mission.");
+        state_.status = T("Artillerie-Unterstützung wurde in dieser Mission bereits eingesetzt.",
+                          "Artillery support has already been used in this mission.");
     else
-        state_.status = T("Drei freie, begehbare Felder im Umkreis von 2 Feldern werden benötigt.", "Three free, passable tiles within 2 tiles are required.");
+        state_.status = T("Drei freie, begehbare Felder im Umkreis von 2 Feldern werden benötigt.",
+                          "Three free, passable tiles within 2 tiles are required.");
 }
 
 void AbilityCommands::Freeze(const Actor& nyx) {
     if (!TryAct(OfficerAbilityType::NyxFreeze, nyx))
-        state_.status = T("Der globale Freeze wurde in dieser Mission bereits eingesetzt.", "The global freeze has already been used in this mission.");
+        state_.status = T("Der globale Freeze wurde in dieser Mission bereits eingesetzt.",
+                          "The global freeze has already been used in this mission.");
 }
 
 void AbilityCommands::SummonGhosts(const Actor& nyx) {
     if (TryAct(OfficerAbilityType::NyxGhosts, nyx))
         return;
     if (nyx.unit->NyxGhostsCast)
-        state_.status = T("Die Ghosts wurden in dieser Mission bereits beschworen.", "The ghosts have already been summoned in this mission.");
+        state_.status = T("Die Ghosts wurden in dieser Mission bereits beschworen.",
+                          "The ghosts have already been summoned in this mission.");
     else
-        state_.status = T("Vier freie, begehbare Felder ohne Missionsobjekt werden benötigt.", "Four free, passable tiles without mission features are required.");
+        state_.status = T("Vier freie, begehbare Felder ohne Missionsobjekt werden benötigt.",
+                          "Four free, passable tiles without mission features are required.");
 }
 
 void AbilityCommands::TakeOver(const Actor& mara) {
     if (!HasMaraTakeoverTarget(state_.model, mara.cell, mara.unit))
-        state_.status = T("Kein übernehmbares Allianz-Asset in Reichweite.", "No capturable Alliance asset within range.");
+        state_.status =
+            T("Kein übernehmbares Allianz-Asset in Reichweite.", "No capturable Alliance asset within range.");
     else
         AwaitTarget(TargetKind::MaraTakeover, mara,
                     T("ASSET ÜBERNEHMEN: Allianz-Einheit oder Anlage in höchstens 10 Feldern wählen.",

@@ -14,7 +14,8 @@ enum class ButtonSpot { LeftHalf, RightHalf, Elsewhere };
 /// What the ability buttons do: act at once, wait for a target, or say why not.
 class AbilityCommands {
 public:
-    AbilityCommands(MatchState& state, ActionGateway& gateway, TurnFlow& turns) : state_(state), gateway_(gateway), turns_(turns) {}
+    AbilityCommands(MatchState& state, ActionGateway& gateway, TurnFlow& turns)
+        : state_(state), gateway_(gateway), turns_(turns) {}
 
     /// False when there is no button at that spot.
     bool Press(ButtonSpot spot);

@@ -26,17 +26,20 @@ MatchActionResult ActionGateway::ExecuteMatchAction(const MatchAction& action) {
     return ExecuteAndPublish(action);
 }
 
-MatchActionResult ActionGateway::Execute(MatchActionType type, std::optional<GridPos> start, std::optional<GridPos> target) {
+MatchActionResult ActionGateway::Execute(MatchActionType type, std::optional<GridPos> start,
+                                         std::optional<GridPos> target) {
     return ExecuteMatchAction(Create(type, start, target));
 }
 
-MatchActionResult ActionGateway::ExecuteOfficerAction(OfficerAbilityType ability, GridPos start, std::optional<GridPos> target) {
+MatchActionResult ActionGateway::ExecuteOfficerAction(OfficerAbilityType ability, GridPos start,
+                                                      std::optional<GridPos> target) {
     MatchAction action = Create(MatchActionType::OfficerAbility, start, target);
     action.Ability = ability;
     return ExecuteMatchAction(action);
 }
 
-MatchActionResult ActionGateway::ExecuteUnitAction(UnitAbilityType ability, GridPos start, std::optional<GridPos> target) {
+MatchActionResult ActionGateway::ExecuteUnitAction(UnitAbilityType ability, GridPos start,
+                                                   std::optional<GridPos> target) {
     MatchAction action = Create(MatchActionType::UnitAbility, start, target);
     action.UnitAbility = ability;
     return ExecuteMatchAction(action);
@@ -69,9 +72,13 @@ void ActionGateway::PublishIfHost(MatchActionResult result) {
         links_.online->PublishAuthoritativeResult(result);
 }
 
-bool ActionGateway::IsOnlineHost() const { return state_.online.onlineMatch && links_.online && links_.online->IsHost(); }
+bool ActionGateway::IsOnlineHost() const {
+    return state_.online.onlineMatch && links_.online && links_.online->IsHost();
+}
 
-bool ActionGateway::IsOnlineGuest() const { return state_.online.onlineMatch && links_.online && links_.online->IsClientOnly(); }
+bool ActionGateway::IsOnlineGuest() const {
+    return state_.online.onlineMatch && links_.online && links_.online->IsClientOnly();
+}
 
 MatchAction ActionGateway::Create(MatchActionType type, std::optional<GridPos> start, std::optional<GridPos> target) {
     return MatchAction::Create(state_.model, type, state_.model.Turn(), start, target);

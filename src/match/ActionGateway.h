@@ -17,9 +17,12 @@ public:
     rules::MatchActionResult ExecuteMatchAction(const rules::MatchAction& action);
 
     // These build the action for the side to move.
-    rules::MatchActionResult Execute(rules::MatchActionType type, std::optional<rules::GridPos> start, std::optional<rules::GridPos> target);
-    rules::MatchActionResult ExecuteOfficerAction(rules::OfficerAbilityType ability, rules::GridPos start, std::optional<rules::GridPos> target = {});
-    rules::MatchActionResult ExecuteUnitAction(rules::UnitAbilityType ability, rules::GridPos start, std::optional<rules::GridPos> target = {});
+    rules::MatchActionResult Execute(rules::MatchActionType type, std::optional<rules::GridPos> start,
+                                     std::optional<rules::GridPos> target);
+    rules::MatchActionResult ExecuteOfficerAction(rules::OfficerAbilityType ability, rules::GridPos start,
+                                                  std::optional<rules::GridPos> target = {});
+    rules::MatchActionResult ExecuteUnitAction(rules::UnitAbilityType ability, rules::GridPos start,
+                                               std::optional<rules::GridPos> target = {});
     rules::MatchActionResult QueueFactory(rules::GridPos factory, rules::UnitType unit);
 
     /// Ends the turn of the side to move. The host may end either side's, as after a duel that the guest began.
@@ -35,7 +38,8 @@ public:
     bool IsOnlineGuest() const;
 
 private:
-    rules::MatchAction Create(rules::MatchActionType type, std::optional<rules::GridPos> start, std::optional<rules::GridPos> target);
+    rules::MatchAction Create(rules::MatchActionType type, std::optional<rules::GridPos> start,
+                              std::optional<rules::GridPos> target);
     rules::MatchActionResult ExecuteAndPublish(const rules::MatchAction& action);
 
     MatchState& state_;

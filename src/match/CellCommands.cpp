@@ -36,7 +36,8 @@ void CellCommands::OnCell(GridPos cell) {
 
     if (state_.interaction.target.kind != TargetKind::None)
         targets_.ChooseTarget(cell);
-    else if (!TapLyraGate(cell) && !TapFactory(cell) && !TapTrappedUnit(cell) && !TapProtectedHQ(cell) && !TapLegalTarget(cell))
+    else if (!TapLyraGate(cell) && !TapFactory(cell) && !TapTrappedUnit(cell) && !TapProtectedHQ(cell) &&
+             !TapLegalTarget(cell))
         SelectOrInspect(cell);
 
     if (state_.interaction.choice.kind != ChoiceKind::None)
@@ -47,7 +48,8 @@ bool CellCommands::TapLyraGate(GridPos cell) {
     const ZentarisModel& model = state_.model;
     const auto selected = state_.interaction.selected;
     const UnitPtr lyra = selected ? model.UnitAt(*selected) : nullptr;
-    if (!IsOfficer(lyra, OfficerCatalog::LyraSen) || lyra->Owner != model.Turn() || IsNyxFrozen(model, lyra) || !IsLyraGate(model, cell))
+    if (!IsOfficer(lyra, OfficerCatalog::LyraSen) || lyra->Owner != model.Turn() || IsNyxFrozen(model, lyra) ||
+        !IsLyraGate(model, cell))
         return false;
     state_.interaction.choice = {ChoiceKind::LyraGate, cell, *selected};
     return true;
@@ -75,18 +77,21 @@ bool CellCommands::TapTrappedUnit(GridPos cell) {
         state_.status = T("Diese Einheit ist eingeschlossen. Erreiche Q1 mit einem freien Allianzverband.",
                           "This unit is trapped. Reach Q1 with a free Alliance unit.");
     else
-        state_.status = T("Diese Einheit ist eingeschlossen. Erreiche das Rettungsziel mit einer freien Allianz-Einheit.",
-                          "This unit is trapped. Reach the rescue objective with a free Alliance unit.");
+        state_.status =
+            T("Diese Einheit ist eingeschlossen. Erreiche das Rettungsziel mit einer freien Allianz-Einheit.",
+              "This unit is trapped. Reach the rescue objective with a free Alliance unit.");
     return true;
 }
 
 bool CellCommands::TapProtectedHQ(GridPos cell) {
     const ZentarisModel& model = state_.model;
     const UnitPtr& unit = model.Board[cell];
-    if (!state_.interaction.selected || !unit || unit->Type != UnitType::HQ || unit->Owner == model.Turn() || CanAttackHQ(model, unit->Owner))
+    if (!state_.interaction.selected || !unit || unit->Type != UnitType::HQ || unit->Owner == model.Turn() ||
+        CanAttackHQ(model, unit->Owner))
         return false;
-    state_.status = T("HQ geschützt – zuerst weitere Einheiten ausschalten ({0} verbleiben).",
-                      "HQ protected – eliminate more units first ({0} remaining).", RemainingCombatUnits(model, unit->Owner));
+    state_.status =
+        T("HQ geschützt – zuerst weitere Einheiten ausschalten ({0} verbleiben).",
+          "HQ protected – eliminate more units first ({0} remaining).", RemainingCombatUnits(model, unit->Owner));
     return true;
 }
 
@@ -137,8 +142,9 @@ void CellCommands::SelectOrInspect(GridPos cell) {
         state_.status = UnitName(unit->Type) + T(" gewählt – Ziel auswählen.", " selected – choose a target.");
     } else {
         interaction.Deselect();
-        state_.status = T("Diese Einheit hat bereits ihre Spezialaktion ausgeführt. Wähle eine andere Einheit für die Bewegung.",
-                          "This unit already used its special action. Select another unit to move.");
+        state_.status =
+            T("Diese Einheit hat bereits ihre Spezialaktion ausgeführt. Wähle eine andere Einheit für die Bewegung.",
+              "This unit already used its special action. Select another unit to move.");
     }
 }
 

@@ -13,7 +13,8 @@ class TurnFlow;
 /// What a tap on a cell does: name a target, open a popup, attack, move, select or inspect.
 class CellCommands {
 public:
-    CellCommands(MatchState& state, const MatchLinks& links, ActionGateway& gateway, TurnFlow& turns, TargetCommands& targets)
+    CellCommands(MatchState& state, const MatchLinks& links, ActionGateway& gateway, TurnFlow& turns,
+                 TargetCommands& targets)
         : state_(state), links_(links), gateway_(gateway), turns_(turns), targets_(targets) {}
 
     void OnCell(rules::GridPos cell);

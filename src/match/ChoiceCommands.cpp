@@ -25,7 +25,8 @@ void ChoiceCommands::Close() {
 
 void ChoiceCommands::OrderUnit(UnitType unit) {
     if (gateway_.QueueFactory(state_.interaction.choice.cell, unit).Success)
-        state_.status = T("{0} bestellt · {1} eigene Züge.", "{0} ordered · {1} own turns.", UnitName(unit), FactoryProductionTurns(unit));
+        state_.status = T("{0} bestellt · {1} eigene Züge.", "{0} ordered · {1} own turns.", UnitName(unit),
+                          FactoryProductionTurns(unit));
     Close();
 }
 
@@ -40,13 +41,16 @@ bool ChoiceCommands::CanLyraUseChosenGate() const {
     const CellChoice& choice = state_.interaction.choice;
     const UnitPtr& lyra = model.UnitAt(choice.origin);
     return IsOfficer(lyra, OfficerCatalog::LyraSen) && model.IsInside(choice.cell) &&
-           (choice.cell == choice.origin || IsLegal(model, choice.origin, choice.cell)) && HasOpenJumpGateExit(model, choice.cell, lyra);
+           (choice.cell == choice.origin || IsLegal(model, choice.origin, choice.cell)) &&
+           HasOpenJumpGateExit(model, choice.cell, lyra);
 }
 
 void ChoiceCommands::GoThroughLyraGate() {
     const bool isPassable = CanLyraUseChosenGate();
     const CellChoice choice = std::exchange(state_.interaction.choice, {});
-    const MatchActionResult result = isPassable ? gateway_.Execute(MatchActionType::TravelThroughGate, choice.origin, choice.cell) : MatchActionResult();
+    const MatchActionResult result =
+        isPassable ? gateway_.Execute(MatchActionType::TravelThroughGate, choice.origin, choice.cell)
+                   : MatchActionResult();
     if (result.Success)
         turns_.FinishTurn();
     else if (!result.Pending)
@@ -54,11 +58,17 @@ void ChoiceCommands::GoThroughLyraGate() {
                           "Lyra cannot enter this gate now or its exit is blocked.");
 }
 
-void ChoiceCommands::DismantleLyraGate() { ActOnGate(OfficerAbilityType::RemoveLyraGate); }
+void ChoiceCommands::DismantleLyraGate() {
+    ActOnGate(OfficerAbilityType::RemoveLyraGate);
+}
 
-void ChoiceCommands::CaptureGate() { ActOnGate(OfficerAbilityType::CassianCaptureGate); }
+void ChoiceCommands::CaptureGate() {
+    ActOnGate(OfficerAbilityType::CassianCaptureGate);
+}
 
-void ChoiceCommands::DestroyGate() { ActOnGate(OfficerAbilityType::CassianDestroyGate); }
+void ChoiceCommands::DestroyGate() {
+    ActOnGate(OfficerAbilityType::CassianDestroyGate);
+}
 
 void ChoiceCommands::ActOnGate(OfficerAbilityType ability) {
     const CellChoice choice = std::exchange(state_.interaction.choice, {});

@@ -11,7 +11,8 @@ class TurnFlow;
 /// The answers to the open CellChoice. Each of them closes it.
 class ChoiceCommands {
 public:
-    ChoiceCommands(MatchState& state, ActionGateway& gateway, TurnFlow& turns) : state_(state), gateway_(gateway), turns_(turns) {}
+    ChoiceCommands(MatchState& state, ActionGateway& gateway, TurnFlow& turns)
+        : state_(state), gateway_(gateway), turns_(turns) {}
 
     void Close();
 

@@ -87,7 +87,9 @@ bool IsEnemyNear(const ZentarisModel& model, GridPos centre) {
 std::optional<GridPos> NearestAbilityTarget(const ZentarisModel& model, GridPos from, UnitAbilityType ability) {
     const int beyondTheBoard = model.Rows() + model.Columns();
     return BestCell(model, [&](GridPos cell) {
-        return IsValidUnitAbilityTarget(model, from, cell, model.Board[from], ability) ? beyondTheBoard - Manhattan(from, cell) : 0;
+        return IsValidUnitAbilityTarget(model, from, cell, model.Board[from], ability)
+                   ? beyondTheBoard - Manhattan(from, cell)
+                   : 0;
     });
 }
 
@@ -112,7 +114,8 @@ void ComputerPlayer::PerformAiMove() {
 
 void ComputerPlayer::PlayFullRepertoire(float skill) {
     const bool officersMayAct = !state_.model.UnitAbilityUsedThisTurn();
-    if (officersMayAct && (TryPerformNyxAiAction() || TryPerformVarekAiAction() || TryPerformCassianAiAction() || TryPerformMaraAiAction()))
+    if (officersMayAct && (TryPerformNyxAiAction() || TryPerformVarekAiAction() || TryPerformCassianAiAction() ||
+                           TryPerformMaraAiAction()))
         return turns_.FinishTurn();
 
     const auto move = TryFindAiMove(state_.model, Side, skill, random_);
@@ -131,7 +134,8 @@ void ComputerPlayer::CarryOut(const std::optional<MoveChoice>& move) {
             return;
     } else if (move) {
         const MatchActionResult result = gateway_.Execute(MatchActionType::MoveUnit, move->From, move->To);
-        if (const auto field = result.RequiresAircraftDrop ? TryFindDropField(state_.model, result.FinalPosition()) : std::nullopt)
+        if (const auto field =
+                result.RequiresAircraftDrop ? TryFindDropField(state_.model, result.FinalPosition()) : std::nullopt)
             gateway_.Execute(MatchActionType::UnloadAircraft, result.FinalPosition(), field);
     }
     turns_.FinishTurn();
@@ -139,7 +143,8 @@ void ComputerPlayer::CarryOut(const std::optional<MoveChoice>& move) {
 
 bool ComputerPlayer::TryPerformNyxAiAction() {
     for (const GridPos nyx : CellsOfOwnOfficer(OfficerCatalog::NyxVar)) {
-        if (TryOfficerAction(OfficerAbilityType::NyxFreeze, nyx) || TryOfficerAction(OfficerAbilityType::NyxGhosts, nyx))
+        if (TryOfficerAction(OfficerAbilityType::NyxFreeze, nyx) ||
+            TryOfficerAction(OfficerAbilityType::NyxGhosts, nyx))
             return true;
     }
     return false;
@@ -159,14 +164,20 @@ bool ComputerPlayer::TryPerformCassianAiAction() {
         const UnitPtr cassian = model.Board[origin];
         const auto bestGateFor = [&](Player player) {
             return BestCell(model, [&](GridPos gate) {
-                const bool isContested = CanCassianAffectGate(model, origin, gate, cassian) && model.GetSpecialSettings(gate).Access != SpecialFactionAccess::Player2;
+                const bool isContested = CanCassianAffectGate(model, origin, gate, cassian) &&
+                                         model.GetSpecialSettings(gate).Access != SpecialFactionAccess::Player2;
                 return isContested ? CassianGateStrategicValue(model, gate, player) : 0;
             });
         };
-        const auto tryOn = [&](OfficerAbilityType ability, std::optional<GridPos> target) { return target && TryOfficerAction(ability, origin, target); };
-        const auto conversionChance = [&](GridPos cell) { return CassianConversionChance(model, origin, cell, cassian); };
+        const auto tryOn = [&](OfficerAbilityType ability, std::optional<GridPos> target) {
+            return target && TryOfficerAction(ability, origin, target);
+        };
+        const auto conversionChance = [&](GridPos cell) {
+            return CassianConversionChance(model, origin, cell, cassian);
+        };
 
-        if (tryOn(OfficerAbilityType::CassianCaptureGate, bestGateFor(Side)) || tryOn(OfficerAbilityType::CassianDestroyGate, bestGateFor(Opponent(Side))) ||
+        if (tryOn(OfficerAbilityType::CassianCaptureGate, bestGateFor(Side)) ||
+            tryOn(OfficerAbilityType::CassianDestroyGate, bestGateFor(Opponent(Side))) ||
             tryOn(OfficerAbilityType::CassianConvertUnit, BestCell(model, conversionChance)))
             return true;
     }
@@ -189,9 +200,12 @@ bool ComputerPlayer::TryPerformMaraAiAction() {
         if (!result.Success)
             continue;
         if (result.Outcome)
-            state_.AppendPendingOfficerStatus(T("Mara Vex übernimmt {0} für das Didurizi ({1} %).", "Mara Vex takes over {0} for the Didurizi ({1}%).", name, result.ChancePercent));
+            state_.AppendPendingOfficerStatus(T("Mara Vex übernimmt {0} für das Didurizi ({1} %).",
+                                                "Mara Vex takes over {0} for the Didurizi ({1}%).", name,
+                                                result.ChancePercent));
         else
-            state_.AppendPendingOfficerStatus(T("Mara Vex scheitert bei der Übernahme von {0} ({1} %).", "Mara Vex fails to take over {0} ({1}%).", name, result.ChancePercent));
+            state_.AppendPendingOfficerStatus(T("Mara Vex scheitert bei der Übernahme von {0} ({1} %).",
+                                                "Mara Vex fails to take over {0} ({1}%).", name, result.ChancePercent));
         return true;
     }
     return false;
@@ -205,7 +219,8 @@ bool ComputerPlayer::TryPerformUnitAbilityAiAction() {
             continue;
         const UnitAbilityType ability = PreferredAbility(*unit);
         const auto target = ActsAtOnce(ability) ? std::nullopt : NearestAbilityTarget(model, cell, ability);
-        const bool isWorthIt = ability == UnitAbilityType::Fortify ? IsEnemyNear(model, cell) : ActsAtOnce(ability) || target;
+        const bool isWorthIt =
+            ability == UnitAbilityType::Fortify ? IsEnemyNear(model, cell) : ActsAtOnce(ability) || target;
         if (!isWorthIt)
             continue;
         if (const MatchActionResult result = gateway_.ExecuteUnitAction(ability, cell, target); result.Success) {
@@ -225,7 +240,8 @@ bool ComputerPlayer::TryDeployElara() {
 
 bool ComputerPlayer::TryBlitzkriegInsteadOf(const std::optional<MoveChoice>& move) {
     const auto rush = TryFindBestKaelBlitzkriegMove(state_.model, Side, random_);
-    return rush && (!move || rush->Score > move->Score + BlitzkriegMargin) && TryOfficerAction(OfficerAbilityType::KaelBlitzkrieg, rush->From, rush->To);
+    return rush && (!move || rush->Score > move->Score + BlitzkriegMargin) &&
+           TryOfficerAction(OfficerAbilityType::KaelBlitzkrieg, rush->From, rush->To);
 }
 
 bool ComputerPlayer::TryOfficerAction(OfficerAbilityType ability, GridPos officer, std::optional<GridPos> target) {
@@ -234,7 +250,8 @@ bool ComputerPlayer::TryOfficerAction(OfficerAbilityType ability, GridPos office
 
 std::vector<GridPos> ComputerPlayer::CellsOfOwnOfficer(std::string_view officerId) const {
     const ZentarisModel& model = state_.model;
-    return model.Cells().Where([&](GridPos cell) { return IsOfficer(model.Board[cell], officerId) && model.Board[cell]->Owner == Side; });
+    return model.Cells().Where(
+        [&](GridPos cell) { return IsOfficer(model.Board[cell], officerId) && model.Board[cell]->Owner == Side; });
 }
 
 } // namespace zentara::match

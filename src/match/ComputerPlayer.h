@@ -32,7 +32,8 @@ private:
     bool TryPerformUnitAbilityAiAction();
     bool TryDeployElara();
     bool TryBlitzkriegInsteadOf(const std::optional<rules::MoveChoice>& move);
-    bool TryOfficerAction(rules::OfficerAbilityType ability, rules::GridPos officer, std::optional<rules::GridPos> target = {});
+    bool TryOfficerAction(rules::OfficerAbilityType ability, rules::GridPos officer,
+                          std::optional<rules::GridPos> target = {});
 
     std::vector<rules::GridPos> CellsOfOwnOfficer(std::string_view officerId) const;
 

@@ -18,8 +18,8 @@ namespace zentara::match {
 /// The running match without a screen: its state and the objects that work on it, put together. Hand a screen only
 /// the members it needs.
 struct Match {
-    Match(MatchLinks matchLinks, const core::Clock& clock, core::Random& random, core::IdSource& ids, core::Preferences& preferences,
-          missions::MissionLibraryStorage& library, const core::Path& dataFolder);
+    Match(MatchLinks matchLinks, const core::Clock& clock, core::Random& random, core::IdSource& ids,
+          core::Preferences& preferences, missions::MissionLibraryStorage& library, const core::Path& dataFolder);
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 

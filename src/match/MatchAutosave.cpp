@@ -18,18 +18,21 @@ using missions::ActiveMatchData;
 
 namespace {
 
-SideStatistics NotNegative(int shots, int hits, int losses) { return {std::max(0, shots), std::max(0, hits), std::max(0, losses)}; }
+SideStatistics NotNegative(int shots, int hits, int losses) {
+    return {std::max(0, shots), std::max(0, hits), std::max(0, losses)};
+}
 
 } // namespace
 
-MatchAutosave::MatchAutosave(MatchState& state, const MatchLinks& links, const core::Clock& clock, missions::MissionLibraryStorage& library,
-                             const core::Path& dataFolder)
+MatchAutosave::MatchAutosave(MatchState& state, const MatchLinks& links, const core::Clock& clock,
+                             missions::MissionLibraryStorage& library, const core::Path& dataFolder)
     : state_(state), links_(links), clock_(clock), library_(library), storage_(dataFolder) {}
 
 void MatchAutosave::SaveActiveMatch() {
     nextActiveMatchAutosaveAt_ = clock_.UnscaledTime() + IntervalSeconds;
     const std::string playerId = links_.player.PlayerId();
-    if (!state_.online.onlineMatch && links_.stage.IsBoardShown() && !state_.model.GameOver() && !core::IsBlank(playerId))
+    if (!state_.online.onlineMatch && links_.stage.IsBoardShown() && !state_.model.GameOver() &&
+        !core::IsBlank(playerId))
         storage_.Save(playerId, Capture());
 }
 
@@ -38,7 +41,9 @@ void MatchAutosave::SaveIfDue() {
         SaveActiveMatch();
 }
 
-void MatchAutosave::Clear() { storage_.Clear(links_.player.PlayerId()); }
+void MatchAutosave::Clear() {
+    storage_.Clear(links_.player.PlayerId());
+}
 
 bool MatchAutosave::TryLoadIntoState() {
     const auto saved = storage_.TryLoad(links_.player.PlayerId());
@@ -51,7 +56,8 @@ bool MatchAutosave::TryLoadIntoState() {
 
     RestoreMissions(*saved);
     RestoreOptions(*saved);
-    state_.statistics = {NotNegative(saved->ShotsP1, saved->HitsP1, saved->LossesP1), NotNegative(saved->ShotsP2, saved->HitsP2, saved->LossesP2)};
+    state_.statistics = {NotNegative(saved->ShotsP1, saved->HitsP1, saved->LossesP1),
+                         NotNegative(saved->ShotsP2, saved->HitsP2, saved->LossesP2)};
     state_.status = core::IsBlank(saved->Status) ? T("Partie wiederhergestellt.", "Match restored.") : saved->Status;
     state_.interaction = {};
     RestoreTaliaRetreat(*saved);
@@ -107,13 +113,14 @@ void MatchAutosave::RestoreMissions(const ActiveMatchData& saved) {
 }
 
 void MatchAutosave::RestoreOptions(const ActiveMatchData& saved) {
-    state_.fallback = {saved.QuickMatchBotActive, saved.QuickMatchBotOpponentName, std::max<int64_t>(0, saved.QuickMatchBotRating),
-                       saved.RankedFallbackMatchId};
+    state_.fallback = {saved.QuickMatchBotActive, saved.QuickMatchBotOpponentName,
+                       std::max<int64_t>(0, saved.QuickMatchBotRating), saved.RankedFallbackMatchId};
     MatchOptions& options = state_.options;
     options.versusComputer = saved.VersusComputer;
     options.arenaOn = saved.ArenaOn;
     options.randomMap = saved.RandomMap;
-    options.arenaSpeed = core::Clamp(saved.ArenaSpeed, MatchOptions::SlowestArenaSpeed, MatchOptions::FastestArenaSpeed);
+    options.arenaSpeed =
+        core::Clamp(saved.ArenaSpeed, MatchOptions::SlowestArenaSpeed, MatchOptions::FastestArenaSpeed);
     options.aiDifficulty = ToDifficulty(saved.AiDifficulty);
     if (!options.arenaOn && !state_.IsMission() && !state_.activeCustomMap)
         state_.model.SetTacticalDropsEnabled(true);

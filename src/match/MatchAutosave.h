@@ -20,8 +20,8 @@ class MatchAutosave {
 public:
     static constexpr double IntervalSeconds = 5;
 
-    MatchAutosave(MatchState& state, const MatchLinks& links, const core::Clock& clock, missions::MissionLibraryStorage& library,
-                  const core::Path& dataFolder);
+    MatchAutosave(MatchState& state, const MatchLinks& links, const core::Clock& clock,
+                  missions::MissionLibraryStorage& library, const core::Path& dataFolder);
 
     /// Writes only while an unfinished offline match is on the board screen.
     void SaveActiveMatch();

@@ -40,7 +40,8 @@ void MatchEnding::CompleteChapterOneMission() {
     state_.model.EndMission(state_.chapterOneMission.Result());
     if (state_.chapterOneMission.State().Success) {
         const auto& mission = state_.activeStoryMission;
-        missions::StoryProgress(preferences_).RecordStoryMissionCompleted(mission ? mission->Chapter : 1, mission ? mission->Mission : 1);
+        missions::StoryProgress(preferences_)
+            .RecordStoryMissionCompleted(mission ? mission->Chapter : 1, mission ? mission->Mission : 1);
     }
     ShowVictory();
 }
@@ -60,7 +61,9 @@ int MatchEnding::GetWinningPlayerNumber() const {
     return core::Contains(result, "Spieler 2 gewinnt") || core::Contains(result, "Spieler 1 verliert") ? 2 : 0;
 }
 
-bool MatchEnding::LocalPlayerWonMatch() const { return GetWinningPlayerNumber() == rules::PlayerNumber(state_.LocalPlayer()); }
+bool MatchEnding::LocalPlayerWonMatch() const {
+    return GetWinningPlayerNumber() == rules::PlayerNumber(state_.LocalPlayer());
+}
 
 bool MatchEnding::IsArenaRankingResult() const {
     return state_.options.arenaOn && (state_.online.onlineMatch || state_.fallback.quickMatchBotActive);
@@ -80,7 +83,9 @@ std::string MatchEnding::ResultWithCommunication() const {
     return core::IsBlank(communication) ? LocalizedResult() : LocalizedResult() + "\n" + communication;
 }
 
-LocalRecord MatchEnding::Record() const { return {preferences_.GetInt(WinsKey), preferences_.GetInt(LossesKey)}; }
+LocalRecord MatchEnding::Record() const {
+    return {preferences_.GetInt(WinsKey), preferences_.GetInt(LossesKey)};
+}
 
 void MatchEnding::SettleStoryMission() {
     if (!state_.genericMission.Active())

@@ -47,6 +47,7 @@ public:
 
     /// Empty before the sign-in, and then nothing is saved.
     virtual std::string PlayerId() const = 0;
+    virtual std::string CurrentPlayerDisplayName() const = 0;
 
     /// True, after showing the notice, while maintenance forbids starting a match.
     virtual bool BlockGameplayIfMaintenance() = 0;

@@ -29,7 +29,9 @@ int ToMapSize(int number) {
     return core::Clamp(number | 1, sizes[0], sizes[std::size(sizes) - 1]);
 }
 
-MapBiome ToBiome(int number) { return static_cast<MapBiome>(core::Clamp(number, 0, static_cast<int>(MapBiome::Swamp))); }
+MapBiome ToBiome(int number) {
+    return static_cast<MapBiome>(core::Clamp(number, 0, static_cast<int>(MapBiome::Swamp)));
+}
 
 } // namespace
 
@@ -43,14 +45,18 @@ OfficerSelection OfficerSelection::FromMask(int mask) {
     return selection;
 }
 
-bool OfficerSelection::Contains(int index) const { return OfficerCatalog::IsSelectable(index) && (mask_ >> index & 1) != 0; }
+bool OfficerSelection::Contains(int index) const {
+    return OfficerCatalog::IsSelectable(index) && (mask_ >> index & 1) != 0;
+}
 
 void OfficerSelection::Toggle(int index) {
     if (OfficerCatalog::IsSelectable(index))
         mask_ ^= 1 << index;
 }
 
-int OfficerSelection::Count() const { return std::popcount(static_cast<unsigned>(mask_)); }
+int OfficerSelection::Count() const {
+    return std::popcount(static_cast<unsigned>(mask_));
+}
 
 std::vector<std::string> OfficerSelection::OfficerIds(bool enemy) const {
     std::vector<std::string> ids;

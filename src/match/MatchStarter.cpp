@@ -19,7 +19,9 @@ namespace {
 
 std::string OpeningStatus(const MissionDefinition& mission) {
     const std::string status = T(mission.StatusGerman, mission.StatusEnglish);
-    return core::IsBlank(status) ? T("Kapitel {0} · Mission {1}", "Chapter {0} · Mission {1}", mission.Chapter, mission.Mission) : status;
+    return core::IsBlank(status)
+               ? T("Kapitel {0} · Mission {1}", "Chapter {0} · Mission {1}", mission.Chapter, mission.Mission)
+               : status;
 }
 
 } // namespace
@@ -38,7 +40,8 @@ bool MatchStarter::StartMatch(bool quickMatchBot) {
     else
         NewStandardGame(model);
     model.SetTacticalDropsEnabled(!options.arenaOn);
-    ApplySelectedOfficers(model, options.allianceOfficerSelection.OfficerIds(false), options.diduriziOfficerSelection.OfficerIds(true));
+    BoardGenerator::ApplySelectedOfficers(model, options.allianceOfficerSelection.OfficerIds(false),
+                                          options.diduriziOfficerSelection.OfficerIds(true));
     InitializeOfficerTimings(model);
 
     Begin(BoardView::Skirmish, T("Neue Partie – Spieler 1 beginnt.", "New match – Player 1 starts."));

@@ -25,11 +25,13 @@ class MatchStarter {
 public:
     MatchStarter(MatchState& state, const MatchLinks& links, TurnFlow& turns, MatchAutosave& autosave,
                  missions::MissionLibraryStorage& library, core::Preferences& preferences, core::Random& random)
-        : state_(state), links_(links), turns_(turns), autosave_(autosave), library_(library), preferences_(preferences), random_(random) {}
+        : state_(state), links_(links), turns_(turns), autosave_(autosave), library_(library),
+          preferences_(preferences), random_(random) {}
 
     /// A skirmish on the standard or a random map, by the options.
     bool StartMatch(bool quickMatchBot = false);
-    bool StartCustomMap(missions::CustomMapDefinition map, int minimumSize = missions::CustomMapDefinition::MinimumSize, bool quickMatchBot = false);
+    bool StartCustomMap(missions::CustomMapDefinition map, int minimumSize = missions::CustomMapDefinition::MinimumSize,
+                        bool quickMatchBot = false);
     bool StartStoryMission(missions::MissionDefinition mission);
 
     /// Maintenance does not block this one.

@@ -19,7 +19,9 @@ constexpr float UnskilledRating = 100;
 constexpr float MasterRating = 2400;
 
 /// A saved match may hold any count.
-void Count(int& counter) { counter = core::SaturatingAdd(counter, 1); }
+void Count(int& counter) {
+    counter = core::SaturatingAdd(counter, 1);
+}
 
 } // namespace
 
@@ -28,10 +30,13 @@ void MatchStatistics::RecordDirectHit(Player side) {
     Count(Of(side).hits);
 }
 
-void MatchStatistics::RecordLoss(Player side) { Count(Of(side).losses); }
+void MatchStatistics::RecordLoss(Player side) {
+    Count(Of(side).losses);
+}
 
 bool MatchState::IsTrapped(GridPos cell) const {
-    return missions::HoldsUnitOf(model, cell, Player::P1) && (chapterOneMission.IsLocked(cell) || genericMission.IsLocked(cell, model));
+    return missions::HoldsUnitOf(model, cell, Player::P1) &&
+           (chapterOneMission.IsLocked(cell) || genericMission.IsLocked(cell, model));
 }
 
 bool MatchState::CanAnyUnitAct(Player side) const {
@@ -47,7 +52,8 @@ std::optional<GridPos> MatchState::TryGetBoardDetail() const {
 
 float MatchState::CurrentBotSkill() const {
     if (fallback.quickMatchBotActive && fallback.quickMatchBotRating > 0)
-        return core::SmoothStep(0, 1, core::InverseLerp(UnskilledRating, MasterRating, static_cast<float>(fallback.quickMatchBotRating)));
+        return core::SmoothStep(
+            0, 1, core::InverseLerp(UnskilledRating, MasterRating, static_cast<float>(fallback.quickMatchBotRating)));
     switch (options.aiDifficulty) {
     case AiDifficulty::Low: return LowSkill;
     case AiDifficulty::Hard: return HardSkill;
@@ -68,7 +74,9 @@ void MatchState::QueueOfficerRetreatStatus(const UnitPtr& unit) {
         return;
     const OfficerUnitSettings& officer = *unit->Officer;
     const std::string words = T(officer.RetreatStatusGerman, officer.RetreatStatusEnglish);
-    AppendPendingOfficerStatus(core::IsBlank(words) ? officer.DisplayName + T(" zieht sich aus der Mission zurück.", " withdraws from the mission.") : words);
+    AppendPendingOfficerStatus(core::IsBlank(words) ? officer.DisplayName + T(" zieht sich aus der Mission zurück.",
+                                                                              " withdraws from the mission.")
+                                                    : words);
 }
 
 } // namespace zentara::match

@@ -26,16 +26,34 @@ std::string SpeakerOf(const missions::MissionRuntimeNotice& notice, const StoryN
 
 } // namespace
 
+std::string MatchParticipantName(const MatchState& state, const MatchPlayer& player, Player side) {
+    const bool isFirst = side == Player::P1;
+    if (state.online.onlineMatch)
+        return isFirst ? state.online.onlinePlayerOneName : state.online.onlinePlayerTwoName;
+    if (state.fallback.quickMatchBotActive)
+        return isFirst ? player.CurrentPlayerDisplayName() : CurrentQuickMatchBotName(state);
+    if (isFirst)
+        return T("SPIELER 1", "PLAYER 1");
+    return state.options.versusComputer ? "COMPUTER" : T("SPIELER 2", "PLAYER 2");
+}
+
+std::string CurrentQuickMatchBotName(const MatchState& state) {
+    const std::string& name = state.fallback.quickMatchBotOpponentName;
+    return core::IsBlank(name) ? T("Gegner", "Opponent") : name;
+}
+
 std::string TurnStatus(const MatchState& state) {
     if (state.model.Turn() == Player::P1)
         return T("Spieler 1 ist am Zug.", "Player 1 turn.");
-    return state.options.versusComputer ? T("Computer ist am Zug.", "Computer turn.") : T("Spieler 2 ist am Zug.", "Player 2 turn.");
+    return state.options.versusComputer ? T("Computer ist am Zug.", "Computer turn.")
+                                        : T("Spieler 2 ist am Zug.", "Player 2 turn.");
 }
 
 std::string UnitAbilityPrompt(UnitAbilityType ability) {
     switch (ability) {
     case UnitAbilityType::MarkTarget:
-        return T("ZIEL MARKIEREN: Gegner in bis zu 10 Feldern wählen.", "MARK TARGET: Select an enemy within 10 tiles.");
+        return T("ZIEL MARKIEREN: Gegner in bis zu 10 Feldern wählen.",
+                 "MARK TARGET: Select an enemy within 10 tiles.");
     case UnitAbilityType::Suppression:
         return T("UNTERDRÜCKUNG: Gegner in bis zu 10 Feldern wählen.", "SUPPRESSION: Select an enemy within 10 tiles.");
     default: return T("Angrenzende gegnerische Einheit wählen.", "Select an adjacent enemy unit.");
@@ -44,15 +62,21 @@ std::string UnitAbilityPrompt(UnitAbilityType ability) {
 
 std::string UnitAbilityResult(UnitAbilityType ability, int affectedCount) {
     switch (ability) {
-    case UnitAbilityType::MarkTarget: return T("Ziel markiert: −1 DEF für 2 Runden.", "Target marked: −1 DEF for 2 rounds.");
+    case UnitAbilityType::MarkTarget:
+        return T("Ziel markiert: −1 DEF für 2 Runden.", "Target marked: −1 DEF for 2 rounds.");
     case UnitAbilityType::Fortify:
-        return T("Soldat befestigt: +1 DEF bis zur nächsten Bewegung.", "Soldier fortified: +1 DEF until its next movement.");
+        return T("Soldat befestigt: +1 DEF bis zur nächsten Bewegung.",
+                 "Soldier fortified: +1 DEF until its next movement.");
     case UnitAbilityType::SupportFire:
-        return T("Unterstützungsfeuer: {0} Einheiten erhalten +1 ATK und +1 DEF.", "Support fire: {0} units gain +1 ATK and +1 DEF.", affectedCount);
+        return T("Unterstützungsfeuer: {0} Einheiten erhalten +1 ATK und +1 DEF.",
+                 "Support fire: {0} units gain +1 ATK and +1 DEF.", affectedCount);
     case UnitAbilityType::Suppression:
-        return T("Ziel unterdrückt: −1 ATK und −1 MOV für 2 Runden.", "Target suppressed: −1 ATK and −1 MOV for 2 rounds.");
-    case UnitAbilityType::Melee: return T("Nahkampf aktiv: +1 ATK, Ziel −1 DEF.", "Melee active: +1 ATK, target −1 DEF.");
-    case UnitAbilityType::Shield: return T("Schild aktiv: +1 DEF, Ziel −1 ATK.", "Shield active: +1 DEF, target −1 ATK.");
+        return T("Ziel unterdrückt: −1 ATK und −1 MOV für 2 Runden.",
+                 "Target suppressed: −1 ATK and −1 MOV for 2 rounds.");
+    case UnitAbilityType::Melee:
+        return T("Nahkampf aktiv: +1 ATK, Ziel −1 DEF.", "Melee active: +1 ATK, target −1 DEF.");
+    case UnitAbilityType::Shield:
+        return T("Schild aktiv: +1 DEF, Ziel −1 ATK.", "Shield active: +1 DEF, target −1 ATK.");
     default: return {};
     }
 }
@@ -63,7 +87,9 @@ std::string UnitAbilityFailure(UnitAbilityType ability) {
     return T("Diese Spezialaktion ist derzeit nicht möglich.", "This special action is currently unavailable.");
 }
 
-std::string UnitAbilityCancelled() { return T("Spezialaktion abgewählt.", "Special action cancelled."); }
+std::string UnitAbilityCancelled() {
+    return T("Spezialaktion abgewählt.", "Special action cancelled.");
+}
 
 std::string AirStrikeReport(const AirStrikeResolution& strike) {
     if (strike.TargetWasNyxGhost)

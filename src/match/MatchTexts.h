@@ -14,7 +14,12 @@ class ZentarisModel;
 namespace zentara::match {
 
 struct MatchState;
+class MatchPlayer;
 class StoryNames;
+
+/// What the board and the duel call a side.
+std::string MatchParticipantName(const MatchState& state, const MatchPlayer& player, rules::Player side);
+std::string CurrentQuickMatchBotName(const MatchState& state);
 
 /// "Player 1 turn." and its kin.
 std::string TurnStatus(const MatchState& state);

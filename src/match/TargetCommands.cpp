@@ -19,29 +19,39 @@ std::string UnitAbilityHint(const TargetMode& mode, const UnitPtr& tapped) {
         return UnitAbilityPrompt(mode.ability);
     if (!tapped || tapped->Owner == mode.unit->Owner || tapped->IsNyxGhost)
         return T("Wähle eine gegnerische Einheit als Ziel.", "Select an enemy unit as the target.");
-    return T("Das Ziel muss auf einem der acht direkt angrenzenden Felder stehen.", "The target must occupy one of the eight directly adjacent tiles.");
+    return T("Das Ziel muss auf einem der acht direkt angrenzenden Felder stehen.",
+             "The target must occupy one of the eight directly adjacent tiles.");
 }
 
 std::string Hint(const TargetMode& mode, const UnitPtr& tapped) {
     switch (mode.kind) {
     case TargetKind::UnitAbility: return UnitAbilityHint(mode, tapped);
     case TargetKind::JarekBreachingOrder:
-        return T("Wähle eine unmarkierte verbündete Bodeneinheit im Radius 2.", "Select an unmarked allied ground unit within radius 2.");
+        return T("Wähle eine unmarkierte verbündete Bodeneinheit im Radius 2.",
+                 "Select an unmarked allied ground unit within radius 2.");
     case TargetKind::MaraTakeover:
-        return T("Wähle eine gewöhnliche Allianz-Einheit oder Anlage in höchstens 10 Feldern. Offiziere und HQ sind immun.",
-                 "Choose a regular Alliance unit or facility within 10 tiles. Officers and HQ are immune.");
+        return T(
+            "Wähle eine gewöhnliche Allianz-Einheit oder Anlage in höchstens 10 Feldern. Offiziere und HQ sind immun.",
+            "Choose a regular Alliance unit or facility within 10 tiles. Officers and HQ are immune.");
     case TargetKind::KaelBlitzkrieg:
-        return T("Wähle ein freies, begehbares Feld in höchstens 5 Feldern Entfernung.", "Choose a free, passable tile no more than 5 tiles away.");
-    case TargetKind::CassianGate: return T("Wähle ein Gate im Umkreis von höchstens 5 Feldern.", "Choose a gate no more than 5 tiles away.");
+        return T("Wähle ein freies, begehbares Feld in höchstens 5 Feldern Entfernung.",
+                 "Choose a free, passable tile no more than 5 tiles away.");
+    case TargetKind::CassianGate:
+        return T("Wähle ein Gate im Umkreis von höchstens 5 Feldern.", "Choose a gate no more than 5 tiles away.");
     case TargetKind::CassianConversion:
         return T("Wähle eine gewöhnliche Allianz-Einheit in weniger als 10 Feldern Entfernung. Offiziere sind immun.",
                  "Choose a regular Alliance unit fewer than 10 tiles away. Officers are immune.");
     case TargetKind::TaliaRetreat:
-        return T("Wähle ein freies, begehbares Feld in höchstens 3 Feldern Entfernung.", "Choose a free, passable tile no more than 3 tiles away.");
-    case TargetKind::LyraGate: return T("Wähle ein freies Feld ohne Missionsobjekt oder Wasser.", "Choose a free tile without a mission feature or water.");
+        return T("Wähle ein freies, begehbares Feld in höchstens 3 Feldern Entfernung.",
+                 "Choose a free, passable tile no more than 3 tiles away.");
+    case TargetKind::LyraGate:
+        return T("Wähle ein freies Feld ohne Missionsobjekt oder Wasser.",
+                 "Choose a free tile without a mission feature or water.");
     case TargetKind::AirStrike:
-        return T("Wähle ein gegnerisches, nicht geschütztes Ziel für den Luftschlag.", "Choose an enemy, non-protected target for the air strike.");
-    case TargetKind::AircraftDrop: return T("Wähle ein grün markiertes, freies Nachbarfeld.", "Choose a green, empty adjacent tile.");
+        return T("Wähle ein gegnerisches, nicht geschütztes Ziel für den Luftschlag.",
+                 "Choose an enemy, non-protected target for the air strike.");
+    case TargetKind::AircraftDrop:
+        return T("Wähle ein grün markiertes, freies Nachbarfeld.", "Choose a green, empty adjacent tile.");
     case TargetKind::None: break;
     }
     return {};
@@ -100,10 +110,12 @@ bool TargetCommands::TryTakeover(const TargetMode& mode, GridPos cell) {
         return false;
     if (result.Outcome)
         state_.AppendPendingOfficerStatus(T("Maras Übernahme gelingt ({0} %): {1} gehört nun zum Didurizi.",
-                                            "Mara's takeover succeeds ({0}%): {1} now belongs to the Didurizi.", result.ChancePercent, name));
+                                            "Mara's takeover succeeds ({0}%): {1} now belongs to the Didurizi.",
+                                            result.ChancePercent, name));
     else
         state_.AppendPendingOfficerStatus(T("Maras Übernahme von {0} scheitert ({1} % Erfolgschance).",
-                                            "Mara's takeover of {0} fails ({1}% success chance).", name, result.ChancePercent));
+                                            "Mara's takeover of {0} fails ({1}% success chance).", name,
+                                            result.ChancePercent));
     turns_.FinishTurn();
     return true;
 }
@@ -117,7 +129,8 @@ bool TargetCommands::TryOpenCassianGateChoice(const TargetMode& mode, GridPos ce
 }
 
 bool TargetCommands::TryAirStrike(const TargetMode& mode, GridPos cell) {
-    const MatchActionResult result = gateway_.ExecuteOfficerAction(OfficerAbilityType::MarcusAirStrike, mode.origin, cell);
+    const MatchActionResult result =
+        gateway_.ExecuteOfficerAction(OfficerAbilityType::MarcusAirStrike, mode.origin, cell);
     if (!result.Success)
         return false;
     state_.interaction.target = {};

@@ -185,7 +185,8 @@ bool TurnFlow::CheckObjectives() {
     const Player side = model.Turn();
     missions::GenericMissionRuntime& mission = state_.genericMission;
     mission.ResolveBeforeObjectiveCheck(model, side);
-    const bool isDecided = CheckSpecialVictory(model, side, [&](const SpecialTileSettings& objective) { return mission.ManagesObjective(objective); });
+    const bool isDecided = CheckSpecialVictory(
+        model, side, [&](const SpecialTileSettings& objective) { return mission.ManagesObjective(objective); });
     mission.ResolveAfterObjectiveCheck(model, side);
     if (isDecided) {
         gateway_.PublishIfHost({.Success = true});
@@ -208,13 +209,15 @@ void TurnFlow::SkipFrozenSide() {
     const Player side = state_.model.Turn();
     if (state_.model.GameOver() || !ShouldSkipFrozenTurn(state_.model, side))
         return;
-    state_.AppendPendingOfficerStatus(T("Spieler {0} setzt wegen Nyx Vars Freeze aus.", "Player {0} skips the turn due to Nyx Var's freeze.", PlayerNumber(side)));
+    state_.AppendPendingOfficerStatus(T("Spieler {0} setzt wegen Nyx Vars Freeze aus.",
+                                        "Player {0} skips the turn due to Nyx Var's freeze.", PlayerNumber(side)));
     gateway_.EndTurn();
 }
 
 void TurnFlow::CollectOfficerNews() {
     while (const UnitPtr officer = state_.model.TryConsumeTimedOfficerArrival())
-        state_.AppendPendingOfficerStatus(UnitDisplayName(officer) + T(" betritt das Schlachtfeld.", " enters the battlefield."));
+        state_.AppendPendingOfficerStatus(UnitDisplayName(officer) +
+                                          T(" betritt das Schlachtfeld.", " enters the battlefield."));
     while (const auto strike = state_.model.TryConsumeAirStrike())
         state_.AppendPendingOfficerStatus(ReportAirStrike(*strike));
     CollectOfficerRetreats();
@@ -225,7 +228,8 @@ void TurnFlow::CollectOfficerNews() {
 bool TurnFlow::IsStrandedInMission() const {
     const ZentarisModel& model = state_.model;
     return state_.IsMission() && !model.GameOver() && model.Turn() == Player::P1 && !state_.CanAnyUnitAct(Player::P1) &&
-           !model.Cells().Any([&](GridPos cell) { return !model.Board[cell] && CanOrderFactory(model, cell, Player::P1); });
+           !model.Cells().Any(
+               [&](GridPos cell) { return !model.Board[cell] && CanOrderFactory(model, cell, Player::P1); });
 }
 
 void TurnFlow::OpenNextTurn() {

@@ -25,9 +25,10 @@ class TurnFlow {
 public:
     static constexpr double ComputerPauseSeconds = 0.45;
 
-    TurnFlow(MatchState& state, const MatchLinks& links, ActionGateway& gateway, MatchEnding& ending, MatchAutosave& autosave,
-             const core::Clock& clock, core::Random& random)
-        : state_(state), links_(links), gateway_(gateway), ending_(ending), autosave_(autosave), clock_(clock), random_(random) {}
+    TurnFlow(MatchState& state, const MatchLinks& links, ActionGateway& gateway, MatchEnding& ending,
+             MatchAutosave& autosave, const core::Clock& clock, core::Random& random)
+        : state_(state), links_(links), gateway_(gateway), ending_(ending), autosave_(autosave), clock_(clock),
+          random_(random) {}
 
     /// The side to move has completed its action.
     void FinishTurn();
@@ -42,7 +43,8 @@ public:
     /// The player chooses where the cargo is set down; if there is no room, the turn ends with it aboard.
     void BeginAircraftDrop(rules::GridPos aircraft);
 
-    /// True when a player now chooses where she goes. Otherwise she has gone or stays, and the caller finishes the turn.
+    /// True when a player now chooses where she goes. Otherwise she has gone or stays, and the caller finishes the
+    /// turn.
     bool BeginTaliaRetreat(const rules::UnitPtr& talia);
 
     /// Counts the strike, plays its explosion and gives its message.

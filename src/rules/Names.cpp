@@ -14,15 +14,33 @@ struct SpecialTileTexts {
 };
 
 constexpr SpecialTileTexts SpecialTiles[] = {
-    {SpecialTileType::Industrial, {"Industrieboden", "Industrial floor"}, {"Dekoratives Missionsgelände", "Decorative mission terrain"}},
-    {SpecialTileType::LandingZone, {"Landungszone", "Landing zone"}, {"Erzeugt Landungswellen im eingestellten Takt", "Spawns landing waves at the configured interval"}},
-    {SpecialTileType::UlvaneObjective, {"Ulvane-Ziel", "Ulvane objective"}, {"Story- und Missionsziel", "Story and mission objective"}},
-    {SpecialTileType::VictoryGoal, {"Siegesziel", "Victory goal"}, {"Einheit auf dieses Feld bewegen, um zu gewinnen", "Move a unit onto this tile to win"}},
-    {SpecialTileType::JumpGate, {"Jumpgate", "Jumpgate"}, {"Teleportiert zum freien Gate desselben Kanals", "Teleports to an open gate on the same channel"}},
-    {SpecialTileType::SupplyCrate, {"Nachschub", "Supply cache"}, {"Erzeugt konfigurierten Einheiten-Nachschub", "Spawns configured unit reinforcements"}},
-    {SpecialTileType::Recruitment, {"Rekrutierung", "Recruitment"}, {"Erzeugt Verstärkungen im eingestellten Takt", "Spawns reinforcements at the configured interval"}},
-    {SpecialTileType::Factory, {"Fabrik", "Factory"}, {"Besitzer wählt die Produktion direkt im Spiel", "Owner chooses production directly in game"}},
-    {SpecialTileType::Hospital, {"Lazarett", "Hospital"}, {"Heilt stationierte Einheiten jede Runde", "Heals stationed units every round"}},
+    {SpecialTileType::Industrial,
+     {"Industrieboden", "Industrial floor"},
+     {"Dekoratives Missionsgelände", "Decorative mission terrain"}},
+    {SpecialTileType::LandingZone,
+     {"Landungszone", "Landing zone"},
+     {"Erzeugt Landungswellen im eingestellten Takt", "Spawns landing waves at the configured interval"}},
+    {SpecialTileType::UlvaneObjective,
+     {"Ulvane-Ziel", "Ulvane objective"},
+     {"Story- und Missionsziel", "Story and mission objective"}},
+    {SpecialTileType::VictoryGoal,
+     {"Siegesziel", "Victory goal"},
+     {"Einheit auf dieses Feld bewegen, um zu gewinnen", "Move a unit onto this tile to win"}},
+    {SpecialTileType::JumpGate,
+     {"Jumpgate", "Jumpgate"},
+     {"Teleportiert zum freien Gate desselben Kanals", "Teleports to an open gate on the same channel"}},
+    {SpecialTileType::SupplyCrate,
+     {"Nachschub", "Supply cache"},
+     {"Erzeugt konfigurierten Einheiten-Nachschub", "Spawns configured unit reinforcements"}},
+    {SpecialTileType::Recruitment,
+     {"Rekrutierung", "Recruitment"},
+     {"Erzeugt Verstärkungen im eingestellten Takt", "Spawns reinforcements at the configured interval"}},
+    {SpecialTileType::Factory,
+     {"Fabrik", "Factory"},
+     {"Besitzer wählt die Produktion direkt im Spiel", "Owner chooses production directly in game"}},
+    {SpecialTileType::Hospital,
+     {"Lazarett", "Hospital"},
+     {"Heilt stationierte Einheiten jede Runde", "Heals stationed units every round"}},
 };
 
 SpecialTileTexts TextsOf(SpecialTileType type) {
@@ -57,8 +75,12 @@ std::string TerrainName(TerrainType terrain) {
     }
 }
 
-std::string SpecialTileTitle(SpecialTileType type) { return TextsOf(type).title.Text(); }
+std::string SpecialTileTitle(SpecialTileType type) {
+    return TextsOf(type).title.Text();
+}
 
-std::string SpecialTileName(SpecialTileType type) { return TextsOf(type).name.Text(); }
+std::string SpecialTileName(SpecialTileType type) {
+    return TextsOf(type).name.Text();
+}
 
 } // namespace zentara::rules
