@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 namespace zentara::server {
 namespace {
@@ -51,6 +52,36 @@ std::vector<ChatMessage> LoadChannel(Database& db, std::string_view readerId,
           AND coalesce(sender_id, '') NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?)
         ORDER BY send_order DESC LIMIT ?)sql",
                                   allianceId, readerId, FeedLength));
+}
+
+/// World chat as everyone sees it who has blocked none of its senders. Every open chat asks for it every
+/// two seconds, so it is read and written as JSON only once per change.
+struct SharedWorldChat {
+    std::optional<int64_t> revision;
+    core::RawJson messages;
+    std::set<std::string> senderIds;
+};
+
+/// The same on the wire as a ChatFeed.
+struct FeedWithSharedWorld {
+    core::RawJson World;
+    std::vector<ChatMessage> Alliance;
+    std::vector<ChatMessage> Private;
+    std::vector<protocol::ChatPlayer> Blocked;
+    bool HasAlliance = false;
+};
+ZENTARA_RECORD(FeedWithSharedWorld, World, Alliance, Private, Blocked, HasAlliance)
+
+const SharedWorldChat& LoadSharedWorldChat(Context& context) {
+    SharedWorldChat& shared = context.Memory<SharedWorldChat>();
+    const int64_t revision = context.db.Number("SELECT revision FROM world_chat");
+    if (shared.revision != revision) {
+        const std::vector<ChatMessage> messages = LoadChannel(context.db, "", std::nullopt);
+        shared = {revision, {core::ToJson(messages)}, {}};
+        for (const ChatMessage& message : messages)
+            shared.senderIds.insert(message.SenderId);
+    }
+    return shared;
 }
 
 std::vector<ChatMessage> LoadPrivateMessages(Database& db, std::string_view readerId) {
@@ -155,10 +186,18 @@ Answer GetChat(Call& call) {
     if (!MayReadChat(call.caller, call.now))
         return feed;
 
-    feed.World = LoadChannel(call.db, call.caller.id, std::nullopt);
     feed.Private = LoadPrivateMessages(call.db, call.caller.id);
     if (membership)
         feed.Alliance = LoadChannel(call.db, call.caller.id, membership->allianceId);
+
+    const SharedWorldChat& shared = LoadSharedWorldChat(call);
+    const auto wroteThere = [&](const protocol::ChatPlayer& player) {
+        return shared.senderIds.contains(player.PlayerId);
+    };
+    if (std::none_of(feed.Blocked.begin(), feed.Blocked.end(), wroteThere))
+        return FeedWithSharedWorld{shared.messages, feed.Alliance, feed.Private, feed.Blocked, feed.HasAlliance};
+
+    feed.World = LoadChannel(call.db, call.caller.id, std::nullopt);
     return feed;
 }
 

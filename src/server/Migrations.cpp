@@ -241,6 +241,16 @@ constexpr Sql ChatAndLiveOperations = R"sql(
     CREATE INDEX chat_sent_privately ON chat_messages (sender_id) WHERE recipient_id IS NOT NULL;
     CREATE INDEX chat_by_send_time ON chat_messages (sender_id, is_system, sent_at);
 
+    -- One row, which tells the server when its copy of world chat is out of date.
+    CREATE TABLE world_chat (revision INTEGER NOT NULL);
+    INSERT INTO world_chat VALUES (0);
+    CREATE TRIGGER world_message_sent AFTER INSERT ON chat_messages
+    WHEN new.recipient_id IS NULL AND new.alliance_id IS NULL
+    BEGIN UPDATE world_chat SET revision = revision + 1; END;
+    CREATE TRIGGER world_message_deleted AFTER DELETE ON chat_messages
+    WHEN old.recipient_id IS NULL AND old.alliance_id IS NULL
+    BEGIN UPDATE world_chat SET revision = revision + 1; END;
+
     CREATE TABLE chat_blocks (
         player_id  TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
         blocked_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
