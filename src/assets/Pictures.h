@@ -66,6 +66,7 @@ public:
 private:
     platform::Resources& resources_;
     std::map<std::string, platform::Sprite, std::less<>> announcementIcons_;
+    std::map<std::string, platform::Texture, std::less<>> allianceEmblems_;
 };
 
 /// The resource that holds a story character's portrait, such as "StoryMode/enemy-male-concepts".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/Roads.h"
+#include "assets/TerrainPatterns.h"
 #include "assets/TerrainTileOption.h"
 
 #include <array>
@@ -27,9 +28,6 @@ struct StoryPlace {
 };
 
 enum class StoryTile : int32_t { Plain, Water, Industrial, Landing, Ulvane, Bridge, Count };
-
-/// The flat colour of a terrain.
-Color TerrainColor(rules::TerrainType type);
 
 /// The ground of the cells, so that a map looks the same on the board, on its cards and in the creator.
 class TerrainArt {

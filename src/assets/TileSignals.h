@@ -22,6 +22,9 @@ rules::SpecialFactionAccess AccessOf(const rules::ZentarisModel& model, rules::G
 /// A gate or factory that only one side may use has that side's colour. Transparent for no special tile.
 Color SpecialTileAccent(rules::SpecialTileType special, std::optional<rules::SpecialFactionAccess> access = {});
 
+/// The wash of colour over a special tile's floor.
+void DrawSpecialTileTint(ui::Gui& gui, Rect rect, rules::SpecialTileType special,
+                         std::optional<rules::SpecialFactionAccess> access);
 /// Nothing for a cell without a special tile.
 void DrawSpecialTileSignal(ui::Gui& gui, Rect rect, const rules::ZentarisModel& model, rules::GridPos cell);
 void DrawLandingZoneSignal(ui::Gui& gui, Rect rect, rules::GridPos cell);

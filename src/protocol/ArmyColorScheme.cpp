@@ -8,8 +8,15 @@
 namespace zentara::protocol {
 
 ArmyColorSchemeData ArmyColorSchemeData::FromJson(std::string_view json) {
-    const auto scheme = core::TryFromJson<ArmyColorSchemeData>(json);
-    return scheme && scheme->Version == CurrentVersion ? *scheme : ArmyColorSchemeData();
+    // A region that the text leaves out gets a region's defaults, not those of its place in the scheme.
+    ArmyColorSchemeData scheme{.Secondary = {}, .Accent = {}};
+    try {
+        const core::JsonDocument document(json);
+        core::ReadJson(document.Root(), scheme);
+        return !document.Root().IsNull() && scheme.Version == CurrentVersion ? scheme : ArmyColorSchemeData();
+    } catch (const core::JsonError&) {
+        return {};
+    }
 }
 
 std::string ArmyColorSchemeData::ToJson() const {
