@@ -21,7 +21,7 @@ constexpr float TowerOffset = 15.5f;
 constexpr float TowerRadius = 5.5f;
 constexpr float KeepRadius = 7.5f;
 constexpr float CausewayReach = 2.5f;
-constexpr Color Masonry{0.24f, 0.20f, 0.32f};
+constexpr Color Masonry{0.26f, 0.24f, 0.33f};
 
 float Brightness(Pixel pixel) {
     return static_cast<float>(pixel.r + pixel.g + pixel.b);
@@ -90,10 +90,10 @@ public:
         }
     }
 
-    /// 1 on open, level ground.
+    /// What is higher or faces the light is brighter.
     float LightAt(int x, int y) const {
         const float slopeTowardsLight = core::Clamp(At(x + 1, y + 1) - At(x - 1, y - 1), -1.0f, 1.3f);
-        return (1 + 0.11f * At(x, y)) * (1 + 0.5f * slopeTowardsLight) * (1 - 0.55f * ShadowAt(x, y));
+        return (0.8f + 0.14f * At(x, y)) * (1 + 0.5f * slopeTowardsLight) * (1 - 0.55f * ShadowAt(x, y));
     }
 
 private:
@@ -124,6 +124,7 @@ Color WithLamp(Color color, float distance, Color lamp) {
 
 Image WithGrain(const Image& pattern, const Image& surface) {
     constexpr float Contrast = 1.5f;
+    constexpr float SurfaceShare = 0.3f;
     Image tile = pattern.Resized(ReliefSide, ReliefSide);
     if (surface.IsEmpty()) {
         return tile;
@@ -133,7 +134,8 @@ Image WithGrain(const Image& pattern, const Image& surface) {
     for (int y = 0; y < ReliefSide; ++y) {
         for (int x = 0; x < ReliefSide; ++x) {
             const float light = 1 + Contrast * (Brightness(grain.At(x, y)) / mean - 1);
-            tile.At(x, y) = platform::ToPixel(Lit(platform::ToColor(tile.At(x, y)), light));
+            const Color paint = Lit(platform::ToColor(tile.At(x, y)), light);
+            tile.At(x, y) = platform::ToPixel(Lerp(paint, platform::ToColor(grain.At(x, y)), SurfaceShare));
         }
     }
     return tile;

@@ -7,7 +7,7 @@ namespace zentara::assets {
 
 inline constexpr int ReliefSide = 256;
 
-/// The pattern, enlarged, with the light and dark of `surface` but none of its colour. `surface` may be empty.
+/// The pattern, enlarged, as if painted on `surface`, which may be empty.
 platform::Image WithGrain(const platform::Image& pattern, const platform::Image& surface);
 
 /// Raises the stronghold's walls, towers and keep from its enlarged pattern, and lights them from the upper left.
