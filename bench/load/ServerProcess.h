@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace zentara::load {
+
+/// The server in a process of its own, so that its memory and processor time can be told from the load's.
+/// Make it while this process has no other thread and no open database.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::string& dataFolder);
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess();
+
+    const std::string& Url() const { return url_; }
+    double PeakMebibytes() const;
+    double ProcessorSeconds() const;
+
+private:
+    pid_t id_ = 0;
+    int link_ = -1;
+    std::string url_;
+};
+
+} // namespace zentara::load

@@ -1,0 +1,225 @@
+// Loads a real server on loopback and reports how it held up. Build it with the release preset.
+
+#include "ServerProcess.h"
+#include "core/Clock.h"
+#include "core/Json.h"
+#include "core/Random.h"
+#include "protocol/Leaderboard.h"
+#include "server/Context.h"
+#include "server/Migrations.h"
+#include "server/Server.h"
+#include "server/SessionTokens.h"
+#include "support/backend/RawConnection.h"
+#include "support/core/TempFolder.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <future>
+
+namespace zentara::load {
+namespace {
+
+using core::JsonObject;
+
+struct Settings {
+    int accounts = 10'000;
+    int callsPerSecond = 5'000;
+    int connections = 32;
+    double seconds = 10;
+    int leaderboardEntries = 100'000;
+};
+
+struct Account {
+    std::string id;
+    std::string token;
+};
+
+struct CallKind {
+    const char* function;
+    int percent;
+    JsonObject (*arguments)(const Account&, core::Random&);
+};
+
+JsonObject NoArguments(const Account&, core::Random&) {
+    return {};
+}
+
+JsonObject OpenChat(const Account&, core::Random&) {
+    return JsonObject().With("worldChatOpen", true);
+}
+
+JsonObject WorldMessage(const Account&, core::Random& random) {
+    return JsonObject()
+        .With("requestId", std::to_string(random.NextBits()))
+        .With("text", "Anyone up for a match on a winter map? Arena on.")
+        .With("recipientId", "")
+        .With("allianceChat", false);
+}
+
+JsonObject OwnProfile(const Account& account, core::Random&) {
+    return JsonObject().With("targetPlayerId", account.id);
+}
+
+JsonObject Leaderboard(const Account&, core::Random&) {
+    return JsonObject().With("leaderboardId", protocol::LeaderboardId);
+}
+
+/// Players in the main menu, all of them with the chat open on a full feed.
+constexpr CallKind MenuMix[] = {
+    {"ZentaraBackend/GetChat", 60, OpenChat},
+    {"ZentaraBackend/GetActiveAnnouncements", 34, NoArguments},
+    {"ZentaraBackend/GetPlayerProfile", 3, OwnProfile},
+    {"Leaderboards/GetPlayerScore", 2, Leaderboard},
+    {"ZentaraBackend/SendChatMessage", 1, WorldMessage},
+};
+
+const CallKind& PickKind(core::Random& random) {
+    int roll = random.Range(0, 100);
+    for (const CallKind& kind : MenuMix) {
+        roll -= kind.percent;
+        if (roll < 0)
+            return kind;
+    }
+    return MenuMix[0];
+}
+
+/// Named, adult, ranked and signed-in players, written straight into the database.
+std::vector<Account> CreateAccounts(const std::string& dataFolder, int count) {
+    server::Database db(server::DatabaseFileIn(dataFolder));
+    server::Migrate(db);
+    server::ServerMemory memory;
+    server::Context context(db, UtcTime::SystemNow(), memory);
+    core::Random random(1);
+
+    server::Transaction transaction(db);
+    std::vector<Account> accounts;
+    for (int number = 0; number < count; ++number) {
+        const std::string id = server::CreatePlayer(context, server::PlayerKind::Human);
+        server::SetDisplayName(db, id, fmt::format("Player{}", number));
+        db.Execute("INSERT INTO standings (player_id, points) VALUES (?, ?)", id, random.Range(500, 2500));
+        accounts.push_back({id, server::IssueSessionToken(context, id)});
+    }
+    // Seen at different times, so that the server has the usual number of these to write anew.
+    db.Execute("UPDATE players SET birth_month = 1, birth_year = 1990, last_seen_at = ? - abs(random()) % 60000",
+               context.now);
+    transaction.Commit();
+    return accounts;
+}
+
+const Account& PickAccount(const std::vector<Account>& accounts, core::Random& random) {
+    return accounts[random.Range(0, static_cast<int>(accounts.size()))];
+}
+
+void Call(support::RawConnection& connection, const char* function, const JsonObject& arguments,
+          const Account& account) {
+    connection.Send(support::RawCall(function, arguments.Text(), account.token));
+    const std::string response = connection.ReceiveResponse();
+    if (!response.starts_with("HTTP/1.1 200"))
+        throw std::runtime_error(fmt::format("{} failed: {}", function, response));
+}
+
+void Report(std::string_view what, std::vector<double> latencies) {
+    std::sort(latencies.begin(), latencies.end());
+    const auto milliseconds = [&](double share) { return 1000 * latencies.at((latencies.size() - 1) * share); };
+    fmt::print("  {:<18} {:>6} calls   median {:6.2f} ms   99th percentile {:6.2f} ms   worst {:6.2f} ms\n", what,
+               latencies.size(), milliseconds(0.5), milliseconds(0.99), milliseconds(1));
+}
+
+/// One connection's share of the load. A call's latency counts from when it was due, so falling behind shows.
+std::vector<double> CallOnSchedule(const Settings& settings, const std::string& url,
+                                   const std::vector<Account>& accounts, int index, double start) {
+    support::RawConnection connection(url);
+    core::Random random(index);
+    std::vector<double> latencies;
+    for (double call = index; core::MonotonicSeconds() < start + settings.seconds; call += settings.connections) {
+        const double dueAt = start + call / settings.callsPerSecond;
+        std::this_thread::sleep_for(std::chrono::duration<double>(dueAt - core::MonotonicSeconds()));
+        const CallKind& kind = PickKind(random);
+        const Account& account = PickAccount(accounts, random);
+        Call(connection, kind.function, kind.arguments(account, random), account);
+        latencies.push_back(core::MonotonicSeconds() - dueAt);
+    }
+    return latencies;
+}
+
+void FillWorldChat(const std::string& url, const std::vector<Account>& accounts) {
+    constexpr size_t FeedLength = 100;
+    support::RawConnection connection(url);
+    core::Random random = core::Random::FromEntropy();
+    for (size_t index = 0; index < std::min(FeedLength, accounts.size()); ++index)
+        Call(connection, "ZentaraBackend/SendChatMessage", WorldMessage(accounts[index], random), accounts[index]);
+}
+
+void MeasureMenuMix(const Settings& settings) {
+    const support::TempFolder folder;
+    const std::vector<Account> accounts = CreateAccounts(folder.Path(), settings.accounts);
+    const ServerProcess server(folder.Path());
+    FillWorldChat(server.Url(), accounts);
+
+    const double usedBefore = server.ProcessorSeconds();
+    const double start = core::MonotonicSeconds();
+    std::vector<std::future<std::vector<double>>> shares;
+    for (int index = 0; index < settings.connections; ++index) {
+        shares.push_back(std::async(std::launch::async,
+                                    [&, index] { return CallOnSchedule(settings, server.Url(), accounts, index, start); }));
+    }
+    std::vector<double> latencies;
+    for (auto& share : shares) {
+        const std::vector<double> measured = share.get();
+        latencies.insert(latencies.end(), measured.begin(), measured.end());
+    }
+
+    const auto calls = static_cast<double>(latencies.size());
+    fmt::print("{} accounts: {:.0f} calls a second, {:.0f} µs of server processor time a call, {:.0f} MiB at most\n",
+               settings.accounts, calls / settings.seconds, 1e6 * (server.ProcessorSeconds() - usedBefore) / calls,
+               server.PeakMebibytes());
+    Report("menu and chat", latencies);
+}
+
+void MeasureLeaderboard(const Settings& settings) {
+    constexpr int Samples = 500;
+    constexpr int PageSize = 100;
+    const support::TempFolder folder;
+    const std::vector<Account> accounts = CreateAccounts(folder.Path(), settings.leaderboardEntries);
+    const ServerProcess server(folder.Path());
+    support::RawConnection connection(server.Url());
+    core::Random random(2);
+
+    const auto measure = [&](const char* function) {
+        std::vector<double> latencies;
+        for (int sample = 0; sample < Samples; ++sample) {
+            const Account& account = PickAccount(accounts, random);
+            const int offset = random.Range(0, settings.leaderboardEntries);
+            const double start = core::MonotonicSeconds();
+            Call(connection, function, Leaderboard(account, random).With("offset", offset).With("limit", PageSize),
+                 account);
+            latencies.push_back(core::MonotonicSeconds() - start);
+        }
+        return latencies;
+    };
+    fmt::print("{} leaderboard entries:\n", settings.leaderboardEntries);
+    Report("a page anywhere", measure("Leaderboards/GetScores"));
+    Report("own rank", measure("Leaderboards/GetPlayerScore"));
+}
+
+} // namespace
+} // namespace zentara::load
+
+int main(int argc, char** argv) try {
+    zentara::load::Settings settings;
+    CLI::App app("Loads a server of its own on loopback.", "zentara-load");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--accounts", settings.accounts)->check(CLI::PositiveNumber);
+    app.add_option("--rate", settings.callsPerSecond, "Calls a second")->check(CLI::PositiveNumber);
+    app.add_option("--connections", settings.connections)->check(CLI::PositiveNumber);
+    app.add_option("--seconds", settings.seconds)->check(CLI::PositiveNumber);
+    app.add_option("--leaderboard", settings.leaderboardEntries, "Entries")->check(CLI::PositiveNumber);
+    CLI11_PARSE(app, argc, argv);
+
+    zentara::load::MeasureMenuMix(settings);
+    zentara::load::MeasureLeaderboard(settings);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}
