@@ -35,9 +35,9 @@ Number Finite(Number number) {
     return number;
 }
 
-bool IsPlain(char byte) {
+constexpr auto IsPlain = [](char byte) {
     return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\';
-}
+};
 
 void AppendEscaped(std::string& text, char32_t character) {
     switch (character) {

@@ -141,7 +141,9 @@ double UtcTime::SecondsSince(UtcTime earlier) const {
 
 std::string UtcTime::ToIso() const {
     const std::int64_t fraction = milliseconds_ - WholeSeconds(milliseconds_) * 1000;
-    return fmt::format("{}.{:03}0000Z", FormatTime(Calendar(), "yyyy-MM-ddTHH:mm:ss"), fraction);
+    const CalendarTime time = Calendar();
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}0000Z", time.year, time.month, time.day, time.hour,
+                       time.minute, time.second, fraction);
 }
 
 std::string FormatTime(CalendarTime time, std::string_view pattern) {

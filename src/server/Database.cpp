@@ -105,7 +105,7 @@ struct Database::Statements {
 Database::Database(const std::string& file) : statements_(std::make_unique<Statements>()) {
     CreateOwnerOnlyFile(file);
     try {
-        connection_ = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE, BusyTimeoutMilliseconds);
+        connection_ = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMilliseconds);
         connection_->exec(ConnectionSettings);
     } catch (const SQLite::Exception& error) {
         throw std::runtime_error("Cannot open " + file + ": " + error.what());

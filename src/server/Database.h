@@ -84,6 +84,7 @@ private:
 };
 
 /// The server's SQLite file. Statements are prepared once and reused; values are bound to their `?` in order.
+/// For one thread at a time.
 class Database {
 public:
     /// Opens the file, or creates it readable by its owner alone.

@@ -57,9 +57,9 @@ std::string Serialize(const HttpResponse& response, bool keepAlive) {
                        "Connection: {}\r\n"
                        "Cache-Control: no-store\r\n"
                        "X-Frame-Options: DENY\r\n"
-                       "\r\n{}",
+                       "\r\n",
                        response.status, reason, response.contentType, response.body.size(),
-                       keepAlive ? "keep-alive" : "close", response.body);
+                       keepAlive ? "keep-alive" : "close") + response.body;
 }
 
 HttpResponse UnreadableRequestResponse(error_code error) {
