@@ -160,8 +160,8 @@ void MeasureMenuMix(const Settings& settings) {
     const double start = core::MonotonicSeconds();
     std::vector<std::future<std::vector<double>>> shares;
     for (int index = 0; index < settings.connections; ++index) {
-        shares.push_back(std::async(std::launch::async,
-                                    [&, index] { return CallOnSchedule(settings, server.Url(), accounts, index, start); }));
+        shares.push_back(std::async(
+            std::launch::async, [&, index] { return CallOnSchedule(settings, server.Url(), accounts, index, start); }));
     }
     std::vector<double> latencies;
     for (auto& share : shares) {

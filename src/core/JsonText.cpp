@@ -35,9 +35,7 @@ Number Finite(Number number) {
     return number;
 }
 
-constexpr auto IsPlain = [](char byte) {
-    return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\';
-};
+constexpr auto IsPlain = [](char byte) { return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\'; };
 
 void AppendEscaped(std::string& text, char32_t character) {
     switch (character) {

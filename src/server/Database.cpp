@@ -2,7 +2,8 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
@@ -23,10 +24,13 @@ constexpr const char* ConnectionSettings = "PRAGMA journal_mode = WAL;"
                                            "PRAGMA temp_store = MEMORY;"
                                            "PRAGMA cache_size = -32768;";
 
-/// SQLite gives its journal files the permissions of the database file. The file is not opened here,
+/// SQLite gives its journal files the permissions of the database file. An existing file is not opened,
 /// because closing it would drop the locks of every other connection in this process.
 void CreateOwnerOnlyFile(const std::string& file) {
-    if (::mknod(file.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0) != 0 && errno != EEXIST)
+    const int created = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (created >= 0)
+        ::close(created);
+    else if (errno != EEXIST)
         throw std::system_error(errno, std::generic_category(), "Cannot create " + file);
 }
 
@@ -105,7 +109,8 @@ struct Database::Statements {
 Database::Database(const std::string& file) : statements_(std::make_unique<Statements>()) {
     CreateOwnerOnlyFile(file);
     try {
-        connection_ = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMilliseconds);
+        connection_ = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX,
+                                                         BusyTimeoutMilliseconds);
         connection_->exec(ConnectionSettings);
     } catch (const SQLite::Exception& error) {
         throw std::runtime_error("Cannot open " + file + ": " + error.what());

@@ -13,6 +13,7 @@ namespace {
 using protocol::FailureReason;
 using protocol::RemoteCallError;
 
+constexpr double TickIntervalSeconds = 1;
 constexpr int ThreadsPerKindOfWork = 2;
 constexpr size_t MaxWaitingJobs = 256;
 
@@ -78,20 +79,22 @@ void Dispatcher::Handle(HttpRequest request, Responder respond) {
         return;
     }
     // When the time has jumped, a call must not see a month that should have ended.
-    if (std::abs(now_().SecondsSince(lastTickAt_)) * 1000 >= TickIntervalMilliseconds)
-        Tick();
+    TickIfDue();
 
     const Function* function = found->second;
     Run(std::make_shared<PendingCall>(PendingCall{function, std::move(request), std::move(respond)}),
         function->handler);
 }
 
-void Dispatcher::Tick() {
-    lastTickAt_ = now_();
-    for (const server::Tick& tick : TickTable()) {
+void Dispatcher::TickIfDue() {
+    const UtcTime now = now_();
+    if (std::abs(now.SecondsSince(lastTickAt_)) < TickIntervalSeconds)
+        return;
+    lastTickAt_ = now;
+    for (const Tick& tick : TickTable()) {
         try {
             Transaction transaction(database_);
-            Context context(database_, lastTickAt_, memory_);
+            Context context(database_, now, memory_);
             tick.run(context);
             transaction.Commit();
             StartJobs(context.TakeJobs());

@@ -17,12 +17,11 @@ public:
     /// Hands work from any thread to the serving thread.
     using Poster = std::function<void(std::function<void()>)>;
 
-    static constexpr int TickIntervalMilliseconds = 1000;
-
     Dispatcher(Database& database, ServerMemory& memory, TimeSource now, Poster post);
 
     void Handle(HttpRequest request, Responder respond);
-    void Tick();
+    /// Runs the periodic work if the time has moved by a second since it last ran.
+    void TickIfDue();
 
 private:
     struct PendingCall;

@@ -59,7 +59,8 @@ std::string Serialize(const HttpResponse& response, bool keepAlive) {
                        "X-Frame-Options: DENY\r\n"
                        "\r\n",
                        response.status, reason, response.contentType, response.body.size(),
-                       keepAlive ? "keep-alive" : "close") + response.body;
+                       keepAlive ? "keep-alive" : "close") +
+           response.body;
 }
 
 HttpResponse UnreadableRequestResponse(error_code error) {
@@ -99,7 +100,7 @@ private:
         deadline_.expires_after(patience_);
         deadline_.async_wait([weak = this->weak_from_this()](error_code error) {
             const auto self = weak.lock();
-            if (!error && self)
+            if (!error && self && self->deadline_.expiry() <= Timer::clock_type::now())
                 self->AbortTransfer();
         });
     }

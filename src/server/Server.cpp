@@ -10,6 +10,8 @@
 namespace zentara::server {
 namespace {
 
+constexpr int TickCheckMilliseconds = 250;
+
 std::string PrepareDatabaseFile(const std::string& dataFolder) {
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
@@ -32,11 +34,9 @@ public:
         if (!http_.ListensOnLoopback() && options.listen.tlsCertificateFile.empty())
             Log::Warning("[SERVER] Without TLS, games on other machines can connect only through an HTTPS proxy.");
 
-        http_.Repeat(Dispatcher::TickIntervalMilliseconds, [this] { dispatcher_.Tick(); });
-        thread_ = std::thread([this] {
-            dispatcher_.Tick();
-            http_.Run();
-        });
+        dispatcher_.TickIfDue();
+        http_.Repeat(TickCheckMilliseconds, [this] { dispatcher_.TickIfDue(); });
+        thread_ = std::thread([this] { http_.Run(); });
     }
 
     ~Running() {

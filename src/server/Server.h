@@ -16,7 +16,7 @@ struct ServerOptions {
     ListenOptions listen;
     /// For the server inside the game's process: whoever signs in through Server::Address is super administrator.
     bool builtIn = false;
-    /// Called on the serving thread.
+    /// Called from the serving thread, so it must be thread-safe.
     std::function<UtcTime()> now = UtcTime::SystemNow;
     PasswordCost passwordCost;
 };
