@@ -6,6 +6,7 @@ Services::Services(const ServicesOptions& options, net::HttpTransport& transport
                    const core::Clock& clock)
     : device(options.device, options.server), remote(transport, options.server.url),
       authentication(remote, device, options.server.ownerKey), playerAccounts(remote, scheduler, options.openLink),
+      sessions(transport, remote, scheduler, clock),
       nimbo(authentication, playerAccounts, device, options.devicePasswordPiece, scheduler, clock),
       profile(nimbo, authentication, remote, clock) {}
 

@@ -4,11 +4,13 @@
 #include "net/DeviceSecrets.h"
 #include "net/PlayerAccounts.h"
 #include "net/RemoteFunctions.h"
+#include "net/SessionService.h"
 #include "services/AllianceDataSource.h"
 #include "services/ZentaraAnnouncementService.h"
 #include "services/ZentaraBotAdministrationService.h"
 #include "services/ZentaraBugReportService.h"
 #include "services/ZentaraChatService.h"
+#include "services/ZentaraMatchResultBackend.h"
 #include "services/ZentaraMessagingService.h"
 #include "services/ZentaraNimboServices.h"
 #include "services/ZentaraPlayerProfileService.h"
@@ -39,6 +41,7 @@ struct Services {
     net::RemoteFunctions remote;
     net::Authentication authentication;
     net::PlayerAccounts playerAccounts;
+    net::SessionService sessions;
 
     ZentaraNimboServices nimbo;
     ZentaraPlayerProfileService profile;
@@ -49,6 +52,7 @@ struct Services {
     ZentaraMessagingService messaging{nimbo, remote};
     ZentaraBugReportService bugReports{nimbo, remote};
     ZentaraBotAdministrationService botAdministration{nimbo, remote};
+    ZentaraMatchResultBackend matchResultBackend{nimbo, remote};
 };
 
 } // namespace zentara::services
