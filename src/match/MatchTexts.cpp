@@ -39,7 +39,7 @@ std::string MatchParticipantName(const MatchState& state, const MatchPlayer& pla
 
 std::string CurrentQuickMatchBotName(const MatchState& state) {
     const std::string& name = state.fallback.quickMatchBotOpponentName;
-    return core::IsBlank(name) ? T("Gegner", "Opponent") : name;
+    return core::IsBlank(name) ? "BOT" : core::Trim(name);
 }
 
 std::string TurnStatus(const MatchState& state) {

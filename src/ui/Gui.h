@@ -79,6 +79,8 @@ public:
 
     /// Disabled controls are dimmed and do not light up. What is disabled outside stays disabled inside.
     EnabledScope EnabledIf(bool enabled) { return {enabled_, enabled_ && enabled}; }
+    /// Enabled even inside what is disabled.
+    EnabledScope Enabled() { return {enabled_, true}; }
     bool IsEnabled() const { return enabled_; }
     Scope Clipped(Rect rect) { return canvas_.Clipped(rect); }
     Scope Translated(Vec2 offset) { return canvas_.Translated(offset); }

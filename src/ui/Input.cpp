@@ -65,6 +65,10 @@ DesignCanvas Input::GetDesignCanvas() const {
     return DesignCanvas::Fit({static_cast<float>(screen.width), static_cast<float>(screen.height)}, SafeArea());
 }
 
+bool Input::IsLandscape() const {
+    return device_->ScreenSize().width >= device_->ScreenSize().height;
+}
+
 Rect Input::SafeArea() const {
     return device_->SafeArea();
 }

@@ -60,6 +60,8 @@ public:
 
     const core::Clock& GetClock() const { return *clock_; }
     DesignCanvas GetDesignCanvas() const;
+    /// The screen is at least as wide as high.
+    bool IsLandscape() const;
     /// In screen pixels.
     Rect SafeArea() const;
     /// The devices as the platform reports them, in screen pixels.

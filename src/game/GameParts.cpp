@@ -1,0 +1,98 @@
+#include "game/GameParts.h"
+
+#include "core/Log.h"
+#include "core/ResourceFolder.h"
+#include "platform/Links.h"
+#include "platform/Platform.h"
+#include "services/CommandLine.h"
+
+namespace zentara::game {
+
+using ui::ScreenMode;
+
+namespace {
+
+const core::ResourceFolder& ResourcesOf(const GameEnvironment& environment) {
+    return environment.platform.GetResources().Folder();
+}
+
+/// The language comes with the preferences, before anything makes a text.
+core::Preferences& WithLanguage(core::Preferences& preferences) {
+    Localization::Initialize(preferences);
+    return preferences;
+}
+
+services::ServicesOptions ServicesOptionsFor(const GameOptions& options, platform::Links& browser) {
+    return {.server = options.server,
+            .device = {options.dataFolder, options.configFolder,
+                       services::GetCommandLineValue(options.arguments, services::ProfileOption)},
+            .openLink = [&browser](const std::string& address) { return browser.Open(address); }};
+}
+
+services::UpdateCheckOptions UpdateOptionsFor(const GameEnvironment& environment, const GameOptions& options,
+                                              const std::string& website) {
+    return {.configuration = ResourcesOf(environment).ReadText(services::ZentaraUpdateClient::ConfigResource),
+            .manifestUrl = services::GetCommandLineValue(options.arguments, services::ManifestUrlOption),
+            .openWebsite = [&browser = environment.platform.GetLinks(), website] { browser.Open(website); }};
+}
+
+} // namespace
+
+// clang-format off
+GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
+    : environment(outside),
+      preferences(options.dataFolder / "preferences.json"),
+      buildSettings(LoadBuildMenuSettings(ResourcesOf(outside))),
+      linkAddresses(assets::LinkAddresses::Load(ResourcesOf(outside))),
+      assets(outside.platform.GetResources()),
+      audio(outside.platform.GetAudio(), assets.sounds, WithLanguage(preferences), outside.random),
+      services(ServicesOptionsFor(options, outside.platform.GetLinks()), outside.transport, outside.scheduler,
+               outside.clock),
+      updates(UpdateOptionsFor(outside, options, linkAddresses.ZentaraWebsiteUrl), outside.transport,
+              outside.scheduler, outside.clock),
+      input(outside.platform, outside.clock),
+      gui(outside.platform, input),
+      library(preferences, ResourcesOf(outside), outside.ids),
+      match({stage, audio, player}, outside.clock, outside.random, outside.ids, preferences, library,
+            options.dataFolder),
+      menu({match.state, preferences, navigation, assets.pictures, linkAddresses, outside.platform.GetLinks()},
+           options.plainMenu),
+      soundPopup(audio, [this] { match.state.options.SaveOptions(preferences); }) {
+    // clang-format on
+    WireShell();
+    tasks.Spawn(InitializePlayerProfile());
+}
+
+void GameParts::WireShell() {
+    router.Register(ScreenMode::Menu, menu);
+    router.Register(ScreenMode::Help, help);
+    router.Register(PopupId::Sound, soundPopup);
+    router.Register(PopupId::Confirmation, confirmation);
+
+    stage.closeBoardDialogs = [this] {
+        soundPopup.Close();
+        confirmation.Close();
+    };
+
+    MenuLinks& links = menu.Links();
+    links.openSoundPopup = [this] {
+        audio.PlaySoundMenuUi();
+        soundPopup.Open();
+    };
+    links.audioEnabled = [this] { return audio.Settings().AudioEnabled(); };
+    links.chatAgeEligible = [this] { return services.profile.IsChatAgeEligible(); };
+    links.isCheckingForUpdates = [this] { return updates.IsChecking(); };
+    links.adminMenuVisible = [this] { return !buildSettings.HideAdminMenu; };
+}
+
+Task<> GameParts::InitializePlayerProfile() {
+    try {
+        co_await services.profile.InitializeAsync();
+    } catch (const std::exception& error) {
+        Log::Warning("[PROFILE] Initialization failed: {}", error.what());
+    }
+    if (navigation.IsShowing(ScreenMode::Menu) && !router.IsOpen(PopupId::MatchSetup))
+        match.starter.TryRestoreActiveMatch();
+}
+
+} // namespace zentara::game

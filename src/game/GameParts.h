@@ -1,0 +1,63 @@
+#pragma once
+
+#include "assets/Assets.h"
+#include "core/Preferences.h"
+#include "core/Task.h"
+#include "game/BuildMenuSettings.h"
+#include "game/GameAudio.h"
+#include "game/GameSetup.h"
+#include "game/GameStage.h"
+#include "game/HelpScreen.h"
+#include "game/LocalPlayer.h"
+#include "game/MainMenu.h"
+#include "game/ScreenRouter.h"
+#include "game/SoundPopup.h"
+#include "game/UpdateNotice.h"
+#include "match/Match.h"
+#include "missions/MissionLibrary.h"
+#include "services/Services.h"
+#include "services/ZentaraUpdateClient.h"
+#include "ui/Gui.h"
+#include "ui/Input.h"
+#include "ui/Question.h"
+
+namespace zentara::game {
+
+/// One of everything, in the order in which it is built. Each part is handed only what it needs, and none is handed
+/// this. A part that needs a later one gets a callback or an interface, set in one of the Wire functions.
+struct GameParts {
+    GameParts(const GameEnvironment& environment, const GameOptions& options);
+
+    GameEnvironment environment;
+    core::Preferences preferences;
+    BuildMenuSettings buildSettings;
+    assets::LinkAddresses linkAddresses;
+    assets::Assets assets;
+    GameAudio audio;
+    services::Services services;
+    services::ZentaraUpdateClient updates;
+
+    ui::Input input;
+    ui::Gui gui;
+    ui::Navigation navigation;
+    ScreenRouter router{navigation};
+
+    missions::MissionLibraryStorage library;
+    GameStage stage{navigation};
+    LocalPlayer player{services.profile};
+    match::Match match;
+
+    MainMenu menu;
+    HelpScreen help{navigation};
+    SoundPopup soundPopup;
+    ui::Question confirmation;
+    UpdateNotice updateNotice{updates, navigation};
+
+    core::TaskScope tasks;
+
+private:
+    void WireShell();
+    Task<> InitializePlayerProfile();
+};
+
+} // namespace zentara::game

@@ -1,0 +1,18 @@
+#include "game/LocalPlayer.h"
+
+#include "core/Localization.h"
+#include "core/Text.h"
+#include "services/IPlayerProfileService.h"
+
+namespace zentara::game {
+
+std::string LocalPlayer::PlayerId() const {
+    return profile_.PlayerId();
+}
+
+std::string LocalPlayer::CurrentPlayerDisplayName() const {
+    const std::string name = core::Trim(profile_.DisplayName());
+    return name.empty() ? T("SPIELER 1", "PLAYER 1") : name;
+}
+
+} // namespace zentara::game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "match/MatchLinks.h"
+
+#include <functional>
+
+namespace zentara::services {
+class IPlayerProfileService;
+}
+
+namespace zentara::game {
+
+/// The signed-in player as the match sees them.
+class LocalPlayer final : public match::MatchPlayer {
+public:
+    explicit LocalPlayer(const services::IPlayerProfileService& profile) : profile_(profile) {}
+
+    std::string PlayerId() const override;
+    std::string CurrentPlayerDisplayName() const override;
+    bool BlockGameplayIfMaintenance() override { return maintenanceCheck && maintenanceCheck(); }
+
+    std::function<bool()> maintenanceCheck;
+
+private:
+    const services::IPlayerProfileService& profile_;
+};
+
+} // namespace zentara::game

@@ -1,0 +1,47 @@
+#include "game/MainMenu.h"
+
+#include "game/MenuLayouts.h"
+#include "ui/Gui.h"
+#include "ui/Input.h"
+
+namespace zentara::game {
+
+MainMenu::MainMenu(MenuParts parts, bool plain)
+    : parts_(std::move(parts)), plain_(plain), menuParticleTexture_(ui::MakeSoftParticleTexture()) {}
+
+void MainMenu::UpdateInput(ui::Input& input) {
+    const auto press = input.PointerPress();
+    if (!press)
+        return;
+    for (const MenuArea& area : AreasOf(ChooseLayout(input))) {
+        if (area.rect.Contains(*press))
+            return area.act();
+    }
+}
+
+void MainMenu::Draw(ui::Gui& gui) {
+    switch (ChooseLayout(gui.GetInput())) {
+    case Layout::Landscape: return LandscapeMenu::Draw(gui, parts_, menuParticleTexture_);
+    case Layout::Upright: return UprightMenu::Draw(gui, parts_);
+    case Layout::Fallback: return FallbackMenu::Draw(gui, parts_);
+    }
+}
+
+MainMenu::Layout MainMenu::ChooseLayout(const ui::Input& input) const {
+    if (plain_)
+        return Layout::Fallback;
+    if (input.IsLandscape() && parts_.pictures.Get(assets::Picture::MenuLandscapeBackdrop))
+        return Layout::Landscape;
+    return parts_.pictures.Get(assets::Picture::MenuBackdrop) ? Layout::Upright : Layout::Fallback;
+}
+
+std::vector<MenuArea> MainMenu::AreasOf(Layout layout) {
+    switch (layout) {
+    case Layout::Landscape: return LandscapeMenu::Areas(parts_);
+    case Layout::Upright: return UprightMenu::Areas(parts_);
+    case Layout::Fallback: break;
+    }
+    return FallbackMenu::Areas(parts_);
+}
+
+} // namespace zentara::game

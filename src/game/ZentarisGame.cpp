@@ -1,0 +1,91 @@
+#include "game/ZentarisGame.h"
+
+#include "core/Clock.h"
+#include "game/GameParts.h"
+#include "platform/Platform.h"
+
+namespace zentara::game {
+
+using ui::ScreenMode;
+
+ZentarisGame::ZentarisGame(const GameEnvironment& environment, const GameOptions& options)
+    : parts_(std::make_unique<GameParts>(environment, options)) {}
+
+ZentarisGame::~ZentarisGame() = default;
+
+void ZentarisGame::Update() {
+    GameParts& game = *parts_;
+    if (game.updateNotice.IsOpen()) {
+        game.updateNotice.UpdateInput(game.input);
+    } else if (!game.updates.BlocksGame() && !ShowsForfeitNotice()) {
+        RunTimers();
+        RouteInput();
+    }
+    if (game.navigation.QuitRequested())
+        game.environment.platform.RequestQuit();
+}
+
+void ZentarisGame::Draw(platform::Canvas&) {
+    GameParts& game = *parts_;
+    const auto frame = game.gui.BeginFrame();
+    if (game.updateNotice.IsOpen())
+        return game.updateNotice.Draw(game.gui);
+
+    {
+        const auto enabled = game.gui.EnabledIf(!game.updates.BlocksGame());
+        game.router.DrawScreen(game.gui);
+    }
+    game.router.DrawPopups(game.gui);
+}
+
+void ZentarisGame::OnPause(bool paused) {
+    if (paused)
+        parts_->match.autosave.SaveActiveMatch();
+}
+
+void ZentarisGame::OnQuit() {
+    parts_->match.autosave.SaveActiveMatch();
+}
+
+match::Match& ZentarisGame::GetMatch() {
+    return parts_->match;
+}
+
+ui::Navigation& ZentarisGame::GetNavigation() {
+    return parts_->navigation;
+}
+
+services::Services& ZentarisGame::GetServices() {
+    return parts_->services;
+}
+
+core::Preferences& ZentarisGame::GetPreferences() {
+    return parts_->preferences;
+}
+
+/// Nothing else happens while it shows; when its time is over the match is left.
+bool ZentarisGame::ShowsForfeitNotice() {
+    match::Match& match = parts_->match;
+    const auto until = match.state.online.onlineForfeitVictoryUntil;
+    if (until && parts_->environment.clock.UnscaledTime() >= *until)
+        match.starter.AbandonMatchToMenu(false);
+    return until.has_value();
+}
+
+void ZentarisGame::RunTimers() {
+    GameParts& game = *parts_;
+    if (game.navigation.IsShowing(ScreenMode::Board))
+        game.match.autosave.SaveIfDue();
+}
+
+void ZentarisGame::RouteInput() {
+    GameParts& game = *parts_;
+    if (game.router.RouteToPopup(game.input))
+        return;
+    game.router.RouteToScreen(game.input);
+    if (game.navigation.IsShowing(ScreenMode::Board))
+        game.match.computer.ActIfDue(game.environment.clock.GameTime());
+    game.router.RouteEscapeToScreen(game.input);
+}
+
+} // namespace zentara::game
