@@ -56,7 +56,7 @@ struct BoardHooks {
     std::function<void()> confirmMainMenu;
     std::function<void()> confirmNewGame;
     std::function<void()> openSoundPopup;
-    std::function<void()> openRankings{}; ///< May be empty.
+    std::function<void()> openRankings;
     std::function<bool()> isSoundOn;
     StoryBoard* story = nullptr;
     OnlineBoard* online = nullptr;

@@ -5,6 +5,8 @@
 #include "rules/Victory.h"
 #include "ui/Gui.h"
 
+#include <algorithm>
+
 namespace zentara::board {
 
 using missions::StoryObjectiveKind;
@@ -24,9 +26,17 @@ StoryObjectiveKind MarkerKindOf(MissionObjectiveType type) {
     }
 }
 
+/// In a small cell a badge shrinks into its corner, so that it leaves the ground and its neighbours in sight.
+ui::Gui::Scope ShrunkInto(ui::Gui& gui, Rect cell, Vec2 corner) {
+    constexpr float SmallestRoomyCell = 60;
+    const float scale = std::min(1.0f, cell.width / SmallestRoomyCell);
+    return gui.Scaled({scale, scale}, corner);
+}
+
 void DrawMarker(ui::Gui& gui, Rect cell, std::string_view code, StoryObjectiveKind kind) {
     const Rect plate{cell.x + 4, cell.Bottom() - 23, 32, 19};
     gui.DrawCellOutline(cell.Inset(2), StoryMarkerColor(kind), 2);
+    const auto shrunk = ShrunkInto(gui, cell, {cell.x, cell.Bottom()});
     gui.DrawChamferedFrame(plate, Rgb(3, 15, 24).WithAlpha(0.92f), StoryMarkerColor(kind), 1, 3);
     gui.Label(plate, code, ui::BoostBadgeStyle);
 }
@@ -60,6 +70,7 @@ Color FactoryAccent(const rules::ZentarisModel& model, rules::GridPos factory) {
 void DrawCodeBadge(ui::Gui& gui, Rect cell, std::string_view code) {
     if (code.empty())
         return;
+    const auto shrunk = ShrunkInto(gui, cell, cell.Position());
     const Rect box{cell.x + 5, cell.y + 3, 42, 20};
     gui.Label(box.Moved(1, 1), code, ui::BadgeStyle.WithColor(ui::Black));
     gui.Label(box, code, ui::BadgeStyle);
@@ -70,6 +81,7 @@ void DrawBoostBadge(ui::Gui& gui, Rect cell, BoostType boost) {
     if (code.empty())
         return;
     const Color color = BoostBadgeColor(boost);
+    const auto shrunk = ShrunkInto(gui, cell, {cell.Right(), cell.y});
     const Rect box{cell.Right() - 29, cell.y + 4, 25, 23};
     gui.DrawRoundedRect(box.Inset(-2), color.WithAlpha(0.18f), 6);
     gui.DrawChamferedFrame(box, Rgb(5, 24, 37).WithAlpha(0.96f), color, 2, 5);
@@ -85,6 +97,7 @@ void DrawFactoryOrderBadge(ui::Gui& gui, Rect cell, const rules::ZentarisModel& 
     if (!isBuilding || cell.width < SmallestCell)
         return;
     const int turns = model.FactoryTurnsRemaining[position];
+    const auto shrunk = ShrunkInto(gui, cell, {cell.Right(), cell.Bottom()});
     const Rect plate{cell.Right() - 37, cell.Bottom() - 22, 33, 18};
     gui.DrawChamferedFrame(plate, Rgb(12, 25, 31).WithAlpha(0.96f), FactoryAccent(model, position), 1, 3);
     gui.Label(plate, turns > 0 ? std::to_string(turns) + "T" : "OK", ui::BoostBadgeStyle);

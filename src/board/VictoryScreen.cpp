@@ -40,8 +40,7 @@ void VictoryScreen::UpdateInput(ui::Input& input) {
         if (!input.Pressed(RankingsRect))
             return;
         starter_.AbandonMatchToMenu(true);
-        if (hooks_.openRankings)
-            hooks_.openRankings();
+        hooks_.openRankings();
     } else if (input.Pressed(RestartRect)) {
         starter_.Restart();
     } else if (input.Pressed(MainMenuRect)) {
@@ -75,11 +74,7 @@ std::string VictoryScreen::Title() const {
     return T("MISSION GESCHEITERT", "MISSION FAILED");
 }
 
-void VictoryScreen::DrawBackdrop(ui::Gui& gui) {
-    {
-        const auto inert = gui.EnabledIf(false);
-        board_.Draw(gui);
-    }
+void VictoryScreen::DrawBackdrop(ui::Gui& gui) const {
     const bool failed = state_.chapterOneMission.Active() && !state_.chapterOneMission.State().Success;
     gui.DrawVeil(failed ? 0.68f : 0.72f);
     if (failed) {

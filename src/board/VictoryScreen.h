@@ -18,8 +18,8 @@ struct BoardHooks;
 class VictoryScreen final : public ui::Screen {
 public:
     VictoryScreen(const match::MatchState& state, const match::MatchEnding& ending, match::MatchStarter& starter,
-                  ui::Screen& board, const BoardHooks& hooks)
-        : state_(state), ending_(ending), starter_(starter), board_(board), hooks_(hooks) {}
+                  const BoardHooks& hooks)
+        : state_(state), ending_(ending), starter_(starter), hooks_(hooks) {}
 
     void UpdateInput(ui::Input& input) override;
     void OnEscape() override;
@@ -27,7 +27,7 @@ public:
 
 private:
     std::string Title() const;
-    void DrawBackdrop(ui::Gui& gui);
+    void DrawBackdrop(ui::Gui& gui) const;
     void DrawStatistics(ui::Gui& gui) const;
     void DrawChapterOneReport(ui::Gui& gui) const;
     void DrawButtons(ui::Gui& gui) const;
@@ -35,7 +35,6 @@ private:
     const match::MatchState& state_;
     const match::MatchEnding& ending_;
     match::MatchStarter& starter_;
-    ui::Screen& board_;
     const BoardHooks& hooks_;
 };
 

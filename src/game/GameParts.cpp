@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/ResourceFolder.h"
+#include "game/LeaveConfirmation.h"
 #include "platform/Links.h"
 #include "platform/Platform.h"
 #include "services/CommandLine.h"
@@ -60,6 +61,7 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
       soundPopup(audio, [this] { match.state.options.SaveOptions(preferences); }) {
     // clang-format on
     WireShell();
+    WireBoard();
     tasks.Spawn(InitializePlayerProfile());
 }
 
@@ -83,6 +85,27 @@ void GameParts::WireShell() {
     links.chatAgeEligible = [this] { return services.profile.IsChatAgeEligible(); };
     links.isCheckingForUpdates = [this] { return updates.IsChecking(); };
     links.adminMenuVisible = [this] { return !buildSettings.HideAdminMenu; };
+}
+
+void GameParts::WireBoard() {
+    router.Register(ScreenMode::Board, boardScreen);
+    router.Register(ScreenMode::Victory, victoryScreen, [this](ui::Gui& target) {
+        const auto inert = target.EnabledIf(false);
+        boardScreen.Draw(target);
+    });
+    router.Register(PopupId::MatchSetup, matchSetup);
+    router.Register(PopupId::Factory, factoryPopup);
+    router.Register(PopupId::GateChoice, gateChoicePopup);
+
+    menu.Links().openMatchSetup = [this] { matchSetup.OpenMatchSetup(); };
+    stage.resetBoardView = [this](match::BoardView view) { boardScreen.ResetView(view); };
+    stage.releaseBoardPointer = [this] { boardScreen.ReleaseBoardPointer(); };
+
+    boardHooks.confirmMainMenu = [this] { OpenConfirmation(confirmation, ConfirmationAction::MainMenu, match); };
+    boardHooks.confirmNewGame = [this] { OpenConfirmation(confirmation, ConfirmationAction::NewGame, match); };
+    boardHooks.openSoundPopup = [this] { soundPopup.Open(); };
+    boardHooks.openRankings = [this] { menu.Links().openRankingsPopup(); };
+    boardHooks.isSoundOn = [this] { return audio.Settings().AudioEnabled(); };
 }
 
 Task<> GameParts::InitializePlayerProfile() {

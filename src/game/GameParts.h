@@ -1,6 +1,12 @@
 #pragma once
 
 #include "assets/Assets.h"
+#include "board/BoardHooks.h"
+#include "board/BoardScreen.h"
+#include "board/FactoryPopup.h"
+#include "board/GateChoicePopup.h"
+#include "board/MatchSetupPopup.h"
+#include "board/VictoryScreen.h"
 #include "core/Preferences.h"
 #include "core/Task.h"
 #include "game/BuildMenuSettings.h"
@@ -53,10 +59,18 @@ struct GameParts {
     ui::Question confirmation;
     UpdateNotice updateNotice{updates, navigation};
 
+    board::BoardHooks boardHooks;
+    board::BoardScreen boardScreen{match, assets, boardHooks};
+    board::VictoryScreen victoryScreen{match.state, match.ending, match.starter, boardHooks};
+    board::MatchSetupPopup matchSetup{match.state.options, match.starter, player};
+    board::FactoryPopup factoryPopup{match.state, match.choices, assets.units};
+    board::GateChoicePopup gateChoicePopup{match.state, match.choices};
+
     core::TaskScope tasks;
 
 private:
     void WireShell();
+    void WireBoard();
     Task<> InitializePlayerProfile();
 };
 

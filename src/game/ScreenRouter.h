@@ -21,8 +21,7 @@ enum class PopupId {
     MatchSetup,
     Story,
     Confirmation,
-    LyraGateChoice,
-    CassianGateChoice,
+    GateChoice,
     Sound,
     Factory,
 };

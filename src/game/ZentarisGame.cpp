@@ -74,6 +74,7 @@ bool ZentarisGame::ShowsForfeitNotice() {
 
 void ZentarisGame::RunTimers() {
     GameParts& game = *parts_;
+    game.boardScreen.Advance(game.environment.clock.UnscaledDeltaTime());
     if (game.navigation.IsShowing(ScreenMode::Board))
         game.match.autosave.SaveIfDue();
 }

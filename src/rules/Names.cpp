@@ -56,8 +56,6 @@ SpecialTileTexts TextsOf(SpecialTileType type) {
 std::string UnitDisplayName(const UnitPtr& unit) {
     if (!unit)
         return UnitName(UnitType::Mech);
-    if (unit->IsNyxGhost)
-        return "Nyx Var Ghost";
     if (unit->IsOfficer() && !core::IsBlank(unit->Officer->DisplayName))
         return unit->Officer->DisplayName;
     return UnitName(unit->Type);

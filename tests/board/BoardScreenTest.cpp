@@ -1,0 +1,272 @@
+#include "board/BoardScreen.h"
+#include "board/BoardHooks.h"
+#include "board/CellMarks.h"
+#include "game/GameParts.h"
+#include "rules/OfficerCatalog.h"
+#include "support/game/BoardDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace zentara::board {
+namespace {
+
+using namespace rules;
+using match::TargetKind;
+using platform::Key;
+using support::BoardDriver;
+
+class BoardScreenTest : public testing::Test, public BoardDriver {
+protected:
+    BoardScreenTest() { StartEmptyBoard(); }
+
+    GridPos FirstCell() { return {Layout().firstRow, Layout().firstColumn}; }
+    BoardHooks& Hooks() { return Game().Parts().boardHooks; }
+};
+
+TEST_F(BoardScreenTest, AUnitDraggedOntoACellMovesThere) {
+    const UnitPtr tank = Place({2, 2}, Player::P1, UnitType::Tank);
+    Drag(CellCentre({2, 2}), CellCentre({3, 2}));
+    EXPECT_EQ(Model().Board(3, 2), tank);
+    EXPECT_EQ(Model().Turn(), Player::P2);
+}
+
+TEST_F(BoardScreenTest, TheReleaseOfAPressThatEndedTheTurnDoesNothing) {
+    Place({2, 2}, Player::P1, UnitType::Soldier);
+    Place({3, 2}, Player::P2, UnitType::Mech);
+    ClickCell({2, 2});
+    Drag(CellCentre({3, 2}), CellCentre({5, 5}));
+    EXPECT_EQ(Model().Turn(), Player::P2);
+    EXPECT_FALSE(State().TryGetBoardDetail());
+}
+
+TEST_F(BoardScreenTest, ADraggedEmptyCellPansAndATappedOneIsInspected) {
+    StartEmptyBoard(24, 24);
+    Swipe(CellCentre({5, 5}), CellCentre({2, 3}) - Vec2{5, 5});
+    EXPECT_EQ(FirstCell(), (GridPos{3, 2}));
+    EXPECT_FALSE(State().TryGetBoardDetail());
+
+    TapCell({5, 5});
+    EXPECT_EQ(State().interaction.inspectedCell, (GridPos{5, 5}));
+    EXPECT_TRUE(Shows("EMPTY TILE · NO TEAM BONUS"));
+}
+
+TEST_F(BoardScreenTest, KeysAndWheelPanAndZoomAndANewMatchResetsTheView) {
+    StartEmptyBoard(24, 24);
+    Press(Key::D);
+    Press(Key::Down);
+    Wheel({300, 300}, -2);
+    EXPECT_EQ(FirstCell(), (GridPos{3, 1}));
+    Press(Key::PageUp);
+    EXPECT_EQ(Layout().visibleRows, 7);
+
+    StartEmptyBoard(24, 24);
+    EXPECT_EQ(FirstCell(), (GridPos{0, 0}));
+    EXPECT_EQ(Layout().visibleRows, 8);
+}
+
+TEST_F(BoardScreenTest, APinchZoomsNoFasterThanItsCooldownAndNeverTaps) {
+    StartEmptyBoard(24, 24);
+    Pinch(CellCentre({3, 3}), 100, 400, 4);
+    EXPECT_EQ(Layout().visibleRows, 7);
+    Advance(0.2);
+    Pinch(CellCentre({3, 3}), 300, 230);
+    EXPECT_EQ(Layout().visibleRows, 8);
+    EXPECT_FALSE(State().TryGetBoardDetail());
+}
+
+TEST_F(BoardScreenTest, InTheFirstMissionAUnitIsChosenOnlyByAPressThatDoesNotPan) {
+    GetMatch().starter.StartChapterOneMission();
+    EXPECT_EQ(FirstCell(), (GridPos{3, 0}));
+    const GridPos unit = Layout()
+                             .VisibleCells()
+                             .First([&](GridPos cell) { return Model().Board[cell] && !State().IsTrapped(cell); })
+                             .value();
+    Drag(CellCentre(unit), CellCentre(unit) + Vec2{25, 0});
+    EXPECT_FALSE(State().TryGetBoardDetail());
+    ClickCell(unit);
+    EXPECT_EQ(State().TryGetBoardDetail(), unit);
+}
+
+TEST_F(BoardScreenTest, TheTabIsTappedOrDraggedAndAHiddenPanelTakesNoPresses) {
+    StartEmptyBoard(24, 24);
+    const auto dragTab = [&](float distance) {
+        const Vec2 tab = Screen().Slide().TabRect().Centre();
+        Drag(tab, tab + Vec2{distance, 0});
+        Frame(1);
+    };
+    dragTab(200);
+    EXPECT_TRUE(Screen().Slide().IsFullyOpen());
+    dragTab(300);
+    EXPECT_EQ(Layout().visibleColumns, 15);
+
+    Click(BoardNewGameRect);
+    EXPECT_TRUE(State().interaction.inspectedCell);
+    dragTab(-11);
+    EXPECT_TRUE(Screen().Slide().IsFullyOpen());
+}
+
+TEST_F(BoardScreenTest, ThePanelsButtonsOpenTheirDialogs) {
+    const game::ScreenRouter& router = Game().Parts().router;
+    ClickPanel(BoardSoundRect);
+    EXPECT_TRUE(router.IsOpen(game::PopupId::Sound));
+    Press(Key::Escape);
+
+    ClickPanel(BoardNewGameRect);
+    ClickText("YES");
+    EXPECT_FALSE(Model().Board(7, 0)) << "the stored map, which has no HQs, starts again";
+
+    ClickPanel(BoardMainMenuRect);
+    ClickText("YES");
+    EXPECT_EQ(CurrentScreen(), ui::ScreenMode::Menu);
+}
+
+TEST_F(BoardScreenTest, EveryAbilityButtonActsOrMarksItsTargets) {
+    namespace Officers = OfficerCatalog;
+    struct Case {
+        std::string_view officer;
+        UnitType type;
+        std::string_view button;
+        std::optional<GridPos> target;
+    };
+    constexpr GridPos Actor{3, 3};
+    constexpr GridPos Friend{3, 2};
+    constexpr GridPos Foe{4, 3};
+    constexpr GridPos Free{2, 4};
+    const Case cases[] = {
+        {{}, UnitType::Mech, "MELEE", Foe},
+        {{}, UnitType::Mech, "SHIELD", Foe},
+        {{}, UnitType::Tank, "SUPPORT FIRE"},
+        {{}, UnitType::Scout, "MARK TARGET", Foe},
+        {{}, UnitType::Artillery, "SUPPRESSION", Foe},
+        {{}, UnitType::Soldier, "FORTIFY"},
+        {Officers::MarcusRhen, {}, "AIR STRIKE READY", Foe},
+        {Officers::JarekTal, {}, "BREACHING ORDER", Friend},
+        {Officers::ElaraVoss, {}, "DEPLOY UNITS"},
+        {Officers::LyraSen, {}, "PLACE GATE", Free},
+        {Officers::TaliaRourke, {}, "HIDE"},
+        {Officers::TaliaRourke, {}, "DRONE STRIKE"},
+        {Officers::CassianVeyr, {}, "CONVERT UNIT", Foe},
+        {Officers::KaelDraven, {}, "BLITZKRIEG", Free},
+        {Officers::VarekThorne, {}, "CALL ARTILLERY"},
+        {Officers::NyxVar, {}, "FREEZE UNITS"},
+        {Officers::NyxVar, {}, "SUMMON 4 GHOSTS"},
+        {Officers::MaraVex, {}, "TAKE OVER ASSET", Foe},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.button);
+        StartEmptyBoard();
+        const UnitPtr actor =
+            test.officer.empty() ? Place(Actor, Player::P1, test.type) : PlaceOfficer(Actor, test.officer);
+        Place(Friend, actor->Owner, UnitType::Soldier);
+        Place(Foe, Opponent(actor->Owner), UnitType::Tank);
+        while (Model().Round() < 4 || Model().Turn() != actor->Owner)
+            Model().PassTurn();
+        const auto sequence = Model().NextActionSequence();
+
+        ClickCell(Actor);
+        ClickText(test.button);
+        if (test.target) {
+            const CellMarks marks = FindCellMarks(State(), Model().Cells());
+            EXPECT_EQ(std::count(marks.targets.begin(), marks.targets.end(), *test.target), 1);
+            EXPECT_EQ(marks.legal.empty(), State().interaction.target.kind != TargetKind::AirStrike);
+            ClickCell(*test.target);
+        }
+        EXPECT_GT(Model().NextActionSequence(), sequence) << State().status;
+    }
+}
+
+TEST_F(BoardScreenTest, AnEnemyOfficersButtonsShowOnlyBetweenTwoPlayersAndDoNothing) {
+    PlaceOfficer({5, 5}, OfficerCatalog::KaelDraven);
+    ClickCell({5, 5});
+    EXPECT_EQ(FindText("BLITZKRIEG").text, "BLITZKRIEG");
+    ClickText("BLITZKRIEG");
+    EXPECT_EQ(State().interaction.target.kind, TargetKind::None);
+
+    State().options.versusComputer = true;
+    ClickCell({5, 5});
+    EXPECT_FALSE(Shows("BLITZKRIEG"));
+    EXPECT_TRUE(Shows("Withdraws from the mission when defeated."));
+}
+
+TEST_F(BoardScreenTest, AGhostIsRevealedOnlyToItsOnlineOwner) {
+    const UnitPtr ghost = Place({4, 4}, Player::P2, UnitType::Tank);
+    ghost->IsNyxGhost = true;
+    ghost->Hp = 0;
+    Model().Terrain(4, 4) = TerrainType::Road;
+    ClickCell({4, 4});
+    const UnitStats tank = UnitRules::For(UnitType::Tank);
+    EXPECT_FALSE(Shows("GHOST"));
+    EXPECT_TRUE(Shows(fmt::format("{0} / {0}", tank.Hp)));
+    EXPECT_EQ(ShownStatsAt(State(), {4, 4}).move, tank.Move + 1);
+
+    State().online = {.onlineMatch = true, .onlineLocalPlayer = Player::P2};
+    Frame();
+    EXPECT_TRUE(Shows("NYX VAR GHOST"));
+    EXPECT_EQ(ShownStatsAt(State(), {4, 4}).attack, 0);
+}
+
+TEST_F(BoardScreenTest, ALongStatusTakesTheWheelFromTheMap) {
+    StartEmptyBoard(24, 24);
+    State().status = "first\n2\n3\n4\n5\n6";
+    Frame();
+    const platform::DrawnText before = FindText("first");
+    Wheel(before.extent.Centre(), -1);
+    EXPECT_LT(FindText("first").box.y, before.box.y);
+    EXPECT_EQ(FirstCell(), (GridPos{0, 0}));
+}
+
+TEST_F(BoardScreenTest, ANewDropIsHiddenUntilItHasArrived) {
+    TacticalDropView drops(Model(), Game().Parts().assets);
+    for (const GridPos cell : {GridPos{2, 2}, GridPos{5, 1}}) {
+        Model().TacticalDrops[cell] = TacticalDropType::Ammo;
+        Model().TacticalDropSpawnRounds[cell] = Model().Round();
+    }
+    drops.PrepareTacticalDropAnimation(10);
+    drops.PrepareTacticalDropAnimation(12);
+    EXPECT_TRUE(drops.IsTacticalDropArriving({2, 2}, 12.2));
+    EXPECT_FALSE(drops.IsTacticalDropArriving({2, 2}, 12.3));
+    EXPECT_FALSE(drops.IsTacticalDropArriving({5, 1}, 12));
+}
+
+TEST_F(BoardScreenTest, ASteadyFrameMakesNoBitmaps) {
+    StartCrowdedBoard();
+    ClickCell(CrowdedScout);
+    Screenshot();
+    Frame(0.3);
+    Screenshot();
+    EXPECT_EQ(GetPlatform().GetCanvas().BitmapsMade(), 0u);
+}
+
+class Opposite final : public OnlineBoard {
+public:
+    void DrawOnlineTurnClock(ui::Gui&, Rect) override {}
+    bool HandleOnlineClockPress(Vec2) override { return false; }
+    bool BlocksBoardInput() const override { return paused; }
+    bool CanLocalAct(Player) const override { return mayAct; }
+
+    bool paused = false;
+    bool mayAct = false;
+};
+
+TEST_F(BoardScreenTest, OnlineTheOpponentsTurnLeavesOnlyTheViewAndAPauseNothing) {
+    Opposite online;
+    Hooks().online = &online;
+    State().online.onlineMatch = true;
+    ClickCell({3, 3});
+    Press(Key::PageUp);
+    EXPECT_FALSE(State().TryGetBoardDetail());
+    EXPECT_EQ(Layout().visibleRows, 7);
+
+    online.mayAct = online.paused = true;
+    ClickCell({3, 3});
+    Press(Key::PageUp);
+    EXPECT_FALSE(State().TryGetBoardDetail());
+    EXPECT_EQ(Layout().visibleRows, 7);
+
+    online.paused = false;
+    ClickCell({3, 3});
+    EXPECT_TRUE(State().TryGetBoardDetail());
+}
+
+} // namespace
+} // namespace zentara::board
