@@ -89,6 +89,8 @@ void DrawArenaButton(ui::Gui& gui, const match::MatchOptions& options) {
     for (int index = 0; index < std::ssize(Speeds); ++index) {
         const bool isChosen = options.arenaOn && options.arenaSpeed == index + 1;
         gui.DrawLandscapeMenuLabel(ArenaSpeedRect(index), Speeds[index].Text(), isChosen ? ChosenSpeed : ui::MenuText);
+        if (isChosen) // the two tones alone are hard to tell apart
+            gui.DrawSolidRect(Rect::Around(ArenaSpeedRect(index).Centre() + Vec2{0, 9}, 40, 2), ui::MenuYellow);
     }
 }
 

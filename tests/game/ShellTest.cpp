@@ -1,0 +1,115 @@
+#include "core/Preferences.h"
+#include "match/Match.h"
+#include "support/game/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace zentara::game {
+namespace {
+
+using platform::Key;
+using support::GameDriver;
+using ui::ScreenMode;
+
+TEST(Shell, TheUpdateCheckHoldsTheMenuBackAndANewerVersionForGood) {
+    GameDriver driver(
+        {.arguments = {"--version-manifest-url", "http://127.0.0.1:1/version"}, .skipUpdateCheck = false});
+    EXPECT_TRUE(driver.Shows("Checking for updates …"));
+    driver.ClickText("EXIT");
+    EXPECT_FALSE(driver.GetPlatform().IsQuitRequested());
+
+    driver.Transport().AnswerNext("version", {200, R"({"version":"99"})"});
+    driver.Restart();
+    driver.Advance(3);
+    EXPECT_FALSE(driver.Shows("TRAINING"));
+    driver.ClickText("DOWNLOAD UPDATE");
+    EXPECT_EQ(driver.GetPlatform().GetLinks().opened.size(), 1u);
+}
+
+TEST(Shell, TheMenusChoicesActAndOnlyDifficultyAndLanguageAreStoredAtOnce) {
+    GameDriver driver;
+    driver.ClickText("ARENA FIGHT: ON");
+    EXPECT_TRUE(driver.Shows("ARENA FIGHT: OFF"));
+    driver.Click(740, 526); // where the toggle overlaps the speeds
+    EXPECT_TRUE(driver.GetMatch().state.options.arenaOn);
+    EXPECT_EQ(driver.GetMatch().state.options.arenaSpeed, 3);
+    driver.ClickText("HARD");
+    driver.Tap(285, 565);
+
+    driver.Restart();
+    EXPECT_TRUE(driver.Shows("RANGLISTEN"));
+    EXPECT_EQ(driver.GetMatch().state.options.aiDifficulty, match::AiDifficulty::Hard);
+    EXPECT_EQ(driver.GetMatch().state.options.arenaSpeed, 2);
+}
+
+TEST(Shell, TheLayoutFollowsTheWindowsShape) {
+    GameDriver driver({.size = {800, 800}});
+    EXPECT_TRUE(driver.Shows("FUTURE"));
+    driver.Resize({800, 801});
+    EXPECT_FALSE(driver.Shows("FUTURE"));
+    driver.Tap(836, 660);
+    EXPECT_EQ(driver.CurrentScreen(), ScreenMode::Help);
+    driver.Press(Key::Escape);
+    EXPECT_FALSE(driver.GetPlatform().IsQuitRequested());
+    driver.Press(Key::Escape);
+    EXPECT_TRUE(driver.GetPlatform().IsQuitRequested());
+}
+
+TEST(Shell, ThePlainMenuHasNoInvisibleAreas) {
+    GameDriver driver({.plainMenu = true});
+    driver.Click(700, 470);
+    driver.Click(1165, 302);
+    EXPECT_TRUE(driver.Shows("RANDOM"));
+    EXPECT_FALSE(driver.Shows("SOUND SETTINGS"));
+    EXPECT_FALSE(driver.GetPlatform().IsQuitRequested());
+}
+
+TEST(Shell, SoundSettingsAreHeardAtOnceAndKeptOnlyByApply) {
+    GameDriver driver;
+    const platform::RecordedAudio& audio = driver.GetPlatform().GetAudio();
+    const auto muteMusicAndHalveIt = [&] {
+        driver.ClickText("SOUND: ON");
+        driver.Click(770, 225);
+        driver.Click(620, 425);
+    };
+    muteMusicAndHalveIt();
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    driver.Press(Key::Escape);
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    EXPECT_FLOAT_EQ(audio.musicVolume, 0.32f);
+    EXPECT_FALSE(driver.GetPlatform().IsQuitRequested());
+
+    muteMusicAndHalveIt();
+    driver.ClickText("APPLY");
+    driver.Restart();
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    EXPECT_FLOAT_EQ(audio.musicVolume, 0.5f);
+    EXPECT_EQ(driver.Game().GetPreferences().GetInt("Zentaris.Sound"), 1);
+}
+
+TEST(Shell, AUnitKeepsItsVoiceUntilTheLanguageChanges) {
+    GameDriver driver;
+    match::Match& match = driver.GetMatch();
+    const auto unit = match.state.model.CreateUnit(rules::Player::P1, rules::UnitType::Tank);
+    const auto& heard = driver.GetPlatform().GetAudio().oneShots;
+    for (int move = 0; move < 5; ++move) {
+        match.turns.PlayMovementConfirmation(unit);
+        EXPECT_EQ(heard.back().name, heard.front().name);
+    }
+    Localization::SetCurrent(GameLanguage::German);
+    match.turns.PlayMovementConfirmation(unit);
+    EXPECT_TRUE(heard.back().name.starts_with("DE-"));
+}
+
+TEST(Shell, AMatchIsSavedEveryFiveSecondsAndResumedAfterACrash) {
+    GameDriver driver;
+    driver.GetMatch().starter.StartMatch();
+    driver.GetMatch().state.statistics.p1.shots = 7;
+    driver.Advance(5.1);
+    driver.Restart();
+    EXPECT_EQ(driver.CurrentScreen(), ScreenMode::Board);
+    EXPECT_EQ(driver.GetMatch().state.statistics.p1.shots, 7);
+}
+
+} // namespace
+} // namespace zentara::game

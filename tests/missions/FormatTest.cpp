@@ -1,0 +1,203 @@
+#include "core/Json.h"
+#include "core/Preferences.h"
+#include "core/Random.h"
+#include "core/ResourceFolder.h"
+#include "core/Text.h"
+#include "missions/ActiveMatchStorage.h"
+#include "missions/MissionLibrary.h"
+#include "missions/MissionTransfer.h"
+#include "missions/StoryProgress.h"
+#include "rules/Victory.h"
+#include "rules/ZentarisModel.h"
+#include "support/core/LogCapture.h"
+#include "support/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace zentara::missions {
+namespace {
+
+using namespace rules;
+
+CustomMapCell Unit(int row, int column, Player owner, UnitType type) {
+    return {.Row = row, .Column = column, .HasUnit = true, .UnitOwner = owner, .UnitType = type};
+}
+
+CustomMapDefinition PlayableMap() {
+    return {.Rows = 4,
+            .Columns = 4,
+            .Cells = {Unit(0, 0, Player::P2, UnitType::HQ), Unit(0, 1, Player::P2, UnitType::Tank),
+                      Unit(3, 2, Player::P1, UnitType::Tank), Unit(3, 3, Player::P1, UnitType::HQ)}};
+}
+
+TEST(CustomMap, AppliesWithinItsClampedSizeAndIsCapturedAlike) {
+    CustomMapDefinition map{
+        .Rows = 30,
+        .Columns = 2,
+        .Cells = {
+            {.Row = 1, .Column = 3, .TerrainTile = "snow1", .TerrainRotation = -1, .Special = SpecialTileType::Factory},
+            Unit(2, -1, Player::P1, UnitType::Tank),
+            Unit(2, 4, Player::P1, UnitType::Tank)}};
+    ZentarisModel model;
+    map.ApplyTo(model);
+    const auto captured = CustomMapDefinition::Capture(model, " Ridge ");
+    EXPECT_EQ(std::tuple(captured.Name, captured.Rows, captured.Columns, map.Rows), std::tuple("Ridge", 24, 4, 24));
+    ASSERT_EQ(captured.Cells.size(), 1u);
+    EXPECT_EQ(captured.Cells[0].TerrainRotation, 3);
+    EXPECT_EQ(captured.Cells[0].SpecialSettings, SpecialTileSettings());
+}
+
+TEST(CustomMap, OnlyWhatEndsUpOnTheBoardMakesItPlayable) {
+    const std::pair<void (*)(CustomMapDefinition&), const char*> cases[] = {
+        {[](auto&) {}, ""},
+        {[](auto& map) { map.Rows = 3; }, "Map size must be between 4 and 24."},
+        {[](auto& map) { map.Cells[1].Terrain = TerrainType::Water; }, "Units cannot be placed on water."},
+        {[](auto& map) { map.Cells[1].Boost = BoostType{-1}; }, "Map contains invalid cells."},
+        {[](auto& map) { map.Cells[0].Row = 9; }, "Each player needs exactly one HQ."},
+        {[](auto& map) { map.Cells[1].Column = 0; }, "Each player needs exactly one HQ."},
+        {[](auto& map) { map.Cells[1].HasUnit = false; }, "Each player needs an HQ and at least one additional unit."},
+    };
+    for (const auto& [change, expected] : cases) {
+        CustomMapDefinition map = PlayableMap();
+        change(map);
+        std::string message;
+        EXPECT_EQ(map.ValidateForPlay(message), *expected == '\0');
+        EXPECT_EQ(message, expected);
+    }
+}
+
+TEST(MissionFormat, OldGoalTilesBecomeNumberedObjectives) {
+    const auto goal = [](MissionObjectiveLogic logic, bool flagged = false) {
+        return CustomMapCell{.Special = SpecialTileType::VictoryGoal,
+                             .SpecialSettings = SpecialTileSettings{
+                                 .ObjectiveLogic = logic, .IsMissionObjective = flagged, .ObjectiveIndex = 7}};
+    };
+    CustomMapDefinition map{.Cells = {goal(MissionObjectiveLogic::Hold), goal(MissionObjectiveLogic::Reach, true),
+                                      goal(MissionObjectiveLogic::Reach), goal(MissionObjectiveLogic::Defend)}};
+    MissionDefinition::NormalizeMissionObjectives(map);
+    std::string codes;
+    for (const CustomMapCell& cell : map.Cells)
+        codes += ObjectiveCode(cell.SpecialSettings);
+    EXPECT_EQ(codes, "H1G7G1H2");
+}
+
+TEST(MissionFormat, ATransferRoundTripsAndAnythingElseIsRefusedWithItsReason) {
+    core::IdSource ids(1);
+    const MissionDefinition mission = MissionDefinition::Create(1, 2, "Kühlkanal", PlayableMap(), ids);
+    const std::string text = MissionTransfer::Export(mission, ids);
+    std::string message;
+    EXPECT_EQ(core::ToJson(MissionTransfer::TryImport(" " + text + "\n", message, ids)), core::ToJson(mission));
+
+    const auto with = [&](const char* old, const char* replacement) {
+        return core::ReplaceAll(text, old, replacement);
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {" ", "No valid map data found."},
+        {text + std::string(2'000'000, ' '), "No valid map data found."},
+        {"{", "Map data could not be read."},
+        {with("\"Rows\":4", "\"Rows\":\"4\""), "Map data could not be read."},
+        {"null", "Unsupported map format."},
+        {with("ZENTARIS", "Zentaris"), "Unsupported map format."},
+        {with("\"Map\":", "\"Plan\":"), "Unsupported map format."},
+        {with("\"Version\":2", "\"Version\":3"), "Map data is invalid or from a newer version."},
+        {with("\"Version\":9", "\"Version\":10"), "Map data is invalid or from a newer version."},
+        {with("\"Rows\":4", "\"Rows\":25"), "Map data is invalid or from a newer version."},
+        {with("\"Cells\":[", "\"Cells\":[null,"), "Map contains invalid cells."},
+        {with("\"Row\":3", "\"Row\":4"), "Map contains invalid cells."},
+        {with("\"UnitType\":4", "\"UnitType\":7"), "Map contains invalid cells."},
+    };
+    for (const auto& [changed, expected] : cases) {
+        EXPECT_FALSE(MissionTransfer::TryImport(changed, message, ids));
+        EXPECT_EQ(message, expected) << changed.substr(0, 60);
+    }
+}
+
+class Stores : public testing::Test {
+protected:
+    static constexpr std::string_view LibraryKey = "Zentaris.MissionLibrary.v1";
+
+    MissionLibraryStorage LibraryShipping(MissionLibraryData shipped) {
+        core::ReplaceFile(folder / "Data/BuiltInMissions.json", core::ToJson(shipped));
+        return {preferences, resources, ids};
+    }
+
+    support::TempFolder folder;
+    core::Preferences preferences{folder / "preferences.json"};
+    core::ResourceFolder resources{folder.Path()};
+    core::IdSource ids{1};
+};
+
+TEST_F(Stores, AnOverrideCountsOnlyForItsRevision) {
+    const MissionDefinition shipped{.Id = "second", .Mission = 2, .Name = "Shipped"};
+    MissionDefinition edited{.Id = "second", .Mission = 2, .Name = "Edited"};
+    auto library = LibraryShipping({.Missions = {shipped}});
+    library.SaveSystemOverride(edited, library.BuiltIn().CurrentRevision());
+    library.Save(edited);
+    EXPECT_EQ(library.LoadAll().size(), 1u);
+    EXPECT_EQ(library.TryResolveStoryMission(1, 2)->Name, "Edited");
+    EXPECT_EQ(LibraryShipping({.Revision = 2, .Missions = {shipped}}).TryResolveStoryMission(1, 2)->Name, "Shipped");
+
+    library.Delete("second");
+    EXPECT_EQ(library.TryResolveSystemMission("second")->Name, "Shipped");
+    EXPECT_FALSE(library.TryResolveStoryMission(1, 3));
+}
+
+TEST_F(Stores, TheLibraryMigratesTheOldStandardMapAndDropsNewerFormats) {
+    const MissionLibraryData stored{.Missions = {{.Id = "b", .Name = "beta"},
+                                                 {.Version = 3, .Id = "new"},
+                                                 {.Id = "a", .Name = "Alpha"},
+                                                 {.Id = "old", .Name = "standard map"}}};
+    preferences.SetString(LibraryKey, core::ToJson(stored));
+    std::string order;
+    for (const MissionDefinition& mission : LibraryShipping({}).LoadAll())
+        order += mission.Id + " ";
+    EXPECT_EQ(order, "system.standard-map a b ");
+    EXPECT_TRUE(core::Contains(preferences.GetString(LibraryKey), "system.standard-map"));
+}
+
+TEST_F(Stores, AnUnreadableLibraryIsKeptAsideBeforeTheNextSave) {
+    preferences.SetString(LibraryKey, "{\"Missions\":[{");
+    MissionDefinition mission;
+    EXPECT_TRUE(LibraryShipping({}).Save(mission));
+    EXPECT_EQ(mission.Id.size(), 32u);
+    EXPECT_EQ(preferences.GetString("Zentaris.MissionLibrary.v1.Unreadable"), "{\"Missions\":[{");
+}
+
+TEST_F(Stores, ASaveOfAnotherPlayerOrVersionOrABrokenOneIsLeftAlone) {
+    const support::LogCapture log;
+    const ActiveMatchStorage storage(folder.Path());
+    ASSERT_TRUE(storage.Save("aä", {.Model = ZentarisModel().CaptureState()}));
+    EXPECT_EQ(storage.SavePath("aä").filename(), "61C3A4.json");
+    EXPECT_TRUE(storage.TryLoad("aä"));
+
+    const std::string text = core::ReadFile(storage.SavePath("aä"));
+    const std::string own = core::ReplaceAll(text, "aä", "b");
+    for (const std::string& foreign :
+         {text, core::ReplaceAll(own, "{\"Version\":2", "{\"Version\":1"), own.substr(0, 200)}) {
+        core::ReplaceFile(storage.SavePath("b"), foreign);
+        EXPECT_FALSE(storage.TryLoad("b"));
+        EXPECT_TRUE(core::FileExists(storage.SavePath("b")));
+    }
+    EXPECT_TRUE(log.Contains("Active match could not be loaded: "));
+    EXPECT_FALSE(ActiveMatchStorage(storage.SavePath("b")).Save("b", {}));
+    EXPECT_TRUE(log.Contains("Active match could not be saved: "));
+}
+
+TEST_F(Stores, MissionsOpenOneAfterTheOther) {
+    StoryProgress progress(preferences);
+    EXPECT_FALSE(progress.IsStoryMissionUnlocked(1, 1));
+    progress.ConfirmStoryIntro();
+    progress.RecordStoryMissionCompleted(1, 1);
+    EXPECT_TRUE(progress.IsStoryMissionUnlocked(1, 2));
+    EXPECT_FALSE(progress.IsStoryMissionUnlocked(1, 3));
+    EXPECT_FALSE(progress.IsChapterUnlocked(2));
+
+    progress.RecordStoryMissionCompleted(1, 6);
+    EXPECT_TRUE(progress.IsChapterUnlocked(2));
+    EXPECT_FALSE(progress.IsStoryMissionUnlocked(2, 1));
+    progress.SetAdminMissionsUnlocked(true);
+    EXPECT_TRUE(progress.IsStoryMissionUnlocked(2, 1));
+}
+
+} // namespace
+} // namespace zentara::missions
