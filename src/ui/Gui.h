@@ -112,8 +112,8 @@ public:
     void DrawPixelFrame(Rect rect, Color fill, Color border, float thickness);
     /// The frame with cut corners that gives the interface its look.
     void DrawChamferedFrame(Rect rect, Color fill, Color border, float thickness, float corner);
-    /// The window of popups and panels.
-    void DrawSignalWindowFrame(Rect rect, Color fill = PopupFill);
+    /// The window of popups and panels. A wide one may bring a border of its own, laid out like the usual one.
+    void DrawSignalWindowFrame(Rect rect, Color fill = PopupFill, const platform::Texture& wideChrome = {});
     /// The border of a picture without its centre. `sourceBorder` is a fraction of `source`.
     void DrawSignalChromeNineSlice(Rect rect, const platform::Texture& texture, Rect source, float sourceBorder,
                                    float destinationBorder);

@@ -79,11 +79,12 @@ void Gui::FillChamfered(Rect rect, Color color, float corner) {
     DrawSolidRect(rect.Inset(corner / 2), color);
 }
 
-void Gui::DrawSignalWindowFrame(Rect rect, Color fill) {
+void Gui::DrawSignalWindowFrame(Rect rect, Color fill, const platform::Texture& wideChrome) {
     DrawChamferedFrame(rect, fill, fill, 1, 12);
     const bool wide = rect.width / rect.height > WidestPanelAspect;
     const Chrome& chrome = wide ? PopupChrome : PanelChrome;
-    DrawSignalChromeNineSlice(rect, wide ? popupChrome_ : panelChrome_, chrome.source, chrome.sourceBorder,
+    const platform::Texture& widePicture = wideChrome ? wideChrome : popupChrome_;
+    DrawSignalChromeNineSlice(rect, wide ? widePicture : panelChrome_, chrome.source, chrome.sourceBorder,
                               chrome.drawnBorder);
 }
 
