@@ -48,8 +48,8 @@ const std::string& OrElse(const std::string& text, const std::string& otherwise)
 /// The objectives on the board; for a mission without any, what its author wrote.
 std::string ObjectiveList(const match::MatchState& state) {
     const missions::MissionDefinition& mission = *state.activeStoryMission;
-    const std::string written =
-        OrElse(T(mission.ObjectivesGerman, mission.ObjectivesEnglish), T(mission.BriefingGerman, mission.BriefingEnglish));
+    const std::string written = OrElse(T(mission.ObjectivesGerman, mission.ObjectivesEnglish),
+                                       T(mission.BriefingGerman, mission.BriefingEnglish));
     const std::string list = OrElse(BuildFieldMissionObjectiveText(state.model, state.activeStoryMission), written);
     return core::ReplaceAll(core::ReplaceAll(list, "; ", "\n"), ";", "\n");
 }
@@ -153,7 +153,8 @@ Rect MissionPanel::DrawChapterOneObjectives(ui::Gui& gui) const {
 Rect MissionPanel::DrawStoryMissionObjectives(ui::Gui& gui) const {
     const std::string list = ObjectiveList(state_);
     Rect box = LargestObjectivesRect;
-    box.height = core::Clamp(gui.TextHeight(list, ui::StoryObjectiveStyle, box.width), LeastObjectivesHeight, box.height);
+    box.height =
+        core::Clamp(gui.TextHeight(list, ui::StoryObjectiveStyle, box.width), LeastObjectivesHeight, box.height);
     gui.Label(box, list, ui::StoryObjectiveStyle);
     return {632, 190 + box.height, 618, 446 - box.height};
 }

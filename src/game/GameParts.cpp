@@ -58,10 +58,13 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
             options.dataFolder),
       menu({match.state, preferences, navigation, assets.pictures, linkAddresses, outside.platform.GetLinks()},
            options.plainMenu),
-      soundPopup(audio, [this] { match.state.options.SaveOptions(preferences); }) {
+      soundPopup(audio, [this] { match.state.options.SaveOptions(preferences); }),
+      cast(options.dataFolder, ResourcesOf(outside), assets.pictures),
+      campaign(match.state, match.starter, library, cast, preferences, ResourcesOf(outside), assets) {
     // clang-format on
     WireShell();
     WireBoard();
+    WireCampaign();
     tasks.Spawn(InitializePlayerProfile());
 }
 
@@ -108,14 +111,23 @@ void GameParts::WireBoard() {
     boardHooks.isSoundOn = [this] { return audio.Settings().AudioEnabled(); };
 }
 
+void GameParts::WireCampaign() {
+    router.Register(PopupId::Story, campaign);
+    menu.Links().openStoryPopup = [this] { campaign.OpenStoryPopup(); };
+    menu.Links().openStoryMissionPopup = [this](int chapter) { campaign.OpenStoryMissionPopup(chapter); };
+    boardHooks.story = &campaign;
+    match.links.storyNames = &cast;
+}
+
 Task<> GameParts::InitializePlayerProfile() {
     try {
         co_await services.profile.InitializeAsync();
     } catch (const std::exception& error) {
         Log::Warning("[PROFILE] Initialization failed: {}", error.what());
     }
-    if (navigation.IsShowing(ScreenMode::Menu) && !router.IsOpen(PopupId::MatchSetup))
-        match.starter.TryRestoreActiveMatch();
+    if (navigation.IsShowing(ScreenMode::Menu) && !router.IsOpen(PopupId::MatchSetup) &&
+        !match.starter.TryRestoreActiveMatch())
+        campaign.OpenEpilogueIfDue();
 }
 
 } // namespace zentara::game

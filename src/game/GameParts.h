@@ -7,6 +7,7 @@
 #include "board/GateChoicePopup.h"
 #include "board/MatchSetupPopup.h"
 #include "board/VictoryScreen.h"
+#include "campaign/Campaign.h"
 #include "core/Preferences.h"
 #include "core/Task.h"
 #include "game/BuildMenuSettings.h"
@@ -66,11 +67,15 @@ struct GameParts {
     board::FactoryPopup factoryPopup{match.state, match.choices, assets.units};
     board::GateChoicePopup gateChoicePopup{match.state, match.choices};
 
+    campaign::Cast cast;
+    campaign::Campaign campaign;
+
     core::TaskScope tasks;
 
 private:
     void WireShell();
     void WireBoard();
+    void WireCampaign();
     Task<> InitializePlayerProfile();
 };
 
