@@ -18,10 +18,13 @@ namespace {
 constexpr Rect TitleRect{110, 48, 1060, 42};
 constexpr Rect ModeRect{110, 82, 1060, 26};
 constexpr Rect SizeHeadingRect{130, 156, 470, 22};
-constexpr Rect BiomeHeadingRect{130, 211, 960, 22};
+constexpr Rect BiomeHeadingRect{130, 212, 960, 22};
 constexpr Rect AllianceHeadingRect{110, 288, 505, 44};
 constexpr Rect DiduriziHeadingRect{650, 288, 505, 44};
 constexpr Rect HintRect{110, 574, 1060, 36};
+
+/// Small enough for the gaps between the rows of buttons.
+constexpr ui::Style RowHeadingStyle = ui::PopupLabelStyle.WithSize(15);
 
 constexpr int SizeCount = static_cast<int>(std::size(MatchOptions::RandomMapSizes));
 
@@ -89,14 +92,14 @@ void MatchSetupPopup::DrawMapChoice(ui::Gui& gui) const {
     DrawOnlineSetupChoice(gui, MatchSetupRandomRect, T("ZUFALLSKARTE", "RANDOM MAP"), ui::Orange, true,
                           options_.randomMap);
 
-    gui.Label(SizeHeadingRect, T("GRÖSSE", "SIZE"), ui::PopupLabelStyle);
+    gui.Label(SizeHeadingRect, T("GRÖSSE", "SIZE"), RowHeadingStyle);
     for (int index = 0; index < SizeCount; ++index) {
         const int size = MatchOptions::RandomMapSizes[index];
         DrawOnlineSetupChoice(gui, MatchSetupSizeRect(index), fmt::format("{0} x {1}", size, size), ui::Cyan, true,
                               size == options_.randomMapSize);
     }
 
-    gui.Label(BiomeHeadingRect, T("BIOM", "BIOME"), ui::PopupLabelStyle);
+    gui.Label(BiomeHeadingRect, T("BIOM", "BIOME"), RowHeadingStyle);
     for (int index = 0; index < MatchSetupBiomeCount; ++index) {
         const auto biome = static_cast<MapBiome>(index);
         DrawOnlineSetupChoice(gui, MatchSetupBiomeRect(index), MapBiomeName(biome), ui::Orange, true,

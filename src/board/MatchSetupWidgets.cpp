@@ -47,7 +47,8 @@ std::string MapBiomeName(MapBiome biome) {
 
 void DrawMatchSetupImageButton(ui::Gui& gui, Rect rect, std::string_view label, Color accent, bool enabled,
                                bool selected) {
-    gui.Button(rect, label, ui::PvpPopupButtonStyle.WithSize(FontSizeFor(rect)), enabled);
+    const ui::Style style = ui::PvpPopupButtonStyle.WithSize(FontSizeFor(rect));
+    gui.Button(rect, label, selected ? style.WithColor(accent) : style, enabled);
     if (selected)
         gui.DrawSolidRect({rect.x + 18, rect.Bottom() - 5, rect.width - 36, 2}, accent);
 }

@@ -27,7 +27,7 @@ Rect MatchSetupOfficerRect(bool enemy, int index);
 
 std::string MapBiomeName(rules::MapBiome biome);
 
-/// A selected button is underlined in the accent.
+/// A selected button is lettered and underlined in the accent.
 void DrawMatchSetupImageButton(ui::Gui& gui, Rect rect, std::string_view label, Color accent, bool enabled,
                                bool selected);
 /// One of several; when not `interactive`, all but the selected one are dimmed.

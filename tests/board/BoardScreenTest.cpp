@@ -237,6 +237,37 @@ TEST_F(BoardScreenTest, ASteadyFrameMakesNoBitmaps) {
     EXPECT_EQ(GetPlatform().GetCanvas().BitmapsMade(), 0u);
 }
 
+class Story final : public StoryBoard {
+public:
+    void DrawMissionPanel(ui::Gui& gui, const InfoCards& cards, StatusBox&) override { cards.DrawInfoCard(gui, Goal); }
+    std::optional<StoryGoal> TryGetActiveStoryGoal(GridPos cell) const override {
+        return cell == Goal ? std::optional(StoryGoal{"H7", "Ridge"}) : std::nullopt;
+    }
+    void OpenOfficerProfile(bool enemy, int index) override { profile = OfficerCatalog::Id(enemy, index); }
+    void DrawVictoryEnemyPortrait(ui::Gui&, Rect, int) override {}
+
+    static constexpr GridPos Goal{4, 4};
+    std::string profile;
+};
+
+TEST_F(BoardScreenTest, InAMissionTheCardsMoveUpNameGoalsAndNewGameIsGone) {
+    Story story;
+    Hooks().story = &story;
+    State().activeStoryMission.emplace();
+    Model().GetSpecialSettings(Story::Goal).ObjectiveTurns = 3;
+    Model().ObjectiveProgressP1[Story::Goal] = 2;
+    ClickPanel(BoardNewGameRect);
+    EXPECT_FALSE(Game().Parts().router.IsAnyPopupOpen());
+    EXPECT_TRUE(Shows("H7 · RIDGE") && Shows("PROGRESS 2/3")) << AllText();
+
+    PlaceOfficer({2, 2}, OfficerCatalog::LyraSen);
+    ClickCell({2, 2});
+    ClickPanel(MissionCard.PictureFrame());
+    EXPECT_EQ(story.profile, OfficerCatalog::LyraSen);
+    ClickPanel(MissionCard.AbilityRow());
+    EXPECT_EQ(State().interaction.target.kind, TargetKind::LyraGate);
+}
+
 class Opposite final : public OnlineBoard {
 public:
     void DrawOnlineTurnClock(ui::Gui&, Rect) override {}

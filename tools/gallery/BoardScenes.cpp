@@ -60,6 +60,15 @@ void ShowLargeMap(const Camera& camera) {
     Shoot(camera, driver, "wide");
 }
 
+void ShowFirstMission(const Camera& camera) {
+    BoardDriver driver(OptionsFor(camera));
+    driver.GetMatch().starter.StartChapterOneMission();
+    driver.TogglePanel();
+    Shoot(camera, driver, "map");
+    driver.GetMatch().ending.ShowVictory();
+    Shoot(camera, driver, "failed");
+}
+
 void ShowOfficers(const Camera& camera) {
     BoardDriver driver(OptionsFor(camera));
     for (const bool enemy : {false, true}) {
@@ -145,7 +154,8 @@ void ShowVictory(const Camera& camera) {
 const Area Board("board", {{"standard", ShowStandardMap},
                            {"random", ShowRandomMaps},
                            {"large", ShowLargeMap},
-                           {"officer", ShowOfficers},
+                           {"mission", ShowFirstMission},
+{"officer", ShowOfficers},
                            {"conditions", ShowConditions},
                            {"popup", ShowPopups},
                            {"victory", ShowVictory}});
