@@ -114,7 +114,9 @@ std::vector<std::string> TacticalModifierLabels(const rules::ZentarisModel& mode
 }
 
 void DrawUnitFigure(ui::Gui& gui, Rect cell, const assets::UnitArt& art, const UnitState& unit) {
-    gui.DrawRoundedRect(FigureBox(cell).Inset(-4), assets::SideColor(unit.Owner).WithAlpha(0.16f), 12);
+    // The glow is a dark shade of the side's colour, so that white units stand out on snow too.
+    const Color glow = core::Lerp(ui::Black, assets::SideColor(unit.Owner), 0.36f).WithAlpha(0.45f);
+    gui.DrawRoundedRect(FigureBox(cell).Inset(-4), glow, 12);
     art.DrawUnit(gui, FigureBox(cell), unit);
 }
 
