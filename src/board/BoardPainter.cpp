@@ -56,6 +56,8 @@ void BoardPainter::Draw(ui::Gui& gui, const BoardLayout& layout, Rect boardArea)
 void BoardPainter::DrawCell(ui::Gui& gui, Rect rect, GridPos cell, const CellMarks& marks) const {
     const rules::UnitPtr& unit = state_.model.Board[cell];
     DrawGround(gui, rect, cell);
+    if (unit)
+        DrawUnitGlow(gui, rect, *unit);
     DrawHighlights(gui, rect, cell, marks);
     DrawBadges(gui, rect, cell);
     if (unit)

@@ -113,10 +113,12 @@ std::vector<std::string> TacticalModifierLabels(const rules::ZentarisModel& mode
     return labels;
 }
 
-void DrawUnitFigure(ui::Gui& gui, Rect cell, const assets::UnitArt& art, const UnitState& unit) {
-    // The glow is a dark shade of the side's colour, so that white units stand out on snow too.
+void DrawUnitGlow(ui::Gui& gui, Rect cell, const UnitState& unit) {
     const Color glow = core::Lerp(ui::Black, assets::SideColor(unit.Owner), 0.36f).WithAlpha(0.45f);
     gui.DrawRoundedRect(FigureBox(cell).Inset(-4), glow, 12);
+}
+
+void DrawUnitFigure(ui::Gui& gui, Rect cell, const assets::UnitArt& art, const UnitState& unit) {
     art.DrawUnit(gui, FigureBox(cell), unit);
 }
 

@@ -155,7 +155,7 @@ const Area Board("board", {{"standard", ShowStandardMap},
                            {"random", ShowRandomMaps},
                            {"large", ShowLargeMap},
                            {"mission", ShowFirstMission},
-{"officer", ShowOfficers},
+                           {"officer", ShowOfficers},
                            {"conditions", ShowConditions},
                            {"popup", ShowPopups},
                            {"victory", ShowVictory}});
