@@ -18,6 +18,10 @@ endif()
 if(ZENTARA_SANITIZERS)
     add_compile_options(-fsanitize=${ZENTARA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZENTARA_SANITIZERS})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # Clang 14 cannot assemble an optimised coroutine with this check.
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(CCACHE_PROGRAM ccache)
