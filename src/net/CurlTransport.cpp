@@ -1,6 +1,7 @@
 #include "net/CurlTransport.h"
 
 #include "core/Scheduler.h"
+#include "net/WebSocket.h"
 #include "protocol/WebAddress.h"
 
 #include <curl/curl.h>
@@ -137,7 +138,8 @@ private:
 };
 
 CurlTransport::CurlTransport(core::Scheduler& scheduler, std::string authoritiesFile)
-    : scheduler_(scheduler), transfers_(std::make_unique<Transfers>(std::move(authoritiesFile))) {}
+    : scheduler_(scheduler), dialer_(authoritiesFile),
+      transfers_(std::make_unique<Transfers>(std::move(authoritiesFile))) {}
 
 CurlTransport::~CurlTransport() = default;
 
@@ -148,6 +150,10 @@ Task<HttpResponse> CurlTransport::Send(HttpRequest request) {
     if (!polling_ || polling_.IsDone())
         polling_ = PollUntilIdle();
     co_return co_await response;
+}
+
+std::unique_ptr<WebSocket> CurlTransport::OpenWebSocket(const std::string& url, const std::string& bearerToken) {
+    return dialer_.Dial(url, bearerToken);
 }
 
 bool CurlTransport::IsIdle() const {

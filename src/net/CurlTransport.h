@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/HttpTransport.h"
+#include "net/WebSocketDialer.h"
 
 #include <memory>
 
@@ -19,6 +20,7 @@ public:
     ~CurlTransport() override;
 
     Task<HttpResponse> Send(HttpRequest request) override;
+    std::unique_ptr<WebSocket> OpenWebSocket(const std::string& url, const std::string& bearerToken) override;
 
     /// Whether no request is under way.
     bool IsIdle() const;
@@ -29,6 +31,7 @@ private:
     Task<> PollUntilIdle();
 
     core::Scheduler& scheduler_;
+    WebSocketDialer dialer_;
     std::unique_ptr<Transfers> transfers_;
     Task<> polling_;
 };

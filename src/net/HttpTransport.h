@@ -2,11 +2,14 @@
 
 #include "core/Task.h"
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace zentara::net {
+
+class WebSocket;
 
 struct HttpRequest {
     std::string url;
@@ -38,6 +41,9 @@ public:
 
     /// Never blocks. The task gives the response, whatever its status, or fails with TransportError.
     virtual Task<HttpResponse> Send(HttpRequest request) = 0;
+
+    /// Starts to connect to an http or https address. A failure shows as a closed socket.
+    virtual std::unique_ptr<WebSocket> OpenWebSocket(const std::string& url, const std::string& bearerToken) = 0;
 };
 
 } // namespace zentara::net

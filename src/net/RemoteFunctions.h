@@ -23,6 +23,7 @@ public:
     const std::string& ServerUrl() const { return serverUrl_; }
 
     /// Empty for nobody.
+    const std::string& SessionToken() const { return sessionToken_; }
     void SetSessionToken(std::string token) { sessionToken_ = std::move(token); }
 
     /// Calls a function of the backend. A null answer gives a default `Result`; `void` drops the answer.

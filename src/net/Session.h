@@ -69,6 +69,9 @@ private:
     void Apply(protocol::SessionData data);
     void OnRefused(const std::string& reason);
     void OnConnectionLost(const std::string& cause);
+    void AnnouncePeer(const std::vector<protocol::SessionPlayer>& before);
+    void FailAdmission(const std::string& message);
+    void Finish();
     void SetState(SessionState state);
     bool IsAdmitted() const { return !data_.Players.empty(); }
     ClientId Peer() const { return protocol::OtherClient(data_.LocalClientId); }
@@ -80,7 +83,7 @@ private:
     bool peerWasReached_ = false;
     SessionEvents events_;
     core::Promise<> admitted_;
-    core::Promise<> left_;
+    core::Promise<> finished_;
     Task<> polling_;
 };
 

@@ -14,6 +14,7 @@ protocol::AccountDeletionResultData DeleteAccount(Context& context, const std::s
     result.MonthlyRankingEntriesDeleted = db.Execute("DELETE FROM monthly_entries WHERE player_id = ?", playerId);
     result.YearlyRankingEntriesDeleted = db.Execute("DELETE FROM yearly_entries WHERE player_id = ?", playerId);
     result.BugReportsDeleted = db.Execute("DELETE FROM bug_reports WHERE player_id = ?", playerId);
+    result.MatchRecordsDeleted = db.Execute("DELETE FROM matches WHERE player1_id = ?1 OR player2_id = ?1", playerId);
     RemoveFromAlliance(db, playerId);
 
     // Every other table that names a player follows by its foreign key.

@@ -6,11 +6,14 @@
 #include "server/AllianceFunctions.h"
 #include "server/AnnouncementFunctions.h"
 #include "server/BotFunctions.h"
+#include "server/BotMatchFunctions.h"
 #include "server/BrowserSignIn.h"
 #include "server/BugReportFunctions.h"
+#include "server/ChallengeFunctions.h"
 #include "server/ChatFunctions.h"
 #include "server/Credits.h"
 #include "server/LeaderboardFunctions.h"
+#include "server/MatchFunctions.h"
 #include "server/MessagingFunctions.h"
 #include "server/Profiles.h"
 #include "server/RankingFinalization.h"
@@ -109,6 +112,20 @@ constexpr Function Functions[] = {
     {Backend, "UpdateBotConfiguration", Access::SuperAdministrator, UpdateBotConfiguration},
     {Backend, "SetBotActive", Access::SuperAdministrator, SetBotActive},
     {Backend, "RunBotSimulation", Access::SuperAdministrator, RunBotSimulation},
+
+    {Backend, "ConfirmMatchStarted", Access::Player, ConfirmMatchStarted},
+    {Backend, "ReportMatchPresence", Access::Player, ConfirmMatchStarted},
+    {Backend, "SubmitForfeit", Access::Player, SubmitForfeit},
+    {Backend, "SubmitDisconnectWin", Access::Player, SubmitDisconnectWin},
+    {Backend, "SubmitMatchResult", Access::Player, SubmitMatchResult},
+    {Backend, "CreateFallbackMatch", Access::Player, CreateFallbackMatch},
+    {Backend, "SubmitFallbackResult", Access::Player, SubmitFallbackResult},
+    {Backend, "CreateSimulatedChallenge", Access::Player, CreateSimulatedChallenge},
+    {Backend, "ReportDirectChallengePresence", Access::Player, ReportDirectChallengePresence},
+    {Backend, "CreateDirectChallenge", Access::Player, CreateDirectChallenge},
+    {Backend, "GetIncomingDirectChallenge", Access::Player, GetIncomingDirectChallenge},
+    {Backend, "GetDirectChallenge", Access::Player, GetDirectChallenge},
+    {Backend, "RespondToDirectChallenge", Access::Player, RespondToDirectChallenge},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "protocol/RemoteCall.h"
+#include "server/WebSocket.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -10,20 +11,26 @@
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <boost/beast/websocket/stream.hpp>
 #include <fmt/format.h>
 
+#include <deque>
 #include <list>
 #include <optional>
+#include <utility>
 
 namespace zentara::server {
 namespace {
 
 namespace asio = boost::asio;
 namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
 using asio::ip::tcp;
 using boost::system::error_code;
 using Milliseconds = std::chrono::milliseconds;
@@ -34,6 +41,15 @@ using BeastRequest = http::request<http::string_body>;
 
 constexpr Milliseconds AcceptRetryDelay{100};
 constexpr size_t DiscardChunkBytes = 4096;
+constexpr size_t FirstMessageLimitBytes = 1024;
+/// What a queued message costs besides its bytes, roughly.
+constexpr size_t QueueEntryBytes = 64;
+
+struct Handlers {
+    HttpServer::RequestHandler requests;
+    std::string webSocketPath;
+    WebSocketHandler* webSockets = nullptr;
+};
 
 HttpRequest ToRequest(BeastRequest message) {
     constexpr std::string_view BearerPrefix = "Bearer ";
@@ -76,12 +92,102 @@ HttpResponse UnreadableRequestResponse(error_code error) {
     return refusal(http::status::bad_request, "The request is not valid HTTP.");
 }
 
+/// A connection after its upgrade. Lives as long as its handler wants it or an operation is pending.
+template <class Stream>
+class WebSocketConnection final : public WebSocket, public std::enable_shared_from_this<WebSocketConnection<Stream>> {
+public:
+    WebSocketConnection(Stream stream, Milliseconds patience, WebSocketHandler& handler)
+        : stream_(std::move(stream)), handler_(handler) {
+        stream_.binary(true);
+        stream_.auto_fragment(false);
+        stream_.read_message_max(FirstMessageLimitBytes);
+        stream_.set_option(websocket::stream_base::timeout{patience, websocket::stream_base::none(), false});
+    }
+
+    void Start(const BeastRequest& upgrade) {
+        stream_.async_accept(upgrade,
+                             [self = this->shared_from_this(), request = ToRequest(upgrade)](error_code error) {
+                                 if (error)
+                                     return;
+                                 self->handler_.OnOpened(self, request);
+                                 self->ReadNext();
+                             });
+    }
+
+    void SetMessageLimit(size_t bytes) override { stream_.read_message_max(bytes); }
+
+    void Send(std::string message) override {
+        if (closing_)
+            return;
+        queuedBytes_ += QueueEntryBytes + message.size();
+        if (queuedBytes_ > MaxQueuedBytes)
+            return Abort();
+        outbox_.push_back(std::move(message));
+        if (outbox_.size() == 1)
+            WriteNext();
+    }
+
+    void Close() override {
+        if (!std::exchange(closing_, true) && outbox_.empty())
+            WriteNext();
+    }
+
+    /// The pending read fails, and reports the end.
+    void Abort() override {
+        closing_ = true;
+        error_code ignored;
+        boost::beast::get_lowest_layer(stream_).close(ignored);
+    }
+
+private:
+    void ReadNext() {
+        stream_.async_read(input_,
+                           [self = this->shared_from_this()](error_code error, size_t) { self->OnRead(error); });
+    }
+
+    void OnRead(error_code error) {
+        if (error) {
+            Abort();
+            handler_.OnClosed(*this);
+            return;
+        }
+        std::string message = boost::beast::buffers_to_string(input_.data());
+        input_.clear();
+        handler_.OnMessage(*this, std::move(message));
+        ReadNext();
+    }
+
+    void WriteNext() {
+        const auto self = this->shared_from_this();
+        if (!outbox_.empty())
+            stream_.async_write(asio::buffer(outbox_.front()),
+                                [self](error_code error, size_t) { self->OnWritten(error); });
+        else if (closing_)
+            stream_.async_close(websocket::close_code::normal, [self](error_code) {});
+    }
+
+    void OnWritten(error_code error) {
+        if (error)
+            return Abort();
+        queuedBytes_ -= QueueEntryBytes + outbox_.front().size();
+        outbox_.pop_front();
+        WriteNext();
+    }
+
+    websocket::stream<Stream, false> stream_;
+    WebSocketHandler& handler_;
+    boost::beast::flat_buffer input_;
+    std::deque<std::string> outbox_;
+    size_t queuedBytes_ = 0;
+    bool closing_ = false;
+};
+
 /// One client: reads a request, answers it, and starts over. Lives as long as an operation is pending.
 template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 public:
-    Connection(Stream stream, Milliseconds patience, const HttpServer::RequestHandler& handler)
-        : stream_(std::move(stream)), deadline_(stream_.get_executor()), patience_(patience), handler_(handler) {}
+    Connection(Stream stream, Milliseconds patience, const Handlers& handlers)
+        : stream_(std::move(stream)), deadline_(stream_.get_executor()), patience_(patience), handlers_(handlers) {}
 
     void Start() {
         if constexpr (std::is_same_v<Stream, TlsStream>) {
@@ -126,11 +232,20 @@ private:
                 Write(UnreadableRequestResponse(error), false);
             return;
         }
+        if (AsksForWebSocket(parser_->get())) {
+            std::make_shared<WebSocketConnection<Stream>>(std::move(stream_), patience_, *handlers_.webSockets)
+                ->Start(parser_->get());
+            return;
+        }
         const bool keepAlive = parser_->keep_alive();
-        handler_(ToRequest(parser_->release()),
-                 [self = this->shared_from_this(), keepAlive](const HttpResponse& response) {
-                     self->Write(response, keepAlive);
-                 });
+        handlers_.requests(ToRequest(parser_->release()),
+                           [self = this->shared_from_this(), keepAlive](const HttpResponse& response) {
+                               self->Write(response, keepAlive);
+                           });
+    }
+
+    bool AsksForWebSocket(const BeastRequest& request) const {
+        return handlers_.webSockets && websocket::is_upgrade(request) && request.target() == handlers_.webSocketPath;
     }
 
     void Write(const HttpResponse& response, bool keepAlive) {
@@ -167,7 +282,7 @@ private:
     Stream stream_;
     Timer deadline_;
     Milliseconds patience_;
-    const HttpServer::RequestHandler& handler_;
+    const Handlers& handlers_;
     boost::beast::flat_buffer input_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::string output_;
@@ -209,7 +324,7 @@ std::string UrlOf(const tcp::endpoint& endpoint, bool usesTls) {
 class HttpServer::Loop {
 public:
     Loop(const ListenOptions& options, RequestHandler handler)
-        : handler_(std::move(handler)), patience_(options.patienceMilliseconds), tls_(LoadCertificate(options)),
+        : handlers_{std::move(handler)}, patience_(options.patienceMilliseconds), tls_(LoadCertificate(options)),
           acceptor_(Listen(io_, options)), acceptRetry_(io_), url_(UrlOf(acceptor_.local_endpoint(), tls_.has_value())),
           onLoopback_(acceptor_.local_endpoint().address().is_loopback()) {
         Accept();
@@ -218,6 +333,11 @@ public:
     asio::io_context& Io() { return io_; }
     const std::string& Url() const { return url_; }
     bool OnLoopback() const { return onLoopback_; }
+
+    void ServeWebSockets(std::string_view path, WebSocketHandler& handler) {
+        handlers_.webSocketPath = path;
+        handlers_.webSockets = &handler;
+    }
 
     void Repeat(Milliseconds interval, std::function<void()> work) {
         Schedule(repeaters_.emplace_back(Repeater{Timer(io_), interval, std::move(work)}));
@@ -262,12 +382,12 @@ private:
         error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
         if (tls_)
-            std::make_shared<Connection<TlsStream>>(TlsStream(std::move(socket), *tls_), patience_, handler_)->Start();
+            std::make_shared<Connection<TlsStream>>(TlsStream(std::move(socket), *tls_), patience_, handlers_)->Start();
         else
-            std::make_shared<Connection<Socket>>(std::move(socket), patience_, handler_)->Start();
+            std::make_shared<Connection<Socket>>(std::move(socket), patience_, handlers_)->Start();
     }
 
-    RequestHandler handler_;
+    Handlers handlers_;
     Milliseconds patience_;
     std::optional<asio::ssl::context> tls_;
     asio::io_context io_{1};
@@ -289,6 +409,10 @@ const std::string& HttpServer::Url() const {
 
 bool HttpServer::ListensOnLoopback() const {
     return loop_->OnLoopback();
+}
+
+void HttpServer::ServeWebSockets(std::string_view path, WebSocketHandler& handler) {
+    loop_->ServeWebSockets(path, handler);
 }
 
 void HttpServer::Repeat(int intervalMilliseconds, std::function<void()> work) {

@@ -6,8 +6,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace zentara::server {
+
+class WebSocketHandler;
 
 struct ListenOptions {
     std::string host = "127.0.0.1";
@@ -35,6 +38,9 @@ public:
     /// For example "http://127.0.0.1:40123".
     const std::string& Url() const;
     bool ListensOnLoopback() const;
+
+    /// Hands the connections that ask for a WebSocket at this path to the handler. Call it before Run.
+    void ServeWebSockets(std::string_view path, WebSocketHandler& handler);
 
     /// Runs `work` on the serving thread at this interval. Call it before Run.
     void Repeat(int intervalMilliseconds, std::function<void()> work);

@@ -6,6 +6,7 @@
 #include "protocol/WebAddress.h"
 #include "server/Call.h"
 #include "server/ChatFunctions.h"
+#include "server/Profiles.h"
 #include "server/TextChecks.h"
 #include "server/Webhook.h"
 
@@ -71,8 +72,7 @@ std::string BothLanguages(const ChatMessage& message) {
 
 /// The profile tag "discord" is the player's consent to be named outside the game.
 bool MayBeAnnouncedOutside(Database& db, std::string_view playerId) {
-    return db.Exists("SELECT 1 FROM profiles, json_each(tags_json) WHERE player_id = ? AND value = 'discord'",
-                     playerId);
+    return HasProfileTag(db, playerId, "discord");
 }
 
 std::optional<UtcTime> NextNoticeAllowedAt(Database& db, std::string_view playerId) {

@@ -336,12 +336,63 @@ constexpr Sql ComputerPlayers = R"sql(
     );
 )sql";
 
+constexpr Sql OnlineMatches = R"sql(
+    CREATE TABLE match_sessions (
+        id             TEXT PRIMARY KEY,
+        code           TEXT NOT NULL,
+        is_quick_match INTEGER NOT NULL,
+        host_id        TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        guest_id       TEXT REFERENCES players ON DELETE CASCADE,
+        host_has_left  INTEGER NOT NULL DEFAULT 0,
+        guest_has_left INTEGER NOT NULL DEFAULT 0,
+        closed_at      INTEGER
+    );
+    CREATE UNIQUE INDEX open_sessions_by_code ON match_sessions (code) WHERE closed_at IS NULL;
+    CREATE INDEX sessions_by_closing ON match_sessions (closed_at) WHERE closed_at IS NOT NULL;
+    CREATE INDEX sessions_by_host ON match_sessions (host_id);
+    CREATE INDEX sessions_by_guest ON match_sessions (guest_id);
+
+    CREATE TABLE challenges (
+        id            TEXT PRIMARY KEY,
+        session_id    TEXT NOT NULL UNIQUE REFERENCES match_sessions ON DELETE CASCADE,
+        challenger_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        target_id     TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        created_at    INTEGER NOT NULL,
+        accepted      INTEGER   -- NULL until answered
+    );
+    CREATE INDEX challenges_by_challenger ON challenges (challenger_id, target_id);
+    CREATE INDEX challenges_by_target ON challenges (target_id, created_at);
+
+    -- Player 1 is the host, or the person who plays a computer player.
+    CREATE TABLE matches (
+        id               TEXT PRIMARY KEY,   -- between people, the session's
+        kind             INTEGER NOT NULL,
+        player1_id       TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        player2_id       TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        is_ranked        INTEGER NOT NULL,
+        is_settled       INTEGER NOT NULL DEFAULT 0,
+        winner_id        TEXT,               -- NULL too when settled by reports that conflict
+        old_winner_score INTEGER,
+        new_winner_score INTEGER,
+        old_loser_score  INTEGER,
+        new_loser_score  INTEGER,
+        started_at       INTEGER NOT NULL
+    );
+    CREATE INDEX matches_by_pair ON matches (player1_id, player2_id, started_at);
+    CREATE INDEX matches_by_player2 ON matches (player2_id);
+
+    -- A row for each player who has confirmed the start.
+    CREATE TABLE match_reports (
+        match_id  TEXT NOT NULL REFERENCES matches ON DELETE CASCADE,
+        player_id TEXT NOT NULL,
+        winner_id TEXT,   -- as this player reports it
+        PRIMARY KEY (match_id, player_id)
+    ) WITHOUT ROWID;
+)sql";
+
 /// A migration's number is its place here, counted from 1. Append only: a released one never changes.
 constexpr Sql Migrations[] = {
-    PlayersAndSignIn,
-    RankingsAndAlliances,
-    ChatAndLiveOperations,
-    ComputerPlayers,
+    PlayersAndSignIn, RankingsAndAlliances, ChatAndLiveOperations, ComputerPlayers, OnlineMatches,
 };
 
 } // namespace

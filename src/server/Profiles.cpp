@@ -91,6 +91,10 @@ PlayerProfileData LoadProfile(Call& call, const Player& player) {
     return profile;
 }
 
+bool HasProfileTag(Database& db, std::string_view playerId, std::string_view tag) {
+    return db.Exists("SELECT 1 FROM profiles, json_each(tags_json) WHERE player_id = ? AND value = ?", playerId, tag);
+}
+
 Answer LoadPublicKeys(Call& call) {
     std::map<std::string, std::string> items;
     if (Holds(call.TextList("keys"), DisplayNameKey) && !call.caller.displayName.empty())

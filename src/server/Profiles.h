@@ -9,6 +9,8 @@ namespace zentara::server {
 /// The player's profile as the caller may see it.
 protocol::PlayerProfileData LoadProfile(Call& call, const Player& player);
 
+bool HasProfileTag(Database& db, std::string_view playerId, std::string_view tag);
+
 Answer LoadPublicKeys(Call& call);
 Answer GetPlayerProfile(Call& call);
 Answer ChangeDisplayName(Call& call);

@@ -6,6 +6,7 @@
 #include "server/Dispatcher.h"
 #include "server/Logins.h"
 #include "server/Migrations.h"
+#include "server/Relay.h"
 
 namespace zentara::server {
 namespace {
@@ -28,7 +29,7 @@ public:
         : database_(PrepareDatabaseFile(options.dataFolder)),
           http_(options.listen, std::bind_front(&Dispatcher::Handle, &dispatcher_)),
           dispatcher_(database_, memory_, options.now, std::bind_front(&HttpServer::Post, &http_)),
-          address_{http_.Url(), options.builtIn ? protocol::NewSecret() : ""} {
+          relay_(database_, memory_, options.now), address_{http_.Url(), options.builtIn ? protocol::NewSecret() : ""} {
         Migrate(database_);
         memory_.Get<SignInSettings>() = {options.passwordCost, address_.ownerKey};
         if (!http_.ListensOnLoopback() && options.listen.tlsCertificateFile.empty())
@@ -36,6 +37,9 @@ public:
 
         dispatcher_.TickIfDue();
         http_.Repeat(TickCheckMilliseconds, [this] { dispatcher_.TickIfDue(); });
+        relay_.ReopenRooms();
+        http_.ServeWebSockets(protocol::RelayPath, relay_);
+        http_.Repeat(TickCheckMilliseconds, [this] { relay_.TickIfDue(); });
         thread_ = std::thread([this] { http_.Run(); });
     }
 
@@ -49,9 +53,10 @@ public:
 private:
     Database database_;
     HttpServer http_;
-    // These two may hold connections, so they end before the HTTP server does.
+    // These three may hold connections, so they end before the HTTP server does.
     ServerMemory memory_;
     Dispatcher dispatcher_;
+    Relay relay_;
     protocol::ServerAddress address_;
     std::thread thread_;
 };

@@ -64,7 +64,18 @@ TEST(TransportTest, HttpsNeedsATrustedCertificateForThatHost) {
     server.FailureOf<TransportError>(distrustful.Send({.url = url}));
     const std::string otherHost = "https://localhost" + url.substr(url.rfind(':'));
     server.FailureOf<TransportError>(server.Transport().Send({.url = otherHost}));
-    EXPECT_EQ(server.AddPlayer("Ann").services.profile.DisplayName(), "Ann");
+    support::TestPlayer& ann = server.AddPlayer("Ann");
+    EXPECT_EQ(ann.services.profile.DisplayName(), "Ann");
+
+    const auto createSession = [&](HttpTransport& transport, const std::string& address) {
+        RemoteFunctions remote(transport, address);
+        remote.SetSessionToken(ann.services.remote.SessionToken());
+        SessionService sessions(transport, remote, server.Scheduler(), server.Clock());
+        server.Await(server.Await(sessions.CreateAsync())->LeaveAsync());
+    };
+    EXPECT_THROW(createSession(distrustful, url), SessionError);
+    EXPECT_THROW(createSession(server.Transport(), otherHost), SessionError);
+    EXPECT_NO_THROW(createSession(server.Transport(), url));
 }
 
 TEST(RemoteFunctionsTest, EveryFailureHasAReason) {

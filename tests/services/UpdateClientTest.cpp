@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 #include "core/Scheduler.h"
 #include "net/HttpTransport.h"
+#include "net/WebSocket.h"
 #include "services/CommandLine.h"
 #include "services/ZentaraUpdateClient.h"
 #include "support/core/LogCapture.h"
@@ -14,6 +15,8 @@ namespace {
 /// A few web pages; any other address never answers.
 class Web final : public net::HttpTransport {
 public:
+    std::unique_ptr<net::WebSocket> OpenWebSocket(const std::string&, const std::string&) override { return nullptr; }
+
     Task<net::HttpResponse> Send(net::HttpRequest request) override {
         const std::map<std::string, net::HttpResponse> pages = {
             {"https://z.test/new", {200, R"({"version":"1.10","mandatory":false,"releaseNotes":["A","B"]})"}},

@@ -1,6 +1,7 @@
 #include "support/backend/TestServer.h"
 
 #include "core/Numbers.h"
+#include "net/WebSocket.h"
 
 #include <algorithm>
 #include <unistd.h>
@@ -15,6 +16,13 @@ constexpr int AdultAge = 30;
 services::ServicesOptions RecordingLinks(services::ServicesOptions options, std::string& openedLink) {
     options.openLink = [&openedLink](const std::string& url) { openedLink = url; };
     return options;
+}
+
+void MakeRoundTrip(const std::vector<FaultyTransport*>& transports) {
+    for (FaultyTransport* transport : transports)
+        transport->line.SendProbes();
+    for (FaultyTransport* transport : transports)
+        transport->line.AwaitProbes();
 }
 
 } // namespace
@@ -32,9 +40,18 @@ Task<net::HttpResponse> FaultyTransport::Send(net::HttpRequest request) {
         outcome.Resolve(prepared->second);
         prepared_.erase(prepared);
     } else {
-        return real_.Send(std::move(request));
+        std::erase_if(underWay_, [](const auto& response) { return response.IsDone(); });
+        return underWay_.emplace_back(real_.Send(std::move(request)));
     }
     return outcome.GetTask();
+}
+
+std::unique_ptr<net::WebSocket> FaultyTransport::OpenWebSocket(const std::string& url, const std::string& bearerToken) {
+    return line.Wrap(line.IsSound() && !offline ? real_.OpenWebSocket(url, bearerToken) : nullptr);
+}
+
+bool FaultyTransport::HasRequestUnderWay() const {
+    return std::any_of(underWay_.begin(), underWay_.end(), [](const auto& response) { return !response.IsDone(); });
 }
 
 void FaultyTransport::AnswerNext(std::string function, net::HttpResponse response) {
@@ -44,6 +61,29 @@ void FaultyTransport::AnswerNext(std::string function, net::HttpResponse respons
 void FaultyTransport::RefuseNext(std::string function, const protocol::RemoteCallError& error) {
     const server::HttpResponse response = server::FailureResponse(error);
     AnswerNext(std::move(function), {response.status, response.body});
+}
+
+void Settle(const std::vector<FaultyTransport*>& transports, const std::function<void()>& update) {
+    const double deadline = core::MonotonicSeconds() + PatienceSeconds;
+    while (core::MonotonicSeconds() < deadline) {
+        update();
+        bool relayWasUsed = false;
+        bool callsAreUnderWay = false;
+        for (FaultyTransport* transport : transports) {
+            relayWasUsed |= transport->line.TakeActivity();
+            callsAreUnderWay |= transport->HasRequestUnderWay();
+        }
+        if (relayWasUsed) {
+            // After the first the relay has passed everything on; the second comes back behind it.
+            MakeRoundTrip(transports);
+            MakeRoundTrip(transports);
+        } else if (callsAreUnderWay) {
+            ::usleep(PauseMicroseconds);
+        } else {
+            return;
+        }
+    }
+    throw std::runtime_error("The traffic does not come to rest.");
 }
 
 TestPlayer::TestPlayer(services::ServicesOptions options, net::HttpTransport& real, core::Scheduler& scheduler,
@@ -108,6 +148,13 @@ TestPlayer& TestServer::AddAdministrator(const std::string& name) {
     TestPlayer& player = AddPlayer(name);
     server::GrantAdministrator(DataFolder(), name);
     return player;
+}
+
+void TestServer::Settle() {
+    std::vector<FaultyTransport*> transports;
+    for (TestPlayer& player : players_)
+        transports.push_back(&player.transport);
+    support::Settle(transports, [this] { scheduler_.Update(); });
 }
 
 void TestServer::RunUntil(const std::function<bool()>& condition) {

@@ -6,6 +6,7 @@
 #include "server/Database.h"
 #include "server/Server.h"
 #include "services/Services.h"
+#include "support/backend/RelayLine.h"
 #include "support/core/TempFolder.h"
 
 #include <atomic>
@@ -19,13 +20,24 @@ public:
     explicit FaultyTransport(net::HttpTransport& real) : real_(real) {}
 
     Task<net::HttpResponse> Send(net::HttpRequest request) override;
+    std::unique_ptr<net::WebSocket> OpenWebSocket(const std::string& url, const std::string& bearerToken) override;
 
     /// The next request for the function gets this response and never reaches the server.
     void AnswerNext(std::string function, net::HttpResponse response);
     /// The next request for the function is refused like this.
     void RefuseNext(std::string function, const protocol::RemoteCallError& error);
 
-    /// While set, every request fails as without a network.
+    /// The connection to the relay breaks, and no new one comes about until the link is restored. Calls still work.
+    void CutLink() { line.SetCondition(RelayLine::Condition::Cut); }
+    /// The same, but only the keep-alives can tell.
+    void SilenceLink() { line.SetCondition(RelayLine::Condition::Silent); }
+    /// The game notices at its next dial, within a second of its clock.
+    void RestoreLink() { line.SetCondition(RelayLine::Condition::Sound); }
+
+    bool HasRequestUnderWay() const;
+
+    RelayLine line;
+    /// While set, every request and dial fails as without a network.
     bool offline = false;
     /// The names of the functions asked for so far.
     std::vector<std::string> functions;
@@ -33,7 +45,12 @@ public:
 private:
     net::HttpTransport& real_;
     std::list<std::pair<std::string, net::HttpResponse>> prepared_;
+    std::vector<Task<net::HttpResponse>> underWay_;
 };
+
+/// Returns once everything that these games have sent, by call or over the relay, is delivered and handled, and so is
+/// all that they sent in turn. `update` updates their schedulers and lets no time pass. Nearly free when all is quiet.
+void Settle(const std::vector<FaultyTransport*>& transports, const std::function<void()>& update);
 
 /// The clients of one running game.
 struct TestPlayer {
@@ -97,6 +114,9 @@ public:
         }
         throw std::logic_error("The task was expected to fail.");
     }
+
+    /// support::Settle for the test players.
+    void Settle();
 
     /// Throws if the condition has not come true after a long while.
     void RunUntil(const std::function<bool()>& condition);

@@ -1,0 +1,86 @@
+#include "net/RelayConnection.h"
+
+#include "core/Clock.h"
+#include "core/Json.h"
+#include "net/HttpTransport.h"
+#include "net/WebSocket.h"
+
+namespace zentara::net {
+
+using protocol::FrameKind;
+using protocol::KeepAlive;
+using protocol::WriteFrame;
+
+RelayConnection::RelayConnection(HttpTransport& transport, const core::Clock& clock, Address address,
+                                 protocol::SessionRequest request)
+    : transport_(transport), clock_(clock), address_(std::move(address)), request_(std::move(request)) {
+    Dial();
+}
+
+RelayConnection::~RelayConnection() = default;
+
+void RelayConnection::Send(std::string frame) {
+    if (IsOpen())
+        socket_->Send(std::move(frame));
+}
+
+RelayConnection::Arrivals RelayConnection::Poll() {
+    if (!socket_ && redials_ && clock_.UnscaledTime() >= nextDialAt_)
+        Dial();
+    if (!socket_)
+        return {};
+
+    Arrivals arrivals{ReceiveFrames(), FindLoss()};
+    if (arrivals.loss) {
+        socket_.reset();
+    } else if (!requestSent_ && socket_->GetState() == WebSocket::State::Open) {
+        requestSent_ = true;
+        Send(WriteFrame(FrameKind::Request, core::ToJson(request_)));
+    }
+    return arrivals;
+}
+
+void RelayConnection::KeepSeatIn(const std::string& sessionId) {
+    request_ = {protocol::SessionRequestKind::Resume, sessionId};
+    redials_ = true;
+    nextDialAt_ = clock_.UnscaledTime();
+}
+
+void RelayConnection::HangUp() {
+    redials_ = false;
+    socket_.reset();
+}
+
+void RelayConnection::Dial() {
+    socket_ = transport_.OpenWebSocket(address_.url, address_.sessionToken);
+    requestSent_ = false;
+    keepAlive_ = KeepAlive(clock_.UnscaledTime());
+    nextDialAt_ = clock_.UnscaledTime() + RedialIntervalSeconds;
+}
+
+std::vector<std::string> RelayConnection::ReceiveFrames() {
+    std::vector<std::string> frames;
+    for (std::string& bytes : socket_->Receive()) {
+        keepAlive_.Heard();
+        const protocol::Frame frame = protocol::ReadFrame(bytes);
+        if (frame.kind == FrameKind::Ping)
+            Send(WriteFrame(FrameKind::Pong, frame.body));
+        else if (frame.kind != FrameKind::Pong)
+            frames.push_back(std::move(bytes));
+    }
+    return frames;
+}
+
+std::optional<std::string> RelayConnection::FindLoss() {
+    if (socket_->GetState() == WebSocket::State::Closed)
+        return socket_->Failure();
+
+    const KeepAlive::Step step = keepAlive_.Next(clock_.UnscaledTime());
+    if (step == KeepAlive::Step::GiveUp)
+        return "It does not answer.";
+    if (step == KeepAlive::Step::Ping)
+        Send(WriteFrame(FrameKind::Ping));
+    return std::nullopt;
+}
+
+} // namespace zentara::net

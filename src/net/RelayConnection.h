@@ -1,0 +1,65 @@
+#pragma once
+
+#include "protocol/KeepAlive.h"
+#include "protocol/Relay.h"
+
+#include <memory>
+
+namespace zentara::core {
+class Clock;
+}
+
+namespace zentara::net {
+
+class HttpTransport;
+class WebSocket;
+
+/// The line to the relay: dials, makes its request, keeps the connection alive and, when told to, dials again.
+class RelayConnection {
+public:
+    static constexpr double RedialIntervalSeconds = 1;
+
+    struct Address {
+        std::string url;
+        std::string sessionToken;
+    };
+
+    struct Arrivals {
+        /// Without pings and pongs.
+        std::vector<std::string> frames;
+        /// Why the connection ended after these frames, if it did.
+        std::optional<std::string> loss;
+    };
+
+    RelayConnection(HttpTransport& transport, const core::Clock& clock, Address address,
+                    protocol::SessionRequest request);
+    ~RelayConnection();
+
+    /// Whether the request has gone out on a connection that still stands.
+    bool IsOpen() const { return socket_ && requestSent_; }
+    /// Dropped unless open.
+    void Send(std::string frame);
+    Arrivals Poll();
+
+    /// The relay has given a seat: from now on a lost connection is dialled again to resume that session.
+    void KeepSeatIn(const std::string& sessionId);
+    /// Drops the connection for good.
+    void HangUp();
+
+private:
+    void Dial();
+    std::vector<std::string> ReceiveFrames();
+    std::optional<std::string> FindLoss();
+
+    HttpTransport& transport_;
+    const core::Clock& clock_;
+    Address address_;
+    protocol::SessionRequest request_;
+    std::unique_ptr<WebSocket> socket_;
+    bool requestSent_ = false;
+    protocol::KeepAlive keepAlive_;
+    bool redials_ = false;
+    double nextDialAt_ = 0;
+};
+
+} // namespace zentara::net

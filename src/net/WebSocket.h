@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zentara::net {
+
+/// A connection that carries binary messages. No operation waits; destroying it drops the connection.
+class WebSocket {
+public:
+    enum class State { Connecting, Open, Closed };
+
+    virtual ~WebSocket() = default;
+
+    /// As the last Receive found it.
+    virtual State GetState() const = 0;
+    /// Why it is closed.
+    virtual std::string Failure() const = 0;
+
+    /// Dropped unless the socket is open.
+    virtual void Send(std::string message) = 0;
+    /// Moves the connection along and gives what has arrived. Once it finds the socket closed, nothing follows.
+    virtual std::vector<std::string> Receive() = 0;
+};
+
+} // namespace zentara::net

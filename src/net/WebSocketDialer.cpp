@@ -1,0 +1,300 @@
+#include "net/WebSocketDialer.h"
+
+#include "net/WebSocket.h"
+#include "protocol/Relay.h"
+#include "protocol/WebAddress.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <curl/curl.h>
+
+#include <deque>
+#include <optional>
+#include <utility>
+
+namespace zentara::net {
+namespace {
+
+namespace asio = boost::asio;
+namespace websocket = boost::beast::websocket;
+using asio::ip::tcp;
+using boost::system::error_code;
+using TcpSocket = tcp::socket::rebind_executor<asio::io_context::executor_type>::other;
+using TlsStream = asio::ssl::stream<TcpSocket>;
+
+constexpr size_t WriteChunkBytes = 64 << 10;
+/// Reading pauses above this, so that a flood cannot hold up a frame.
+constexpr size_t MaxInboxBytes = 4 << 20;
+constexpr size_t MaxInboxMessages = 1024;
+
+struct Destination {
+    bool usesTls = false;
+    /// An IPv6 address is without its brackets.
+    std::string host;
+    std::string port;
+    std::string hostHeader;
+    std::string path;
+};
+
+/// Reads the address with the parser that the HTTP requests go through.
+std::optional<Destination> DestinationOf(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (!protocol::IsSecureOrLoopback(url) || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    const auto part = [&](CURLUPart which) {
+        char* text = nullptr;
+        curl_url_get(parsed.get(), which, &text, CURLU_DEFAULT_PORT);
+        const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+        return std::string(text ? text : "");
+    };
+    const std::string host = part(CURLUPART_HOST);
+    return Destination{.usesTls = part(CURLUPART_SCHEME) == "https",
+                       .host = host.starts_with('[') ? host.substr(1, host.size() - 2) : host,
+                       .port = part(CURLUPART_PORT),
+                       .hostHeader = host + ":" + part(CURLUPART_PORT),
+                       .path = part(CURLUPART_PATH)};
+}
+
+/// What a connection is, whatever stream it runs on. This base alone is one that never came about.
+class Channel {
+public:
+    virtual ~Channel() = default;
+
+    virtual void Send(std::string) {}
+    virtual std::vector<std::string> TakeInbox() { return {}; }
+
+    virtual void Close(std::string cause) {
+        if (std::exchange(state, WebSocket::State::Closed) != WebSocket::State::Closed)
+            failure = std::move(cause);
+    }
+
+    WebSocket::State state = WebSocket::State::Connecting;
+    std::string failure;
+};
+
+/// Lives as long as its socket wants it or an operation is pending.
+template <class Stream>
+class StreamChannel final : public Channel, public std::enable_shared_from_this<StreamChannel<Stream>> {
+public:
+    StreamChannel(Stream stream, Destination destination, const std::string& bearerToken)
+        : stream_(std::move(stream)), resolver_(stream_.get_executor()), destination_(std::move(destination)) {
+        stream_.binary(true);
+        stream_.auto_fragment(false);
+        stream_.write_buffer_bytes(WriteChunkBytes);
+        stream_.read_message_max(protocol::MaximumTransportPayloadBytes);
+        stream_.set_option(websocket::stream_base::decorator([bearerToken](websocket::request_type& request) {
+            request.set(boost::beast::http::field::authorization, "Bearer " + bearerToken);
+        }));
+    }
+
+    void Start() {
+        error_code notAnAddress;
+        const asio::ip::address address = asio::ip::make_address(destination_.host, notAnAddress);
+        if constexpr (std::is_same_v<Stream, TlsStream>)
+            ExpectHost(notAnAddress.failed());
+        if (notAnAddress)
+            resolver_.async_resolve(destination_.host, destination_.port, Then(&StreamChannel::OnResolved));
+        else
+            Connect({tcp::endpoint(address, static_cast<uint16_t>(std::stoi(destination_.port)))});
+    }
+
+    void Send(std::string message) override {
+        if (state != WebSocket::State::Open)
+            return;
+        outbox_.push_back(std::move(message));
+        if (outbox_.size() == 1)
+            WriteNext();
+    }
+
+    std::vector<std::string> TakeInbox() override {
+        const bool readingPaused = IsInboxFull();
+        std::vector<std::string> messages = std::exchange(inbox_, {});
+        inboxBytes_ = 0;
+        if (readingPaused && state == WebSocket::State::Open)
+            ReadNext();
+        return messages;
+    }
+
+    void Close(std::string cause) override {
+        Channel::Close(std::move(cause));
+        error_code ignored;
+        resolver_.cancel();
+        Tcp().close(ignored);
+    }
+
+private:
+    TcpSocket& Tcp() { return boost::beast::get_lowest_layer(stream_); }
+
+    /// A completion handler that goes on with `step`, or closes the channel on an error.
+    template <class... Results>
+    auto Then(void (StreamChannel::*step)(Results...)) {
+        return [self = this->shared_from_this(), step](error_code error, Results... results) {
+            if (error)
+                self->Close(error.message());
+            else if (self->state != WebSocket::State::Closed)
+                (*self.*step)(results...);
+        };
+    }
+
+    void ExpectHost(bool isName) {
+        SSL* const tls = stream_.next_layer().native_handle();
+        const char* const host = destination_.host.c_str();
+        const bool expected = isName ? SSL_set1_host(tls, host) && SSL_set_tlsext_host_name(tls, host)
+                                     : X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(tls), host);
+        if (!expected)
+            throw std::runtime_error("The server's name cannot be verified.");
+    }
+
+    void OnResolved(const tcp::resolver::results_type& results) { Connect({results.begin(), results.end()}); }
+
+    void Connect(const std::vector<tcp::endpoint>& endpoints) {
+        asio::async_connect(Tcp(), endpoints, Then(&StreamChannel::OnConnected));
+    }
+
+    void OnConnected(const tcp::endpoint&) {
+        error_code ignored;
+        Tcp().set_option(tcp::no_delay(true), ignored);
+        if constexpr (std::is_same_v<Stream, TlsStream>)
+            stream_.next_layer().async_handshake(TlsStream::client, Then(&StreamChannel::Upgrade));
+        else
+            Upgrade();
+    }
+
+    void Upgrade() {
+        stream_.async_handshake(destination_.hostHeader, destination_.path, Then(&StreamChannel::OnOpen));
+    }
+
+    void OnOpen() {
+        state = WebSocket::State::Open;
+        ReadNext();
+    }
+
+    bool IsInboxFull() const { return inboxBytes_ >= MaxInboxBytes || inbox_.size() >= MaxInboxMessages; }
+
+    void ReadNext() { stream_.async_read(input_, Then(&StreamChannel::OnRead)); }
+
+    void OnRead(size_t bytes) {
+        inbox_.push_back(boost::beast::buffers_to_string(input_.data()));
+        inboxBytes_ += bytes;
+        input_.clear();
+        if (!IsInboxFull())
+            ReadNext();
+    }
+
+    void WriteNext() { stream_.async_write(asio::buffer(outbox_.front()), Then(&StreamChannel::OnWritten)); }
+
+    void OnWritten(size_t) {
+        outbox_.pop_front();
+        if (!outbox_.empty())
+            WriteNext();
+    }
+
+    websocket::stream<Stream, false> stream_;
+    tcp::resolver resolver_;
+    Destination destination_;
+    boost::beast::flat_buffer input_;
+    std::vector<std::string> inbox_;
+    size_t inboxBytes_ = 0;
+    std::deque<std::string> outbox_;
+};
+
+template <class Stream>
+std::shared_ptr<Channel> StartChannel(Stream stream, const Destination& destination, const std::string& bearerToken) {
+    const auto channel = std::make_shared<StreamChannel<Stream>>(std::move(stream), destination, bearerToken);
+    channel->Start();
+    return channel;
+}
+
+} // namespace
+
+class WebSocketDialer::Loop {
+public:
+    explicit Loop(std::string authoritiesFile) : authoritiesFile_(std::move(authoritiesFile)) {}
+
+    std::shared_ptr<Channel> Open(const std::string& url, const std::string& bearerToken) {
+        const std::optional<Destination> destination = DestinationOf(url);
+        if (!destination)
+            throw std::runtime_error("The address must use HTTPS or name this machine.");
+        if (destination->usesTls)
+            return StartChannel(TlsStream(TcpSocket(io_), Tls()), *destination, bearerToken);
+        return StartChannel(TcpSocket(io_), *destination, bearerToken);
+    }
+
+    void RunWhatIsReady() {
+        io_.restart();
+        io_.poll();
+    }
+
+private:
+    asio::ssl::context& Tls() {
+        if (!tls_) {
+            asio::ssl::context tls(asio::ssl::context::tls_client);
+            SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+            tls.set_verify_mode(asio::ssl::verify_peer);
+            if (authoritiesFile_.empty())
+                tls.set_default_verify_paths();
+            else
+                tls.load_verify_file(authoritiesFile_);
+            tls_ = std::move(tls);
+        }
+        return *tls_;
+    }
+
+    std::string authoritiesFile_;
+    std::optional<asio::ssl::context> tls_;
+    asio::io_context io_{1};
+};
+
+class WebSocketDialer::Socket final : public WebSocket {
+public:
+    Socket(std::shared_ptr<Loop> loop, const std::string& url, const std::string& bearerToken)
+        : loop_(std::move(loop)) {
+        try {
+            channel_ = loop_->Open(url, bearerToken);
+        } catch (const std::runtime_error& error) {
+            channel_ = std::make_shared<Channel>();
+            channel_->Close(error.what());
+        }
+    }
+
+    ~Socket() override {
+        channel_->Close({});
+        loop_->RunWhatIsReady(); // lets the aborted operations release the channel
+    }
+
+    State GetState() const override { return state_; }
+    std::string Failure() const override { return channel_->failure; }
+
+    void Send(std::string message) override {
+        channel_->Send(std::move(message));
+        loop_->RunWhatIsReady();
+    }
+
+    std::vector<std::string> Receive() override {
+        loop_->RunWhatIsReady();
+        state_ = channel_->state;
+        return channel_->TakeInbox();
+    }
+
+private:
+    std::shared_ptr<Loop> loop_;
+    std::shared_ptr<Channel> channel_;
+    State state_ = State::Connecting;
+};
+
+WebSocketDialer::WebSocketDialer(std::string authoritiesFile) : authoritiesFile_(std::move(authoritiesFile)) {}
+
+std::unique_ptr<WebSocket> WebSocketDialer::Dial(const std::string& url, const std::string& bearerToken) {
+    if (!loop_)
+        loop_ = std::make_shared<Loop>(authoritiesFile_);
+    return std::make_unique<Socket>(loop_, url, bearerToken);
+}
+
+} // namespace zentara::net

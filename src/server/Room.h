@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/UtcTime.h"
+#include "protocol/Relay.h"
+
+#include <map>
+
+namespace zentara::server {
+
+class Database;
+class WebSocket;
+struct MatchSession;
+
+/// An open session as the relay sees it: who is connected, and since when.
+class Room {
+public:
+    /// How long the seats are held while nobody is connected; longer than the players wait for each other.
+    static constexpr double HoldSeconds = 120;
+
+    /// With nobody connected.
+    Room(Database& db, const MatchSession& session, UtcTime now);
+
+    const std::string& Id() const { return id_; }
+    std::optional<protocol::ClientId> SeatOf(std::string_view playerId) const;
+    bool IsFull() const { return seats_.size() > protocol::GuestClientId; }
+    bool HasLeft(protocol::ClientId seat) const { return seats_.at(seat).player.HasLeft; }
+    /// Null while the seat is empty or its player away.
+    WebSocket* SocketOf(protocol::ClientId seat) const;
+
+    void AddSeat(Database& db, const std::string& playerId, bool hasLeft, UtcTime now);
+
+    /// These tell everybody who is connected.
+    void Connect(protocol::ClientId seat, WebSocket& socket, UtcTime now);
+    void Disconnect(protocol::ClientId seat, UtcTime now);
+    void Leave(protocol::ClientId seat, UtcTime now);
+
+    /// For how long the player has been connected, without a break, while the other was not.
+    double SecondsAlone(std::string_view playerId, UtcTime now) const;
+    /// Nobody is connected, and nobody may come back.
+    bool IsOver(UtcTime now) const;
+
+private:
+    struct Seat {
+        protocol::SessionPlayer player;
+        WebSocket* socket = nullptr;
+        /// When the player last came or went.
+        UtcTime since;
+    };
+
+    void SetSocket(protocol::ClientId seat, WebSocket* socket, UtcTime now);
+
+    std::string id_;
+    std::string code_;
+    std::vector<Seat> seats_;
+};
+
+/// By session id. The relay keeps it in the server's memory, where the ranked-play functions look too.
+using Rooms = std::map<std::string, Room>;
+
+} // namespace zentara::server

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace zentara::server {
+
+struct HttpRequest;
+
+/// A client's connection for binary messages. No operation waits, and none calls the handler back.
+class WebSocket {
+public:
+    /// A client that lets more than this pile up unread is dropped.
+    static constexpr size_t MaxQueuedBytes = 8 << 20;
+
+    virtual ~WebSocket() = default;
+
+    /// A longer message ends the connection. At first the limit is small.
+    virtual void SetMessageLimit(size_t bytes) = 0;
+    virtual void Send(std::string message) = 0;
+    /// Closes once everything queued has been sent.
+    virtual void Close() = 0;
+    virtual void Abort() = 0;
+};
+
+/// Serves the WebSockets of one path, on the serving thread. Every socket that opens also closes.
+class WebSocketHandler {
+public:
+    virtual ~WebSocketHandler() = default;
+
+    virtual void OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) = 0;
+    virtual void OnMessage(WebSocket& socket, std::string message) = 0;
+    virtual void OnClosed(WebSocket& socket) = 0;
+};
+
+} // namespace zentara::server
