@@ -6,11 +6,11 @@
 namespace zentara::missions::ChapterOneTexts {
 
 inline constexpr Bilingual Opening{
-    "Asterion wird angegriffen. Halte zwei Linien, befreie den Verband bei Q1 und bringe vier Einheiten über R1 oder R2 hinaus.",
-    "Asterion is under attack. Hold two lines, free the formation at Q1 and get four units out through R1 or R2."};
+    "Asterion wird angegriffen. Halte zwei Linien, befreie den Verband bei R1 und bringe vier Einheiten über G1 oder G2 hinaus.",
+    "Asterion is under attack. Hold two lines, free the formation at R1 and get four units out through G1 or G2."};
 inline constexpr Bilingual Rescue{
-    "„Wir dachten schon, ihr kommt nicht mehr.“ Der Verband bei Q1 ist frei und hört auf dein Kommando.",
-    "“We had stopped expecting you.” The formation at Q1 is free and under your command."};
+    "„Wir dachten schon, ihr kommt nicht mehr.“ Der Verband bei R1 ist frei und hört auf dein Kommando.",
+    "“We had stopped expecting you.” The formation at R1 is free and under your command."};
 inline constexpr Bilingual Supply{"Depot gesichert. Die Wachmannschaft bewaffnet sich und schließt sich dir an.",
                                   "Depot secured. Its guards arm themselves and fall in with you."};
 inline constexpr Bilingual Refinery{"Raffinerie gesichert. Der Treibstoff reicht für einen Panzer aus der Werkhalle.",
