@@ -46,9 +46,9 @@ TEST_F(CastTest, StoredCharactersReplaceCommandersAndFollowThem) {
     Cast editing = Load();
     Cast::Character kael = *editing.CharacterAt(true, 1);
     kael.Name = "Old Iron";
-    for (const Cast::Character& character : {Cast::Character{.Id = "a", .Name = "Ada"}, kael,
-                                             Cast::Character{.Id = "e", .IsEnemy = true, .Name = "Eve"},
-                                             Cast::Character{.Id = "b", .Name = "Bob"}})
+    for (const Cast::Character& character :
+         {Cast::Character{.Id = "a", .Name = "Ada"}, kael, Cast::Character{.Id = "e", .IsEnemy = true, .Name = "Eve"},
+          Cast::Character{.Id = "b", .Name = "Bob"}})
         ASSERT_TRUE(editing.Save(character, error_));
 
     Cast cast = Load();

@@ -54,7 +54,8 @@ TEST(ObjectiveTexts, NamesThePlacesOfTheSecondAndThirdMission) {
                          "SECURE / ACTIVATE  0/3  [P1 NORTH POWER DISTRIBUTOR – · P2 STATION PERIMETER – · "
                          "P3 SOUTH POWER DISTRIBUTOR –]\n"
                          "PROTECT  ELARA VOSS");
-    EXPECT_EQ(TryGetStoryGoal(match.Model(), *match.State().activeStoryMission, {8, 10})->name, "SOUTH POWER DISTRIBUTOR");
+    EXPECT_EQ(TryGetStoryGoal(match.Model(), *match.State().activeStoryMission, {8, 10})->name,
+              "SOUTH POWER DISTRIBUTOR");
 }
 
 } // namespace

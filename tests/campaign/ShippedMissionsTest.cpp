@@ -95,7 +95,8 @@ TEST_P(ShippedMission, RefersOnlyToWhatItHas) {
         names.insert(objective.code);
 
     for (const auto& wave : mission.SpawnWaves) {
-        EXPECT_TRUE(names.contains(wave.ObjectiveId) && match.Model().IsInside({wave.SpawnRow, wave.SpawnColumn})) << wave.Id;
+        EXPECT_TRUE(names.contains(wave.ObjectiveId) && match.Model().IsInside({wave.SpawnRow, wave.SpawnColumn}))
+            << wave.Id;
         names.insert(wave.Id);
     }
     for (const auto& message : mission.Messages) {
@@ -111,7 +112,8 @@ TEST_P(ShippedMission, RefersOnlyToWhatItHas) {
     }
     for (const missions::CustomMapCell& cell : mission.Map.Cells) {
         const bool isDrawnByTheBoard = cell.TerrainTile.empty() || cell.TerrainTile == "cyberstreet";
-        EXPECT_TRUE(isDrawnByTheBoard || match.resources.Find("Terrain/" + cell.TerrainTile, {".png"})) << cell.TerrainTile;
+        EXPECT_TRUE(isDrawnByTheBoard || match.resources.Find("Terrain/" + cell.TerrainTile, {".png"}))
+            << cell.TerrainTile;
     }
 }
 

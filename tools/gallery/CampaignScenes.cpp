@@ -90,15 +90,18 @@ void ShowCardsAndEnd(const Camera& camera, int mission, rules::GridPos place) {
     camera.Shoot(driver, "end");
 }
 
-const Area Campaign(
-    "campaign",
-    {
-        {"introduction", ShowIntroduction},
-        {"epilogue", ShowEpilogue},
-        {"mission", ShowMissions},
-        {"scripted", [](const Camera& camera) { ShowCardsAndEnd(camera, 1, missions::ChapterOneMap::UlvaneMine); }},
-        {"story", [](const Camera& camera) { ShowCardsAndEnd(camera, 2, {4, 6}); }},
-    });
+const Area Campaign("campaign",
+                    {
+                        {"introduction", ShowIntroduction},
+                        {"epilogue", ShowEpilogue},
+                        {"mission", ShowMissions},
+                        {"scripted",
+                         [](const Camera& camera) { ShowCardsAndEnd(camera, 1, missions::ChapterOneMap::UlvaneMine); }},
+                        {"story",
+                         [](const Camera& camera) {
+                             ShowCardsAndEnd(camera, 2, {4, 6});
+                         }},
+                    });
 
 } // namespace
 } // namespace zentara::gallery

@@ -35,7 +35,8 @@ GridPos Arrival(const ZentarisModel& model, GridPos cell) {
 }
 
 std::optional<GridPos> FreeFactory(const ZentarisModel& model) {
-    return model.Cells().First([&](GridPos cell) { return !model.Board[cell] && CanOrderFactory(model, cell, Player::P1); });
+    return model.Cells().First(
+        [&](GridPos cell) { return !model.Board[cell] && CanOrderFactory(model, cell, Player::P1); });
 }
 
 bool Kills(const ZentarisModel& model, GridPos from, GridPos to) {

@@ -47,7 +47,8 @@ private:
     static void Carry(match::Match& match, std::optional<Move> move);
 
     bool TryReinforce(match::Match& match);
-    float WorkLeftAfter(rules::ZentarisModel& model, std::vector<Mover> movers, const std::vector<Errand>& errands, Move move);
+    float WorkLeftAfter(rules::ZentarisModel& model, std::vector<Mover> movers, const std::vector<Errand>& errands,
+                        Move move);
     float WorkLeft(rules::ZentarisModel& model, std::vector<Mover> movers, const std::vector<Errand>& errands);
     int TurnsTo(rules::ZentarisModel& model, const Mover& mover, const Errand& errand);
     const Distances& DistancesFrom(rules::ZentarisModel& model, const Mover& mover);
