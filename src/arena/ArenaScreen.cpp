@@ -1,0 +1,94 @@
+#include "arena/ArenaScreen.h"
+
+#include "arena/Arena.h"
+#include "arena/ArenaHud.h"
+#include "arena/ArenaLayout.h"
+#include "arena/FieldView.h"
+#include "arena/FighterView.h"
+#include "arena/HazardView.h"
+#include "arena/OfficerEffectView.h"
+#include "arena/ProjectileView.h"
+#include "arena/SupplyView.h"
+#include "assets/Assets.h"
+#include "match/MatchTexts.h"
+#include "ui/Gui.h"
+#include "ui/Input.h"
+
+namespace zentara::arena {
+
+void ArenaScreen::UpdateInput(ui::Input& input) {
+    if (!arena_.IsRunning())
+        return;
+
+    // Also in the countdown and the pause, so that a thumb can be ready on the stick.
+    touch_.Update(input);
+
+    if (input.Pressed(PauseButtonRect))
+        arena_.TogglePause();
+    if (input.Pressed(RetreatButtonRect))
+        arena_.RequestRetreat();
+    if (arena_.IsRunning())
+        arena_.UpdateArena(ReadControls(input));
+}
+
+void ArenaScreen::OnEscape() {
+    arena_.TogglePause();
+}
+
+void ArenaScreen::Draw(ui::Gui& gui) {
+    if (!arena_.IsRunning())
+        return;
+    const Bout& bout = arena_.Current();
+    DrawBackdrop(gui, assets_.arena.Backdrop(bout.backdrop));
+    if (!bout.paused && bout.HasFightBegun() && gui.GetInput().Raw().hasKeyboard)
+        DrawControlHint(gui, arena_.IsSharedDevice());
+    DrawField(gui);
+    DrawPanels(gui);
+    DrawPauseOrCountdown(gui, bout);
+}
+
+LocalControls ArenaScreen::ReadControls(const ui::Input& input) const {
+    const FighterInput touch = arena_.IsSharedDevice() ? FighterInput{} : touch_.Current();
+    LocalControls controls{.retreat = input.Pressed(ui::Key::R)};
+    for (const Side side : BothSides) {
+        const FighterInput keys = KeyboardInput(arena_.Current().duel.State().fighters[side].Unit().Owner, input);
+        controls.inputs[side] = {AtMostUnit(keys.movement + touch.movement), keys.fire || touch.fire,
+                                 keys.dash || touch.dash};
+    }
+    return controls;
+}
+
+void ArenaScreen::DrawField(ui::Gui& gui) const {
+    const Bout& bout = arena_.Current();
+    const DuelState& duel = bout.duel.State();
+    const auto onField = gui.Translated(FieldRect.Position());
+
+    DrawObstacles(gui, assets_.arena, duel.field);
+    DrawArenaCriticalZone(gui, duel);
+    DrawArenaHazard(gui, duel.hazard);
+    DrawArenaSupply(gui, assets_.arena, duel);
+    for (const Side side : BothSides) {
+        DrawArenaDashTrail(gui, duel.fighters[side]);
+        DrawArenaShield(gui, duel.fighters[side]);
+        DrawOfficerEffects(gui, assets_.units, duel, side);
+    }
+    for (const Side side : BothSides)
+        DrawArenaUnit(gui, assets_, bout, side);
+    for (const Bullet& bullet : duel.bullets)
+        DrawArenaProjectile(gui, bullet, duel.OwnerColor(bullet.side));
+    for (const ImpactEffect& impact : duel.impactEffects)
+        DrawImpactEffect(gui, impact);
+}
+
+void ArenaScreen::DrawPanels(ui::Gui& gui) const {
+    const BySide<Fighter>& fighters = arena_.Current().duel.State().fighters;
+    for (const Side side : BothSides)
+        DrawArenaHud(gui, fighters[side], MatchParticipantName(state_, player_, fighters[side].Unit().Owner));
+
+    const bool steersAttacker = arena_.IsSteeredHere(Side::Attacker);
+    DrawArenaButtons(gui, steersAttacker);
+    if (!arena_.IsSharedDevice() && gui.GetInput().Raw().hasTouchscreen)
+        DrawTouchControls(gui, touch_.Current(), (steersAttacker ? fighters.attacker : fighters.defender).dash);
+}
+
+} // namespace zentara::arena
