@@ -36,11 +36,12 @@ void Arena::StartArena(GridPos from, GridPos to, int seed) {
         setup.computerSkill[attacker->Owner == Player::P1 ? Side::Defender : Side::Attacker] = state.CurrentBotSkill();
 
     const std::string_view backdrop = assets::ArenaBackdropName(model.Terrain[to], model.TerrainTiles[to]);
-    bout_.emplace(Bout{.duel = Duel(setup, random_),
-                       .cells = {from, to},
-                       .backdrop = backdrop,
-                       .prototypeWinterArenaActive = usePrototypeArenaSoldiers && backdrop == assets::WinterArenaBackdrop,
-                       .lastUnpausedAt = setup.startedAt});
+    bout_.emplace(
+        Bout{.duel = Duel(setup, random_),
+             .cells = {from, to},
+             .backdrop = backdrop,
+             .prototypeWinterArenaActive = usePrototypeArenaSoldiers && backdrop == assets::WinterArenaBackdrop,
+             .lastUnpausedAt = setup.startedAt});
     navigation_.Show(ui::ScreenMode::Arena);
 }
 
@@ -179,8 +180,8 @@ void Arena::EndArena() {
     const DuelState& duel = bout_->duel.State();
     const DuelOutcome outcome = *duel.outcome;
     const UnitPtr attacker = duel.fighters.attacker.combatant.unit;
-    const bool struckFromHiding =
-        outcome != DuelOutcome::BothFell && IsTaliaHidden(state.model, attacker) && attacker->TaliaHiddenAttackAvailable;
+    const bool struckFromHiding = outcome != DuelOutcome::BothFell && IsTaliaHidden(state.model, attacker) &&
+                                  attacker->TaliaHiddenAttackAvailable;
 
     WriteDuelResult(state, bout_->cells, duel);
     bout_.reset();

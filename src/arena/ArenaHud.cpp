@@ -18,7 +18,8 @@ struct PanelLayout {
 };
 
 constexpr PanelLayout AttackerPanel{{24, 121, 202, 45}, {40, 212, 170, 36}, {40, 318, 170, 34}, {40, 396, 170, 30}};
-constexpr PanelLayout DefenderPanel{{1054, 121, 202, 45}, {1072, 212, 166, 36}, {1072, 318, 166, 34}, {1072, 396, 166, 30}};
+constexpr PanelLayout DefenderPanel{
+    {1054, 121, 202, 45}, {1072, 212, 166, 36}, {1072, 318, 166, 34}, {1072, 396, 166, 30}};
 
 constexpr Rect HintFrameRect{480, 600, 305, 64};
 constexpr Rect HintTextRect{490, 605, 285, 54};

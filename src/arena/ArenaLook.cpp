@@ -34,18 +34,21 @@ Rect Filled(Rect bar, float fraction) {
 void DrawFieldLabel(ui::Gui& gui, Vec2 centre, std::string_view text) {
     // Measured with one digit for all, so that the plate does not twitch while a time runs down.
     std::string steady(text);
-    std::replace_if(steady.begin(), steady.end(), [](char letter) { return letter >= '1' && letter <= '9'; }, '0');
+    std::replace_if(
+        steady.begin(), steady.end(), [](char letter) { return letter >= '1' && letter <= '9'; }, '0');
     const float width = gui.TextWidth(steady, CaptionStyle) + 2 * LabelPadding;
 
     const float margin = PanelOverhang + width / 2;
-    const Rect plate = Rect::Around({core::Clamp(centre.x, margin, FieldSize.x - margin), centre.y}, width, LabelHeight);
+    const Rect plate =
+        Rect::Around({core::Clamp(centre.x, margin, FieldSize.x - margin), centre.y}, width, LabelHeight);
     gui.DrawRoundedRect(plate, LabelPlate, 5);
     gui.Label(plate, text, CaptionStyle);
 }
 
 void DrawFigure(ui::Gui& gui, Rect box, const platform::Texture& texture, bool mirrored) {
     constexpr Rect Mirrored{1, 0, -1, 1};
-    gui.DrawTexturePart(ui::AspectFitRect(box, texture.Aspect()), texture, mirrored ? Mirrored : platform::WholeTexture);
+    gui.DrawTexturePart(ui::AspectFitRect(box, texture.Aspect()), texture,
+                        mirrored ? Mirrored : platform::WholeTexture);
 }
 
 } // namespace zentara::arena

@@ -17,7 +17,8 @@ constexpr Vec2 GridSize{900, 450};
 Rect StripOver(Vec2 point, bool horizontal) {
     const Vec2 size = horizontal ? Vec2{StripLength, ArenaHazardCell} : Vec2{ArenaHazardCell, StripLength};
     const Vec2 cellCentre =
-        Vec2{std::floor(point.x / ArenaHazardCell) + 0.5f, std::floor(point.y / ArenaHazardCell) + 0.5f} * ArenaHazardCell;
+        Vec2{std::floor(point.x / ArenaHazardCell) + 0.5f, std::floor(point.y / ArenaHazardCell) + 0.5f} *
+        ArenaHazardCell;
     const Vec2 corner = ClampInto({0, 0, GridSize.x - size.x, GridSize.y - size.y}, cellCentre - size / 2);
     return {corner.x, corner.y, size.x, size.y};
 }

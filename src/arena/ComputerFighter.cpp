@@ -83,10 +83,12 @@ void ComputerFighter::Decide(DuelState& duel, Fighter& self, Vec2 target) {
     if (const auto errand = FindErrand(duel, self, target))
         direction_ = AtMostUnit((*errand - self.position) / BrakingDistance);
     else
-        direction_ = AtMostUnit({KeepDistance(duel.random, self.position, target), ChooseRow(duel.random, self, target)});
+        direction_ =
+            AtMostUnit({KeepDistance(duel.random, self.position, target), ChooseRow(duel.random, self, target)});
 
     const bool mayDash = skill_ >= LeastSkillToDash && phase_ == Phase::CloseIn &&
-                         std::abs(target.x - self.position.x) > LeastDistanceToDash && IsSafeDash(duel, self, direction_);
+                         std::abs(target.x - self.position.x) > LeastDistanceToDash &&
+                         IsSafeDash(duel, self, direction_);
     if (mayDash && duel.random.Value() < BySkill(0.08f, 0.28f))
         self.TryArenaDash(direction_);
 }
@@ -133,7 +135,8 @@ bool ComputerFighter::WantsToFire(DuelState& duel, const Fighter& self, Vec2 tar
     const float shotsPerSecond = BySkill(2.7f, 5.8f) * (phase_ == Phase::Fire ? EagerFireFactor : 1);
     return phase_ != Phase::TakeCover && self.Ammunition() > 0 &&
            std::abs(target.y - self.position.y) < FiringRowTolerance &&
-           duel.field.HasClearArenaShot(self.position, target) && duel.random.Value() < shotsPerSecond * duel.time.delta;
+           duel.field.HasClearArenaShot(self.position, target) &&
+           duel.random.Value() < shotsPerSecond * duel.time.delta;
 }
 
 } // namespace zentara::arena

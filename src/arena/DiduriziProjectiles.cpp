@@ -65,7 +65,8 @@ void DrawWingedOverrideBolt(const ProjectileBrush& brush, float glowHeight, Colo
 
 void DrawCassianUlvaneNet(const ProjectileBrush& brush) {
     const float size = brush.size;
-    const Net net{brush.kind == ShotKind::CassianLargeUlvaneNet ? 6 : 4, {5 * size, 4.4f * size}, 0.45f * size * brush.pulse};
+    const Net net{
+        brush.kind == ShotKind::CassianLargeUlvaneNet ? 6 : 4, {5 * size, 4.4f * size}, 0.45f * size * brush.pulse};
     for (int row = 0; row <= net.cells; ++row)
         DrawNetRow(brush, net, row);
     for (const float height : {-net.extent.y, net.extent.y})

@@ -36,7 +36,8 @@ void WriteDuelResult(match::MatchState& state, const BySide<GridPos>& cells, con
                             outcome == DuelOutcome::AttackerWon || outcome == DuelOutcome::BothFell};
     for (const Side side : BothSides) {
         const Fighter& fighter = duel.fighters[side];
-        fighter.combatant.unit->Hp = std::max(fighter.hp, outcome == DuelOutcome::OutOfAmmunition ? LeastHpAfterDraw : 0);
+        fighter.combatant.unit->Hp =
+            std::max(fighter.hp, outcome == DuelOutcome::OutOfAmmunition ? LeastHpAfterDraw : 0);
         if (fell[side])
             RemoveBeaten(state, cells[side], fighter.combatant.unit);
     }

@@ -25,7 +25,8 @@ Color DuelState::OwnerColor(Side side) const {
 }
 
 void DuelState::SpawnImpact(Vec2 position, UnitType type, Color energyColor) {
-    const double seed = time.now * 1000 + static_cast<double>(type) * 101 + static_cast<double>(impactEffects.size()) * 37;
+    const double seed =
+        time.now * 1000 + static_cast<double>(type) * 101 + static_cast<double>(impactEffects.size()) * 37;
     impactEffects.push_back({position, type, energyColor, time.now, ImpactDuration(type), core::FloorToInt(seed)});
 }
 

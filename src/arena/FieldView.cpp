@@ -21,7 +21,8 @@ void DrawCheckerboard(ui::Gui& gui) {
     gui.DrawRoundedRect(FieldRect, Rgb(24, 31, 35), 4);
     for (int row = 0; row < Rows; ++row) {
         for (int column = row % 2; column < Columns; column += 2) {
-            const Vec2 corner = FieldRect.Position() + Vec2{static_cast<float>(column), static_cast<float>(row)} * CellSize;
+            const Vec2 corner =
+                FieldRect.Position() + Vec2{static_cast<float>(column), static_cast<float>(row)} * CellSize;
             gui.DrawSolidRect({corner.x, corner.y, CellSize, CellSize}, ui::White.WithAlpha(0.1f));
         }
     }
@@ -62,7 +63,7 @@ void DrawArenaCriticalBonus(ui::Gui& gui, const Fighter& fighter) {
 
 void DrawBackdrop(ui::Gui& gui, const platform::Texture& backdrop) {
     if (backdrop)
-        gui.DrawTexture(ui::CanvasRect, backdrop);
+        gui.DrawTexture(ui::DesignRect, backdrop);
     else
         DrawCheckerboard(gui);
 }
@@ -84,7 +85,8 @@ void DrawArenaCriticalZone(ui::Gui& gui, const DuelState& duel) {
                 Tenths(zone.remaining)),
               CaptionStyle.WithSize(14).Wrapped());
     for (const Side side : BothSides) {
-        if (const Fighter& fighter = duel.fighters[side]; zone.IsInArenaCriticalZone(fighter.position) && fighter.IsOnField())
+        if (const Fighter& fighter = duel.fighters[side];
+            zone.IsInArenaCriticalZone(fighter.position) && fighter.IsOnField())
             DrawArenaCriticalBonus(gui, fighter);
     }
 }

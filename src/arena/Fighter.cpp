@@ -30,8 +30,8 @@ bool HasDirection(Vec2 movement) {
 Fighter::Fighter(Side ownSide, Combatant from, double startedAt)
     : side(ownSide), combatant(std::move(from)), config(ArenaConfig(Unit())),
       position(side == Side::Attacker ? AttackerStart : DefenderStart), hp(Unit().Hp),
-      maxHp(static_cast<float>(UnitRules::For(Unit()).Hp)), shots(combatant.frozen ? 0 : config.shots),
-      visual{.lastWalkPosition = position},
+      maxHp(static_cast<float>(UnitRules::For(Unit()).Hp)),
+      shots(combatant.frozen ? 0 : config.shots), visual{.lastWalkPosition = position},
       specialShotReadyAt(startedAt + ArenaCountdownActionDelay + FirstSpecialDelay) {
     if (combatant.breachingOrder)
         config.damage *= BreachingOrderFactor(Unit());

@@ -47,7 +47,8 @@ Figure WinterFigure(const assets::ArenaArt& art, const Fighter& fighter, bool fa
     }
     if (unit.Type != UnitType::Soldier)
         return {};
-    const Texture walking = visual.IsWalking(now) ? art.WinterSoldierWalking(unit.Owner, facesRight, visual.WalkFrame()) : Texture();
+    const Texture walking =
+        visual.IsWalking(now) ? art.WinterSoldierWalking(unit.Owner, facesRight, visual.WalkFrame()) : Texture();
     return {walking ? walking : art.WinterSoldier(unit.Owner, facesRight), WinterSoldierBox};
 }
 
@@ -90,7 +91,8 @@ void DrawArenaShield(ui::Gui& gui, const Fighter& fighter) {
     if (!fighter.IsShielded() || !fighter.IsOnField())
         return;
     gui.DrawDisc(fighter.Centre(), 34, {0.1f, 0.7f, 1, 0.3f});
-    DrawFieldLabel(gui, fighter.Centre() - Vec2{0, 47}, T("SCHILD {0}s", "SHIELD {0}s", Tenths(fighter.shieldRemaining)));
+    DrawFieldLabel(gui, fighter.Centre() - Vec2{0, 47},
+                   T("SCHILD {0}s", "SHIELD {0}s", Tenths(fighter.shieldRemaining)));
 }
 
 void DrawArenaUnit(ui::Gui& gui, const assets::Assets& assets, const Bout& bout, Side side) {

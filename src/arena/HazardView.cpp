@@ -25,7 +25,8 @@ void DrawStrip(ui::Gui& gui, const Bombardment& hazard) {
     const bool warns = hazard.phase == HazardPhase::Warning;
     const float pulse = warns ? 0.5f + 0.5f * Wave(9 * hazard.remaining) : 0;
     const Color outline = warns ? WarningColor : ImpactsColor;
-    gui.DrawSolidRect(hazard.area, warns ? Color{1, 0.65f, 0.08f, 0.12f + 0.12f * pulse} : Color{1, 0.15f, 0.05f, 0.2f});
+    gui.DrawSolidRect(hazard.area,
+                      warns ? Color{1, 0.65f, 0.08f, 0.12f + 0.12f * pulse} : Color{1, 0.15f, 0.05f, 0.2f});
     gui.DrawCellOutline(hazard.area.Inset(-1), outline, 2);
     for (int cell = 0; cell < ArenaHazardCellCount; ++cell) {
         const Vec2 centre = CellCentre(hazard.area, cell);
@@ -67,7 +68,8 @@ void DrawArenaBombImpact(ui::Gui& gui, Vec2 centre, float age, float seed) {
         const auto spark = static_cast<float>(index);
         const Vec2 outward = UnitVector(0.8f * seed + 2 * core::Pi * spark / Sparks);
         const float reach = (65 + 3 * spark) * age + 10;
-        gui.DrawArenaVfxLine(centre + outward * (reach - 7 * life), centre + outward * reach, 1.5f, {1, 0.8f, 0.24f, life});
+        gui.DrawArenaVfxLine(centre + outward * (reach - 7 * life), centre + outward * reach, 1.5f,
+                             {1, 0.8f, 0.24f, life});
     }
 }
 
@@ -91,8 +93,9 @@ void DrawArenaHazard(ui::Gui& gui, const Bombardment& hazard) {
     if (hazard.phase == HazardPhase::Impacts)
         DrawShelling(gui, hazard);
     DrawFieldLabel(gui, {hazard.area.Centre().x, std::max(13.0f, hazard.area.y - 17)},
-                   hazard.phase == HazardPhase::Warning ? T("LUFTSCHLAG IN {0}s", "AIR STRIKE IN {0}s", Tenths(hazard.remaining))
-                                                        : T("BESCHUSS · 1 HP / TREFFER", "BOMBARDMENT · 1 HP / HIT"));
+                   hazard.phase == HazardPhase::Warning
+                       ? T("LUFTSCHLAG IN {0}s", "AIR STRIKE IN {0}s", Tenths(hazard.remaining))
+                       : T("BESCHUSS · 1 HP / TREFFER", "BOMBARDMENT · 1 HP / HIT"));
 }
 
 } // namespace zentara::arena

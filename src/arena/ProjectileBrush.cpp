@@ -9,7 +9,8 @@ namespace zentara::arena {
 ProjectileBrush::ProjectileBrush(ui::Gui& gui, const Bullet& bullet, Color ownerColor)
     : kind(bullet.kind), size(bullet.size), owner(ownerColor),
       pulse(0.85f + 0.15f * Wave(35 * gui.GameTime() + 0.04 * bullet.position.x)), now(gui.GameTime()),
-      age(static_cast<float>(now - bullet.launchAt)), gui_(gui), point_(bullet.position), direction_(bullet.direction) {}
+      age(static_cast<float>(now - bullet.launchAt)), gui_(gui), point_(bullet.position), direction_(bullet.direction) {
+}
 
 void ProjectileBrush::Glow(Vec2 extent, Color color, float strength) const {
     Bar({}, extent, color.WithAlpha(strength * pulse));
@@ -40,7 +41,8 @@ void ProjectileBrush::DrawIonTrail(Vec2 from, Color color, int particles, float 
         const auto particle = static_cast<float>(index);
         const float strength = 1 - (particle + 1) / static_cast<float>(particles + 1);
         const float wobble = 2 * Wave(2.7 * particle + 0.03 * OnField(from).x + 42 * now);
-        Dot(from + Vec2{-spacing * particle, wobble}, std::max(2.0f, 4 * strength), color.WithAlpha(0.2f + 0.55f * strength));
+        Dot(from + Vec2{-spacing * particle, wobble}, std::max(2.0f, 4 * strength),
+            color.WithAlpha(0.2f + 0.55f * strength));
     }
 }
 

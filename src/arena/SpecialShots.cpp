@@ -41,7 +41,8 @@ Bullet* FindPrey(DuelState& duel, const Bullet& pulse) {
 void SteerDariusInterceptor(const DuelState& duel, Bullet& interceptor) {
     const float offTarget = duel.EnemyOf(interceptor.side).Centre().y - interceptor.position.y;
     const float wanted = core::Clamp(HomingGain * offTarget, -FastestHoming, FastestHoming);
-    interceptor.verticalSpeed = core::MoveTowards(interceptor.verticalSpeed, wanted, HomingAcceleration * duel.time.delta);
+    interceptor.verticalSpeed =
+        core::MoveTowards(interceptor.verticalSpeed, wanted, HomingAcceleration * duel.time.delta);
 }
 
 void AccelerateKaelRam(const DuelState& duel, Bullet& ram) {
@@ -60,8 +61,8 @@ bool TryMaraHijack(DuelState& duel, const Bullet& pulse) {
         return false;
 
     // A hit is reckoned with the weapon of the bullet's side, and the prey is to keep the damage it had.
-    prey->damageScale *=
-        duel.fighters[prey->side].config.damage / std::max(LeastHijackerDamage, duel.fighters[pulse.side].config.damage);
+    prey->damageScale *= duel.fighters[prey->side].config.damage /
+                         std::max(LeastHijackerDamage, duel.fighters[pulse.side].config.damage);
     prey->side = pulse.side;
     prey->direction = pulse.direction;
     prey->verticalSpeed = -prey->verticalSpeed;

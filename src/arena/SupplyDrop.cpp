@@ -47,7 +47,8 @@ bool CanReachArenaSupply(const ArenaField& field, Vec2 position, Vec2 supply) {
 
 std::optional<Vec2> FindDropSpot(DuelState& duel) {
     for (int attempt = 0; attempt < PlacementTries; ++attempt) {
-        const Vec2 spot{duel.random.Range(DropArea.x, DropArea.Right()), duel.random.Range(DropArea.y, DropArea.Bottom())};
+        const Vec2 spot{duel.random.Range(DropArea.x, DropArea.Right()),
+                        duel.random.Range(DropArea.y, DropArea.Bottom())};
         if (duel.field.IsClear(Rect::Around(spot, DropClearance, DropClearance)) &&
             CanReachArenaSupply(duel.field, duel.fighters.attacker.position, spot) &&
             CanReachArenaSupply(duel.field, duel.fighters.defender.position, spot))
@@ -189,7 +190,8 @@ void UpdateArenaSupply(DuelState& duel) {
 bool HasCollectibleArenaAmmo(const DuelState& duel) {
     const SupplyDrop& supply = duel.supply;
     return (supply.kind == SupplyKind::Ammunition || supply.IsSpecial()) && supply.IsPresent(duel.actionTime) &&
-           (supply.CanCollectArenaSupply(duel.fighters.attacker) || supply.CanCollectArenaSupply(duel.fighters.defender));
+           (supply.CanCollectArenaSupply(duel.fighters.attacker) ||
+            supply.CanCollectArenaSupply(duel.fighters.defender));
 }
 
 } // namespace zentara::arena

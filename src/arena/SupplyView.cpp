@@ -28,14 +28,20 @@ struct SupplyLook {
 SupplyLook LookOf(const SupplyDrop& supply) {
     const bool large = supply.variant > 0;
     switch (supply.kind) {
-    case SupplyKind::Ammunition: return {large ? SupplyPicture::LargeAmmo : SupplyPicture::SmallAmmo, ui::Orange, AmmunitionGain};
-    case SupplyKind::Repair: return {large ? SupplyPicture::LargeMedkit : SupplyPicture::SmallMedkit, ui::Cyan, {"+2 HP", "+2 HP"}};
+    case SupplyKind::Ammunition:
+        return {large ? SupplyPicture::LargeAmmo : SupplyPicture::SmallAmmo, ui::Orange, AmmunitionGain};
+    case SupplyKind::Repair:
+        return {large ? SupplyPicture::LargeMedkit : SupplyPicture::SmallMedkit, ui::Cyan, {"+2 HP", "+2 HP"}};
     case SupplyKind::Shield: return {SupplyPicture::Shield, ui::Cyan, ShieldGain};
     case SupplyKind::MysteryCrate:
-        return {SupplyPicture::Mystery, MysteryViolet, {"MYSTERY-KISTE", "MYSTERY CRATE"},
+        return {SupplyPicture::Mystery,
+                MysteryViolet,
+                {"MYSTERY-KISTE", "MYSTERY CRATE"},
                 {"DOPPELBONUS · 10% EXPLOSION", "DOUBLE BONUS · 10% EXPLOSION"}};
     default:
-        return {SupplyPicture::Drop, ui::Orange, {"VERSORGUNGSABWURF", "SUPPLY DROP"},
+        return {SupplyPicture::Drop,
+                ui::Orange,
+                {"VERSORGUNGSABWURF", "SUPPLY DROP"},
                 {"ZUFALL: MEDI / AMMO / SCHILD", "RANDOM: MED / AMMO / SHIELD"}};
     }
 }
@@ -61,7 +67,8 @@ void DrawArenaSupplyClaim(ui::Gui& gui, const DuelState& duel, float below) {
     Rect bar{duel.supply.position.x - 30, duel.supply.position.y + below, 60, 3};
     for (const Side side : BothSides) {
         gui.DrawSolidRect(bar, {0.05f, 0.08f, 0.1f, 0.85f});
-        gui.DrawSolidRect(Filled(bar, duel.fighters[side].supplyClaim / ArenaSupplyClaimDuration), duel.OwnerColor(side));
+        gui.DrawSolidRect(Filled(bar, duel.fighters[side].supplyClaim / ArenaSupplyClaimDuration),
+                          duel.OwnerColor(side));
         bar.y += 5;
     }
 }
@@ -107,7 +114,8 @@ void DrawLandedSupply(ui::Gui& gui, const assets::ArenaArt& art, const SupplyDro
     DrawCrate(gui, art, look, centre);
     DrawFieldLabel(gui, centre - Vec2{0, 47}, look.name.Text() + " · " + Tenths(supply.specialLife) + "s");
     DrawFieldLabel(gui, centre + Vec2{0, 54}, look.hint.Text());
-    gui.DrawSolidRect(Filled({centre.x - 30, centre.y + 36, 60, 3}, supply.specialLife / SpecialSupplyLifeDuration), look.color);
+    gui.DrawSolidRect(Filled({centre.x - 30, centre.y + 36, 60, 3}, supply.specialLife / SpecialSupplyLifeDuration),
+                      look.color);
 }
 
 void DrawSpecialArenaSupply(ui::Gui& gui, const assets::ArenaArt& art, const DuelState& duel) {
@@ -141,7 +149,8 @@ void DrawSupplyResult(ui::Gui& gui, const SupplyDrop& supply) {
     }
     // Clear of the label of a shield that it may have held.
     DrawFieldLabel(gui, supply.resultPosition - Vec2{0, 72},
-                   exploded ? T("EXPLOSION · 1 HP · RADIUS 2 FELDER", "EXPLOSION · 1 HP · 2-CELL RADIUS") : GainsText(supply.result));
+                   exploded ? T("EXPLOSION · 1 HP · RADIUS 2 FELDER", "EXPLOSION · 1 HP · 2-CELL RADIUS")
+                            : GainsText(supply.result));
 }
 
 } // namespace

@@ -48,7 +48,8 @@ Rect TaliaDroneBox(const Fighter& talia, Drone drone, double now) {
     const bool upper = drone == Drone::Upper;
     const double angle = (upper ? 0 : core::Pi) + OrbitSpeed * now;
     const Vec2 hover{static_cast<float>(8 * std::sin(angle)), static_cast<float>(5 * std::cos(0.83 * angle))};
-    const Vec2 corner = ClampInto(RoomOnField(DroneSize), talia.position + (upper ? UpperStation : LowerStation) + hover);
+    const Vec2 corner =
+        ClampInto(RoomOnField(DroneSize), talia.position + (upper ? UpperStation : LowerStation) + hover);
     return {corner.x, corner.y, DroneSize.x, DroneSize.y};
 }
 

@@ -133,8 +133,10 @@ Pose PoseAt(const ArenaUnitVisualState& visual, UnitType type, int unitId, doubl
 
     const float wave = EvaluateIdleWave(now, parameters.idleSpeed * variation.idleSpeedMultiplier, variation.idlePhase);
     const float sway = variation.idleOffsetMultiplier * parameters.idleOffset * wave;
-    const float recoil = visual.fireDirection * parameters.fireRecoil * EvaluateDecay(sinceFire, parameters.fireDuration);
-    const Vec2 shake = EvaluateHitOffset(sinceHit, parameters.hitDuration, parameters.hitShake, parameters.hitFrequency);
+    const float recoil =
+        visual.fireDirection * parameters.fireRecoil * EvaluateDecay(sinceFire, parameters.fireDuration);
+    const Vec2 shake =
+        EvaluateHitOffset(sinceHit, parameters.hitDuration, parameters.hitShake, parameters.hitFrequency);
     return {.offset = (shake + Vec2{sway - recoil, 0}) * PixelsPerUnit,
             .degrees = variation.idleRotationMultiplier * parameters.idleAmount * wave,
             .tint = sinceHit < parameters.hitFlashDuration ? DefaultHitFlashColor : core::White};

@@ -64,6 +64,7 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
     // clang-format on
     WireShell();
     WireBoard();
+    WireArena();
     WireCampaign();
     tasks.Spawn(InitializePlayerProfile());
 }
@@ -109,6 +110,11 @@ void GameParts::WireBoard() {
     boardHooks.openSoundPopup = [this] { soundPopup.Open(); };
     boardHooks.openRankings = [this] { menu.Links().openRankingsPopup(); };
     boardHooks.isSoundOn = [this] { return audio.Settings().AudioEnabled(); };
+}
+
+void GameParts::WireArena() {
+    router.Register(ScreenMode::Arena, arenaScreen);
+    match.links.duel = &arena;
 }
 
 void GameParts::WireCampaign() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "arena/Arena.h"
+#include "arena/ArenaScreen.h"
 #include "assets/Assets.h"
 #include "board/BoardHooks.h"
 #include "board/BoardScreen.h"
@@ -67,6 +69,9 @@ struct GameParts {
     board::FactoryPopup factoryPopup{match.state, match.choices, assets.units};
     board::GateChoicePopup gateChoicePopup{match.state, match.choices};
 
+    arena::Arena arena{match, navigation, environment.clock, environment.random};
+    arena::ArenaScreen arenaScreen{arena, match.state, player, assets};
+
     campaign::Cast cast;
     campaign::Campaign campaign;
 
@@ -75,6 +80,7 @@ struct GameParts {
 private:
     void WireShell();
     void WireBoard();
+    void WireArena();
     void WireCampaign();
     Task<> InitializePlayerProfile();
 };

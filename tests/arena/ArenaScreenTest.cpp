@@ -1,0 +1,181 @@
+#include "arena/ArenaLayout.h"
+#include "game/GameParts.h"
+#include "rules/OfficerCatalog.h"
+#include "support/game/DuelStaging.h"
+#include "support/game/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace zentara::arena {
+namespace {
+
+using namespace rules;
+using enum UnitType;
+using platform::Key;
+using support::Clash;
+using support::Officer;
+using ui::ScreenMode;
+
+class ArenaScreenTest : public testing::Test, public support::GameDriver {
+protected:
+    ~ArenaScreenTest() override { EXPECT_EQ(ExceptionCount(), 0); }
+
+    Arena& GetArena() { return Game().Parts().arena; }
+    match::MatchState& State() { return GetMatch().state; }
+    ZentarisModel& Model() { return State().model; }
+    BySide<Fighter>& Fighters() { return GetArena().Current().duel.State().fighters; }
+
+    bool AwaitBoard() {
+        return AdvanceUntil([&] { return CurrentScreen() == ScreenMode::Board; });
+    }
+};
+
+TEST_F(ArenaScreenTest, AnAttackIsCountedDownFoughtAndWrittenToTheBoard) {
+    support::StageClash(GetMatch(), {{Tank}, {Scout}});
+    const UnitPtr tank = Model().Board[Clash::From];
+    for (const GridPos cell : {Clash::From, Clash::To})
+        Click(Game().Parts().boardScreen.GetBoardLayout().CellRect(cell));
+    ASSERT_EQ(CurrentScreen(), ScreenMode::Arena);
+
+    KeyDown(Key::Space);
+    Press(Key::Escape);
+    Click(RetreatButtonRect);
+    for (const char* count : {"3", "2", "1"}) {
+        EXPECT_EQ(Texts().back().text, count);
+        EXPECT_TRUE(Shows("AMMO 8"));
+        Advance(1);
+    }
+    EXPECT_TRUE(Shows("FIGHT!"));
+    Press(Key::Enter);
+
+    ASSERT_TRUE(AwaitBoard());
+    EXPECT_EQ(Model().Board[Clash::To], tank);
+    EXPECT_FALSE(Model().Board[Clash::From]);
+    EXPECT_NEAR(tank->Hp, static_cast<float>(UnitRules::For(Tank).Hp) - 0.9f, 0.2f);
+    EXPECT_EQ(Model().Turn(), Player::P2);
+    EXPECT_EQ(State().statistics.p2.losses, 1);
+    EXPECT_EQ(State().statistics.p2.shots, 1);
+    EXPECT_GT(State().statistics.p1.hits, 1);
+}
+
+TEST_F(ArenaScreenTest, EachPlayersKeysSteerTheirOwnUnitAndFingersNeither) {
+    StartFight(*this, {{Mech}, {Mech}, Player::P2});
+    KeyDown(Key::Up);
+    KeyDown(Key::S);
+    Press(Key::RightShift);
+    TouchDown(TouchFireZone.Centre());
+    EXPECT_LT(Fighters().attacker.position.y, 215);
+    EXPECT_GT(Fighters().defender.position.y, 215);
+    EXPECT_GT(Fighters().attacker.dash.cooldown, 0);
+    EXPECT_EQ(Fighters().defender.dash.cooldown, 0);
+    EXPECT_EQ(State().statistics.p1.shots + State().statistics.p2.shots, 0);
+}
+
+TEST_F(ArenaScreenTest, FingersSteerTheDefenderAgainstTheComputerWhoCannotRetreat) {
+    BecomeTouchDevice();
+    StartFight(*this, {{Mech}, {Mech}, Player::P2, true});
+    const Fighter& own = Fighters().defender;
+    EXPECT_FALSE(Shows("WASD"));
+
+    TouchDown({500, 600});
+    TouchDown({300, 600}, 1);
+    TouchMove({300, 700}, 1);
+    EXPECT_EQ(own.position, (Vec2{730, 215})) << "only the first finger steers";
+    TouchMove(TouchFireZone.Centre());
+    EXPECT_GT(own.position.x, 730);
+    EXPECT_EQ(own.shots, 12) << "a finger that slides into the fire zone keeps steering";
+    TouchUp(TouchFireZone.Centre());
+    const Vec2 stopped = own.position;
+    TouchDown(TouchFireZone.Centre(), 2);
+    EXPECT_EQ(own.position, stopped);
+    EXPECT_EQ(own.shots, 11);
+    TouchDown(TouchDashZone.Centre(), 3);
+    EXPECT_GT(own.dash.cooldown, 0);
+
+    Tap(RetreatButtonRect);
+    Press(Key::R);
+    EXPECT_EQ(CurrentScreen(), ScreenMode::Arena);
+}
+
+TEST_F(ArenaScreenTest, PauseStopsTheFightButNotTheRetreat) {
+    StartFight(*this, {{Mech}, {Mech}});
+    Press(Key::Escape);
+    KeyDown(Key::D);
+    Advance(0.2);
+    EXPECT_TRUE(Shows("PAUSED"));
+    EXPECT_EQ(Fighters().attacker.position.x, 90);
+    Click(PauseButtonRect);
+    EXPECT_GT(Fighters().attacker.position.x, 90);
+
+    Click(PauseButtonRect);
+    Fighters().defender.hp = 1.5f;
+    Click(RetreatButtonRect);
+    ASSERT_EQ(CurrentScreen(), ScreenMode::Board);
+    EXPECT_TRUE(Model().HoldsUnitOf(Clash::From, Player::P1));
+    EXPECT_EQ(Model().Board[Clash::To]->Hp, 1.5f);
+    EXPECT_EQ(Model().Turn(), Player::P2);
+}
+
+TEST_F(ArenaScreenTest, ALongFrameDoesNotLetAFastBulletThrough) {
+    State().options.arenaSpeed = 3;
+    StartFight(*this, {{Aircraft}, {Mech}});
+    Press(Key::Space);
+    for (int frame = 0; frame < 4; ++frame)
+        Frame(0.33);
+    EXPECT_EQ(State().statistics.p1.hits, 1);
+}
+
+TEST_F(ArenaScreenTest, OutOfAmmunitionLeavesBothWhereTheyStood) {
+    StartFight(*this, {{Mech}, {Mech}});
+    Fighters().attacker.shots = Fighters().defender.shots = 0;
+    Fighters().attacker.hp = 0.01f;
+    Frame();
+    ASSERT_EQ(CurrentScreen(), ScreenMode::Board);
+    EXPECT_EQ(Model().Board[Clash::From]->Hp, 0.1f);
+    EXPECT_TRUE(State().status.starts_with("Arena ended – out of ammunition."));
+}
+
+TEST_F(ArenaScreenTest, WhenBothFallAnOfficerWithdrawsAndOnlyTheOtherIsLost) {
+    DuelState& duel = StartFight(*this, {Officer(OfficerCatalog::JarekTal), {Mech}});
+    const UnitPtr jarek = Model().Board[Clash::From];
+    Fighters().attacker.hp = Fighters().defender.hp = 1;
+    Fighters().defender.position = Fighters().attacker.position;
+    duel.hazard.remaining = 0;
+    ASSERT_TRUE(AwaitBoard());
+    EXPECT_FALSE(Model().Board[Clash::From] || Model().Board[Clash::To]);
+    EXPECT_TRUE(jarek->OfficerRetreated);
+    EXPECT_EQ(State().status, jarek->Officer->RetreatStatusEnglish);
+    EXPECT_EQ(State().statistics.p1.losses, 0);
+    EXPECT_EQ(State().statistics.p2.losses, 1);
+}
+
+TEST_F(ArenaScreenTest, BringsTheBoardsEffectsAndLetsAHiddenTaliaSlipAway) {
+    support::StageClash(GetMatch(), {Officer(OfficerCatalog::TaliaRourke), {Mech}});
+    const UnitPtr talia = Model().Board[Clash::From];
+    talia->TaliaHiddenUntilRound = 9;
+    talia->TaliaHiddenAttackAvailable = talia->JarekBreachingOrder = true;
+    Model().Board[Clash::To]->NyxFrozenUntilRound = 9;
+    GetArena().StartArena(Clash::From, Clash::To, 0);
+    EXPECT_FALSE(talia->JarekBreachingOrder);
+    EXPECT_GT(Fighters().attacker.config.damage, ArenaConfig(*talia).damage);
+    EXPECT_EQ(Fighters().defender.shots, 0);
+
+    Advance(3.1);
+    Press(Key::R);
+    EXPECT_FALSE(talia->TaliaHiddenAttackAvailable);
+    EXPECT_EQ(State().interaction.target.kind, match::TargetKind::TaliaRetreat);
+    EXPECT_EQ(Model().Turn(), Player::P1);
+}
+
+TEST_F(ArenaScreenTest, ARestartResumesTheMatchBeforeTheDuel) {
+    StartFight(*this, {{Tank}, {Mech}, Player::P1, true});
+    Fighters().attacker.hp = 1;
+    Quit();
+    Restart();
+    ASSERT_TRUE(AwaitBoard());
+    EXPECT_EQ(Model().Board[Clash::From]->Hp, static_cast<float>(UnitRules::For(Tank).Hp));
+    EXPECT_EQ(Model().Turn(), Player::P1);
+}
+
+} // namespace
+} // namespace zentara::arena
