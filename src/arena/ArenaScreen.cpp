@@ -43,8 +43,8 @@ void ArenaScreen::Draw(ui::Gui& gui) {
     if (!bout.paused && bout.HasFightBegun() && gui.GetInput().Raw().hasKeyboard)
         DrawControlHint(gui, arena_.IsSharedDevice());
     DrawField(gui);
-    DrawPanels(gui);
     DrawPauseOrCountdown(gui, bout);
+    DrawPanels(gui);
 }
 
 LocalControls ArenaScreen::ReadControls(const ui::Input& input) const {

@@ -14,8 +14,8 @@ using rules::UnitType;
 
 namespace {
 
-// From the fighter's position.
-constexpr Rect OrdinaryBox{0, 0, FighterSize, FighterSize};
+// From the fighter's position. The sprites have a clear margin, so they overhang for their body to fill the hit box.
+constexpr Rect OrdinaryBox = FighterBox({}).Inset(-7);
 constexpr Rect WinterAtlasBox{24 - 46.327312f, 48 - 91.79616f, 112, 112};
 constexpr Rect WinterMechBox{-32, -52, 112, 112};
 constexpr Rect WinterSoldierBox{-12, -21, 72, 72};

@@ -6,6 +6,13 @@
 
 namespace zentara::arena {
 
+namespace {
+
+/// Keeps a bright shot visible on snow and ice.
+constexpr Color Shade{0, 0.02f, 0.06f, 0.3f};
+
+} // namespace
+
 ProjectileBrush::ProjectileBrush(ui::Gui& gui, const Bullet& bullet, Color ownerColor)
     : kind(bullet.kind), size(bullet.size), owner(ownerColor),
       pulse(0.85f + 0.15f * Wave(35 * gui.GameTime() + 0.04 * bullet.position.x)), now(gui.GameTime()),
@@ -13,6 +20,7 @@ ProjectileBrush::ProjectileBrush(ui::Gui& gui, const Bullet& bullet, Color owner
 }
 
 void ProjectileBrush::Glow(Vec2 extent, Color color, float strength) const {
+    Bar({}, extent, Shade);
     Bar({}, extent, color.WithAlpha(strength * pulse));
 }
 

@@ -148,7 +148,7 @@ void DrawSupplyResult(ui::Gui& gui, const SupplyDrop& supply) {
         gui.DrawDisc(supply.resultPosition, MysteryExplosionRadius, {1, 0.35f, 0.05f, 0.4f * glow});
     }
     // Clear of the label of a shield that it may have held.
-    DrawFieldLabel(gui, supply.resultPosition - Vec2{0, 72},
+    DrawFieldLabel(gui, supply.resultPosition - Vec2{0, 88},
                    exploded ? T("EXPLOSION · 1 HP · RADIUS 2 FELDER", "EXPLOSION · 1 HP · 2-CELL RADIUS")
                             : GainsText(supply.result));
 }

@@ -41,7 +41,7 @@ TEST_F(ArenaScreenTest, AnAttackIsCountedDownFoughtAndWrittenToTheBoard) {
     Press(Key::Escape);
     Click(RetreatButtonRect);
     for (const char* count : {"3", "2", "1"}) {
-        EXPECT_EQ(Texts().back().text, count);
+        EXPECT_EQ(FindText(count).text, count);
         EXPECT_TRUE(Shows("AMMO 8"));
         Advance(1);
     }

@@ -41,6 +41,7 @@ void ShowBackdrops(const Camera& camera) {
             driver, {{attacker}, {static_cast<UnitType>(type % PlainTypes)}, rules::Player::P1, false, tile});
         duel.fighters.attacker.position.x = 230;
         duel.fighters.defender.position = {620, 200};
+        duel.fighters.attacker.config.damage = duel.fighters.defender.config.damage = 0.3f;
         ExchangeFire(driver, 1.3);
         camera.Shoot(driver, tile);
     }
