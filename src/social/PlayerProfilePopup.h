@@ -48,6 +48,7 @@ private:
     void UpdateView(const ui::Input& input);
     void Perform(ProfileAction action);
     void SendMessage();
+    void DeletePlayer();
     std::string Title() const;
 
     ViewedPlayer viewed_;

@@ -95,7 +95,6 @@ private:
     Task<AccountStatus> TryGetStatusAsync(std::string playerId);
     Task<> ApplyStatusAsync(std::string playerId, Task<AccountStatus> answer);
     Task<> SetRewardAsync(std::string playerId, std::string rewardId, bool enabled);
-    Task<> DeleteAsync(std::string playerId);
     Task<> SignInAsync();
     Task<> RunInBrowserAsync(Task<> action, Texts texts);
 
