@@ -1,6 +1,5 @@
 #include "game/GameParts.h"
 
-#include "core/Log.h"
 #include "core/ResourceFolder.h"
 #include "game/LeaveConfirmation.h"
 #include "platform/Links.h"
@@ -60,13 +59,16 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
            options.plainMenu),
       soundPopup(audio, [this] { match.state.options.SaveOptions(preferences); }),
       cast(options.dataFolder, ResourcesOf(outside), assets.pictures),
-      campaign(match.state, match.starter, library, cast, preferences, ResourcesOf(outside), assets) {
+      campaign(match.state, match.starter, library, cast, preferences, ResourcesOf(outside), assets),
+      social(services, assets, navigation, outside.clock, outside.scheduler, outside.ids,
+             outside.platform.GetClipboard()) {
     // clang-format on
     WireShell();
     WireBoard();
     WireArena();
     WireCampaign();
-    tasks.Spawn(InitializePlayerProfile());
+    WireSocial();
+    social.startup.InitializePlayerProfile();
 }
 
 void GameParts::WireShell() {
@@ -123,17 +125,6 @@ void GameParts::WireCampaign() {
     menu.Links().openStoryMissionPopup = [this](int chapter) { campaign.OpenStoryMissionPopup(chapter); };
     boardHooks.story = &campaign;
     match.links.storyNames = &cast;
-}
-
-Task<> GameParts::InitializePlayerProfile() {
-    try {
-        co_await services.profile.InitializeAsync();
-    } catch (const std::exception& error) {
-        Log::Warning("[PROFILE] Initialization failed: {}", error.what());
-    }
-    if (navigation.IsShowing(ScreenMode::Menu) && !router.IsOpen(PopupId::MatchSetup) &&
-        !match.starter.TryRestoreActiveMatch())
-        campaign.OpenEpilogueIfDue();
 }
 
 } // namespace zentara::game

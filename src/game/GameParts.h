@@ -11,7 +11,6 @@
 #include "board/VictoryScreen.h"
 #include "campaign/Campaign.h"
 #include "core/Preferences.h"
-#include "core/Task.h"
 #include "game/BuildMenuSettings.h"
 #include "game/GameAudio.h"
 #include "game/GameSetup.h"
@@ -26,6 +25,7 @@
 #include "missions/MissionLibrary.h"
 #include "services/Services.h"
 #include "services/ZentaraUpdateClient.h"
+#include "social/Social.h"
 #include "ui/Gui.h"
 #include "ui/Input.h"
 #include "ui/Question.h"
@@ -75,14 +75,14 @@ struct GameParts {
     campaign::Cast cast;
     campaign::Campaign campaign;
 
-    core::TaskScope tasks;
+    social::Social social;
 
 private:
     void WireShell();
     void WireBoard();
     void WireArena();
     void WireCampaign();
-    Task<> InitializePlayerProfile();
+    void WireSocial();
 };
 
 } // namespace zentara::game

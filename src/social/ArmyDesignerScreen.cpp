@@ -2,7 +2,7 @@
 
 #include "assets/UnitArt.h"
 #include "core/Text.h"
-#include "rules/Names.h"
+#include "rules/UnitRules.h"
 #include "services/IPlayerProfileService.h"
 #include "social/ProfileHooks.h"
 #include "social/ProfileWidgets.h"
@@ -58,7 +58,8 @@ std::string_view ArrowOf(int direction) {
 
 void DrawColorButton(ui::Gui& gui, Rect rect, std::string_view label, std::string_view hex, bool selected) {
     constexpr Color Shade{0.45f, 0.45f, 0.45f};
-    gui.DrawChamferedFrame(rect, ParseArmyColor(hex) * Shade, selected ? ui::MenuYellow : ui::Cyan, selected ? 3 : 1, 5);
+    gui.DrawChamferedFrame(rect, ParseArmyColor(hex) * Shade, selected ? ui::MenuYellow : ui::Cyan, selected ? 3 : 1,
+                           5);
     gui.Label(rect, label, ui::PopupChoiceStyle);
 }
 

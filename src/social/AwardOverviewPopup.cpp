@@ -67,10 +67,9 @@ void AwardOverviewPopup::DrawRow(ui::Gui& gui, const AwardDefinition& award) con
     const std::string condition = award.IsImplemented
                                       ? award.Description.Text()
                                       : T("Keine Vergabebedingung definiert.", "No award condition defined.");
-    const std::string status =
-        award.IsImplemented
-            ? T("AKTIV / LOGISCH EINGEBUNDEN", "ACTIVE / LOGIC CONNECTED")
-            : T("NUR ALS ASSET VORHANDEN / NOCH NICHT IMPLEMENTIERT", "ASSET ONLY / NOT IMPLEMENTED YET");
+    const std::string status = award.IsImplemented ? T("AKTIV / LOGISCH EINGEBUNDEN", "ACTIVE / LOGIC CONNECTED")
+                                                   : T("NUR ALS ASSET VORHANDEN / NOCH NICHT IMPLEMENTIERT",
+                                                       "ASSET ONLY / NOT IMPLEMENTED YET");
 
     constexpr Color RowFill = Rgb(7, 27, 42);
     gui.DrawChamferedFrame({2, 3, AwardOverviewListRect.width - 28, 121}, RowFill, color, 1.5f, 7);

@@ -85,8 +85,8 @@ void ChatRoom::PollIfDue(bool hasFocus) {
     if (Now() < nextPollAt_ || poll_.IsBusy() || action_.IsBusy())
         return;
     const auto retryLater = [this](const std::exception&) {
-        SetStatus(T("Chat nicht erreichbar. Erneuter Versuch in 15 Sekunden.",
-                    "Chat unavailable. Retrying in 15 seconds."));
+        SetStatus(
+            T("Chat nicht erreichbar. Erneuter Versuch in 15 Sekunden.", "Chat unavailable. Retrying in 15 seconds."));
         nextPollAt_ = Now() + PollSecondsAfterFailure;
     };
     poll_.Run(service_.RefreshAsync(tab_ == ChatTab::World && hasFocus), {.onFailure = retryLater},
@@ -130,8 +130,9 @@ std::vector<ChatMessage> ChatRoom::Messages() const {
 
 std::vector<ChatPlayer> ChatRoom::Inbox() const {
     std::vector<ChatMessage> newestFirst(feed_.Private.rbegin(), feed_.Private.rend());
-    std::stable_sort(newestFirst.begin(), newestFirst.end(),
-                     [](const ChatMessage& left, const ChatMessage& right) { return left.SentAtUtc > right.SentAtUtc; });
+    std::stable_sort(newestFirst.begin(), newestFirst.end(), [](const ChatMessage& left, const ChatMessage& right) {
+        return left.SentAtUtc > right.SentAtUtc;
+    });
     std::vector<ChatPlayer> partners;
     for (const ChatMessage& message : newestFirst) {
         ChatPlayer partner = IsLocal(message.SenderId) ? ChatPlayer{message.RecipientId, message.RecipientName}

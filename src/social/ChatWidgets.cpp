@@ -16,7 +16,8 @@ std::string ChatSmileyDisplay(const ui::Gui& gui, std::string_view text) {
 }
 
 std::string ChatMessageDisplayText(const protocol::ChatMessage& message) {
-    const bool isTranslated = message.IsSystem && !(core::IsBlank(message.TextGerman) && core::IsBlank(message.TextEnglish));
+    const bool isTranslated =
+        message.IsSystem && !(core::IsBlank(message.TextGerman) && core::IsBlank(message.TextEnglish));
     return isTranslated ? T(message.TextGerman, message.TextEnglish) : message.Text;
 }
 

@@ -46,7 +46,8 @@ std::vector<ProfileAward> ProfileAwardsByPriority(const PlayerProfileData& profi
     std::vector<ProfileAward> awards;
     for (const protocol::PlayerAwardData& record : profile.Awards) {
         const AwardDefinition* definition = AwardCatalog::TryGet(record.AwardId);
-        const bool hidden = record.AwardId == protocol::PlayerProfileRules::FounderRewardId && !profile.ShowFounderBadge;
+        const bool hidden =
+            record.AwardId == protocol::PlayerProfileRules::FounderRewardId && !profile.ShowFounderBadge;
         if (definition && record.Count > 0 && !hidden)
             awards.push_back({definition, record});
     }

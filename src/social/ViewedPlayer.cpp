@@ -12,7 +12,8 @@ void ViewedPlayer::Load(std::string playerId, Callback onLoaded) {
     Clear();
     shown_ = true;
     profile_.PlayerId = playerId;
-    Run(Activity::Loading, [&] { return LoadAsync(playerId); },
+    Run(
+        Activity::Loading, [&] { return LoadAsync(playerId); },
         {.failure = T("Profil konnte nicht geladen werden.", "Could not load profile."),
          .logPrefix = "[PROFILE] Load failed: "},
         std::move(onLoaded));
@@ -140,7 +141,8 @@ void ViewedPlayer::SetViewedPlayerReward(std::string rewardId, const std::string
 }
 
 void ViewedPlayer::DeleteViewedPlayerAccount(Callback onDeleted) {
-    Run(Activity::Administering, [this] { return profiles_.DeleteAdminAccountAsync(profile_.PlayerId); },
+    Run(
+        Activity::Administering, [this] { return profiles_.DeleteAdminAccountAsync(profile_.PlayerId); },
         {.working = T("Spieler wird gelöscht …", "Deleting player …"),
          .failure = T("Spieler konnte nicht gelöscht werden.", "Could not delete player."),
          .logPrefix = "[PROFILE] Admin delete failed: "},
@@ -160,7 +162,8 @@ void ViewedPlayer::Run(Activity activity, const std::function<Task<>()>& start, 
 
 void ViewedPlayer::Save(const PlayerProfileData& changed, Texts texts, Callback onSaved) {
     if (CanEdit())
-        Run(Activity::Saving, [&] { return SaveAsync(changed); }, std::move(texts), std::move(onSaved));
+        Run(
+            Activity::Saving, [&] { return SaveAsync(changed); }, std::move(texts), std::move(onSaved));
 }
 
 void ViewedPlayer::Apply(PlayerProfileData profile) {
@@ -179,9 +182,9 @@ Task<> ViewedPlayer::LoadAsync(std::string playerId) {
 }
 
 Task<> ViewedPlayer::SaveAsync(PlayerProfileData changed) {
-    PlayerProfileData saved = co_await profiles_.SaveProfileAsync(
-        changed.CommanderProfileId, changed.Bio, changed.Tags, changed.SelectedPrestigeTitleIds,
-        changed.ShowFounderBadge);
+    PlayerProfileData saved =
+        co_await profiles_.SaveProfileAsync(changed.CommanderProfileId, changed.Bio, changed.Tags,
+                                            changed.SelectedPrestigeTitleIds, changed.ShowFounderBadge);
     if (Shows(changed.PlayerId))
         Apply(std::move(saved));
 }

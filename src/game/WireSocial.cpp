@@ -1,0 +1,28 @@
+#include "game/GameParts.h"
+
+namespace zentara::game {
+
+using ui::ScreenMode;
+
+void GameParts::WireSocial() {
+    router.Register(PopupId::CommanderSetup, social.commanderSetup);
+    router.Register(PopupId::Chat, social.chat);
+    router.Register(PopupId::AwardOverview, social.awardOverview);
+    router.Register(ScreenMode::ArmyDesigner, social.armyDesigner, [this](ui::Gui& target) {
+        const auto inert = target.EnabledIf(false);
+        menu.Draw(target);
+        social.profile.Draw(target);
+    });
+
+    menu.Links().openChatPopup = [this] { social.chat.Open(); };
+
+    social.startup.steps.refreshAnnouncements = [this]() -> Task<> {
+        const bool isUndisturbed =
+            navigation.IsShowing(ScreenMode::Menu) && !router.IsOpen(PopupId::MatchSetup) && !social.chat.IsOpen();
+        if (isUndisturbed && !match.starter.TryRestoreActiveMatch())
+            campaign.OpenEpilogueIfDue();
+        co_return;
+    };
+}
+
+} // namespace zentara::game
