@@ -1,9 +1,11 @@
 // Loads a real server on loopback and reports how it held up. Build it with the release preset.
 
+#include "RelayedDuel.h"
 #include "ServerProcess.h"
 #include "core/Clock.h"
 #include "core/Json.h"
 #include "core/Random.h"
+#include "net/WebSocketDialer.h"
 #include "protocol/Leaderboard.h"
 #include "server/Context.h"
 #include "server/Migrations.h"
@@ -27,6 +29,7 @@ struct Settings {
     int connections = 32;
     double seconds = 10;
     int leaderboardEntries = 100'000;
+    int matches = 200;
 };
 
 struct Account {
@@ -121,8 +124,21 @@ void Call(support::RawConnection& connection, const char* function, const JsonOb
 void Report(std::string_view what, std::vector<double> latencies) {
     std::sort(latencies.begin(), latencies.end());
     const auto milliseconds = [&](double share) { return 1000 * latencies.at((latencies.size() - 1) * share); };
-    fmt::print("  {:<18} {:>6} calls   median {:6.2f} ms   99th percentile {:6.2f} ms   worst {:6.2f} ms\n", what,
+    fmt::print("  {:<18} {:>6} times   median {:6.2f} ms   99th percentile {:6.2f} ms   worst {:6.2f} ms\n", what,
                latencies.size(), milliseconds(0.5), milliseconds(0.99), milliseconds(1));
+}
+
+/// Runs `measure(index)` on so many threads and joins the latencies.
+std::vector<double> MeasureInParallel(int threads, const std::function<std::vector<double>(int)>& measure) {
+    std::vector<std::future<std::vector<double>>> shares;
+    for (int index = 0; index < threads; ++index)
+        shares.push_back(std::async(std::launch::async, measure, index));
+    std::vector<double> latencies;
+    for (auto& share : shares) {
+        const std::vector<double> measured = share.get();
+        latencies.insert(latencies.end(), measured.begin(), measured.end());
+    }
+    return latencies;
 }
 
 /// One connection's share of the load. A call's latency counts from when it was due, so falling behind shows.
@@ -158,16 +174,9 @@ void MeasureMenuMix(const Settings& settings) {
 
     const double usedBefore = server.ProcessorSeconds();
     const double start = core::MonotonicSeconds();
-    std::vector<std::future<std::vector<double>>> shares;
-    for (int index = 0; index < settings.connections; ++index) {
-        shares.push_back(std::async(
-            std::launch::async, [&, index] { return CallOnSchedule(settings, server.Url(), accounts, index, start); }));
-    }
-    std::vector<double> latencies;
-    for (auto& share : shares) {
-        const std::vector<double> measured = share.get();
-        latencies.insert(latencies.end(), measured.begin(), measured.end());
-    }
+    const std::vector<double> latencies = MeasureInParallel(settings.connections, [&](int index) {
+        return CallOnSchedule(settings, server.Url(), accounts, index, start);
+    });
 
     const auto calls = static_cast<double>(latencies.size());
     fmt::print("{} accounts: {:.0f} calls a second, {:.0f} µs of server processor time a call, {:.0f} MiB at most\n",
@@ -202,6 +211,42 @@ void MeasureLeaderboard(const Settings& settings) {
     Report("own rank", measure("Leaderboards/GetPlayerScore"));
 }
 
+/// One thread's share of the duels, their steps spread evenly. A message's latency runs from player to player.
+std::vector<double> DuelOnSchedule(const Settings& settings, const std::string& url,
+                                   const std::vector<Account>& accounts, int index, int threads) {
+    net::WebSocketDialer dialer({});
+    std::vector<RelayedDuel> duels;
+    for (int match = index; match < settings.matches; match += threads)
+        duels.emplace_back(dialer, url, accounts[2 * match].token, accounts[2 * match + 1].token);
+
+    std::vector<double> latencies;
+    const double interval = 1.0 / RelayedDuel::StepsPerSecond / static_cast<double>(duels.size());
+    const double start = core::MonotonicSeconds();
+    for (size_t step = 0; core::MonotonicSeconds() < start + settings.seconds; ++step) {
+        const double dueAt = start + static_cast<double>(step) * interval;
+        std::this_thread::sleep_for(std::chrono::duration<double>(dueAt - core::MonotonicSeconds()));
+        duels[step % duels.size()].Step(latencies);
+    }
+    return latencies;
+}
+
+void MeasureRelay(const Settings& settings) {
+    const support::TempFolder folder;
+    const std::vector<Account> accounts = CreateAccounts(folder.Path(), 2 * settings.matches);
+    const ServerProcess server(folder.Path());
+
+    const double usedBefore = server.ProcessorSeconds();
+    const int threads = std::min(settings.connections, settings.matches);
+    const std::vector<double> latencies = MeasureInParallel(
+        threads, [&](int index) { return DuelOnSchedule(settings, server.Url(), accounts, index, threads); });
+
+    const auto messages = static_cast<double>(latencies.size());
+    fmt::print("{} duels: {:.0f} messages a second, {:.0f} µs of server processor time a message, {:.0f} MiB at most\n",
+               settings.matches, messages / settings.seconds, 1e6 * (server.ProcessorSeconds() - usedBefore) / messages,
+               server.PeakMebibytes());
+    Report("player to player", latencies);
+}
+
 } // namespace
 } // namespace zentara::load
 
@@ -214,10 +259,12 @@ int main(int argc, char** argv) try {
     app.add_option("--connections", settings.connections)->check(CLI::PositiveNumber);
     app.add_option("--seconds", settings.seconds)->check(CLI::PositiveNumber);
     app.add_option("--leaderboard", settings.leaderboardEntries, "Entries")->check(CLI::PositiveNumber);
+    app.add_option("--matches", settings.matches, "Duels relayed at once")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     zentara::load::MeasureMenuMix(settings);
     zentara::load::MeasureLeaderboard(settings);
+    zentara::load::MeasureRelay(settings);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
