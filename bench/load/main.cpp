@@ -231,12 +231,14 @@ std::vector<double> DuelOnSchedule(const Settings& settings, const std::string& 
 }
 
 void MeasureRelay(const Settings& settings) {
+    // They poll for their messages: more of them would take the processor from the server.
+    constexpr int DuelThreads = 2;
     const support::TempFolder folder;
     const std::vector<Account> accounts = CreateAccounts(folder.Path(), 2 * settings.matches);
     const ServerProcess server(folder.Path());
 
     const double usedBefore = server.ProcessorSeconds();
-    const int threads = std::min(settings.connections, settings.matches);
+    const int threads = std::min(DuelThreads, settings.matches);
     const std::vector<double> latencies = MeasureInParallel(
         threads, [&](int index) { return DuelOnSchedule(settings, server.Url(), accounts, index, threads); });
 

@@ -154,7 +154,17 @@ void TestServer::Settle() {
     std::vector<FaultyTransport*> transports;
     for (TestPlayer& player : players_)
         transports.push_back(&player.transport);
-    support::Settle(transports, [this] { scheduler_.Update(); });
+    for (const auto& [transport, scheduler] : games_)
+        transports.push_back(transport);
+    support::Settle(transports, [this] {
+        scheduler_.Update();
+        for (const auto& [transport, scheduler] : games_)
+            scheduler->Update();
+    });
+}
+
+void TestServer::Detach(const FaultyTransport& transport) {
+    std::erase_if(games_, [&](const auto& game) { return game.first == &transport; });
 }
 
 void TestServer::RunUntil(const std::function<bool()>& condition) {

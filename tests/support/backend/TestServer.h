@@ -115,8 +115,11 @@ public:
         throw std::logic_error("The task was expected to fail.");
     }
 
-    /// support::Settle for the test players.
+    /// support::Settle for the test players and the attached games.
     void Settle();
+    /// For a game that runs on a scheduler of its own.
+    void Attach(FaultyTransport& transport, core::Scheduler& scheduler) { games_.emplace_back(&transport, &scheduler); }
+    void Detach(const FaultyTransport& transport);
 
     /// Throws if the condition has not come true after a long while.
     void RunUntil(const std::function<bool()>& condition);
@@ -143,6 +146,7 @@ private:
     core::Scheduler scheduler_{clock_};
     net::CurlTransport transport_;
     std::list<TestPlayer> players_;
+    std::vector<std::pair<FaultyTransport*, core::Scheduler*>> games_;
 };
 
 } // namespace zentara::support

@@ -3,15 +3,7 @@
 #include "core/Preferences.h"
 #include "services/ZentaraUpdateClient.h"
 
-#include <thread>
-
 namespace zentara::support {
-namespace {
-
-constexpr double LongestWaitSeconds = 30;
-constexpr std::chrono::microseconds PollInterval{100};
-
-} // namespace
 
 GameDriver::GameDriver(GameDriverOptions options)
     : Driver(options.size), options_(std::move(options)),
@@ -25,10 +17,13 @@ GameDriver::GameDriver(GameDriverOptions options)
 
     core::Preferences preferences(DataFolder() / "preferences.json");
     Localization::Choose(options_.language, preferences);
+    server_.Attach(faultyTransport_, scheduler_);
     Start();
 }
 
-GameDriver::~GameDriver() = default;
+GameDriver::~GameDriver() {
+    server_.Detach(faultyTransport_);
+}
 
 void GameDriver::Restart() {
     game_.reset();
@@ -52,17 +47,8 @@ void GameDriver::Start() {
 
 void GameDriver::UpdateGame() {
     server_.SetTime(std::max(server_.Now(), GetClock().UtcNow()));
-    AwaitAnswers();
+    server_.Settle();
     game_->Update();
-}
-
-void GameDriver::AwaitAnswers() {
-    const double deadline = core::MonotonicSeconds() + LongestWaitSeconds;
-    for (scheduler_.Update(); !transport_.IsIdle(); scheduler_.Update()) {
-        if (core::MonotonicSeconds() > deadline)
-            throw std::runtime_error("The server does not answer.");
-        std::this_thread::sleep_for(PollInterval);
-    }
 }
 
 } // namespace zentara::support

@@ -29,8 +29,8 @@ struct GameDriverOptions {
     bool skipUpdateCheck = true;
 };
 
-/// The real game against the real server, played by a Driver. A frame waits for the server's answers, so the network
-/// takes no time on the clock, and the server's time follows the game's.
+/// The real game against the real server, played by a Driver. A frame waits for the traffic of every game on that
+/// server, so the network takes no time on the clock, and the server's time follows the game's.
 class GameDriver : public Driver {
 public:
     explicit GameDriver(GameDriverOptions options = {});
@@ -51,7 +51,6 @@ public:
 private:
     void Start();
     void UpdateGame();
-    void AwaitAnswers();
 
     /// Hands the driver's frames to whichever game is running.
     class CurrentGame final : public platform::Application {
