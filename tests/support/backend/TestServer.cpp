@@ -31,6 +31,23 @@ Task<net::HttpResponse> FaultyTransport::Send(net::HttpRequest request) {
     const std::string function = request.url.substr(request.url.rfind('/') + 1);
     functions.push_back(function);
 
+    Task<> released;
+    const auto held = std::find_if(held_.begin(), held_.end(), [&](const auto& hold) { return hold.first == function; });
+    if (held != held_.end()) {
+        released = held->second.GetTask();
+        held_.erase(held);
+    }
+    const Task<net::HttpResponse> response = Deliver(function, std::move(request));
+    if (released)
+        co_await released;
+    co_return co_await response;
+}
+
+core::Promise<> FaultyTransport::HoldNext(std::string function) {
+    return held_.emplace_back(std::move(function), core::Promise<>()).second;
+}
+
+Task<net::HttpResponse> FaultyTransport::Deliver(const std::string& function, net::HttpRequest request) {
     const core::Promise<net::HttpResponse> outcome;
     const auto prepared =
         std::find_if(prepared_.begin(), prepared_.end(), [&](const auto& entry) { return entry.first == function; });

@@ -26,6 +26,8 @@ public:
     void AnswerNext(std::string function, net::HttpResponse response);
     /// The next request for the function is refused like this.
     void RefuseNext(std::string function, const protocol::RemoteCallError& error);
+    /// The next request for the function is sent, but its answer is kept back until the promise is resolved.
+    core::Promise<> HoldNext(std::string function);
 
     /// The connection to the relay breaks, and no new one comes about until the link is restored. Calls still work.
     void CutLink() { line.SetCondition(RelayLine::Condition::Cut); }
@@ -43,7 +45,10 @@ public:
     std::vector<std::string> functions;
 
 private:
+    Task<net::HttpResponse> Deliver(const std::string& function, net::HttpRequest request);
+
     net::HttpTransport& real_;
+    std::list<std::pair<std::string, core::Promise<>>> held_;
     std::list<std::pair<std::string, net::HttpResponse>> prepared_;
     std::vector<Task<net::HttpResponse>> underWay_;
 };
