@@ -32,7 +32,8 @@ Task<net::HttpResponse> FaultyTransport::Send(net::HttpRequest request) {
     functions.push_back(function);
 
     Task<> released;
-    const auto held = std::find_if(held_.begin(), held_.end(), [&](const auto& hold) { return hold.first == function; });
+    const auto held =
+        std::find_if(held_.begin(), held_.end(), [&](const auto& hold) { return hold.first == function; });
     if (held != held_.end()) {
         released = held->second.GetTask();
         held_.erase(held);
