@@ -11,6 +11,11 @@ void RequestSlot::Reset() {
     SetStatus({});
 }
 
+void RequestSlot::Cancel() {
+    Reset();
+    tasks_.CancelAll();
+}
+
 void RequestSlot::SetStatus(std::string status) {
     status_ = std::move(status);
     statusIsError_ = false;

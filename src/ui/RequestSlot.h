@@ -35,6 +35,8 @@ public:
 
     /// Frees the slot, empties the status line and drops the answer to come: for closing or leaving a screen.
     void Reset();
+    /// Like Reset, and the requests stop where they wait, so that their answers reach no cache either.
+    void Cancel();
 
     bool IsBusy() const { return busy_; }
     const std::string& Status() const { return status_; }

@@ -58,6 +58,7 @@ public:
 
     Rect Viewport() const { return viewport_; }
     void SetViewport(Rect viewport);
+    void SetOptions(ScrollOptions options) { options_ = options; }
     void SetContentHeight(float height);
 
 private:

@@ -75,6 +75,11 @@ void TextEditor::SetText(std::string_view text) {
         keyboard_->text = text_;
 }
 
+void TextEditor::Follow(std::string_view text) {
+    if (text != text_)
+        SetText(text);
+}
+
 void TextEditor::Insert(std::string_view text) {
     ReplaceSelection(text, InsertLimit());
 }

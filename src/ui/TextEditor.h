@@ -86,6 +86,8 @@ public:
     int Length() const;
     /// Takes the text as it is, with the caret at its end and the view at its start.
     void SetText(std::string_view text);
+    /// For a text that is kept elsewhere and may be changed there: SetText, unless it is the same.
+    void Follow(std::string_view text);
     /// Replaces the selection with as much of the text as there is room for.
     void Insert(std::string_view text);
     /// How many 16-bit units an Insert has room for.
