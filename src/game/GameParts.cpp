@@ -68,6 +68,7 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
     WireArena();
     WireCampaign();
     WireSocial();
+    WireRankings();
     social.startup.InitializePlayerProfile();
 }
 

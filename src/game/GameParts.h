@@ -23,6 +23,7 @@
 #include "game/UpdateNotice.h"
 #include "match/Match.h"
 #include "missions/MissionLibrary.h"
+#include "rankings/RankingsPopup.h"
 #include "services/Services.h"
 #include "services/ZentaraUpdateClient.h"
 #include "social/Social.h"
@@ -76,6 +77,8 @@ struct GameParts {
     campaign::Campaign campaign;
 
     social::Social social;
+    rankings::RankingsPopup rankings{{services.ranking, services.alliances, services.profile, social.own,
+                                      social.profile, assets.pictures, environment.clock}};
 
 private:
     void WireShell();
@@ -83,6 +86,7 @@ private:
     void WireArena();
     void WireCampaign();
     void WireSocial();
+    void WireRankings();
 };
 
 } // namespace zentara::game

@@ -14,7 +14,7 @@ namespace zentara::game {
 struct MenuLinks {
     std::function<void()> openMatchSetup = [] {};
     std::function<void()> openOnlinePopup = [] {};
-    std::function<void()> openRankingsPopup = [] {};
+    std::function<void()> openRankingsPopup;
     std::function<void()> openChatPopup = [] {};
     std::function<void()> openSoundPopup = [] {};
     std::function<void()> openBugReportPopup = [] {};

@@ -31,7 +31,8 @@ std::vector<AllianceRosters::Request> AllianceRosters::Requests() const {
             requests.push_back({invitation.AllianceId, invitation.AllianceName, invitation.Power});
     } else {
         for (const protocol::AllianceApplicationData& applicant : state_.Lists().GetApplications())
-            requests.push_back({applicant.PlayerId, MemberName(applicant.PlayerName, applicant.IsBot), applicant.Power});
+            requests.push_back(
+                {applicant.PlayerId, MemberName(applicant.PlayerName, applicant.IsBot), applicant.Power});
     }
     return requests;
 }

@@ -74,8 +74,7 @@ TEST_F(AlliancesTest, TwoPlayersGoFromFoundingToDisbanding) {
     EXPECT_SHOWS(ann, "LEAVE ALLIANCE");
     Reload(bob);
     EXPECT_SHOWS(bob, "DISBAND ALLIANCE");
-    if (bob.Shows("↓"))
-        PressInRoster(bob, "Ann", ChangeRole);
+    PressInRoster(bob, "Ann", ChangeRole);
     PressInRoster(bob, "Ann", Kick);
     Reload(ann);
     EXPECT_SHOWS(ann, "Not currently in an alliance.");

@@ -191,8 +191,8 @@ TEST_F(PlayerRankingsTest, ChallengesPeopleAndNearbyComputerPlayers) {
     OpenRankings(ann);
     for (int row = 0; row < 9; ++row)
         PressInRow(ann, row, RankingRowChallengeRect);
-    EXPECT_EQ(challenged, (std::vector<std::string>{"Filler1", "Filler2", "Filler3", "Filler4", "Filler5", "Filler6",
-                                                    "Filler8"}));
+    EXPECT_EQ(challenged,
+              (std::vector<std::string>{"Filler1", "Filler2", "Filler3", "Filler4", "Filler5", "Filler6", "Filler8"}));
     EXPECT_SHOWS(ann, "Checking Filler8's online status …");
 
     server.Store().Execute("DELETE FROM standings WHERE player_id = ?", IdOf(ann));
@@ -215,6 +215,35 @@ TEST_F(PlayerRankingsTest, AProfileCoversThePopupUntilEscape) {
 
     ann.Click(RankingsDiscordRect);
     EXPECT_EQ(ann.GetPlatform().GetLinks().opened, std::vector{ann.Game().Parts().linkAddresses.DiscordInviteUrl});
+}
+
+TEST_F(PlayerRankingsTest, TheArmyDesignerLeadsBackToTheProfileOverTheRankings) {
+    support::TestPlayer& administrator = server.AddAdministrator("Root");
+    server.Await(administrator.services.profile.SetRewardAsync(IdOf(ann), "kickstarter-army-colors", true));
+    ann.Restart();
+    OpenRankings(ann);
+    ann.Click(RankingsLeagueRect(1));
+    ann.Click(RankingsProfileRect);
+    ann.ClickText("SET YOUR ARMY COLORS");
+    EXPECT_EQ(ann.CurrentScreen(), ui::ScreenMode::ArmyDesigner);
+    EXPECT_FALSE(Popup().IsOpen());
+
+    ann.Press(Key::Escape);
+    EXPECT_TRUE(ann.Game().Parts().social.profile.IsOpen());
+    ann.Press(Key::Escape);
+    EXPECT_EQ(ann.FindText("SILVER LEAGUE").box.x, RankingsListRect.x);
+}
+
+TEST_F(PlayerRankingsTest, TheVictoryScreenLeadsHere) {
+    match::Match& match = ann.GetMatch();
+    match.state.options.arenaOn = true;
+    match.starter.StartMatch(true);
+    match.state.model.EndMission("Spieler 1 gewinnt");
+    match.ending.ShowVictory();
+    ann.Frame();
+    ann.ClickText("TO RANKINGS");
+    EXPECT_EQ(ann.CurrentScreen(), ui::ScreenMode::Menu);
+    EXPECT_SHOWS(ann, "YOUR RANK");
 }
 
 } // namespace
