@@ -17,6 +17,11 @@ constexpr Rect RowProfileRect{55, 0, 345, RowHeight};
 constexpr MemberButtons RowButtons{{680, 4, 28, 28}, {712, 4, 28, 28}, {744, 4, 28, 28}};
 constexpr ui::Style CentredNoteStyle = ui::RankingMutedStyle.Aligned(ui::Align::MiddleCenter);
 
+void DrawParagraph(ui::Gui& gui, Rect rect, std::string_view text, const ui::Style& style) {
+    const auto clip = gui.Clipped(rect);
+    gui.Label(rect, OnOneLine(text), style.Wrapped().Aligned(ui::Align::UpperLeft));
+}
+
 } // namespace
 
 AllianceDetailsPopup::AllianceDetailsPopup(AllianceState& state, services::AllianceDataSource& source,
@@ -119,11 +124,11 @@ void AllianceDetailsPopup::DrawProfile(ui::Gui& gui) const {
 
     const std::string description = core::IsBlank(alliance_->Description)
                                         ? T("Keine Beschreibung hinterlegt.", "No description provided.")
-                                        : OnOneLine(alliance_->Description);
-    gui.Label({251, 274, 778, 38}, description, ui::RankingMutedStyle.Wrapped().Aligned(ui::Align::UpperLeft));
+                                        : alliance_->Description;
+    DrawParagraph(gui, {251, 271, 778, 40}, description, ui::RankingMutedStyle);
     if (!core::IsBlank(alliance_->MessageToAll))
-        gui.Label({251, 314, 778, 28}, T("HEUTIGES ZIEL: ", "TODAY'S GOAL: ") + OnOneLine(alliance_->MessageToAll),
-                  ui::RankingRowStyle.Wrapped().Aligned(ui::Align::UpperLeft));
+        DrawParagraph(gui, {251, 314, 778, 30}, T("HEUTIGES ZIEL: ", "TODAY'S GOAL: ") + alliance_->MessageToAll,
+                      ui::RankingRowStyle);
 }
 
 void AllianceDetailsPopup::DrawMembers(ui::Gui& gui) {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr AllianceFaction Factions[] = {AllianceFaction::VudeduConfederation, AllianceFaction::DiduriziVeyra};
 constexpr Recruitment Recruitments[] = {Recruitment::Open, Recruitment::Application, Recruitment::Closed};
+constexpr ui::Style CaptionStyle = ui::RankingHeaderStyle.WithSize(12);
 constexpr Color ReadyColor = Rgb(100, 225, 150);
 
 constexpr Rect ButtonOf(AllianceFaction faction) {
@@ -118,7 +119,7 @@ void AllianceForm::Draw(ui::Gui& gui) {
 }
 
 void AllianceForm::DrawCaption(ui::Gui& gui, float top, std::string_view text) const {
-    gui.Label(Placed({940, top, 220, 18}), text, ui::RankingHeaderStyle);
+    gui.Label(Placed({940, top, 220, 18}), text, CaptionStyle);
 }
 
 void AllianceForm::DrawFactions(ui::Gui& gui) const {
@@ -152,7 +153,7 @@ void AllianceForm::DrawRecruitment(ui::Gui& gui) const {
 }
 
 void AllianceForm::DrawBots(ui::Gui& gui) const {
-    gui.Label(Placed({940, 568, 92, 24}), T("Bots erlauben", "Allow bots"), ui::RankingHeaderStyle);
+    gui.Label(Placed({940, 568, 92, 24}), T("Bots erlauben", "Allow bots"), CaptionStyle);
     gui.Button(Placed(AllianceAllowBotsRect), draft_.allowBots ? T("JA", "YES") : T("NEIN", "NO"),
                OptionStyle(draft_.allowBots));
 

@@ -90,9 +90,11 @@ void AllianceRosters::Draw(ui::Gui& gui) {
     if (ShowsMembers())
         DrawAllianceMembers(gui);
     else if (ShowsInvitations())
-        DrawAllianceInvitations(gui);
+        DrawRequests(gui, T("OFFENE EINLADUNGEN", "OPEN INVITATIONS"),
+                     T("Keine offenen Einladungen.", "No open invitations."));
     else
-        DrawAllianceApplications(gui);
+        DrawRequests(gui, T("OFFENE BEWERBUNGEN", "OPEN APPLICATIONS"),
+                     T("Keine offenen Bewerbungen.", "No open applications."));
     gui.Label(Placed({940, 560, 230, 26}), state_.Error(), ColumnStatusStyle.WithColor(ui::MenuRed));
 }
 
@@ -118,20 +120,11 @@ void AllianceRosters::DrawMember(ui::Gui& gui, const protocol::AllianceMemberDat
     RowButtons.Draw(gui, member, state_.CurrentPlayerAllianceRole());
 }
 
-void AllianceRosters::DrawAllianceInvitations(ui::Gui& gui) {
-    gui.Label({940, 242, 220, 20}, T("OFFENE EINLADUNGEN", "OPEN INVITATIONS"), ui::RankingHeaderStyle);
-    DrawRequests(gui, {940, 276, 220, 40}, T("Keine offenen Einladungen.", "No open invitations."));
-}
-
-void AllianceRosters::DrawAllianceApplications(ui::Gui& gui) {
-    gui.Label(Placed(HeadingRect), T("OFFENE BEWERBUNGEN", "OPEN APPLICATIONS"), ui::RankingHeaderStyle);
-    DrawRequests(gui, Placed({940, 310, 220, 40}), T("Keine offenen Bewerbungen.", "No open applications."));
-}
-
-void AllianceRosters::DrawRequests(ui::Gui& gui, Rect emptyRect, std::string_view emptyText) {
+void AllianceRosters::DrawRequests(ui::Gui& gui, std::string_view heading, std::string_view emptyText) {
+    gui.Label(Placed(HeadingRect), heading, ui::RankingHeaderStyle);
     const std::vector<Request> requests = Requests();
     if (requests.empty())
-        return gui.Label(emptyRect, emptyText, ui::RankingMutedStyle);
+        return gui.Label(Placed({940, 310, 220, 40}), emptyText, ui::RankingMutedStyle);
     list_.DrawRows(gui, static_cast<int>(requests.size()), RequestHeight, [&](int row, float top) {
         const auto shift = gui.Translated({0, top});
         gui.Label({4, 2, 138, 20}, requests[row].name, NameStyle);

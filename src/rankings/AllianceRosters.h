@@ -35,9 +35,7 @@ private:
 
     void DrawAllianceMembers(ui::Gui& gui);
     void DrawMember(ui::Gui& gui, const protocol::AllianceMemberData& member) const;
-    void DrawAllianceInvitations(ui::Gui& gui);
-    void DrawAllianceApplications(ui::Gui& gui);
-    void DrawRequests(ui::Gui& gui, Rect emptyRect, std::string_view emptyText);
+    void DrawRequests(ui::Gui& gui, std::string_view heading, std::string_view emptyText);
 
     AllianceState& state_;
     OpenProfile openProfile_;

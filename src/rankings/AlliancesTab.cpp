@@ -116,7 +116,8 @@ void AlliancesTab::Draw(ui::Gui& gui) {
 }
 
 void AlliancesTab::DrawColumn(ui::Gui& gui) {
-    DrawPanelFrame(gui, {926, 202, 258, 442});
+    const bool endsWithFoundButton = ShowsForm() && !state_.PlayerAlliance();
+    DrawPanelFrame(gui, {926, 202, 258, endsWithFoundButton ? 467.0f : 442.0f});
     header_.DrawColumnHead(gui, description_.IsOpen());
     if (ShowsForm())
         form_.Draw(gui);

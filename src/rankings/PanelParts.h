@@ -24,9 +24,14 @@ inline constexpr std::string_view NoValue = "—";
 /// Follows a name that can be pressed.
 inline constexpr std::string_view LinkMark = "  ›";
 
-/// The look of a tab or a choice; also of an arrow, which is selected while it leads somewhere.
+/// The look of a tab or a choice.
 constexpr ui::Style OptionStyle(bool selected) {
     return selected ? ui::DifficultySelectedStyle : ui::DifficultyButtonStyle;
+}
+
+/// For a button that shows one small sign. An arrow is selected while it leads somewhere.
+constexpr ui::Style GlyphStyle(bool selected) {
+    return OptionStyle(selected).WithSize(21);
 }
 
 void DrawPanelFrame(ui::Gui& gui, Rect rect);

@@ -78,7 +78,7 @@ void PeriodSelector::DrawHistoricalRankingPeriodSelector(ui::Gui& gui) const {
         gui.Label({120, 425, 145, 42}, fmt::format("{:02}", month_.month), ui::PopupChoiceStyle);
     for (const Arrow& arrow : Arrows) {
         if (IsShown(arrow))
-            gui.Button(arrow.rect, arrow.step < 0 ? "‹" : "›", OptionStyle(TargetOf(arrow).has_value()));
+            gui.Button(arrow.rect, arrow.step < 0 ? "‹" : "›", GlyphStyle(TargetOf(arrow).has_value()));
     }
 }
 

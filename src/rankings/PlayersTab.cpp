@@ -149,14 +149,14 @@ void PlayersTab::DrawListTitle(ui::Gui& gui) const {
 void PlayersTab::DrawSearch(ui::Gui& gui) {
     search_.Follow(view_.SearchText());
     search_.Draw(gui, T("Spielername suchen …", "Search player name …"));
-    gui.Button(RankingsClearSearchRect, "×", OptionStyle(false));
+    gui.Button(RankingsClearSearchRect, "×", GlyphStyle(false));
 }
 
 void PlayersTab::DrawPageRow(ui::Gui& gui) const {
-    gui.Button(RankingsPreviousPageRect, "‹", OptionStyle(CanTurnPage(-1)));
+    gui.Button(RankingsPreviousPageRect, "‹", GlyphStyle(CanTurnPage(-1)));
     gui.Label({952, 642, 140, 28}, T("SEITE {} / {}", "PAGE {} / {}", view_.PageIndex() + 1, view_.TotalPages()),
               ui::ControlHintStyle);
-    gui.Button(RankingsNextPageRect, "›", OptionStyle(CanTurnPage(1)));
+    gui.Button(RankingsNextPageRect, "›", GlyphStyle(CanTurnPage(1)));
 }
 
 } // namespace zentara::rankings

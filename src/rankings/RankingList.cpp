@@ -16,7 +16,8 @@ constexpr Rect RowRect{0, 0, 810, RankingRowHeight};
 constexpr Rect BadgeRect{120, 4, 30, 30};
 constexpr Rect NameBesideBadgeRect{154, 3, 134, 32};
 constexpr Rect LeagueCellRect{330, 5, 150, 28};
-constexpr Rect StatusRect{390, 414, 740, 64};
+constexpr Rect StatusInEmptyListRect{390, 414, 740, 64};
+constexpr Rect StatusUnderListRect{352, 637, 500, 38};
 constexpr float RoomAboveComingRow = 0.45f * RankingsListRect.height;
 constexpr int PodiumPlaces = 3;
 constexpr int ActionIconCount = 3;
@@ -152,7 +153,7 @@ void RankingList::DrawPlayer(ui::Gui& gui, const Entry& entry, bool own) const {
     if (view_.IsDirectChallengeCandidate(entry))
         DrawRankingChallengeButton(gui, RankingRowChallengeRect, pictures_.Get(assets::Picture::BoardActionIcons));
     if (alliances_.IsAllianceInviteCandidate(entry))
-        gui.Button(RankingRowInviteRect, "+", OptionStyle(true));
+        gui.Button(RankingRowInviteRect, "+", GlyphStyle(true));
     if (entry.ShowFounderBadge)
         assets::DrawSpriteFitted(gui, BadgeRect, pictures_.FounderBadge());
 
@@ -175,14 +176,10 @@ void RankingList::DrawAffiliation(ui::Gui& gui, const Entry& entry) const {
 }
 
 void RankingList::DrawStatus(ui::Gui& gui) const {
-    const std::string text = StatusText();
-    if (text.empty())
-        return;
-    if (!view_.CurrentRankingEntries().empty()) {
-        const float width = std::min(gui.TextWidth(text, ui::PopupChoiceStyle), StatusRect.width);
-        DrawPanelFrame(gui, Rect::Around(StatusRect.Centre(), width, StatusRect.height).Inset(-20, 0));
-    }
-    gui.Label(StatusRect, text, ui::PopupChoiceStyle);
+    if (view_.CurrentRankingEntries().empty())
+        gui.Label(StatusInEmptyListRect, StatusText(), ui::PopupChoiceStyle);
+    else
+        gui.Label(StatusUnderListRect, StatusText(), ui::SmallStyle.Bold().WithColor(ui::MenuYellow));
 }
 
 } // namespace zentara::rankings

@@ -191,12 +191,12 @@ TEST_F(AlliancesTest, TheDetailsShowOnlyTheAllianceLastOpened) {
     Found(bob, {.name = "Blue Guard", .tag = "BG"});
     Found(server.AddPlayer("Cem"), {.name = "Red Hand", .tag = "RH"});
     OpenAlliances(ann);
-    ann.Transport().HoldNext("GetAllianceDetails");
+    HoldNext("GetAllianceDetails");
     ann.ClickText("Blue Guard");
     EXPECT_SHOWS(ann, "Loading members …");
     ann.Click(AllianceDetailsCloseRect);
     ann.ClickText("Red Hand");
-    ReleaseAnswers(ann);
+    ReleaseAnswer();
     EXPECT_SHOWS(ann, "Leader: Cem");
     EXPECT_HIDES(ann, "Bob");
     ann.Click(AllianceDetailsCloseRect);
@@ -212,12 +212,12 @@ TEST_F(AlliancesTest, TheDetailsShowOnlyTheAllianceLastOpened) {
 
 TEST_F(AlliancesTest, ASlowOrAbsentServerLeavesNothingStuck) {
     OpenRankings(ann);
-    ann.Transport().HoldNext("GetAlliances");
+    HoldNext("GetAlliances");
     Reload(ann);
     Reload(ann);
     EXPECT_SHOWS(ann, "Loading alliances …");
     EXPECT_EQ(CallsOf(ann, "GetAlliances"), 1);
-    ReleaseAnswers(ann);
+    ReleaseAnswer();
 
     ann.Transport().offline = true;
     Reload(ann);
@@ -226,12 +226,12 @@ TEST_F(AlliancesTest, ASlowOrAbsentServerLeavesNothingStuck) {
     EXPECT_SHOWS(ann, "Alliance creation failed. Please try again.");
 
     ann.Transport().offline = false;
-    ann.Transport().HoldNext("CreateAlliance");
+    HoldNext("CreateAlliance");
     ann.Click(AllianceCreateRect);
     ann.Click(AllianceCreateRect);
     EXPECT_SHOWS(ann, "Founding alliance …");
     EXPECT_EQ(CallsOf(ann, "CreateAlliance"), 2);
-    ReleaseAnswers(ann);
+    ReleaseAnswer();
     EXPECT_SHOWS(ann, "Alliance leader");
 }
 
@@ -256,10 +256,10 @@ TEST_F(AlliancesTest, TheHistoryShowsThePeriodChosenLast) {
     ann.Click(RankingsDiscordRect);
     EXPECT_TRUE(ann.GetPlatform().GetLinks().opened.empty());
 
-    ann.Transport().HoldNext("GetMonthlyRankingHistory");
+    HoldNext("GetMonthlyRankingHistory");
     ann.Click(RankingsPeriodRect(1));
     ann.Click(RankingsPeriodRect(2));
-    ReleaseAnswers(ann);
+    ReleaseAnswer();
     EXPECT_SHOWS(ann, "Alliance ranking unavailable.");
     EXPECT_HIDES(ann, "Blue Guard");
 }

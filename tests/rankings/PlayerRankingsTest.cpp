@@ -54,9 +54,9 @@ TEST_F(PlayerRankingsTest, MyRankFindsTheOwnRowOnceItsPageArrives) {
     EXPECT_SHOWS(ann, "No player found.");
     EXPECT_HIDES(ann, "PAGE");
 
-    ann.Transport().HoldNext("GetScores");
+    HoldNext("GetScores");
     ann.Click(RankingsMyRankRect);
-    ReleaseAnswers(ann);
+    ReleaseAnswer();
     EXPECT_SHOWS(ann, "PAGE 3 / 5");
     EXPECT_HIDES(ann, "nobody");
     EXPECT_NEAR(ann.FindText("Ann · YOU").box.y, RankingsListRect.y + 147 + RankingRowNameRect.y, 1);
@@ -66,15 +66,15 @@ TEST_F(PlayerRankingsTest, KeysTypedDuringASearchMakeOneMoreSearch) {
     PlaceAnnBehind(1, 30);
     OpenRankings(ann);
     const int before = CallsOf(ann, "GetScores");
-    ann.Transport().HoldNext("GetScores");
+    HoldNext("GetScores");
     Replace(ann, RankingsSearchRect, "l");
     ann.Type("ER27");
-    ann.Transport().HoldNext("GetScores");
-    ReleaseAnswers(ann);
+    HoldNext("GetScores");
+    ReleaseAnswer();
     EXPECT_SHOWS(ann, "Loading ranking …");
     EXPECT_HIDES(ann, "SEARCH RESULTS");
 
-    ReleaseAnswers(ann);
+    ReleaseAnswer();
     EXPECT_EQ(CallsOf(ann, "GetScores") - before, 2);
     EXPECT_SHOWS(ann, "Filler27");
     EXPECT_HIDES(ann, "Filler1");
@@ -85,14 +85,14 @@ TEST_F(PlayerRankingsTest, KeysTypedDuringASearchMakeOneMoreSearch) {
 TEST_F(PlayerRankingsTest, AnAnswerFromBeforeTheClosingIsDropped) {
     PlaceAnnBehind(1, 5);
     OpenRankings(ann);
-    ann.Transport().HoldNext("GetScores");
+    HoldNext("GetScores");
     ann.Click(RankingsLeagueRect(1));
     ann.Press(Key::Escape);
     EXPECT_HIDES(ann, "YOUR RANK");
 
     OpenRankings(ann);
     EXPECT_HIDES(ann, "Loading");
-    ReleaseAnswers(ann);
+    ReleaseAnswer();
     EXPECT_SHOWS(ann, "Filler3");
 }
 
@@ -173,12 +173,12 @@ TEST_F(PlayerRankingsTest, ARefreshAskedForDuringANameSaveRunsAfterIt) {
     PlaceAnnBehind(1, 1001);
     OpenRankings(ann);
     AskForName("Bob");
-    ann.Transport().HoldNext("ChangeDisplayName");
+    HoldNext("ChangeDisplayName");
     ann.Click(ui::ConfirmYesRect);
     ann.Click(RankingsLeagueRect(1));
     EXPECT_SHOWS(ann, "Loading ranking …");
 
-    ReleaseAnswers(ann);
+    ReleaseAnswer();
     EXPECT_SHOWS(ann, "Filler1001");
     EXPECT_SHOWS(ann, "This in-game name is already taken.");
 }

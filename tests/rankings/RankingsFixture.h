@@ -44,9 +44,13 @@ protected:
         return static_cast<int>(std::count(called.begin(), called.end(), function));
     }
 
-    static void ReleaseAnswers(GameDriver& player) {
-        player.Transport().ReleaseAnswers();
-        player.Frame();
+    void HoldNext(std::string function) { held.push_back(ann.Transport().HoldNext(std::move(function))); }
+
+    /// Lets the oldest of Ann's held answers through.
+    void ReleaseAnswer() {
+        held.front().Resolve();
+        held.erase(held.begin());
+        ann.Frame();
     }
 
     static void PassDays(GameDriver& player, double days) { player.Frame(days * 24 * 60 * 60); }
@@ -59,6 +63,7 @@ protected:
     support::LogCapture log;
     support::TestServer server;
     GameDriver ann{{.name = "Ann", .server = &server}};
+    std::vector<core::Promise<>> held;
 };
 
 } // namespace zentara::rankings

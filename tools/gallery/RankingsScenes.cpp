@@ -60,6 +60,9 @@ void ShowPlayers(const Camera& camera) {
     driver.Click(AlliancesTabRect);
     driver.Click(RankingsTabRect);
     camera.Shoot(driver);
+    driver.Click(RankingsProfileRect);
+    camera.Shoot(driver, "profile");
+    driver.Press(platform::Key::Escape);
     driver.Click(RankingsSaveNameRect);
     camera.Shoot(driver, "notice");
     driver.Click(RankingsPlayerNameRect);
