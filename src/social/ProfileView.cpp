@@ -142,8 +142,8 @@ void ProfileView::Draw(ui::Gui& gui) const {
     pictures_.DrawCommanderProfileImage(gui, PlayerProfilePortraitRect, profile.CommanderProfileId);
     gui.Label({515, 84, 420, 44}, profile.DisplayName, ui::PopupTitleStyle.Wrapped(false));
     DrawAlliance(gui);
-    gui.Label({500, 198, 520, 38}, core::Join(ProfilePrestigeTitleLabels(profile), " · "),
-              ui::RankingMutedStyle.Wrapped());
+    gui.Label({500, 201, 520, 33}, core::Join(ProfilePrestigeTitleLabels(profile), " · "),
+              ui::RankingMutedStyle.WithSize(14).Wrapped());
 
     gui.Label({500, 235, 480, 22}, "BIO", ui::RankingHeaderStyle);
     DrawBio(gui);

@@ -46,7 +46,7 @@ void DrawAwardIcon(ui::Gui& gui, const assets::Pictures& pictures, Rect rect, co
 
     std::string title = award.definition->Name.Text();
     if (showName) {
-        gui.Label({rect.x - 4, iconRect.Bottom(), rect.width + 8, AwardNameHeight}, title,
+        gui.Label({rect.x + 2, iconRect.Bottom(), rect.width - 4, AwardNameHeight}, title,
                   award.IsEarned() ? AwardNameStyle : UnearnedNameStyle);
     }
     if (award.record.Count > 1) {
