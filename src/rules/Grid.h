@@ -30,7 +30,7 @@ private:
 
     size_t Index(GridPos cell) const {
         assert(cell.Row >= 0 && cell.Row < size_ && cell.Col >= 0 && cell.Col < size_);
-        return static_cast<size_t>(cell.Row * size_ + cell.Col);
+        return static_cast<size_t>(cell.Row) * static_cast<size_t>(size_) + static_cast<size_t>(cell.Col);
     }
 
     int size_ = 0;

@@ -191,7 +191,7 @@ ZentarisModelSnapshot ZentarisModel::CaptureState() {
         .Cells = {},
         .OfficerDeployments = {},
     };
-    snapshot.Cells.reserve(static_cast<size_t>(rows_ * columns_));
+    snapshot.Cells.reserve(static_cast<size_t>(rows_) * static_cast<size_t>(columns_));
     for (const GridPos cell : Cells()) {
         snapshot.Cells.emplace_back(CaptureCell(*this, cell));
     }

@@ -8,6 +8,7 @@
 #include "rules/Snapshot.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fmt/core.h>
 
 namespace zentara::selfplay {
@@ -65,7 +66,7 @@ int PlaySeries(const Options& options) {
 } // namespace
 } // namespace zentara::selfplay
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     zentara::selfplay::Options options;
     CLI::App app("Lets the computer play against itself and checks the rules after every action.");
     app.add_option("--matches", options.matches, "Number of matches")->check(CLI::PositiveNumber);
@@ -75,4 +76,7 @@ int main(int argc, char** argv) {
     app.add_option("--dump", options.dumpFolder, "Folder for each match's last state and hash");
     CLI11_PARSE(app, argc, argv);
     return zentara::selfplay::PlaySeries(options);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return EXIT_FAILURE;
 }
