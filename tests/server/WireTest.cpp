@@ -91,7 +91,10 @@ TEST(StorageTest, AFaultInTheMiddleOfACallUndoesAllOfIt) {
 TEST(StorageTest, ANewerOrDamagedDatabaseIsLeftAlone) {
     const support::TempFolder folder;
     const std::string file = DatabaseFileIn(folder.Path());
-    Database(file).Execute("PRAGMA user_version = 9999");
+    {
+        Database newer(file);
+        newer.Execute("PRAGMA user_version = 9999");
+    }
     EXPECT_THROW(Server({.dataFolder = folder.Path()}), std::runtime_error);
 
     const std::string garbage(4096, 'x');
