@@ -64,4 +64,16 @@ std::string ToHex(std::string_view bytes) {
     return text;
 }
 
+std::string EscapeUriData(std::string_view bytes) {
+    constexpr std::string_view Unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string escaped;
+    for (const char byte : bytes) {
+        if (Unreserved.find(byte) != std::string_view::npos)
+            escaped += byte;
+        else
+            escaped += '%' + ToHex({&byte, 1});
+    }
+    return escaped;
+}
+
 } // namespace zentara::core

@@ -15,4 +15,7 @@ std::optional<std::string> FromBase64(std::string_view text);
 /// Two upper-case hexadecimal digits a byte.
 std::string ToHex(std::string_view bytes);
 
+/// For a value inside a link: every byte but letters, digits and "-._~" as "%" and two hexadecimal digits.
+std::string EscapeUriData(std::string_view bytes);
+
 } // namespace zentara::core

@@ -60,6 +60,7 @@ public:
     void SetViewport(Rect viewport);
     void SetOptions(ScrollOptions options) { options_ = options; }
     void SetContentHeight(float height);
+    void SetKeys(ScrollKeys keys) { options_.keys = keys; }
 
 private:
     enum class Grip : std::int32_t { None, Content, Bar };

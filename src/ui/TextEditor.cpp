@@ -134,7 +134,7 @@ void TextEditor::UpdatePointer(const Input& input) {
 
     const bool selectsAll = options_.selectsAllOnFocus && !(focused_ && options_.pressSetsCaret);
     Focus();
-    if (options_.pressSetsCaret && !selectsAll) {
+    if (options_.pressSetsCaret && !selectsAll && !options_.masked) {
         const Rect box = TextBox(input.GetFonts(), text_).Moved(-sideScroll_, 0);
         MoveCursor(input.GetFonts().IndexAt(text_, Format(), box, *pressOnText), false);
     }
@@ -233,7 +233,7 @@ void TextEditor::PressEnter() {
 void TextEditor::Copy(const Input& input, bool cut) {
     const std::string_view copied =
         SelectedText(text_, anchor_, cursor_, options_.copying == Copying::SelectionOrWhole);
-    if (options_.copying == Copying::None || copied.empty())
+    if (options_.copying == Copying::None || options_.masked || copied.empty())
         return;
     input.GetClipboard().SetText(copied);
     if (!cut)

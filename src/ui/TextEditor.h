@@ -47,6 +47,7 @@ struct TextEditorOptions {
     bool selectsAllOnFocus = false;
     Copying copying = Copying::Selection;
     bool cuts = true;
+    bool masked = false; ///< For a secret: it shows as asterisks and cannot be copied out.
     EnterKey enter = EnterKey::Usual;
     bool tabBlurs = false;
     bool blursOnOutsidePress = true;

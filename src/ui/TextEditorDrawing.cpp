@@ -27,7 +27,7 @@ constexpr SelectionMarks MarksFor(Selecting selecting) {
 } // namespace
 
 std::string TextEditor::DisplayText() const {
-    std::string shown = text_;
+    std::string shown = options_.masked ? std::string(text_.size(), '*') : text_;
     if (HasSelection()) {
         const TextRange range = TextSelectionRange(anchor_, cursor_);
         shown.insert(range.end, MarksFor(options_.selecting).end);

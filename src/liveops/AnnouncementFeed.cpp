@@ -1,0 +1,124 @@
+#include "liveops/AnnouncementFeed.h"
+
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "core/Text.h"
+#include "services/ZentaraAnnouncementService.h"
+
+#include <algorithm>
+
+namespace zentara::liveops {
+namespace {
+
+bool Lists(const auto& announcements, const std::string& id) {
+    return std::any_of(announcements.begin(), announcements.end(), [&](const auto& other) { return other.Id == id; });
+}
+
+} // namespace
+
+Task<> AnnouncementFeed::Start() {
+    profileInitializationComplete_ = true;
+    return RefreshAnnouncementsAsync();
+}
+
+void AnnouncementFeed::Update() {
+    if (profileInitializationComplete_ && !announcementBusy_ && IsPollDue())
+        tasks_.Spawn(RefreshAnnouncementsAsync());
+    ShowNextAnnouncement();
+}
+
+bool AnnouncementFeed::BlockGameplayIfMaintenance() {
+    const bool blocked = gameplayBlocked_;
+    if (!announcementsInitialized_ || IsPollDue())
+        tasks_.Spawn(RefreshAnnouncementsAsync());
+    if (blocked)
+        ShowBlockingMaintenance();
+    return blocked;
+}
+
+void AnnouncementFeed::ConfirmAndCloseAnnouncement() {
+    if (currentAnnouncement_ && !announcementBusy_)
+        tasks_.Spawn(ConfirmAsync(currentAnnouncement_->Id));
+}
+
+bool AnnouncementFeed::IsPollDue() const {
+    return clock_.UnscaledTime() >= nextAnnouncementPollAt_;
+}
+
+Task<> AnnouncementFeed::RefreshAnnouncementsAsync() {
+    if (announcementBusy_)
+        co_return;
+    try {
+        const protocol::ZentaraAnnouncementFeed feed = co_await WhileBusy(service_.RefreshAsync());
+        ApplyAnnouncementFeed(feed);
+    } catch (const std::exception& error) {
+        Log::Warning("[ANNOUNCEMENTS] Refresh failed: {}", error.what());
+    }
+    nextAnnouncementPollAt_ = clock_.UnscaledTime() + PollSeconds;
+}
+
+Task<> AnnouncementFeed::ConfirmAsync(std::string id) {
+    try {
+        co_await WhileBusy(service_.ConfirmAsync(id));
+    } catch (const std::exception& error) {
+        Log::Warning("[ANNOUNCEMENTS] Confirmation failed: {}", error.what());
+    }
+    if (currentAnnouncement_ && currentAnnouncement_->Id == id)
+        currentAnnouncement_.reset();
+    ShowNextAnnouncement();
+}
+
+void AnnouncementFeed::ApplyAnnouncementFeed(const protocol::ZentaraAnnouncementFeed& feed) {
+    const bool blockStarts = feed.GameplayBlocked && !gameplayBlocked_;
+    gameplayBlocked_ = feed.GameplayBlocked;
+    blockingMaintenance_ = feed.BlockingMaintenance;
+    announcementsInitialized_ = true;
+    nextAnnouncementPollAt_ = clock_.UnscaledTime() + PollSeconds;
+
+    if (currentAnnouncement_ && !Lists(feed.Announcements, currentAnnouncement_->Id))
+        currentAnnouncement_.reset();
+    QueueUnseen(feed.Announcements);
+    if (blockStarts) {
+        if (hooks.onBlockStarted)
+            hooks.onBlockStarted();
+        ShowBlockingMaintenance();
+    }
+    ShowNextAnnouncement();
+    ContinueLoginAfterAnnouncementCheck();
+}
+
+void AnnouncementFeed::QueueUnseen(const std::vector<Announcement>& announcements) {
+    pendingAnnouncements_.clear();
+    for (const Announcement& announcement : announcements) {
+        const std::string& id = announcement.Id;
+        if (!core::IsBlank(id) && !shownAnnouncementIds_.contains(id) && !Lists(pendingAnnouncements_, id))
+            pendingAnnouncements_.push_back(announcement);
+    }
+}
+
+void AnnouncementFeed::ShowNextAnnouncement() {
+    if (!currentAnnouncement_ && !pendingAnnouncements_.empty() && hooks.isPlayerIdle())
+        Show(pendingAnnouncements_.front());
+}
+
+void AnnouncementFeed::ShowBlockingMaintenance() {
+    if (blockingMaintenance_)
+        Show(*blockingMaintenance_);
+}
+
+void AnnouncementFeed::Show(Announcement announcement) {
+    std::erase_if(pendingAnnouncements_, [&](const Announcement& queued) { return queued.Id == announcement.Id; });
+    shownAnnouncementIds_.insert(announcement.Id);
+    currentAnnouncement_ = std::move(announcement);
+    ++showCount_;
+}
+
+void AnnouncementFeed::ContinueLoginAfterAnnouncementCheck() {
+    if (loginContinuationCompleted_ || gameplayBlocked_ || !profileInitializationComplete_)
+        return;
+    loginContinuationCompleted_ = true;
+    if (hooks.isPlayerIdle())
+        hooks.continueLogin();
+}
+
+} // namespace zentara::liveops
