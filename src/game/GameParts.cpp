@@ -69,6 +69,7 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
     WireCampaign();
     WireSocial();
     WireRankings();
+    WireLiveOperations();
     social.startup.InitializePlayerProfile();
 }
 
@@ -91,7 +92,6 @@ void GameParts::WireShell() {
     links.audioEnabled = [this] { return audio.Settings().AudioEnabled(); };
     links.chatAgeEligible = [this] { return services.profile.IsChatAgeEligible(); };
     links.isCheckingForUpdates = [this] { return updates.IsChecking(); };
-    links.adminMenuVisible = [this] { return !buildSettings.HideAdminMenu; };
 }
 
 void GameParts::WireBoard() {

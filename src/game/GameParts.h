@@ -21,9 +21,11 @@
 #include "game/ScreenRouter.h"
 #include "game/SoundPopup.h"
 #include "game/UpdateNotice.h"
+#include "liveops/LiveOperations.h"
 #include "match/Match.h"
 #include "missions/MissionLibrary.h"
 #include "rankings/RankingsPopup.h"
+#include "platform/Platform.h"
 #include "services/Services.h"
 #include "services/ZentaraUpdateClient.h"
 #include "social/Social.h"
@@ -80,6 +82,11 @@ struct GameParts {
     rankings::RankingsPopup rankings{{services.ranking, services.alliances, services.profile, social.own,
                                       social.profile, assets.pictures, environment.clock}};
 
+    liveops::LiveOperations liveOps{{navigation, services, preferences, environment.clock, environment.ids,
+                                     environment.platform.GetResources().Folder(), assets.pictures,
+                                     environment.platform.GetLinks(), cast, social.profile,
+                                     linkAddresses.SupportMailAddress, buildSettings.HideAdminMenu}};
+
 private:
     void WireShell();
     void WireBoard();
@@ -87,6 +94,7 @@ private:
     void WireCampaign();
     void WireSocial();
     void WireRankings();
+    void WireLiveOperations();
 };
 
 } // namespace zentara::game

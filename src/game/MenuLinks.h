@@ -17,8 +17,8 @@ struct MenuLinks {
     std::function<void()> openRankingsPopup;
     std::function<void()> openChatPopup = [] {};
     std::function<void()> openSoundPopup = [] {};
-    std::function<void()> openBugReportPopup = [] {};
-    std::function<void()> openAdminMenu = [] {};
+    std::function<void()> openBugReportPopup;
+    std::function<void()> openAdminMenu;
     std::function<void()> openStoryPopup = [] {};
     std::function<void(int chapter)> openStoryMissionPopup = [](int) {};
 
@@ -26,8 +26,8 @@ struct MenuLinks {
     std::function<bool()> chatAgeEligible;
     std::function<bool()> isCheckingForUpdates;
     std::function<bool()> adminMenuVisible;
-    std::function<int()> unreadAdminBugReportCount = [] { return 0; };
-    std::function<void(ui::Gui&, Rect box)> drawKickstarterCredits = [](ui::Gui&, Rect) {};
+    std::function<int()> unreadAdminBugReportCount;
+    std::function<void(ui::Gui&, Rect box)> drawKickstarterCredits;
 };
 
 } // namespace zentara::game

@@ -15,14 +15,6 @@ void GameParts::WireSocial() {
     });
 
     menu.Links().openChatPopup = [this] { social.chat.Open(); };
-
-    social.startup.steps.refreshAnnouncements = [this]() -> Task<> {
-        const bool isUndisturbed =
-            navigation.IsShowing(ScreenMode::Menu) && !router.IsOpen(PopupId::MatchSetup) && !social.chat.IsOpen();
-        if (isUndisturbed && !match.starter.TryRestoreActiveMatch())
-            campaign.OpenEpilogueIfDue();
-        co_return;
-    };
 }
 
 } // namespace zentara::game

@@ -77,6 +77,7 @@ void ZentarisGame::RunTimers() {
     game.boardScreen.Advance(game.environment.clock.UnscaledDeltaTime());
     if (game.navigation.IsShowing(ScreenMode::Board))
         game.match.autosave.SaveIfDue();
+    game.liveOps.Update();
 }
 
 void ZentarisGame::RouteInput() {

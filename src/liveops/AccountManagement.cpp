@@ -56,7 +56,8 @@ std::string FormatAccountStatus(const protocol::AdminPlayerAccountListEntryData&
         const int days = core::CeilToInt(account.DeletionDueAtUtc->SecondsSince(now) / SecondsPerDay);
         return days <= 0 ? T("LÖSCHUNG FÄLLIG", "DELETION DUE") : T("LÖSCHUNG IN {} T.", "DELETE IN {} D", days);
     }
-    return account.IsPermanentlyBanned || account.BanExpiresAtUtc > now ? T("GESPERRT", "BANNED") : T("AKTIV", "ACTIVE");
+    return account.IsPermanentlyBanned || account.BanExpiresAtUtc > now ? T("GESPERRT", "BANNED")
+                                                                        : T("AKTIV", "ACTIVE");
 }
 
 AccountManagement::AccountManagement(ui::Navigation& navigation, services::IPlayerProfileService& profiles,
@@ -100,15 +101,16 @@ void AccountManagement::UpdateLoadButtons(const ui::Input& input) {
 void AccountManagement::RefreshAccountManagement(int pageIndex) {
     if (request_.IsBusy())
         return;
-    request_.Run(profiles_.GetAdminPlayerAccountsAsync(core::Trim(search_.Text()), pageIndex, AccountManagementPageSize),
-                 {.working = T("Konten werden geladen …", "Loading accounts …"),
-                  .failure = T("Konten konnten nicht geladen werden.", "Could not load accounts."),
-                  .logPrefix = "[ACCOUNT MANAGEMENT] Load failed: "},
-                 [this](protocol::AdminPlayerAccountPageData page) {
-                     page_ = std::move(page);
-                     if (page_.TotalCount == 0)
-                         request_.SetStatus(T("Keine passenden Konten gefunden.", "No matching accounts found."));
-                 });
+    request_.Run(
+        profiles_.GetAdminPlayerAccountsAsync(core::Trim(search_.Text()), pageIndex, AccountManagementPageSize),
+        {.working = T("Konten werden geladen …", "Loading accounts …"),
+         .failure = T("Konten konnten nicht geladen werden.", "Could not load accounts."),
+         .logPrefix = "[ACCOUNT MANAGEMENT] Load failed: "},
+        [this](protocol::AdminPlayerAccountPageData page) {
+            page_ = std::move(page);
+            if (page_.TotalCount == 0)
+                request_.SetStatus(T("Keine passenden Konten gefunden.", "No matching accounts found."));
+        });
 }
 
 std::size_t AccountManagement::RowCount() const {
@@ -139,7 +141,8 @@ void AccountManagement::DrawRows(ui::Gui& gui) const {
     const UtcTime now = clock_.UtcNow();
     for (std::size_t row = 0; row < RowCount(); ++row) {
         const protocol::AdminPlayerAccountListEntryData& account = page_.Accounts[row];
-        const std::string name = core::IsBlank(account.DisplayName) ? T("(ohne Namen)", "(unnamed)") : account.DisplayName;
+        const std::string name =
+            core::IsBlank(account.DisplayName) ? T("(ohne Namen)", "(unnamed)") : account.DisplayName;
         const float y = AccountManagementOpenRect(row).y;
         gui.DrawSolidRect({150, y - 2, 980, 40}, row % 2 == 0 ? Rgb(9, 31, 47, 235) : Rgb(6, 24, 38, 235));
         gui.Label({160, y + 3, 165, 28}, name, ui::RankingRowStyle);

@@ -4,6 +4,9 @@
 #include "protocol/AccountAdministration.h"
 #include "ui/RequestSlot.h"
 
+namespace zentara::core {
+class Clock;
+}
 namespace zentara::services {
 class IPlayerProfileService;
 }

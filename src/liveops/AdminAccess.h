@@ -16,8 +16,10 @@ public:
 
     bool AdminMenuVisible() const { return !hideAdminMenuInBuild_ || adminMenuAuthorized_; }
 
-    /// After every sign-in. Never fails: without an answer the menu stays hidden.
+    /// At start-up. Never fails: without an answer the menu stays hidden.
     Task<> RefreshAdminMenuAccess();
+    /// After a switch of account.
+    void SetAuthorized(bool authorized) { adminMenuAuthorized_ = authorized; }
 
 private:
     services::IPlayerProfileService& profile_;

@@ -10,6 +10,9 @@
 namespace zentara::assets {
 class Pictures;
 }
+namespace zentara::core {
+class Clock;
+}
 namespace zentara::services {
 class ZentaraAnnouncementService;
 }

@@ -16,9 +16,9 @@ bool Lists(const auto& announcements, const std::string& id) {
 
 } // namespace
 
-Task<> AnnouncementFeed::Start() {
+void AnnouncementFeed::Start() {
     profileInitializationComplete_ = true;
-    return RefreshAnnouncementsAsync();
+    tasks_.Spawn(RefreshAnnouncementsAsync());
 }
 
 void AnnouncementFeed::Update() {

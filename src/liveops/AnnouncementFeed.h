@@ -36,8 +36,8 @@ public:
     AnnouncementFeed(services::ZentaraAnnouncementService& service, const core::Clock& clock)
         : service_(service), clock_(clock) {}
 
-    /// For the end of the profile's start-up: fetches the first feed and begins to poll. Never fails.
-    Task<> Start();
+    /// For the end of the profile's start-up: fetches the first feed and begins to poll.
+    void Start();
     bool IsStarted() const { return profileInitializationComplete_; }
     /// Each frame.
     void Update();

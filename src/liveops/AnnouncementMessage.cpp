@@ -29,7 +29,8 @@ std::optional<std::string_view> TryReadAnnouncementInlineIcon(std::string_view t
 std::string_view LeadingWord(std::string_view text, const IconTest& isIcon) {
     std::size_t end = 0;
     for (std::size_t next = 0; end < text.size(); end = next)
-        if (core::IsWhiteSpace(core::NextCharacter(text, next)) || TryReadAnnouncementInlineIcon(text.substr(end), isIcon))
+        if (core::IsWhiteSpace(core::NextCharacter(text, next)) ||
+            TryReadAnnouncementInlineIcon(text.substr(end), isIcon))
             break;
     return text.substr(0, end);
 }

@@ -1,5 +1,6 @@
 #include "liveops/BotAdministration.h"
 
+#include "core/DateText.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "liveops/AdminLook.h"
@@ -63,9 +64,7 @@ void DrawRow(ui::Gui& gui, const protocol::BotAdministrationEntry& bot, float to
 
 std::string Summary(const protocol::BotAdministrationData& data) {
     const std::string average = core::ReplaceAll(core::FormatFixed(data.AverageRating, 1), ".", T(",", "."));
-    const std::string timePattern = T("dd.MM.yyyy HH:mm", "MM/dd/yyyy HH:mm");
-    const std::string lastRun =
-        data.LastSimulationAt ? core::FormatTime(data.LastSimulationAt->LocalCalendar(), timePattern) : "–";
+    const std::string lastRun = data.LastSimulationAt ? core::FormatLocalDateTime(*data.LastSimulationAt) : "–";
     return T("Bots: {}   Aktiv: {}\nRating min./max./Ø: {} / {} / {}\nLetzter Lauf: {}",
              "Bots: {}   Active: {}\nRating min/max/avg: {} / {} / {}\nLast run: {}", data.BotCount, data.ActiveBots,
              data.MinRating, data.MaxRating, average, lastRun);

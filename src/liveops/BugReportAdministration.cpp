@@ -84,6 +84,13 @@ void BugReportAdministration::PollIfDue() {
         LoadAdminBugReports();
 }
 
+void BugReportAdministration::ForgetReports() {
+    request_.Reset();
+    reports_.clear();
+    unreadCount_ = 0;
+    nextPollAt_ = 0;
+}
+
 void BugReportAdministration::UpdateInput(ui::Input& input) {
     if (deleteQuestion_.IsOpen())
         return deleteQuestion_.UpdateInput(input);
@@ -179,7 +186,9 @@ std::string BugReportAdministration::AdminBugReportReadKey(const std::string& id
 }
 
 void BugReportAdministration::UpdateUnreadAdminBugReports() {
-    const auto isUnread = [this](const Report& report) { return !preferences_.GetBool(AdminBugReportReadKey(report.Id)); };
+    const auto isUnread = [this](const Report& report) {
+        return !preferences_.GetBool(AdminBugReportReadKey(report.Id));
+    };
     unreadCount_ = static_cast<int>(std::count_if(reports_.begin(), reports_.end(), isUnread));
 }
 

@@ -31,6 +31,8 @@ public:
     void Open();
     /// Keeps the number of unread reports current.
     void PollIfDue();
+    /// After a switch of account: the next one may have no right to see them.
+    void ForgetReports();
     int UnreadCount() const { return unreadCount_; }
 
     void UpdateInput(ui::Input& input) override;

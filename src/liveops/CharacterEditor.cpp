@@ -185,8 +185,9 @@ void CharacterEditor::AskToDelete() {
     fields_.Blur();
     deleteQuestion_.Ask(
         {.title = T("CHARAKTER LÖSCHEN?", "DELETE CHARACTER?"),
-         .text = T("Soll „{}“ wirklich dauerhaft gelöscht werden?\n\nDiese Aktion kann nicht rückgängig gemacht werden.",
-                   "Do you really want to permanently delete “{}”?\n\nThis action cannot be undone.", name_.Text()),
+         .text =
+             T("Soll „{}“ wirklich dauerhaft gelöscht werden?\n\nDiese Aktion kann nicht rückgängig gemacht werden.",
+               "Do you really want to permanently delete “{}”?\n\nThis action cannot be undone.", name_.Text()),
          .yes = T("JA, LÖSCHEN", "YES, DELETE"),
          .no = CancelCaption.Text(),
          .onYes = [this] { DeleteAdminCharacter(); }});
@@ -252,9 +253,10 @@ void CharacterEditor::DrawTexts(ui::Gui& gui) {
     gui.Button(EnglishRect, "ENGLISH", OptionStyle(english_));
     DrawField(gui, gender_, T("GESCHLECHT", "GENDER"));
     DrawField(gui, specialty_, T("SPEZIALGEBIET", "SPECIALTY"));
-    gui.Label({410, 274, 776, 26},
-              T("STORY · STRG+A · SHIFT/STRG+PFEILE · COPY & PASTE", "STORY · CTRL+A · SHIFT/CTRL+ARROWS · COPY & PASTE"),
-              ui::ControlHintStyle);
+    gui.Label(
+        {410, 274, 776, 26},
+        T("STORY · STRG+A · SHIFT/STRG+PFEILE · COPY & PASTE", "STORY · CTRL+A · SHIFT/CTRL+ARROWS · COPY & PASTE"),
+        ui::ControlHintStyle);
     DrawField(gui, story_);
 }
 

@@ -1,6 +1,7 @@
 #include "liveops/LiveOperations.h"
 
 #include "services/Services.h"
+#include "social/PlayerProfilePopup.h"
 
 namespace zentara::liveops {
 namespace {
@@ -23,6 +24,9 @@ LiveOperations::LiveOperations(const Needs& needs)
       characterEditor(needs.navigation, needs.cast, needs.ids),
       adminMenu(needs.navigation, needs.preferences, needs.services.ranking, needs.clock,
                 {&storyEditor, &characterEditor}),
+      accountManagement(needs.navigation, needs.services.profile, needs.profile, needs.clock),
+      rewardsPopup(needs.profile.Viewed()),
+      rewardAdministration(needs.navigation, needs.services.profile, needs.profile, rewardsPopup),
       creditsAdministration(needs.navigation, credits),
       botAdministration(needs.navigation, needs.services.botAdministration),
       messaging(needs.navigation),
@@ -37,10 +41,20 @@ LiveOperations::LiveOperations(const Needs& needs)
     adminMenu.links.openMessaging = Opens(messaging);
     adminMenu.links.openBotAdministration = Opens(botAdministration);
     adminMenu.links.openCredits = Opens(creditsAdministration);
+    adminMenu.links.openRewards = Opens(rewardAdministration);
+    adminMenu.links.openAccountManagement = Opens(accountManagement);
     messaging.links = {.openOnlineNotifications = Opens(onlineMessaging),
                        .openSystemMessage = Opens(systemMessage),
                        .openAnnouncements = Opens(announcementAdministration),
                        .openBugReports = Opens(bugReportAdministration)};
+
+    social::ProfileHooks& profileHooks = needs.profile.hooks;
+    profileHooks.rewards = &rewardsPopup;
+    profileHooks.closed = [this] { accountManagement.OnProfileClosed(); };
+    profileHooks.adminAccessChanged = [this](bool authorized) {
+        access.SetAuthorized(authorized);
+        bugReportAdministration.ForgetReports();
+    };
 }
 
 void LiveOperations::Update() {

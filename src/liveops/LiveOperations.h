@@ -1,5 +1,6 @@
 #pragma once
 
+#include "liveops/AccountManagement.h"
 #include "liveops/AdminAccess.h"
 #include "liveops/AdminMenu.h"
 #include "liveops/AnnouncementAdministration.h"
@@ -14,6 +15,8 @@
 #include "liveops/KickstarterCredits.h"
 #include "liveops/MessagingAdministration.h"
 #include "liveops/OnlineMessagingAdministration.h"
+#include "liveops/PlayerRewardsPopup.h"
+#include "liveops/RewardAdministration.h"
 #include "liveops/StoryEditor.h"
 
 namespace zentara::services {
@@ -34,6 +37,7 @@ struct LiveOperations {
         const assets::Pictures& pictures;
         platform::Links& browser;
         campaign::Cast& cast;
+        social::PlayerProfilePopup& profile;
         std::string supportMailAddress;
         bool hideAdminMenuInBuild;
     };
@@ -54,6 +58,9 @@ struct LiveOperations {
     StoryEditor storyEditor;
     CharacterEditor characterEditor;
     AdminMenu adminMenu;
+    AccountManagement accountManagement;
+    PlayerRewardsPopup rewardsPopup;
+    RewardAdministration rewardAdministration;
     CreditsAdministration creditsAdministration;
     BotAdministration botAdministration;
     MessagingAdministration messaging;

@@ -30,7 +30,8 @@ void MessagingAdministration::UpdateInput(ui::Input& input) {
 
 void MessagingAdministration::Draw(ui::Gui& gui) {
     DrawVeiledWindow(gui, {100, 40, 1080, 645}, {300, 75, 680, 55}, T("NACHRICHTEN", "MESSAGING"));
-    DrawMenuEntry(gui, MessagingOnlineRect, T("ONLINE-MELDUNGEN / DISCORD", "ONLINE NOTIFICATIONS / DISCORD"), ui::Orange);
+    DrawMenuEntry(gui, MessagingOnlineRect, T("ONLINE-MELDUNGEN / DISCORD", "ONLINE NOTIFICATIONS / DISCORD"),
+                  ui::Orange);
     DrawMenuEntry(gui, MessagingSystemRect, T("GLOBALE SYSTEM-NACHRICHT", "GLOBAL SYSTEM MESSAGE"), ui::Orange);
     DrawMenuEntry(gui, MessagingAnnouncementsRect, T("MELDUNGEN / WARTUNG", "ANNOUNCEMENTS / MAINTENANCE"), ui::Cyan);
     DrawMenuEntry(gui, MessagingBugReportsRect, "BUG-REPORTS", ui::Cyan);

@@ -78,10 +78,10 @@ void MonthFinalization::AskToFinalize() {
             ? T("Ranking {} abschließen, Auszeichnungen vergeben und Punkte auf 1.000 setzen?",
                 "Finalize ranking {}, grant awards and reset points to 1,000?", month)
             : T("Ranking {} abschließen und Auszeichnungen vergeben?", "Finalize ranking {} and grant awards?", month);
-    confirmation_.Ask({.text = question,
-                       .yes = T("ABSCHLIESSEN", "FINALIZE"),
-                       .no = CancelCaption.Text(),
-                       .onYes = [this] { FinalizeSelectedAdminMonth(); }});
+    confirmation_.Ask(
+        {.text = question, .yes = T("ABSCHLIESSEN", "FINALIZE"), .no = CancelCaption.Text(), .onYes = [this] {
+             FinalizeSelectedAdminMonth();
+         }});
 }
 
 void MonthFinalization::FinalizeSelectedAdminMonth() {

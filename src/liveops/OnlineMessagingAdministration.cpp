@@ -83,7 +83,8 @@ void OnlineMessagingAdministration::Draw(ui::Gui& gui) {
     DrawField(gui, webhook_,
               T("DISCORD WEBHOOK · LEER LASSEN, UM DEN GESPEICHERTEN ZU BEHALTEN",
                 "DISCORD WEBHOOK · LEAVE EMPTY TO KEEP THE SAVED URL"),
-              webhookConfigured_ && !webhook_.IsFocused() ? T("Webhook ist konfiguriert", "Webhook is configured") : "");
+              webhookConfigured_ && !webhook_.IsFocused() ? T("Webhook ist konfiguriert", "Webhook is configured")
+                                                          : "");
     DrawField(gui, german_, "DEUTSCH · {player}");
     DrawField(gui, english_, "ENGLISH · {player}");
 

@@ -43,7 +43,8 @@ void RewardAdministration::UpdateTool(const ui::Input& input) {
 void RewardAdministration::FindRewardAdministrationPlayer() {
     const std::string query = core::Trim(search_.Text());
     if (query.empty())
-        return request_.SetStatus(T("Bitte Spielernamen oder Nimbo-UUID eingeben.", "Enter a player name or Nimbo UUID."));
+        return request_.SetStatus(
+            T("Bitte Spielernamen oder Nimbo-UUID eingeben.", "Enter a player name or Nimbo UUID."));
 
     request_.Run(profiles_.FindAdminPlayerAsync(query), SearchTexts(),
                  [this](const std::optional<protocol::PlayerProfileData>& player) {

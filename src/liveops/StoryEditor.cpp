@@ -57,7 +57,8 @@ void StoryEditor::Draw(ui::Gui& gui) {
     gui.Label({170, 52, 940, 50}, T("GESCHICHTE BEARBEITEN", "EDIT STORY"), ui::PopupTitleStyle);
     gui.Button(GermanRect, "DEUTSCH", OptionStyle(german_.IsEnabled()));
     gui.Button(EnglishRect, "ENGLISH", OptionStyle(english_.IsEnabled()));
-    gui.Label({635, 112, 470, 38}, T("STRG+A/C/X/V · SHIFT+PFEILE", "CTRL+A/C/X/V · SHIFT+ARROWS"), ui::ControlHintStyle);
+    gui.Label({635, 112, 470, 38}, T("STRG+A/C/X/V · SHIFT+PFEILE", "CTRL+A/C/X/V · SHIFT+ARROWS"),
+              ui::ControlHintStyle);
 
     ui::TextEditor& shown = german_.IsEnabled() ? german_ : english_;
     DrawEditorFrame(gui, TextRect, shown.IsFocused());

@@ -21,7 +21,7 @@ Task<> ProfileStartup::RunAsync() {
     }
     complete_ = true;
     if (steps.refreshAnnouncements)
-        co_await steps.refreshAnnouncements();
+        steps.refreshAnnouncements();
 }
 
 } // namespace zentara::social

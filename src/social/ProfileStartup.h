@@ -15,7 +15,7 @@ struct StartupSteps {
     std::function<Task<>()> refreshKickstarterCredits;
     std::function<Task<>()> refreshAdminMenuAccess;
     /// Runs last, also when an earlier step has failed, and continues the login.
-    std::function<Task<>()> refreshAnnouncements;
+    std::function<void()> refreshAnnouncements;
 };
 
 /// What happens once per launch: signing in, and then everything that depends on the account.

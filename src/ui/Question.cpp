@@ -27,10 +27,11 @@ void Question::Draw(Gui& gui) {
     gui.DrawSignalWindowFrame(layout_.panel);
     gui.DrawChamferedFrame(layout_.panel.Inset(8), Rgb(5, 22, 35), Rgb(9, 48, 70), 2, 10);
     if (!content_->title.empty()) {
-    gui.DrawChamferedFrame(layout_.title, Rgb(6, 27, 42), Rgb(22, 92, 132), 3, 9);
-    gui.Label(layout_.title, content_->title, PopupTitleStyle.Padded(10, 10, 4, 4));
+        gui.DrawChamferedFrame(layout_.title, Rgb(6, 27, 42), Rgb(22, 92, 132), 3, 9);
+        gui.Label(layout_.title, content_->title, PopupTitleStyle.Padded(10, 10, 4, 4));
     }
-    const bool keepsOwnLines = gui.TextWidth(content_->text, SubtitleStyle) <= WidestUnwrappedShare * layout_.text.width;
+    const bool keepsOwnLines =
+        gui.TextWidth(content_->text, SubtitleStyle) <= WidestUnwrappedShare * layout_.text.width;
     gui.Label(layout_.text, content_->text, SubtitleStyle.Wrapped(!keepsOwnLines));
     gui.DrawGraphicConfirmButton(layout_.yes, content_->yes.empty() ? T("JA", "YES") : content_->yes);
     gui.DrawGraphicConfirmButton(layout_.no, content_->no.empty() ? T("NEIN", "NO") : content_->no);

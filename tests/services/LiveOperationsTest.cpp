@@ -1,12 +1,10 @@
 #include "core/Text.h"
-#include "server/HttpServer.h"
 #include "support/backend/TestServer.h"
+#include "support/backend/WebhookReceiver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <mutex>
-#include <thread>
 
 namespace zentara::services {
 namespace {
@@ -177,36 +175,6 @@ TEST_F(BugReports, AreCheckedAgainByTheServer) {
                   protocol::FailureReason::InvalidArgument);
     }
 }
-
-/// The outside chat server: keeps what is posted to it.
-class WebhookReceiver {
-public:
-    ~WebhookReceiver() {
-        site_.Stop();
-        thread_.join();
-    }
-
-    std::string Address() const { return site_.Url() + "/hook/s3cret"; }
-
-    Texts Posts() {
-        const std::lock_guard lock(mutex_);
-        return posts_;
-    }
-
-    std::atomic<int> status = 200;
-
-private:
-    void Receive(const server::HttpRequest& request, const server::Responder& respond) {
-        const std::lock_guard lock(mutex_);
-        posts_.push_back(request.body);
-        respond({status, "{}"});
-    }
-
-    std::mutex mutex_;
-    Texts posts_;
-    server::HttpServer site_{{}, [this](auto request, auto respond) { Receive(request, respond); }};
-    std::thread thread_{[this] { site_.Run(); }};
-};
 
 class Messaging : public LiveOperations {
 protected:

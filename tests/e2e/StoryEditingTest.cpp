@@ -1,0 +1,151 @@
+#include "game/GameParts.h"
+#include "support/core/LogCapture.h"
+#include "support/game/AdminDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace zentara {
+namespace {
+
+using platform::Key;
+
+constexpr Vec2 StoryText{600, 400};
+constexpr Vec2 NameField{900, 118};
+constexpr Vec2 SpecialtyField{1100, 247};
+constexpr Vec2 ImageField{900, 523};
+
+class StoryEditing : public testing::Test, public support::AdminDriver {
+protected:
+    campaign::Cast& Cast() { return Game().Parts().cast; }
+
+    void LoadImage(const std::string& path) {
+        Fill(ImageField, path);
+        ClickText("LOAD FILE PATH");
+    }
+
+    core::Path WritePortrait() {
+        const core::Path file = DataFolder() / "face.png";
+        core::ReplaceFile(file, platform::EncodePng(platform::Image(PortraitWidth, 9, {200, 0, 0, 255})));
+        return file;
+    }
+
+    bool HasOwnPortrait(int ally) {
+        return Cast().CharacterPortrait(*Cast().CharacterAt(false, ally)).texture.Size().width == PortraitWidth;
+    }
+
+    /// A folder in a file's place makes every write fail.
+    void MakeUnwritable(const char* name) {
+        std::filesystem::remove(DataFolder() / name);
+        std::filesystem::create_directories(DataFolder() / name / "full");
+    }
+
+    static constexpr int PortraitWidth = 7;
+    support::LogCapture log;
+};
+
+TEST_F(StoryEditing, OnlyASavedPrologueReachesTheStory) {
+    OpenTool({"THE STORY", "ENGLISH"});
+    Fill(StoryText, "Dropped words");
+    Press(Key::Escape);
+    ClickText("THE STORY");
+    ClickText("ENGLISH");
+    EXPECT_FALSE(Shows("Dropped words"));
+    Fill(StoryText, "<b>A new dawn</b>");
+    ClickText("DEUTSCH");
+    ClickText("SAVE");
+    EXPECT_TRUE(Shows("Saved."));
+
+    Restart();
+    ClickText("STORY MODE");
+    EXPECT_TRUE(Shows("A new dawn")) << AllText();
+
+    Restart();
+    MakeUnwritable("preferences.json");
+    OpenTool({"THE STORY", "DEUTSCH"});
+    Type("!");
+    ClickText("SAVE");
+    EXPECT_TRUE(Shows("Save failed: "));
+}
+
+TEST_F(StoryEditing, ACharacterIsCreatedWithAPortraitAndDeleted) {
+    OpenTool({"CHARACTERS", "SYSTEM CHARACTER"});
+    EXPECT_TRUE(Shows("System characters cannot be deleted"));
+    ClickText("NEW");
+    Fill(NameField, " ");
+    ClickText("SAVE");
+    EXPECT_TRUE(Shows("Please enter a name"));
+    Fill(NameField, "Nova");
+    Fill(SpecialtyField, "Spähen");
+    ClickText("ENGLISH");
+    Type("Scouting");
+    LoadImage(" \"" + WritePortrait().string() + "\" ");
+    EXPECT_TRUE(Shows("Image loaded · save pending"));
+    Press(Key::Escape);
+    OpenTool({"SAVE"});
+    EXPECT_TRUE(Shows("Character saved"));
+
+    Restart();
+    ASSERT_EQ(Cast().CharacterCount(false), 7);
+    EXPECT_EQ(Cast().CharacterAt(false, 6)->SpecialtyGerman, "Spähen");
+    EXPECT_EQ(Cast().CharacterAt(false, 6)->SpecialtyEnglish, "Scouting");
+    EXPECT_TRUE(HasOwnPortrait(6));
+
+    OpenTool({"CHARACTERS", "ALLIANCE · Nova", "DELETE", "YES, DELETE"});
+    EXPECT_TRUE(Shows("Nova deleted") && Shows("SYSTEM CHARACTER"));
+    EXPECT_EQ(Cast().CharacterCount(false), 6);
+}
+
+TEST_F(StoryEditing, ADiscardedPortraitStaysOutOfTheStory) {
+    OpenTool({"CHARACTERS"});
+    LoadImage(WritePortrait());
+    ClickText("BACK");
+    EXPECT_FALSE(HasOwnPortrait(0));
+
+    ClickText("CHARACTERS");
+    LoadImage(WritePortrait());
+    ClickText("SAVE");
+    EXPECT_TRUE(HasOwnPortrait(0));
+    LoadImage(Cast().BuiltInCharacterImagePath(*Cast().CharacterAt(false, 0)));
+    ClickText("SAVE");
+    EXPECT_FALSE(HasOwnPortrait(0));
+}
+
+TEST_F(StoryEditing, ABadPortraitPathGetsItsMessage) {
+    const core::Path folder = DataFolder();
+    core::ReplaceFile(folder / "words.png", "no picture");
+    core::ReplaceFile(folder / "huge.png", "");
+    std::filesystem::resize_file(folder / "huge.png", core::DefaultFileLimit + 1);
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+
+    OpenTool({"CHARACTERS"});
+    const std::pair<const char*, const char*> cases[] = {{"missing.png", "Datei nicht gefunden"},
+                                                         {"huge.png", "large"},
+                                                         {"words.png", "Kein unterstütztes Bildformat"},
+                                                         {"pipe", "regular file"},
+                                                         {".", "regular file"}};
+    for (const auto& [name, reason] : cases) {
+        LoadImage(folder / name);
+        EXPECT_TRUE(Shows("Image could not be loaded: ") && Shows(reason)) << FindText("Image could not").text;
+    }
+}
+
+TEST_F(StoryEditing, AnUnreadableCharacterFileIsSetAside) {
+    core::ReplaceFile(DataFolder() / "characters.json", "{ half a file");
+    Restart();
+    OpenTool({"CHARACTERS", "SAVE"});
+    EXPECT_TRUE(Shows("Character saved"));
+    EXPECT_EQ(core::ReadFile(DataFolder() / "characters.json.bad"), "{ half a file");
+}
+
+TEST_F(StoryEditing, UnlockedMissionsLastAndTheArenaArtDoesNot) {
+    OpenTool({"UNLOCK MISSIONS", "ARENA ART: CLASSIC"});
+    EXPECT_TRUE(Game().Parts().arena.usePrototypeArenaSoldiers);
+    Restart();
+    EXPECT_TRUE(missions::StoryProgress(Game().GetPreferences()).IsChapterUnlocked(6));
+    EXPECT_FALSE(Game().Parts().arena.usePrototypeArenaSoldiers);
+}
+
+} // namespace
+} // namespace zentara

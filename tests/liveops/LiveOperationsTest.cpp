@@ -1,0 +1,78 @@
+#include "core/Text.h"
+#include "liveops/AccountManagement.h"
+#include "liveops/AdminAccess.h"
+#include "liveops/AnnouncementMessage.h"
+#include "support/backend/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace zentara::liveops {
+namespace {
+
+/// Each piece as "text@x/line", on lines of ten characters.
+std::string Layout(std::string_view message) {
+    const auto widthOf = [](std::string_view text) { return 10.0f * static_cast<float>(core::Utf16Length(text)); };
+    const auto laidOut = LayOutAnnouncementMessage(message, 100, widthOf, [](auto id) { return id == "mail"; });
+    std::string pieces;
+    for (const AnnouncementMessage::Piece& piece : laidOut.pieces) {
+        EXPECT_LE(piece.rect.Right(), 100);
+        const int line = static_cast<int>(piece.rect.y / AnnouncementMessage::LineHeight);
+        pieces += fmt::format("{}{}@{}/{} ", piece.isIcon ? "#" : "", piece.text, piece.rect.x, line);
+    }
+    return pieces + fmt::format("height {}", laidOut.height);
+}
+
+TEST(AnnouncementMessage, WrapsWordsAndIcons) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "height 29"},
+        {"Grüße an alle", "Grüße@0/0 an@60/0 alle@0/1 height 58"},
+        {"a\r\nb\r", "a@0/0 b@0/1 height 58"},
+        {"a[icon:mail]b", "a@0/0 #mail@10/0 b@39/0 height 29"},
+        {"12345678[icon:mail]", "12345678@0/0 #mail@0/1 height 58"},
+        {"[icon:x]", "[icon:x]@0/0 height 29"},
+        {"[icon:mail", "[icon:mail@0/0 height 29"},
+        {"unbreakable-word b", "unbreakable-word@0/0 b@0/1 height 58"},
+    };
+    for (const auto& [message, expected] : cases)
+        EXPECT_EQ(Layout(message), expected);
+}
+
+TEST(AccountManagement, CellsSumUpAnAccount) {
+    Localization::SetCurrent(GameLanguage::English);
+    const UtcTime now = UtcTime::FromCalendar({2030, 5, 5});
+    EXPECT_EQ(ShortAccountId("0123456789abcdefghij"), "0123456789abcdefghij");
+    EXPECT_EQ(ShortAccountId("0123456789abcdefghijk"), "01234567…defghijk");
+    EXPECT_EQ(FormatAccountLastSeen({}, now), "Unknown");
+    EXPECT_EQ(FormatAccountLastSeen(now.AddSeconds(-59 * 60), now), "< 1 h ago");
+    EXPECT_EQ(FormatAccountLastSeen(now.AddDays(-0.99), now), "23 h ago");
+    EXPECT_EQ(FormatAccountLastSeen(now.AddDays(-1.9), now), "1 d ago");
+
+    const std::pair<protocol::AdminPlayerAccountListEntryData, std::string_view> cases[] = {
+        {{.IsPermanentlyBanned = true, .IsSuperAdministrator = true}, "PROTECTED"},
+        {{.DeletionDueAtUtc = now}, "DELETION DUE"},
+        {{.DeletionDueAtUtc = now.AddDays(1.5), .IsPermanentlyBanned = true}, "DELETE IN 2 D"},
+        {{.BanExpiresAtUtc = now.AddSeconds(1)}, "BANNED"},
+        {{.BanExpiresAtUtc = now}, "ACTIVE"},
+    };
+    for (const auto& [account, expected] : cases)
+        EXPECT_EQ(FormatAccountStatus(account, now), expected);
+}
+
+TEST(AdminAccess, AHiddenMenuShowsOnlyToAConfirmedSuperAdministrator) {
+    support::TestServer server;
+    support::TestPlayer& root = server.AddAdministrator("Root");
+    support::TestPlayer& ann = server.AddPlayer("Ann");
+    const auto isVisible = [&](support::TestPlayer& player, bool hidden) {
+        AdminAccess access(player.services.profile, hidden);
+        server.Await(access.RefreshAdminMenuAccess());
+        return access.AdminMenuVisible();
+    };
+    EXPECT_TRUE(isVisible(ann, false));
+    EXPECT_FALSE(isVisible(ann, true));
+    EXPECT_TRUE(isVisible(root, true));
+    root.transport.offline = true;
+    EXPECT_FALSE(isVisible(root, true));
+}
+
+} // namespace
+} // namespace zentara::liveops
