@@ -89,14 +89,14 @@ TEST_F(Administration, TheDeleteQuestionGoesWithItsReport) {
     root.SubmitBugReport("Older");
     root.SubmitBugReport("Newer");
     root.OpenTool({"MESSAGING", "BUG-REPORTS"});
-    root.Transport().HoldNext("GetAdminBugReports");
+    server.Store().Execute("DELETE FROM bug_reports WHERE subject = 'Newer'");
+    const auto answer = root.Transport().HoldNext("GetAdminBugReports");
     root.ClickText("REFRESH");
     root.ClickText("DELETE");
     root.ClickText("DELETE");
     EXPECT_TRUE(root.Shows("DELETE BUG REPORT?")) << "it stays while a request runs";
 
-    server.Store().Execute("DELETE FROM bug_reports WHERE subject = 'Newer'");
-    root.Transport().ReleaseHeld();
+    answer.Resolve();
     root.Frame();
     EXPECT_TRUE(root.Shows("Older") && !root.Shows("DELETE BUG REPORT?"));
     EXPECT_EQ(root.CallsOf("DeleteAdminBugReport"), 0);

@@ -54,10 +54,10 @@ TEST_F(Announcements, OneIsScheduledShownAndConfirmed) {
     ann.Press(Key::Escape);
     EXPECT_TRUE(ann.Shows("Season two") && ann.Shows("today") && !ann.Shows("[icon:"));
 
-    ann.Transport().HoldNext("ConfirmAnnouncement");
+    const auto answer = ann.Transport().HoldNext("ConfirmAnnouncement");
     ann.ClickText("OK");
     ann.ClickText("CONFIRMING …");
-    ann.Transport().ReleaseHeld();
+    answer.Resolve();
     ann.Frame();
     EXPECT_EQ(ann.CallsOf("ConfirmAnnouncement"), 1);
     EXPECT_FALSE(ann.Shows("Season two"));
@@ -133,7 +133,7 @@ TEST_F(Announcements, TheSavedMatchReturnsWithTheFirstFeedThatDoesNotBlock) {
 TEST_F(Announcements, AnAnswerMayReplaceTheTextThatIsBeingEdited) {
     OpenEditor();
     root.Fill(TitleField, "Hi");
-    root.Transport().HoldNext("SaveAdminAnnouncement");
+    const auto answer = root.Transport().HoldNext("SaveAdminAnnouncement");
     root.ClickText("SAVE");
     root.Fill(TitleField, "A far longer title");
     root.Press(Key::Left, {Key::LeftShift});
@@ -141,7 +141,7 @@ TEST_F(Announcements, AnAnswerMayReplaceTheTextThatIsBeingEdited) {
     root.AwaitPolls();
     EXPECT_EQ(root.CallsOf("GetActiveAnnouncements"), polls) << "the poll waits for the save";
 
-    root.Transport().ReleaseHeld();
+    answer.Resolve();
     root.Frame();
     root.Type("!");
     EXPECT_TRUE(root.Shows("Hi!"));

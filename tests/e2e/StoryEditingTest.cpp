@@ -32,7 +32,7 @@ protected:
     }
 
     bool HasOwnPortrait(int ally) {
-        return Cast().CharacterPortrait(*Cast().CharacterAt(false, ally)).texture.Size().width == PortraitWidth;
+        return Cast().CharacterPortrait(*Cast().CharacterAt(false, ally)).texture.Width() == PortraitWidth;
     }
 
     /// A folder in a file's place makes every write fail.

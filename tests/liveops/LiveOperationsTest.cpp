@@ -1,3 +1,4 @@
+#include "core/Localization.h"
 #include "core/Text.h"
 #include "liveops/AccountManagement.h"
 #include "liveops/AdminAccess.h"
