@@ -65,8 +65,9 @@ TEST_F(Administration, ABugReportIsSentReadResolvedAndDeleted) {
     ann.ClickText("SEND");
     ASSERT_TRUE(ann.Shows("REFERENCE: BR-000001"));
     ann.ClickText("EMAIL SCREENSHOT");
-    EXPECT_PRED2(core::Contains, ann.GetPlatform().GetLinks().opened.at(0),
-                 "?subject=%5BBR-000001%5D%20Zentara%20Bugreport%3A%20Gr%C3%BCne%20Panzer%20%26%20Co&body=Player%3A%20Ann%0A");
+    EXPECT_PRED2(
+        core::Contains, ann.GetPlatform().GetLinks().opened.at(0),
+        "?subject=%5BBR-000001%5D%20Zentara%20Bugreport%3A%20Gr%C3%BCne%20Panzer%20%26%20Co&body=Player%3A%20Ann%0A");
     ann.ClickText("CLOSE");
     ann.Click(AdminDriver::ReportBugButton);
     EXPECT_TRUE(ann.Shows("ann@example.org") && !ann.Shows("Panzer"));
@@ -177,6 +178,7 @@ TEST_F(Administration, NoticesAndSystemMessagesReachTheChatAndTheWebhook) {
     EXPECT_TRUE(root.Shows("Test message sent.") && root.Shows("Webhook is configured"));
 
     support::TestPlayer& consenting = server.AddPlayer("Ann");
+    support::SetPoints(server, consenting.Id(), 1000); // Only a placed player reports being online.
     server.Await(consenting.services.profile.SaveProfileAsync("", "", {"discord"}, {}, false));
     AdminDriver ann({.name = "Ann", .account = support::GameDriverOptions::Account::New, .server = &server});
     server.RunUntil([&] { return webhook.Posts().size() == 2; });
@@ -211,9 +213,10 @@ TEST_F(Administration, ComputerPlayersAreConfiguredRenamedAndSimulated) {
     EXPECT_EQ(stored.Configuration.BotRatingCeiling, 1200);
 
     root.Click(FirstBotName);
-    const std::pair<std::string, const char*> names[] = {{"a.b", "The name must be 3–32 characters."},
-                                                         {core::ToUpper(stored.Bots.at(1).DisplayName), "already in use"},
-                                                         {"Night Owl's 7", "Bot name saved."}};
+    const std::pair<std::string, const char*> names[] = {
+        {"a.b", "The name must be 3–32 characters."},
+        {core::ToUpper(stored.Bots.at(1).DisplayName), "already in use"},
+        {"Night Owl's 7", "Bot name saved."}};
     for (const auto& [name, result] : names) {
         root.Fill(BotNameField, name);
         root.ClickText("SAVE");
@@ -237,7 +240,8 @@ TEST_F(Administration, AFinalisedMonthHasAWinnerAwardsAndAHistory) {
     EXPECT_TRUE(root.Shows("Finalize ranking 06/2026, grant awards and reset points to 1,000?"));
     root.ClickText("FINALIZE");
     EXPECT_TRUE(root.Shows("06/2026 finalized · points: 1,000 · winner: Ann")) << root.AllText();
-    EXPECT_EQ(server.Await(ann.services.ranking.GetMonthlyRankingHistoryAsync(2026, 6)).Entries.at(0).PlayerName, "Ann");
+    EXPECT_EQ(server.Await(ann.services.ranking.GetMonthlyRankingHistoryAsync(2026, 6)).Entries.at(0).PlayerName,
+              "Ann");
 
     for (const char* caption : {"‹", "FINALIZE MONTH", "FINALIZE"})
         root.ClickText(caption);

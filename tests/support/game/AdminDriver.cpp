@@ -56,7 +56,8 @@ void AdminDriver::SubmitBugReport(const std::string& subject) {
                                             .Category = "Gameplay",
                                             .Subject = subject,
                                             .Description = "It happens in every second match.",
-                                            .ReproductionSteps = "1. Start a match.\n2. Move a tank.\n3. Wait.\n4. Look.",
+                                            .ReproductionSteps =
+                                                "1. Start a match.\n2. Move a tank.\n3. Wait.\n4. Look.",
                                             .ExpectedResult = "The tank stays.",
                                             .GameVersion = "1.0.0",
                                             .Platform = "Linux",
