@@ -86,6 +86,12 @@ void MatchStarter::StartChapterOneMission() {
     Begin(BoardView::ChapterOne, state_.chapterOneMission.Status());
 }
 
+void MatchStarter::JoinAsGuest() {
+    state_.fallback = {};
+    ClearMatchState();
+    links_.stage.ShowNewBoard(BoardView::Skirmish);
+}
+
 void MatchStarter::Restart() {
     if (state_.online.onlineMatch && links_.online)
         links_.online->LeaveOnlineSession();

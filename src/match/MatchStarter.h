@@ -37,6 +37,9 @@ public:
     /// Maintenance does not block this one.
     void StartChapterOneMission();
 
+    /// Clears the way for an online match whose board the host has just sent.
+    void JoinAsGuest();
+
     /// The same kind of match again, offline.
     void Restart();
     bool TryRestoreActiveMatch();

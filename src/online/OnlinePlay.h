@@ -28,9 +28,6 @@ struct OnlineHooks {
     ChallengeSource* chat = nullptr;
     ChallengeSource* rankings = nullptr;
 
-    /// The name that the rankings know, for a player whose profile has none.
-    std::function<std::string()> rankingPlayerName;
-
     /// The player pressed BLOCK on a challenge, which is declined as well.
     std::function<void(const std::string& playerId, const std::string& displayName)> blockChallenger;
 

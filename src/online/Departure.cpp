@@ -1,0 +1,148 @@
+#include "online/Departure.h"
+
+#include "core/Clock.h"
+#include "core/Localization.h"
+#include "core/Log.h"
+#include "net/PeerLink.h"
+#include "online/MatchBridge.h"
+#include "online/OnlineSession.h"
+#include "online/OnlineState.h"
+#include "online/OnlineTexts.h"
+#include "online/PeerChannel.h"
+#include "online/RankedReports.h"
+#include "online/StateSync.h"
+
+namespace zentara::online {
+namespace {
+
+std::string ConnectionClosedMessage() {
+    return T("Online-Verbindung beendet.", "Online connection closed.");
+}
+
+std::string GraceMessage(bool ranked, int seconds) {
+    if (ranked)
+        return T("Die Gegenseite hat das Spiel verlassen. Bleibe noch {0} Sekunden im Match, damit der Sieg und die "
+                 "Punkte gewertet werden.",
+                 "The opponent left the game. Stay in the match for {0} more seconds so the win and points can be "
+                 "awarded.",
+                 seconds);
+    return T("Verbindung unterbrochen. Warte {0} Sekunden auf Wiederverbindung …",
+             "Connection interrupted. Waiting {0} seconds for reconnection …", seconds);
+}
+
+void LogDisconnect(bool isHost, bool completed) {
+    const std::string_view peer = isHost ? "Client" : "Host";
+    const net::ClientId clientId = isHost ? net::GuestClientId : net::HostClientId;
+    if (completed)
+        Log::Info("[ONLINE] {0} disconnected after completed match (clientId={1}).", peer, clientId);
+    else
+        Log::Warning("[ONLINE][DISCONNECT] {0} disconnected (clientId={1}).", peer, clientId);
+}
+
+} // namespace
+
+void Departure::LeaveOnlineSession() {
+    const SessionState& session = state_.session;
+    if (session.matchStarted && !game_.IsMatchOver() && !session.forfeitSubmissionStarted)
+        tasks_.Spawn(ForfeitAsync());
+    else
+        session_.Cleanup(ConnectionClosedMessage());
+}
+
+void Departure::OnClientConnected() {
+    if (graceEndsAt_) {
+        graceEndsAt_.reset();
+        state_.session.opponentDeparturePending = false;
+        state_.status = T("Gegenseite wieder verbunden.", "Opponent reconnected.");
+        game_.ShowNotice(state_.status);
+        sync_.Resynchronize();
+    } else if (state_.session.isHost && !state_.session.matchStarted) {
+        state_.status = OpponentConnectedMessage();
+        Log::Info("[ONLINE] Client connected");
+        Log::Info("[ONLINE] Player assigned: P2");
+    }
+}
+
+void Departure::OnClientDisconnected() {
+    const SessionState& session = state_.session;
+    if (session.opponentDeparturePending || session.forfeitSubmissionStarted)
+        return;
+    LogDisconnect(session.isHost, game_.IsMatchOver());
+    if (session_.IsConnecting()) {
+        session_.Interrupt(MatchStartFailureMessage());
+    } else if (!session.matchStarted || game_.IsMatchOver()) {
+        session_.Interrupt(session.isHost ? HostDisconnectMessage() : ClientDisconnectMessage());
+    } else {
+        FreezeBoard(GraceMessage(session.quickMatchSession, TechnicalDisconnectGracePeriodSeconds));
+        graceEndsAt_ = clock_.UnscaledTime() + TechnicalDisconnectGracePeriodSeconds;
+    }
+}
+
+void Departure::ReceiveForfeit() {
+    const std::string message = T("Die Gegenseite hat das Match verlassen. Du gewinnst durch Aufgabe.",
+                                  "The opponent left the match. You win by forfeit.");
+    FreezeBoard(message);
+    tasks_.Spawn(ClaimWinAsync({
+        .awarded = T("Die Gegenseite hat aufgegeben. Der Sieg und die Punkte wurden gewertet.",
+                     "The opponent forfeited. The win and points were awarded."),
+        .underReview = T("Die Gegenseite hat aufgegeben. Der Sieg wird serverseitig geprüft.",
+                         "The opponent forfeited. The win is being verified by the server."),
+        .unranked = message,
+    }));
+}
+
+void Departure::UpdateGrace() {
+    if (!graceEndsAt_ || clock_.UnscaledTime() < *graceEndsAt_)
+        return;
+    graceEndsAt_.reset();
+    if (!state_.session.quickMatchSession)
+        Log::Warning("[ONLINE][DISCONNECT] Grace period expired; P2P disconnect is not submitted to ranking.");
+    tasks_.Spawn(ClaimWinAsync({
+        .awarded = T("Die Gegenseite ist nicht zurückgekehrt. Der Sieg und die Punkte wurden gewertet.",
+                     "The opponent did not return. The win and points were awarded."),
+        .underReview = T("Die Gegenseite ist nicht zurückgekehrt. Das Quick Match wurde automatisch beendet; die "
+                         "Wertung wird serverseitig geprüft.",
+                         "The opponent did not return. Quick Match ended automatically; the result is being verified "
+                         "by the server."),
+        .unranked = T("Die Gegenseite ist nicht zurückgekehrt. Du gewinnst durch Verbindungsabbruch.",
+                      "The opponent did not return. You win by disconnect."),
+    }));
+}
+
+int Departure::ReconnectSecondsRemaining() const {
+    return graceEndsAt_ ? core::CeilToInt(*graceEndsAt_ - clock_.UnscaledTime()) : 0;
+}
+
+void Departure::FreezeBoard(const std::string& message) {
+    SessionState& session = state_.session;
+    session.opponentDeparturePending = true;
+    session.pendingAction.reset();
+    session.times.StopTurnClock();
+    state_.status = message;
+    game_.ShowNotice(message);
+}
+
+Task<> Departure::ForfeitAsync() {
+    const int generation = state_.onlineOperationGeneration;
+    state_.session.forfeitSubmissionStarted = true;
+    graceEndsAt_.reset();
+    channel_.Send(ForfeitSignal());
+    co_await reports_.SubmitExplicitForfeitAsync();
+    if (state_.onlineOperationGeneration == generation)
+        session_.Cleanup(ConnectionClosedMessage());
+}
+
+Task<> Departure::ClaimWinAsync(Verdicts verdicts) {
+    const int generation = state_.onlineOperationGeneration;
+    std::string message = verdicts.unranked;
+    if (state_.session.quickMatchSession) {
+        const bool awarded = co_await reports_.SubmitDisconnectWinAsync(state_.session.isHost);
+        message = awarded ? verdicts.awarded : verdicts.underReview;
+    }
+    if (state_.onlineOperationGeneration != generation)
+        co_return;
+    game_.HandleOnlineOpponentForfeit(message);
+    session_.Cleanup(message);
+}
+
+} // namespace zentara::online

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/Task.h"
+
+#include <optional>
+#include <string>
+
+namespace zentara::core {
+class Clock;
+}
+
+namespace zentara::online {
+
+class MatchBridge;
+class OnlineSession;
+struct OnlineState;
+class PeerChannel;
+class RankedReports;
+class StateSync;
+
+/// A player stops: this one by leaving, the other by a forfeit, or either by losing the connection for good.
+class Departure {
+public:
+    static constexpr int TechnicalDisconnectGracePeriodSeconds = 60;
+
+    Departure(OnlineState& state, OnlineSession& session, PeerChannel& channel, MatchBridge& game, StateSync& sync,
+              RankedReports& reports, const core::Clock& clock)
+        : state_(state), session_(session), channel_(channel), game_(game), sync_(sync), reports_(reports),
+          clock_(clock) {}
+
+    /// The player's way out of anything online. Leaving an unfinished match is a forfeit.
+    void LeaveOnlineSession();
+
+    void OnClientConnected();
+    void OnClientDisconnected();
+    void ReceiveForfeit();
+    void UpdateGrace();
+
+    /// 0 once the opponent can no longer come back.
+    int ReconnectSecondsRemaining() const;
+
+    void Reset() { graceEndsAt_.reset(); }
+
+private:
+    /// What the player is told of a win without a fight.
+    struct Verdicts {
+        std::string awarded;
+        std::string underReview;
+        std::string unranked;
+    };
+
+    void FreezeBoard(const std::string& message);
+    Task<> ForfeitAsync();
+    Task<> ClaimWinAsync(Verdicts verdicts);
+
+    OnlineState& state_;
+    OnlineSession& session_;
+    PeerChannel& channel_;
+    MatchBridge& game_;
+    StateSync& sync_;
+    RankedReports& reports_;
+    const core::Clock& clock_;
+
+    std::optional<double> graceEndsAt_;
+    core::TaskScope tasks_;
+};
+
+} // namespace zentara::online

@@ -1,0 +1,229 @@
+#include "online/DirectChallenges.h"
+
+#include "core/Clock.h"
+#include "core/Localization.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/Scheduler.h"
+#include "online/FallbackSetup.h"
+#include "online/HostSetup.h"
+#include "online/LocalPlayer.h"
+#include "online/MatchBridge.h"
+#include "online/Matchmaking.h"
+#include "online/OnlinePlay.h"
+#include "online/OnlineSession.h"
+#include "online/OnlineState.h"
+#include "online/OnlineTexts.h"
+#include "services/Services.h"
+#include "ui/Screen.h"
+
+namespace zentara::online {
+
+namespace Status = protocol::RankedStatus;
+
+namespace {
+
+// A computer player seems to think the challenge over.
+constexpr float ShortestBotAnswerSeconds = 5;
+constexpr float LongestBotAnswerSeconds = 10;
+
+std::string ChallengingMessage(const std::string& name) {
+    return T("Fordere {} heraus …", "Challenging {} …", name);
+}
+
+std::string DailyDirectChallengeLimitMessage() {
+    return T("Das tägliche Limit von 3 Herausforderungen gegen diesen Spieler ist erreicht.",
+             "The daily limit of 3 challenges against this player has been reached.");
+}
+
+std::string RefusalMessage(const std::string& status) {
+    if (status == Status::DailyLimitReached)
+        return DailyDirectChallengeLimitMessage();
+    if (status == Status::Offline)
+        return T("Spieler ist nicht online. Quick Match bleibt verfügbar.",
+                 "Player is not online. Quick Match remains available.");
+    if (status == Status::Unavailable)
+        return T("Dieser Spieler kann derzeit nicht herausgefordert werden.",
+                 "This player cannot be challenged right now.");
+    return T("Außerhalb von fünf Rangplätzen muss der Spieler PvP im Profil aktiviert haben.",
+             "Outside five ranking positions, the player must have PvP enabled in their profile.");
+}
+
+std::string BotRefusalMessage(const std::string& status) {
+    if (status == Status::OutOfRange)
+        return T("Dieser Bot kann nur innerhalb von fünf Rangplätzen herausgefordert werden.",
+                 "This bot can only be challenged within five ranking positions.");
+    return T("Dieser Bot kann derzeit nicht herausgefordert werden.", "This bot cannot be challenged right now.");
+}
+
+/// None while it is worth waiting on.
+std::optional<std::string> EndOfWaitMessage(const std::string& status) {
+    if (status == Status::DailyLimitReached)
+        return DailyDirectChallengeLimitMessage();
+    if (status == Status::Declined)
+        return T("Herausforderung abgelehnt.", "Challenge declined.");
+    if (status == Status::Expired)
+        return T("Herausforderung abgelaufen.", "Challenge expired.");
+    return std::nullopt;
+}
+
+void LogPollFailure(const std::exception& error) {
+    Log::Warning("[CHALLENGE] Presence/poll failed: {}", error.what());
+}
+
+bool IsOpen(const ChallengeSource* source) {
+    return source && source->IsOpen();
+}
+
+} // namespace
+
+void DirectChallenges::StartDirectChallenge(const services::PlayerRankingEntry& target) {
+    if (use_.state.CanBeginOperation() && use_.game.EnsureGameplayAvailable())
+        tasks_.Spawn(target.IsBot ? ChallengeBotAsync(target) : ChallengePersonAsync(target));
+}
+
+void DirectChallenges::UpdateDirectChallenges() {
+    const double now = use_.clock.UnscaledTime();
+    if (use_.state.busy || (poll_ && !poll_.IsDone()) || now < nextDirectChallengePollAt_)
+        return;
+    const bool awaitsAnswer = !outgoingDirectChallengeId_.empty() && !use_.state.session.matchStarted;
+    if (!awaitsAnswer && !CanReceiveDirectChallenge())
+        return;
+    nextDirectChallengePollAt_ = now + PollSeconds;
+    poll_ = awaitsAnswer ? PollOutgoingAsync(outgoingDirectChallengeId_) : PollIncomingAsync();
+}
+
+void DirectChallenges::RespondToDirectChallenge(ChallengeAnswer answer) {
+    const auto challenge = std::exchange(incomingDirectChallenge_, {});
+    if (!challenge)
+        return;
+    if (answer == ChallengeAnswer::Block && use_.hooks.blockChallenger)
+        use_.hooks.blockChallenger(challenge->ChallengerPlayerId, challenge->ChallengerName);
+    if (answer == ChallengeAnswer::Accept)
+        OpenDirectChallengeWaitingRoom();
+    tasks_.Spawn(RespondAsync(challenge->ChallengeId, answer == ChallengeAnswer::Accept));
+}
+
+Task<> DirectChallenges::ChallengePersonAsync(services::PlayerRankingEntry target) {
+    const Operation operation(use_.state, ChallengingMessage(target.PlayerName));
+    std::shared_ptr<net::Session> room;
+    try {
+        co_await use_.services.profile.InitializeAsync();
+        room = co_await use_.services.sessions.CreateAsync();
+        protocol::DirectChallengeResponse answer;
+        const std::string ownName = use_.player.DisplayName();
+        if (operation.IsCurrent())
+            answer = co_await use_.services.matchResultBackend.CreateDirectChallengeAsync(target, room->Code(), ownName);
+
+        if (operation.IsCurrent() && answer.Status == Status::Pending) {
+            use_.session.Adopt(std::exchange(room, {}));
+            use_.setup.BeginChallengeSetup(answer.ArenaCombatAllowed);
+            outgoingDirectChallengeId_ = answer.ChallengeId;
+            use_.state.status = T("Herausforderung an {} gesendet …", "Challenge sent to {} …", target.PlayerName) +
+                                "\n" + RankedMatchesRemainingMessage(answer.RankedMatchesRemainingToday);
+            OpenDirectChallengeWaitingRoom();
+        } else if (operation.IsCurrent()) {
+            HandleDirectChallengeUnavailable(RefusalMessage(answer.Status));
+        }
+    } catch (const std::exception& error) {
+        if (operation.IsCurrent())
+            Fail(T("Herausforderung fehlgeschlagen", "Challenge failed"), error);
+    }
+    use_.session.LeaveSupersededSession(room);
+}
+
+Task<> DirectChallenges::ChallengeBotAsync(services::PlayerRankingEntry target) {
+    const Operation operation(use_.state, ChallengingMessage(target.PlayerName));
+    try {
+        const auto answer = co_await use_.services.matchResultBackend.CreateBotChallengeAsync(target.PlayerId);
+        if (!operation.IsCurrent())
+            co_return;
+        if (!FallbackSetup::IsRegistered(answer)) {
+            HandleDirectChallengeUnavailable(BotRefusalMessage(answer.Status));
+            co_return;
+        }
+        use_.state.status = T("Warte auf Antwort von {} …", "Waiting for {} to respond …", target.PlayerName);
+        co_await use_.scheduler.Delay(use_.random.Range(ShortestBotAnswerSeconds, LongestBotAnswerSeconds));
+
+        // A player who has begun another match meanwhile must not lose it to this one.
+        if (!operation.IsCurrent() || !use_.game.IsMenuShown())
+            co_return;
+        use_.fallback.PrepareDirectBotChallenge(answer);
+        use_.state.status =
+            T("{} hat angenommen. Konfiguriere das Match.", "{} accepted. Configure the match.", target.PlayerName);
+        OpenDirectChallengeWaitingRoom();
+    } catch (const std::exception& error) {
+        if (operation.IsCurrent())
+            Fail(T("Bot-Herausforderung fehlgeschlagen", "Bot challenge failed"), error);
+    }
+}
+
+Task<> DirectChallenges::PollOutgoingAsync(std::string challengeId) {
+    try {
+        const auto answer = co_await use_.services.matchResultBackend.GetDirectChallengeAsync(challengeId);
+        const std::optional<std::string> message = EndOfWaitMessage(answer.Status);
+        if (message && challengeId == outgoingDirectChallengeId_ && !use_.state.session.matchStarted) {
+            use_.session.Cleanup(*message);
+            HandleDirectChallengeUnavailable(*message);
+        }
+    } catch (const std::exception& error) {
+        LogPollFailure(error);
+    }
+}
+
+Task<> DirectChallenges::PollIncomingAsync() {
+    try {
+        co_await use_.services.matchResultBackend.ReportDirectChallengePresenceAsync();
+        const auto challenge = co_await use_.services.matchResultBackend.GetIncomingDirectChallengeAsync();
+        if (challenge.Status == Status::Pending && CanReceiveDirectChallenge())
+            incomingDirectChallenge_ = challenge;
+    } catch (const std::exception& error) {
+        LogPollFailure(error);
+    }
+}
+
+Task<> DirectChallenges::RespondAsync(std::string challengeId, bool accepted) {
+    // Until the server has the answer, a poll would bring the same challenge again.
+    poll_ = {};
+    nextDirectChallengePollAt_ = use_.clock.UnscaledTime() + PollSeconds;
+    try {
+        const auto answer = co_await use_.services.matchResultBackend.RespondToDirectChallengeAsync(challengeId, accepted);
+        if (accepted && answer.Status == Status::Accepted && use_.state.onlinePopupOpen)
+            use_.matchmaking.JoinPrivateSession(answer.JoinCode);
+        else if (accepted && answer.Status == Status::DailyLimitReached)
+            HandleDirectChallengeUnavailable(DailyDirectChallengeLimitMessage());
+    } catch (const std::exception& error) {
+        use_.state.status = FriendlyError(T("Antwort fehlgeschlagen", "Response failed"), error);
+        Log::Warning("[CHALLENGE] {}", use_.state.status);
+    }
+}
+
+bool DirectChallenges::CanReceiveDirectChallenge() const {
+    return use_.game.IsMenuShown() && !use_.state.HasRole() && !use_.state.onlinePopupOpen &&
+           !use_.localMatchSetup.IsOpen() && !incomingDirectChallenge_;
+}
+
+void DirectChallenges::OpenDirectChallengeWaitingRoom() {
+    for (ChallengeSource* source : {use_.hooks.chat, use_.hooks.rankings}) {
+        if (IsOpen(source))
+            source->CloseForChallenge();
+    }
+    use_.state.ShowOnlinePopup(true);
+}
+
+void DirectChallenges::HandleDirectChallengeUnavailable(const std::string& message) {
+    use_.state.status = message;
+    if (IsOpen(use_.hooks.chat))
+        use_.hooks.chat->ShowChallengeRefusal(message);
+    else if (IsOpen(use_.hooks.rankings))
+        use_.hooks.rankings->ShowChallengeRefusal(message);
+    else
+        use_.game.ShowNotice(message);
+}
+
+void DirectChallenges::Fail(const std::string& prefix, const std::exception& error) {
+    HandleDirectChallengeUnavailable(FriendlyError(prefix, error));
+    Log::Warning("[CHALLENGE] {}", use_.state.status);
+}
+
+} // namespace zentara::online

@@ -1,0 +1,121 @@
+#include "online/OnlineSession.h"
+
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "match/MatchState.h"
+#include "net/SessionService.h"
+#include "online/MatchBridge.h"
+#include "online/OnlineState.h"
+#include "online/OnlineTexts.h"
+#include "online/PeerChannel.h"
+
+namespace zentara::online {
+
+void OnlineSession::Adopt(std::shared_ptr<net::Session> session) {
+    session_ = std::move(session);
+    state_.session = {.isHost = session_->IsHost(), .isClientOnly = !session_->IsHost()};
+    Subscribe();
+    if (session_->PlayerCount() > 1)
+        BeginMatchStartConnection();
+}
+
+void OnlineSession::LeaveSupersededSession(const std::shared_ptr<net::Session>& session) {
+    if (session)
+        tasks_.Spawn(session->LeaveAsync());
+}
+
+std::string OnlineSession::JoinCode() const {
+    return session_ ? session_->Code() : "";
+}
+
+MatchIdentity OnlineSession::Identity() const {
+    if (!session_ || session_->PlayerCount() < 2)
+        return {};
+    return {session_->Id(), session_->HostId(), session_->Players()[net::GuestClientId].Id};
+}
+
+bool OnlineSession::IsGuestAdministrator() const {
+    return session_ && session_->PlayerCount() > 1 && session_->Players()[net::GuestClientId].IsAdministrator;
+}
+
+void OnlineSession::CompleteMatchStartConnection() {
+    if (std::exchange(matchStartDeadline_, {}))
+        Log::Info("[ONLINE] Both players confirmed over Lattix; match start timeout cleared.");
+}
+
+void OnlineSession::FailMatchStart(std::string_view reason) {
+    if (!IsConnecting())
+        return;
+    Log::Warning("[ONLINE] {}", reason);
+    Interrupt(MatchStartFailureMessage());
+}
+
+void OnlineSession::UpdateWatchdog() {
+    if (IsConnecting() && clock_.UnscaledTime() >= *matchStartDeadline_)
+        FailMatchStart("Match start connection timed out.");
+}
+
+void OnlineSession::Cleanup(const std::string& message) {
+    if (!state_.busy && !state_.HasRole())
+        return;
+    Log::Info("[ONLINE][CLEANUP] Online cleanup started.");
+    ++state_.onlineOperationGeneration;
+    state_.busy = false;
+    sessions_.CancelMatchmaking();
+    if (state_.session.botFallbackSetup)
+        game_.Fallback() = {};
+
+    std::shared_ptr<net::Session> ended = std::move(session_);
+    ResetSessionState();
+    state_.status = message;
+    tasks_.Spawn(LeaveAsync(std::move(ended)));
+}
+
+void OnlineSession::Interrupt(const std::string& message) {
+    Cleanup(message);
+    if (!game_.IsMatchOver())
+        game_.HandleOnlineDisconnect(message);
+}
+
+void OnlineSession::ResetSessionState() {
+    channel_.Detach();
+    matchStartDeadline_.reset();
+    state_.session = {};
+    listener_.OnSessionReset();
+}
+
+// A session that has been left calls nothing back, so none of these can reach a later one.
+void OnlineSession::Subscribe() {
+    const auto onStateChanged = [this](net::SessionState state) {
+        if (state != net::SessionState::Connected)
+            FailMatchStart(fmt::format("Session became {0} during match start.", net::NameOf(state)));
+    };
+    session_->SetEvents({
+        .playerJoined = [this](const std::string&) { BeginMatchStartConnection(); },
+        .playerLeaving = [this](const std::string&) { FailMatchStart("Player left session during match start."); },
+        .removedFromSession = [this] { FailMatchStart("Local player was removed during match start."); },
+        .deleted = [this] { FailMatchStart("Session was deleted during match start."); },
+        .stateChanged = onStateChanged,
+        .networkStartFailed = [this] { FailMatchStart("Relay/Lattix start failed."); },
+    });
+    session_->Link().SetCallbacks({
+        .connected = [this](net::ClientId) { listener_.OnClientConnected(); },
+        .disconnected = [this](net::ClientId) { listener_.OnClientDisconnected(); },
+    });
+    channel_.Attach(session_->Link(), [this](const PeerMessage& message) { listener_.OnPeerMessage(message); });
+}
+
+void OnlineSession::BeginMatchStartConnection() {
+    matchStartDeadline_ = clock_.UnscaledTime() + MatchStartTimeoutSeconds;
+    Log::Info("[ONLINE] Match start connection timeout armed ({:.0f}s).", MatchStartTimeoutSeconds);
+}
+
+Task<> OnlineSession::LeaveAsync(std::shared_ptr<net::Session> session) {
+    state_.cleanupInProgress = true;
+    if (session)
+        co_await session->LeaveAsync();
+    state_.cleanupInProgress = false;
+    Log::Info("[ONLINE][CLEANUP] Online state reset.");
+}
+
+} // namespace zentara::online

@@ -1,0 +1,38 @@
+#include "online/OnlineState.h"
+
+namespace zentara::online {
+
+void MatchTimes::EnsureTurnDeadline(int turnId, UtcTime now) {
+    if (IsAgreedPauseActive(now) || (turnDeadline != 0 && timedTurn == turnId))
+        return;
+    timedTurn = turnId;
+    turnClockRunning = true;
+    turnDeadline = DeadlineIn(TurnSeconds, now);
+}
+
+void MatchTimes::StopTurnClock() {
+    turnDeadline = 0;
+    turnClockRunning = false;
+}
+
+void OnlineState::ShowOnlinePopup(bool open) {
+    onlinePopupOpen = open;
+    adminTest = {};
+}
+
+bool OnlineState::HasQuickMatchSetupCountdown() const {
+    return session.quickMatchSession && !session.matchStarted && matchSetup.SetupDeadlineUnixMilliseconds > 0;
+}
+
+Operation::Operation(OnlineState& state, std::string status)
+    : state_(state), generation_(state.onlineOperationGeneration) {
+    state_.busy = true;
+    state_.status = std::move(status);
+}
+
+Operation::~Operation() {
+    if (IsCurrent())
+        state_.busy = false;
+}
+
+} // namespace zentara::online

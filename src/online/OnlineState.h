@@ -1,0 +1,109 @@
+#pragma once
+
+#include "missions/CustomMapDefinition.h"
+#include "online/Deadline.h"
+#include "online/SetupRecords.h"
+
+#include <optional>
+#include <string>
+
+namespace zentara::online {
+
+enum class PauseOffer : std::int32_t { None, Host, Guest };
+
+/// The turn's deadline and the agreed pause. The host keeps them, and the guest copies them from every state.
+struct MatchTimes {
+    Deadline turnDeadline = 0;
+    Deadline pauseEnds = 0;
+    PauseOffer pauseOffer = PauseOffer::None;
+    bool pauseUsed = false;
+
+    // The host's own.
+    int timedTurn = 0; ///< The id of the turn that the deadline was set for.
+    bool turnClockRunning = false;
+
+    static constexpr int TurnTimeLimitSeconds = 15;
+    static constexpr int TurnCountdownDelaySeconds = 5;
+    static constexpr int TurnSeconds = TurnTimeLimitSeconds + TurnCountdownDelaySeconds;
+    static constexpr int AgreedPauseSeconds = 60;
+
+    bool IsAgreedPauseActive(UtcTime now) const { return SecondsLeft(pauseEnds, now) > 0; }
+    int TurnSecondsRemaining(UtcTime now) const {
+        return turnDeadline == 0 ? TurnSeconds : SecondsLeft(turnDeadline, now);
+    }
+
+    /// Gives a turn that has no deadline yet its full time.
+    void EnsureTurnDeadline(int turnId, UtcTime now);
+
+    /// The side to move gets its full time again when play goes on.
+    void StopTurnClock();
+};
+
+/// The guest's one action that awaits the host's answer.
+struct PendingAction {
+    std::int64_t sequence = 0;
+    int unitId = 0;
+    rules::MatchActionType type = rules::MatchActionType::MoveUnit;
+};
+
+/// What lasts as long as one session, or one setup against the fallback opponent, which has no session.
+struct SessionState {
+    bool isHost = false;
+    bool isClientOnly = false;
+    bool quickMatchSession = false; ///< Two officers a side, a countdown, and ranked.
+    bool botFallbackSetup = false;
+    bool matchStarted = false;
+    bool forfeitSubmissionStarted = false; ///< This player is leaving, and waits for the server to note it.
+    bool opponentDeparturePending = false; ///< The board is frozen.
+    std::optional<PendingAction> pendingAction;
+    MatchTimes times;
+};
+
+/// An administrator's quick match on a 3x3 map.
+struct AdminTest {
+    static constexpr int MapSize = 3;
+
+    bool entered = false; ///< This player came by one of the test's entries.
+    std::optional<missions::CustomMapDefinition> pendingMap;
+};
+
+/// What the jobs of online play share. What only one of them needs is its own.
+struct OnlineState {
+    std::string status;
+    bool busy = false;
+    bool cleanupInProgress = false;
+
+    /// Grows with every cleanup and cancelled search. An operation that finds it moved after a wait writes nothing.
+    int onlineOperationGeneration = 0;
+
+    SessionState session;
+    OnlineMatchSetupState matchSetup;
+    AdminTest adminTest;
+    bool onlinePopupOpen = false;
+
+    /// A test map lasts only as long as the opening of the popup that brought it.
+    void ShowOnlinePopup(bool open);
+
+    /// There is a session, or a setup against the fallback opponent.
+    bool HasRole() const { return session.isHost || session.isClientOnly; }
+    bool CanBeginOperation() const { return !busy && !cleanupInProgress && !HasRole(); }
+    bool HasQuickMatchSetupCountdown() const;
+};
+
+/// Keeps online play busy while a way into a session is under way, unless a cleanup overtakes it.
+class Operation {
+public:
+    Operation(OnlineState& state, std::string status);
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+    ~Operation();
+
+    /// Ask after every wait.
+    bool IsCurrent() const { return state_.onlineOperationGeneration == generation_; }
+
+private:
+    OnlineState& state_;
+    int generation_;
+};
+
+} // namespace zentara::online

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+// Status lines that more than one job of online play shows.
+namespace zentara::online {
+
+std::string FriendlyError(const std::string& prefix, const std::exception& error);
+
+/// The guest has lost the host.
+std::string ClientDisconnectMessage();
+/// The host has lost the guest.
+std::string HostDisconnectMessage();
+std::string MatchStartFailureMessage();
+std::string OpponentConnectedMessage();
+std::string TwoOfficersMessage();
+std::string RankedMatchesRemainingMessage(int remaining);
+
+} // namespace zentara::online
