@@ -17,6 +17,12 @@ constexpr Number Clamp(Number value, Number low, Number high) {
     return value > high ? high : value;
 }
 
+/// Whether an enumeration that counts from 0 to `last` holds one of its named values.
+template <class Enum>
+constexpr bool IsUpTo(Enum value, Enum last) {
+    return value >= Enum{} && value <= last;
+}
+
 constexpr float Clamp01(float value) {
     return Clamp(value, 0.0f, 1.0f);
 }

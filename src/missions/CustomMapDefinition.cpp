@@ -9,15 +9,11 @@
 namespace zentara::missions {
 
 using namespace rules;
+using core::IsUpTo;
 
 namespace {
 
 constexpr int QuarterTurns = 4;
-
-template <class Enum>
-bool IsUpTo(Enum value, Enum last) {
-    return value >= Enum{} && value <= last;
-}
 
 int EffectiveMinimum(int minimumSize) {
     return core::Clamp(minimumSize, 1, CustomMapDefinition::MaximumSize);

@@ -36,12 +36,6 @@ MatchAction EndTurnAction(ZentarisModel& model, bool checkVictory) {
     return action;
 }
 
-bool HasBothFighters(const ZentarisModel& model, const MatchActionResult& result) {
-    const UnitPtr attacker = model.UnitAt(result.ArenaFrom());
-    const UnitPtr defender = model.UnitAt(result.ArenaTo());
-    return attacker && defender && attacker->Owner != defender->Owner;
-}
-
 } // namespace
 
 ZentarisModel& MatchBridge::Model() {
@@ -128,7 +122,7 @@ MatchActionResult MatchBridge::ExecuteRemoteOnlineAction(MatchAction action) {
 }
 
 void MatchBridge::StartPublishedOnlineArena(const MatchActionResult& result) {
-    if (match_.links.duel && IsOnlineTurnClockActive() && HasBothFighters(Model(), result))
+    if (result.Success && result.RequiresArenaCombat)
         match_.links.duel->StartArena(result.ArenaFrom(), result.ArenaTo(), result.ArenaSeed);
 }
 
@@ -196,8 +190,7 @@ void MatchBridge::HandleOnlineOpponentForfeit(const std::string& message) {
     match_.autosave.Clear();
     match_.state.status = message;
     match_.turns.ResetInteraction();
-    if (match_.links.duel)
-        match_.links.duel->ClearArena();
+    match_.links.duel->ClearArena();
     match_.links.stage.ShowVictoryScreen();
 }
 

@@ -149,13 +149,13 @@ void OnlineMatchSetup::DrawMapChoices(ui::Gui& gui) const {
     DrawOnlineSetupChoice(gui, MatchSetupRandomRect, T("ZUFALLSKARTE", "RANDOM MAP"), ui::Orange, editable,
                           setup.RandomMap);
 
-    gui.Label(SizeLabelRect, T("GRÖSSE", "SIZE"), ui::RankingHeaderStyle);
+    gui.Label(SizeLabelRect, T("GRÖSSE", "SIZE"), ui::PopupLabelStyle);
     for (int index = 0; index < SizeCount; ++index) {
         const int size = MatchOptions::RandomMapSizes[index];
         DrawOnlineSetupChoice(gui, MatchSetupSizeRect(index), fmt::format("{0} x {0}", size), ui::Cyan, editable,
                               setup.MapSize == size);
     }
-    gui.Label(BiomeLabelRect, T("BIOM", "BIOME"), ui::RankingHeaderStyle);
+    gui.Label(BiomeLabelRect, T("BIOM", "BIOME"), ui::PopupLabelStyle);
     for (int index = 0; index < MatchSetupBiomeCount; ++index) {
         const auto biome = static_cast<rules::MapBiome>(index);
         DrawOnlineSetupChoice(gui, MatchSetupBiomeRect(index), MapBiomeName(biome), ui::Orange, editable,

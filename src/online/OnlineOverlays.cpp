@@ -32,7 +32,7 @@ void DrawPauseOffer(ui::Gui& gui) {
 
 void DrawOnlineForfeitVictory(ui::Gui& gui) {
     gui.DrawVeil(0.45f);
-    gui.Label(ui::CanvasRect, T("SIEG", "WIN"), WinStyle);
+    gui.Label(ui::DesignRect, T("SIEG", "WIN"), WinStyle);
 }
 
 } // namespace

@@ -2,19 +2,6 @@
 
 namespace zentara::online {
 
-void MatchTimes::EnsureTurnDeadline(int turnId, UtcTime now) {
-    if (IsAgreedPauseActive(now) || (turnDeadline != 0 && timedTurn == turnId))
-        return;
-    timedTurn = turnId;
-    turnClockRunning = true;
-    turnDeadline = DeadlineIn(TurnSeconds, now);
-}
-
-void MatchTimes::StopTurnClock() {
-    turnDeadline = 0;
-    turnClockRunning = false;
-}
-
 void OnlineState::ShowOnlinePopup(bool open) {
     onlinePopupOpen = open;
     adminTest = {};

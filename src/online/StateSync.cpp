@@ -98,8 +98,7 @@ void StateSync::ReceiveAction(const MatchAction& action) {
                                    ? MatchActionResult::Rejected("The match is paused.")
                                    : game_.ExecuteRemoteOnlineAction(action);
     PublishAuthoritativeResult(result);
-    if (result.Success && result.RequiresArenaCombat)
-        game_.StartPublishedOnlineArena(result);
+    game_.StartPublishedOnlineArena(result);
 }
 
 void StateSync::PublishAuthoritativeResult(MatchActionResult& result) {

@@ -1,0 +1,27 @@
+#include "online/ArenaRelay.h"
+
+#include "core/Clock.h"
+#include "online/OnlineState.h"
+#include "online/PeerChannel.h"
+
+namespace zentara::online {
+
+bool ArenaRelay::IsOpponentDeparturePending() const {
+    return state_.session.opponentDeparturePending;
+}
+
+void ArenaRelay::SendArenaInput(const arena::ArenaInputMessage& input) {
+    if (!input.Retreat && clock_.UnscaledTime() < nextArenaInputSendAt_)
+        return;
+    nextArenaInputSendAt_ = clock_.UnscaledTime() + SendIntervalSeconds;
+    channel_.Send(input);
+}
+
+void ArenaRelay::PublishArenaState(const arena::ArenaStateMessage& state) {
+    if (clock_.UnscaledTime() < nextArenaStateSendAt_)
+        return;
+    nextArenaStateSendAt_ = clock_.UnscaledTime() + SendIntervalSeconds;
+    channel_.Send(state);
+}
+
+} // namespace zentara::online
