@@ -1,0 +1,271 @@
+#include "OnlineFixture.h"
+
+namespace zentara::e2e {
+namespace {
+
+using namespace rules;
+using OnlineSetup = OnlineFixture;
+using Challenge = OnlineFixture;
+
+missions::CustomMapDefinition TestMap(int columns = 3) {
+    const auto unit = [](int row, int column, Player owner, UnitType type) {
+        return missions::CustomMapCell{.Row = row, .Column = column, .HasUnit = true, .UnitOwner = owner, .UnitType = type};
+    };
+    return {.Rows = 3,
+            .Columns = columns,
+            .Cells = {unit(0, 0, Player::P1, UnitType::HQ), unit(0, 1, Player::P1, UnitType::Tank),
+                      unit(2, 2, Player::P2, UnitType::HQ), unit(2, 1, Player::P2, UnitType::Tank)}};
+}
+
+services::PlayerRankingEntry RowOf(OnlineGame& game) {
+    return {.PlayerId = game.PlayerId(), .PlayerName = game.Game().GetServices().profile.DisplayName()};
+}
+
+TEST_F(OnlineSetup, TheGuestAgreesToTheHostsTermsAndBothPlayThem) {
+    const std::string code = world.HostPrivateSession(ann);
+    EXPECT_TRUE(Shows(ann, "JOIN-CODE: " + code));
+    world.ClickInTurn(ann, {"9 x 9", "Darius Kane"});
+    world.JoinByCode(bob, core::ToLower(code).insert(2, "- "));
+    world.ClickInTurn(bob, {"Nyx Var", "Mara Vex", "CHECK-IN"});
+    EXPECT_TRUE(Shows(ann, "Bob · DIDURIZI (1/1)"));
+    EXPECT_TRUE(Shows(ann, "✓ Nyx Var"));
+    EXPECT_FALSE(bob.Shows(code));
+
+    world.ClickInTurn(ann, {"WINTER", "START MATCH"});
+    EXPECT_TRUE(BothAreOn(ScreenMode::Menu)) << "new terms need a new check-in";
+
+    world.Click(bob, "CHECK-IN");
+    world.Click(ann, "START MATCH");
+    ASSERT_TRUE(BothAreOn(ScreenMode::Board));
+    EXPECT_EQ(bob.Model().Rows(), 9);
+    EXPECT_EQ(bob.Model().OfficerDeployments.size(), 2u);
+    EXPECT_EQ(bob.Hash(), ann.Hash());
+    EXPECT_TRUE(bob.State().options.arenaOn);
+    EXPECT_EQ(bob.State().online.onlinePlayerOneName, "Ann");
+    EXPECT_FALSE(bob.Online().IsOnlinePopupOpen());
+}
+
+TEST_F(OnlineSetup, DuelsNeedTheConsentOfBoth) {
+    OnlineGame& cai = world.AddGame({.name = "Cai"});
+    world.JoinByCode(cai, world.HostPrivateSession(ann));
+    world.Click(ann, "ON");
+    EXPECT_TRUE(Shows(ann, "CONSENT NEEDED"));
+    world.Click(cai, "CHECK-IN");
+    world.Click(ann, "START MATCH");
+    EXPECT_FALSE(ann.State().options.arenaOn);
+    EXPECT_TRUE(cai.Model().TacticalDropsEnabled());
+}
+
+TEST_F(OnlineSetup, FailuresShowInThePopupAndLeaveItUsable) {
+    world.JoinByCode(bob, "");
+    EXPECT_TRUE(Shows(bob, "Please enter a join code."));
+    bob.Press(platform::Key::Escape);
+    world.JoinByCode(bob, "NOSUCHCODE1234");
+    EXPECT_TRUE(Shows(bob, "Connection failed: "));
+    EXPECT_EQ(bob.FindText("NOSUCH").text, "NOSUCHCODE12");
+
+    bob.Transport().offline = true;
+    world.Click(bob, "QUICK MATCH");
+    EXPECT_TRUE(Shows(bob, "Quick Match failed: "));
+    bob.Transport().offline = false;
+    world.ClickInTurn(bob, {"QUICK MATCH", "CANCEL SEARCH"});
+    world.Search(ann);
+    world.Pass(1);
+    EXPECT_TRUE(Shows(bob, "Search canceled."));
+    EXPECT_TRUE(Shows(ann, "Searching for opponent"));
+    EXPECT_TRUE(bob.Online().IsIdle());
+
+    world.Click(bob, "LOCAL PVP");
+    EXPECT_TRUE(bob.Game().Parts().matchSetup.IsOpen());
+    EXPECT_FALSE(bob.State().options.versusComputer);
+}
+
+TEST_F(OnlineSetup, ALinkCutInTheSetupEndsItForBothAndTheyCanMeetAgain) {
+    world.JoinByCode(bob, world.HostPrivateSession(ann));
+    bob.Transport().CutLink();
+    world.Pass(1);
+    bob.Transport().RestoreLink();
+    world.Pass(2);
+    EXPECT_EQ(ann.State().status, "The other player left the connection. The online match has ended.");
+    EXPECT_EQ(bob.State().status, "The connection to the host was interrupted. The online match has ended.");
+    EXPECT_TRUE(ann.Online().IsIdle() && bob.Online().IsIdle());
+
+    world.StartPrivateMatch(bob, ann);
+    EXPECT_TRUE(BothAreOn(ScreenMode::Board));
+}
+
+TEST_F(OnlineSetup, AGuestWhoNeverSpeaksIsGivenUpOn) {
+    const auto joining = world.AddBarePlayer("Mute").services.sessions.JoinByCodeAsync(world.HostPrivateSession(ann));
+    world.Pass(14);
+    EXPECT_TRUE(ann.Online().IsHost());
+    world.Pass(2);
+    EXPECT_EQ(ann.State().status, "The other player could not establish a connection. The online match was canceled.");
+    EXPECT_TRUE(ann.Online().IsIdle());
+}
+
+TEST_F(OnlineSetup, AQuickMatchStartsByItselfWithDrawnOfficers) {
+    world.Search(ann);
+    world.Search(bob);
+    world.Click(bob, "CHECK-IN");
+    EXPECT_TRUE(Shows(bob, "Please select exactly two officers."));
+    world.Pass(31);
+    EXPECT_TRUE(Shows(ann, "The host was assigned two officers."));
+    EXPECT_TRUE(Shows(bob, "AUTO START IN 00:09"));
+    world.Pass(10);
+    ASSERT_TRUE(BothAreOn(ScreenMode::Board));
+    EXPECT_EQ(bob.Model().OfficerDeployments.size(), 4u);
+}
+
+TEST_F(OnlineSetup, AHostWhoHasCheckedInKeepsItsOfficersWhenTheGuestIsLate) {
+    world.Search(ann);
+    world.Search(bob);
+    world.ClickInTurn(ann, {"Jarek Tal", "Lyra Sen", "CHECK-IN", "Darius Kane"});
+    world.Pass(31);
+    ASSERT_TRUE(BothAreOn(ScreenMode::Board));
+    EXPECT_EQ(ann.State().options.allianceOfficerSelection.Mask(), 0b10100);
+    EXPECT_EQ(ann.State().options.diduriziOfficerSelection.Count(), 2);
+}
+
+TEST_F(OnlineSetup, TheCommandLineHostsJoinsAndStarts) {
+    OnlineGame& host = world.AddGame({.name = "Host", .arguments = {"-ONLINEFLOW", "Private-Host"}});
+    const std::string code = host.Jobs().session.JoinCode();
+    OnlineGame& guest = world.AddGame({.name = "Guest", .arguments = {"-onlineFlow", "private-client", "-onlineJoinCode", code}});
+    world.Click(guest, "CHECK-IN");
+    EXPECT_TRUE(host.IsOn(ScreenMode::Board) && guest.IsOn(ScreenMode::Board));
+}
+
+TEST_F(OnlineSetup, OnlyAnAdministratorsGuestMapIsPlayedAndOnlyIfItIsThreeByThree) {
+    OnlineGame& root = world.AddGame({.name = "Root", .account = support::GameDriverOptions::Account::Administrator});
+    const auto rowsPlayed = [&](OnlineGame& guest, int columns) {
+        world.Search(ann);
+        guest.Online().StartAdminQuickMatchTest(TestMap(columns));
+        world.PassUntil([&] { return guest.IsOn(ScreenMode::Board); }, 45);
+        const int rows = guest.Model().Rows();
+        guest.GetMatch().starter.AbandonMatchToMenu(true);
+        world.Pass(4);
+        ann.GetMatch().starter.AbandonMatchToMenu(true);
+        world.Settle();
+        return rows;
+    };
+    EXPECT_EQ(rowsPlayed(root, 3), 3);
+    EXPECT_EQ(rowsPlayed(root, 4), ZentarisModel::StandardRows);
+    EXPECT_EQ(rowsPlayed(bob, 3), ZentarisModel::StandardRows);
+}
+
+TEST_F(OnlineSetup, WithNobodyToFindARatedComputerStandsInAndTheResultCountsOnce) {
+    world.Search(ann);
+    world.Pass(15.5);
+    EXPECT_TRUE(Shows(ann, "QUICK MATCH · BOT SETUP"));
+    const std::string bot = ann.State().fallback.quickMatchBotOpponentName;
+    world.ClickInTurn(ann, {"Darius Kane", "Marcus Rhen", "OFF"});
+    EXPECT_TRUE(Shows(ann, bot + " · DIDURIZI (2/2)"));
+    world.Click(ann, "START MATCH");
+    EXPECT_EQ(ann.State().status, "Quick match against " + bot + " · 50% ranking points.");
+    EXPECT_TRUE(ann.State().options.versusComputer && ann.Online().IsIdle());
+
+    ann.Model().EndMission("Spieler 1 gewinnt");
+    ann.GetMatch().ending.ShowVictory();
+    ann.GetMatch().ending.ShowVictory();
+    world.Settle();
+    EXPECT_TRUE(Points(ann));
+    EXPECT_EQ(ann.Calls("SubmitFallbackResult"), 1);
+}
+
+TEST_F(OnlineSetup, AFallbackThatTheServerRefusesIsPlayedUnranked) {
+    ann.Transport().AnswerNext("CreateFallbackMatch", {200, R"({"Status":"Created"})"});
+    world.Search(ann);
+    world.PassUntil([&] { return ann.IsOn(ScreenMode::Board); }, 46);
+    EXPECT_EQ(ann.State().status, "No online opponent found · Unranked bot match started.");
+    EXPECT_EQ(ann.State().options.allianceOfficerSelection.Count(), 2);
+}
+
+TEST_F(OnlineSetup, MaintenanceEndsSearchesAndSetupsButNoMatch) {
+    world.Search(ann);
+    world.Pass(16);
+    world.Search(bob);
+    for (OnlineGame* game : {&ann, &bob}) {
+        game->Online().ApplyMaintenanceBlock();
+        world.Pass(1);
+        EXPECT_TRUE(Shows(*game, "Server maintenance is active. Matchmaking was stopped."));
+        EXPECT_TRUE(game->Online().IsIdle());
+        world.Click(*game, "CLOSE");
+    }
+    EXPECT_EQ(ann.State().fallback.rankedFallbackMatchId, "");
+
+    world.StartPrivateMatch(ann, bob);
+    ann.Online().ApplyMaintenanceBlock();
+    world.Pass(1);
+    EXPECT_TRUE(ann.Online().HasMatchStarted() && bob.Online().HasMatchStarted());
+}
+
+TEST_F(Challenge, AcceptedItLeadsToARankedMatch) {
+    ann.Online().StartDirectChallenge(RowOf(bob));
+    world.Pass(5);
+    EXPECT_TRUE(Shows(ann, "Challenge sent to Bob …  ·  3 of 3 ranked matches"));
+    EXPECT_TRUE(Shows(bob, "Ann challenges you to an arena fight."));
+    world.ClickInTurn(bob, {"ACCEPT", "CHECK-IN"});
+    world.Pass(70, 1);
+    world.Click(ann, "START MATCH");
+    ASSERT_TRUE(BothAreOn(ScreenMode::Board));
+    EXPECT_TRUE(bob.State().options.arenaOn);
+
+    bob.GetMatch().starter.AbandonMatchToMenu(true);
+    world.Settle();
+    EXPECT_GT(Points(ann), Points(bob));
+    EXPECT_EQ(ann.Calls("SubmitDisconnectWin") + ann.Calls("ReportMatchPresence"), 0);
+}
+
+TEST_F(Challenge, RefusalsReachTheChallengerAndFreeItsSession) {
+    std::string blocked;
+    bob.Online().hooks.blockChallenger = [&](const std::string&, const std::string& name) { blocked = name; };
+    const std::pair<std::string, std::string> cases[] = {
+        {"DECLINE", "Challenge declined."}, {"BLOCK", "Challenge declined."}, {"", "Challenge expired."}};
+    for (const auto& [answer, message] : cases) {
+        ann.Online().StartDirectChallenge(RowOf(bob));
+        world.Pass(5.5);
+        if (!answer.empty())
+            world.Click(bob, answer);
+        EXPECT_EQ(blocked.empty(), answer == "DECLINE");
+        EXPECT_TRUE(world.PassUntil([&] { return ann.Online().IsIdle(); }, 70, 1));
+        EXPECT_TRUE(Shows(ann, message));
+        world.Click(ann, "CLOSE");
+    }
+    world.Click(bob, "ACCEPT");
+    EXPECT_TRUE(Shows(bob, "CHOOSE MATCH TYPE"));
+
+    ann.Online().StartDirectChallenge({.PlayerId = world.AddBarePlayer("Away").Id(), .PlayerName = "Away"});
+    world.Settle();
+    EXPECT_EQ(ann.State().status, "Player is not online. Quick Match remains available.");
+    EXPECT_TRUE(ann.Online().IsIdle() && !ann.Online().IsOnlinePopupOpen());
+}
+
+TEST_F(Challenge, AnAnswerThatComesAfterACleanupIsDropped) {
+    ann.Online().StartDirectChallenge(RowOf(bob));
+    while (ann.Calls("CreateDirectChallenge") == 0)
+        ann.GetScheduler().Update();
+    ann.Online().LeaveOnlineSession();
+    world.Pass(6);
+    EXPECT_TRUE(ann.Online().IsIdle() && !ann.Online().IsOnlinePopupOpen());
+    EXPECT_FALSE(bob.Shows("CHALLENGE"));
+}
+
+TEST_F(Challenge, AComputerPlayerAcceptsAfterAWhileUnlessAnotherMatchHasBegun) {
+    for (const bool startsAnotherMatch : {false, true}) {
+        ann.Transport().AnswerNext("CreateSimulatedChallenge",
+                                   {200, R"({"Status":"created","MatchId":"m","OpponentName":"Vex","OpponentRating":-4})"});
+        ann.Online().StartDirectChallenge({.PlayerId = "bot", .PlayerName = "Vex", .IsBot = true});
+        world.Pass(4.5);
+        EXPECT_FALSE(ann.Online().IsOnlinePopupOpen());
+        if (startsAnotherMatch)
+            ann.GetMatch().starter.StartMatch();
+        world.Pass(6);
+        EXPECT_EQ(ann.Shows("Vex accepted. Configure the match."), !startsAnotherMatch);
+        EXPECT_EQ(ann.State().fallback.rankedFallbackMatchId, startsAnotherMatch ? "" : "m");
+        EXPECT_EQ(ann.State().fallback.quickMatchBotRating, 0);
+        if (!startsAnotherMatch)
+            world.Click(ann, "CLOSE");
+    }
+}
+
+} // namespace
+} // namespace zentara::e2e

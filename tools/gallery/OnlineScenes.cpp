@@ -1,0 +1,70 @@
+#include "Gallery.h"
+#include "online/ZentaraOnlineManager.h"
+#include "support/game/OnlineWorld.h"
+
+namespace zentara::gallery {
+namespace {
+
+using support::OnlineGame;
+
+/// Two players with names as long as names get, of whom only the first allows duels.
+struct Rivals {
+    explicit Rivals(const Camera& shooter)
+        : camera(shooter),
+          host(world.AddGame({.size = camera.Size(), .language = camera.Language(), .name = "Commander_Wilhelmina"}, {"arena"})),
+          guest(world.AddGame({.size = camera.Size(), .language = camera.Language(), .name = "Warlord_Maximilian99"}, {"pvp"})) {}
+
+    void Shoot(OnlineGame& game, std::string_view detail) {
+        game.MoveMouse({0, 0});
+        camera.Shoot(game, detail);
+    }
+
+    const Camera& camera;
+    support::OnlineWorld world;
+    OnlineGame& host;
+    OnlineGame& guest;
+};
+
+void ShowWaysIn(const Camera& camera) {
+    Rivals rivals(camera);
+    rivals.world.JoinByCode(rivals.guest, "K7WQ2M");
+    rivals.Shoot(rivals.guest, "refused");
+    rivals.world.Search(rivals.host);
+    rivals.Shoot(rivals.host, "search");
+    rivals.world.Pass(16);
+    rivals.world.ClickInTurn(rivals.host, {"Marcus Rhen", "Lyra Sen", "13 x 13"});
+    rivals.Shoot(rivals.host, "bot");
+}
+
+void ShowChallenge(const Camera& camera) {
+    Rivals rivals(camera);
+    rivals.host.Online().StartDirectChallenge({.PlayerId = rivals.guest.PlayerId(), .PlayerName = "Warlord_Maximilian99"});
+    rivals.world.Pass(5);
+    rivals.Shoot(rivals.guest, "incoming");
+    rivals.world.ClickInTurn(rivals.host, {"Marcus Rhen", "Lyra Sen"});
+    rivals.Shoot(rivals.host, "waiting");
+    rivals.world.ClickInTurn(rivals.guest, {T("ANNEHMEN", "ACCEPT"), "Nyx Var"});
+    rivals.Shoot(rivals.guest, "guest");
+}
+
+void ShowMatch(const Camera& camera) {
+    Rivals rivals(camera);
+    support::OnlineWorld& world = rivals.world;
+    world.StartQuickMatch(rivals.host, rivals.guest);
+    world.Pass(8);
+    rivals.Shoot(rivals.host, "countdown");
+    world.Click(rivals.host, T("PAUSE ANFRAGEN", "REQUEST PAUSE"));
+    rivals.Shoot(rivals.guest, "pause-offer");
+    world.Click(rivals.guest, T("ANNEHMEN", "ACCEPT"));
+    rivals.Shoot(rivals.guest, "pause");
+    rivals.guest.Transport().CutLink();
+    world.Pass(5);
+    rivals.Shoot(rivals.host, "connection-lost");
+    world.Pass(56);
+    rivals.Shoot(rivals.host, "win");
+}
+
+const Area Online("online", {{"popup", ShowWaysIn}, {"challenge", ShowChallenge}, {"match", ShowMatch}});
+
+} // namespace
+} // namespace zentara::gallery
