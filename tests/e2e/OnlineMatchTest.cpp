@@ -314,7 +314,7 @@ TEST_F(OnlineMatch, AForfeitCountsOnceAndNoLateStateBringsTheLeaverBack) {
 TEST_F(OnlineMatch, AResultIsResentWhilePendingAndOnceAfterEachError) {
     world.StartQuickMatch(ann, bob);
     bob.Transport().offline = true;
-    ann.Transport().RefuseNext("SubmitMatchResult", {protocol::RemoteCallError::Reason::ScriptError, "Busy."});
+    ann.Transport().RefuseNext("SubmitMatchResult", {protocol::FailureReason::ScriptError, "Busy."});
     ann.Model().EndMission("Spieler 1 gewinnt");
     ann.Jobs().sync.PublishState();
     ann.GetMatch().ending.ShowVictory();

@@ -1,0 +1,52 @@
+#include "online/PeerMessages.h"
+#include "protocol/Relay.h"
+#include "rules/MatchStateHasher.h"
+#include "support/match/HeadlessMatch.h"
+
+#include <benchmark/benchmark.h>
+
+// A state's way from the host's model to the socket, and from the socket into the guest's model.
+namespace zentara::online {
+namespace {
+
+void StartLargestMatch(support::HeadlessMatch& match) {
+    match::MatchOptions& options = match.State().options;
+    options.randomMap = true;
+    options.randomMapSize = 15;
+    options.allianceOfficerSelection = options.diduriziOfficerSelection = match::OfficerSelection::FromMask(~0);
+    match->starter.StartMatch();
+}
+
+std::string WriteState(rules::ZentarisModel& model) {
+    OnlineStateEnvelope envelope{.Snapshot = model.CaptureState()};
+    envelope.HostHash = rules::MatchStateHasher::Compute(*envelope.Snapshot);
+    const PeerMessage message = std::move(envelope);
+    return protocol::WriteMessageFrame(KindOf(message).name, Encode(message)).value();
+}
+
+void PublishOnlineState(benchmark::State& state) {
+    support::HeadlessMatch host;
+    StartLargestMatch(host);
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(WriteState(host.Model()));
+    state.counters["bytes"] = static_cast<double>(WriteState(host.Model()).size());
+}
+BENCHMARK(PublishOnlineState)->Unit(benchmark::kMillisecond);
+
+void ApplyOnlineState(benchmark::State& state) {
+    support::HeadlessMatch host;
+    StartLargestMatch(host);
+    const std::string frame = WriteState(host.Model());
+    rules::ZentarisModel guest;
+    for ([[maybe_unused]] auto _ : state) {
+        const auto received = protocol::ReadPeerMessage(protocol::ReadFrame(frame).body).value();
+        const auto envelope = std::get<OnlineStateEnvelope>(Decode(received.name, received.text).value());
+        guest.RestoreState(*envelope.Snapshot);
+        if (rules::MatchStateHasher::Compute(guest) != envelope.HostHash)
+            state.SkipWithError("The hashes differ.");
+    }
+}
+BENCHMARK(ApplyOnlineState)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zentara::online
