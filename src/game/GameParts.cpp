@@ -2,6 +2,7 @@
 
 #include "core/ResourceFolder.h"
 #include "game/LeaveConfirmation.h"
+#include "online/OnlineOverlays.h"
 #include "platform/Links.h"
 #include "platform/Platform.h"
 #include "services/CommandLine.h"
@@ -60,6 +61,9 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
       soundPopup(audio, [this] { match.state.options.SaveOptions(preferences); }),
       cast(options.dataFolder, ResourcesOf(outside), assets.pictures),
       campaign(match.state, match.starter, library, cast, preferences, ResourcesOf(outside), assets),
+      onlineManager({match, arena, matchSetup, assets.units.Colors(), services, navigation, outside.scheduler,
+                     outside.clock, outside.random},
+                    options.arguments),
       social(services, assets, navigation, outside.clock, outside.scheduler, outside.ids,
              outside.platform.GetClipboard()) {
     // clang-format on
@@ -67,6 +71,7 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
     WireBoard();
     WireArena();
     WireCampaign();
+    WireOnline();
     WireSocial();
     WireRankings();
     WireLiveOperations();
@@ -126,6 +131,15 @@ void GameParts::WireCampaign() {
     menu.Links().openStoryMissionPopup = [this](int chapter) { campaign.OpenStoryMissionPopup(chapter); };
     boardHooks.story = &campaign;
     match.links.storyNames = &cast;
+}
+
+void GameParts::WireOnline() {
+    router.Register(PopupId::Online, onlineManager.Popup());
+    router.Register(PopupId::IncomingChallenge, onlineManager.IncomingChallenge());
+    menu.Links().openOnlinePopup = [this] { onlineManager.OpenOnlinePopup(); };
+    match.links.online = &onlineManager;
+    boardHooks.online = &onlineManager.Overlays();
+    arena.SetPeerLink(&onlineManager.ArenaLink());
 }
 
 } // namespace zentara::game

@@ -26,6 +26,7 @@
 #include "missions/MissionLibrary.h"
 #include "platform/Platform.h"
 #include "rankings/RankingsPopup.h"
+#include "online/ZentaraOnlineManager.h"
 #include "services/Services.h"
 #include "services/ZentaraUpdateClient.h"
 #include "social/Social.h"
@@ -78,6 +79,7 @@ struct GameParts {
     campaign::Cast cast;
     campaign::Campaign campaign;
 
+    online::ZentaraOnlineManager onlineManager;
     social::Social social;
     rankings::RankingsPopup rankings{{services.ranking, services.alliances, services.profile, social.own,
                                       social.profile, assets.pictures, environment.clock}};
@@ -92,6 +94,7 @@ private:
     void WireBoard();
     void WireArena();
     void WireCampaign();
+    void WireOnline();
     void WireSocial();
     void WireRankings();
     void WireLiveOperations();

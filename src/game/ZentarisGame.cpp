@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "game/GameParts.h"
+#include "online/OnlineOverlays.h"
 #include "platform/Platform.h"
 
 namespace zentara::game {
@@ -15,6 +16,7 @@ ZentarisGame::~ZentarisGame() = default;
 
 void ZentarisGame::Update() {
     GameParts& game = *parts_;
+    game.onlineManager.Update();
     if (game.updateNotice.IsOpen()) {
         game.updateNotice.UpdateInput(game.input);
     } else if (!game.updates.BlocksGame() && !ShowsForfeitNotice()) {
@@ -35,6 +37,7 @@ void ZentarisGame::Draw(platform::Canvas&) {
         const auto enabled = game.gui.EnabledIf(!game.updates.BlocksGame());
         game.router.DrawScreen(game.gui);
     }
+    game.onlineManager.Overlays().DrawDeparture(game.gui);
     game.router.DrawPopups(game.gui);
 }
 
@@ -82,7 +85,7 @@ void ZentarisGame::RunTimers() {
 
 void ZentarisGame::RouteInput() {
     GameParts& game = *parts_;
-    if (game.router.RouteToPopup(game.input))
+    if (game.router.RouteToPopup(game.input) || game.onlineManager.Overlays().IsOpponentAway())
         return;
     game.router.RouteToScreen(game.input);
     if (game.navigation.IsShowing(ScreenMode::Board))
