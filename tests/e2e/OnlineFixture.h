@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Text.h"
 #include "game/GameParts.h"
 #include "online/OnlineJobs.h"
 #include "support/core/LogCapture.h"
