@@ -28,6 +28,7 @@ void GameParts::WireLiveOperations() {
     };
 
     liveOps.adminMenu.links.openAwardOverview = [this] { social.awardOverview.Open(); };
+    liveOps.adminMenu.links.joinQuickMatchTest = [this] { onlineManager.StartAdminQuickMatchTest(std::nullopt); };
     liveOps.adminMenu.links.usePrototypeArenaSoldiers = &arena.usePrototypeArenaSoldiers;
 
     social::StartupSteps& steps = social.startup.steps;
@@ -38,8 +39,9 @@ void GameParts::WireLiveOperations() {
     player.maintenanceCheck = [this] { return liveOps.feed.BlockGameplayIfMaintenance(); };
     liveOps.feed.hooks.isPlayerIdle = [this] {
         return navigation.IsShowing(ScreenMode::Menu) && !router.IsOpen(PopupId::Chat) &&
-               !router.IsOpen(PopupId::MatchSetup) && !router.IsOpen(PopupId::Online);
+               !router.IsOpen(PopupId::MatchSetup) && !router.IsOpen(PopupId::Online) && onlineManager.IsIdle();
     };
+    liveOps.feed.hooks.onBlockStarted = [this] { onlineManager.ApplyMaintenanceBlock(); };
     liveOps.feed.hooks.continueLogin = [this] {
         if (!match.starter.TryRestoreActiveMatch())
             campaign.OpenEpilogueIfDue();

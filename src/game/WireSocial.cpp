@@ -15,6 +15,13 @@ void GameParts::WireSocial() {
     });
 
     menu.Links().openChatPopup = [this] { social.chat.Open(); };
+
+    social.chat.onlinePlay = &onlineManager;
+    onlineManager.hooks.chat = &social.chat;
+    onlineManager.hooks.blockChallenger = [this](const std::string& playerId, const std::string& displayName) {
+        social.chat.BlockDirectChallenger({playerId, displayName},
+                                          [this](const std::string& outcome) { match.state.status = outcome; });
+    };
 }
 
 } // namespace zentara::game

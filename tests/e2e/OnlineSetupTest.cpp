@@ -233,7 +233,13 @@ TEST_F(Challenge, RefusalsReachTheChallengerAndFreeItsSession) {
     world.Click(bob, "ACCEPT");
     EXPECT_TRUE(Shows(bob, "CHOOSE MATCH TYPE"));
 
-    ann.Online().StartDirectChallenge({.PlayerId = world.AddBarePlayer("Away").Id(), .PlayerName = "Away"});
+    OnlineGame& away = world.AddGame({.name = "Away"}, {"pvp"});
+    away.GetMatch().starter.StartMatch();
+    world.Pass(16);
+    ann.Online().StartDirectChallenge(RowOf(world.AddGame({.name = "Cai"})));
+    world.Settle();
+    EXPECT_TRUE(ann.State().status.starts_with("Outside five ranking positions"));
+    ann.Online().StartDirectChallenge(RowOf(away));
     world.Settle();
     EXPECT_EQ(ann.State().status, "Player is not online. Quick Match remains available.");
     EXPECT_TRUE(ann.Online().IsIdle() && !ann.Online().IsOnlinePopupOpen());

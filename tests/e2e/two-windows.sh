@@ -29,7 +29,7 @@ start() {
 await() {
     local deadline=$((SECONDS + patience))
     until (($(grep -c -- "$2" "$folder/$1.log") >= $3)); do
-        if ((SECONDS > deadline)) || ! kill -0 "${pids[@]}"; then
+        if ((SECONDS > deadline || $(jobs -r | wc -l) < ${#pids[@]})); then
             echo "$1 did not log \"$2\" $3 times" >&2
             exit 1
         fi
@@ -52,7 +52,7 @@ click() {
 
 # move NAME FROM_ROW TO_ROW: in the first column of the standard map.
 move() {
-    local left=70 top=85 pitch=80
+    local left=88 top=76 pitch=81
     click "$1" $left $((top + pitch * $2))
     click "$1" $left $((top + pitch * $3))
 }
