@@ -9,6 +9,14 @@ void GameParts::WireRankings() {
     menu.Links().openRankingsPopup = [this] { rankings.OpenRankingsPopup(); };
     rankings.openDiscordInvite = [this] { environment.platform.GetLinks().Open(linkAddresses.DiscordInviteUrl); };
 
+    rankings.startDirectChallenge = [this](const auto& row) { onlineManager.StartDirectChallenge(row); };
+    onlineManager.hooks.rankings = &rankings;
+    onlineManager.hooks.ownRankingChanged = [this](const auto& row) {
+        social.own.currentPlayerRanking = row;
+        if (rankings.IsOpen())
+            rankings.RefreshRankingView();
+    };
+
     social.profile.hooks.rankingsChanged = [this] { rankings.RefreshRankingView(); };
     social.profile.hooks.founderVisibilityChanged = [this](const std::string& playerId, bool visible) {
         rankings.UpdateCachedFounderVisibility(playerId, visible);

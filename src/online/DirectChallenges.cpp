@@ -113,7 +113,8 @@ Task<> DirectChallenges::ChallengePersonAsync(services::PlayerRankingEntry targe
         protocol::DirectChallengeResponse answer;
         const std::string ownName = use_.player.DisplayName();
         if (operation.IsCurrent())
-            answer = co_await use_.services.matchResultBackend.CreateDirectChallengeAsync(target, room->Code(), ownName);
+            answer =
+                co_await use_.services.matchResultBackend.CreateDirectChallengeAsync(target, room->Code(), ownName);
 
         if (operation.IsCurrent() && answer.Status == Status::Pending) {
             use_.session.Adopt(std::exchange(room, {}));
@@ -187,7 +188,8 @@ Task<> DirectChallenges::RespondAsync(std::string challengeId, bool accepted) {
     poll_ = {};
     nextDirectChallengePollAt_ = use_.clock.UnscaledTime() + PollSeconds;
     try {
-        const auto answer = co_await use_.services.matchResultBackend.RespondToDirectChallengeAsync(challengeId, accepted);
+        const auto answer =
+            co_await use_.services.matchResultBackend.RespondToDirectChallengeAsync(challengeId, accepted);
         if (accepted && answer.Status == Status::Accepted && use_.state.onlinePopupOpen)
             use_.matchmaking.JoinPrivateSession(answer.JoinCode);
         else if (accepted && answer.Status == Status::DailyLimitReached)

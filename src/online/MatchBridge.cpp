@@ -86,8 +86,7 @@ void MatchBridge::StartOnlineHostMatch() {
     AdoptSetupOptions();
     TakeSeat(Player::P1);
     StartBoard(false);
-    match_.state.status =
-        T("Online-Match gestartet · Spieler 1 ist am Zug.", "Online match started · Player 1 turn.");
+    match_.state.status = T("Online-Match gestartet · Spieler 1 ist am Zug.", "Online match started · Player 1 turn.");
 }
 
 void MatchBridge::StartQuickMatchBotFallback() {

@@ -103,10 +103,9 @@ void OnlineOverlays::DrawPauseControls(ui::Gui& gui) const {
 void OnlineOverlays::DrawOnlineDisconnectOverlay(ui::Gui& gui) const {
     const int seconds = departure_.ReconnectSecondsRemaining();
     const std::string text =
-        seconds > 0
-            ? T("Die Gegenseite hat die Verbindung verloren.\nWiederverbindung möglich · Sieg in {0} Sekunden.",
-                "The opponent lost connection.\nReconnection available · victory in {0} seconds.", seconds)
-            : T("Die Aufgabe wird gewertet …", "Processing the forfeit …");
+        seconds > 0 ? T("Die Gegenseite hat die Verbindung verloren.\nWiederverbindung möglich · Sieg in {0} Sekunden.",
+                        "The opponent lost connection.\nReconnection available · victory in {0} seconds.", seconds)
+                    : T("Die Aufgabe wird gewertet …", "Processing the forfeit …");
     DrawShade(gui, {315, 255, 650, 205}, 0.9f);
     gui.Label({345, 278, 590, 52}, T("VERBINDUNG UNTERBROCHEN", "CONNECTION LOST"), ui::PopupTitleStyle);
     gui.Label({345, 335, 590, 88}, text, ui::SubtitleStyle);

@@ -51,7 +51,9 @@ bool IsSound(const ModelCellSnapshot& cell) {
 
 bool IsSound(const ZentarisModelSnapshot& snapshot) {
     const auto isSoundCell = [](const auto& cell) { return !cell || IsSound(*cell); };
-    const auto isSoundOfficer = [](const auto& officer) { return !officer || !officer->Unit || IsSound(*officer->Unit); };
+    const auto isSoundOfficer = [](const auto& officer) {
+        return !officer || !officer->Unit || IsSound(*officer->Unit);
+    };
     return IsUpTo(snapshot.Turn, Player::P2) && IsUpTo(snapshot.PendingTacticalDropType, TacticalDropType::Supply) &&
            (!snapshot.Result || snapshot.Result->size() <= LongestText) &&
            std::all_of(snapshot.Cells.begin(), snapshot.Cells.end(), isSoundCell) &&

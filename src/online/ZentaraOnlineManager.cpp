@@ -80,8 +80,8 @@ void ZentaraOnlineManager::ApplyMaintenanceBlock() {
     if (HasMatchStarted())
         return;
     LeaveOnlineSession();
-    jobs_->state.status = T("Serverwartung aktiv. Matchmaking wurde beendet.",
-                            "Server maintenance is active. Matchmaking was stopped.");
+    jobs_->state.status =
+        T("Serverwartung aktiv. Matchmaking wurde beendet.", "Server maintenance is active. Matchmaking was stopped.");
 }
 
 bool ZentaraOnlineManager::IsHost() const {
@@ -114,7 +114,8 @@ void ZentaraOnlineManager::ReportOnlineMatchResult(int winnerPlayerNumber) {
 }
 
 void ZentaraOnlineManager::ReportFallbackMatchResult(bool playerWon) {
-    jobs_->reports.ReportFallbackMatchResult(std::exchange(jobs_->game.Fallback().rankedFallbackMatchId, {}), playerWon);
+    jobs_->reports.ReportFallbackMatchResult(std::exchange(jobs_->game.Fallback().rankedFallbackMatchId, {}),
+                                             playerWon);
 }
 
 void ZentaraOnlineManager::RunCommandLineFlow() {

@@ -47,8 +47,12 @@ protected:
     }
 
     void SendGarbageUnderEveryName() {
-        const std::string texts[] = {"",          "null",  "[1,2",  std::string(1'048'574, '['),
-                                     R"({"Type":99})", R"({"Snapshot":7,"X":1e999,"Biome":-1,"Offer":"yes"})"};
+        const std::string texts[] = {"",
+                                     "null",
+                                     "[1,2",
+                                     std::string(1'048'574, '['),
+                                     R"({"Type":99})",
+                                     R"({"Snapshot":7,"X":1e999,"Biome":-1,"Offer":"yes"})"};
         for (const MessageKind& kind : MessageKinds) {
             for (const std::string& text : texts) {
                 if (kind.name != KindOf(ForfeitSignal()).name)
@@ -119,7 +123,8 @@ TEST_F(HostilePeer, ForgedResultsAndClaimsEarnNoPoints) {
                                               eve.Id(),      ann.PlayerId(),  world.server.Now().ToIso()};
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_FALSE(world.server.Await(backend.SubmitForServerValidationAsync(forged)).Processed);
-        const auto claim = backend.SubmitDisconnectWinAsync(match.matchId, match.player1Id, match.player2Id, ann.PlayerId());
+        const auto claim =
+            backend.SubmitDisconnectWinAsync(match.matchId, match.player1Id, match.player2Id, ann.PlayerId());
         EXPECT_FALSE(world.server.Await(claim).Processed);
         world.Pass(50, 1);
     }

@@ -43,7 +43,9 @@ protected:
     }
 
     bool BothAreOn(ScreenMode screen) { return ann.IsOn(screen) && bob.IsOn(screen); }
-    int SecondsLeft(OnlineGame& game) { return game.Jobs().state.session.times.TurnSecondsRemaining(game.GetClock().UtcNow()); }
+    int SecondsLeft(OnlineGame& game) {
+        return game.Jobs().state.session.times.TurnSecondsRemaining(game.GetClock().UtcNow());
+    }
 
     /// None for a player whom no match has placed.
     std::optional<int64_t> Points(OnlineGame& game) {

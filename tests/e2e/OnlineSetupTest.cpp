@@ -9,7 +9,8 @@ using Challenge = OnlineFixture;
 
 missions::CustomMapDefinition TestMap(int columns = 3) {
     const auto unit = [](int row, int column, Player owner, UnitType type) {
-        return missions::CustomMapCell{.Row = row, .Column = column, .HasUnit = true, .UnitOwner = owner, .UnitType = type};
+        return missions::CustomMapCell{
+            .Row = row, .Column = column, .HasUnit = true, .UnitOwner = owner, .UnitType = type};
     };
     return {.Rows = 3,
             .Columns = columns,
@@ -129,7 +130,8 @@ TEST_F(OnlineSetup, AHostWhoHasCheckedInKeepsItsOfficersWhenTheGuestIsLate) {
 TEST_F(OnlineSetup, TheCommandLineHostsJoinsAndStarts) {
     OnlineGame& host = world.AddGame({.name = "Host", .arguments = {"-ONLINEFLOW", "Private-Host"}});
     const std::string code = host.Jobs().session.JoinCode();
-    OnlineGame& guest = world.AddGame({.name = "Guest", .arguments = {"-onlineFlow", "private-client", "-onlineJoinCode", code}});
+    OnlineGame& guest =
+        world.AddGame({.name = "Guest", .arguments = {"-onlineFlow", "private-client", "-onlineJoinCode", code}});
     world.Click(guest, "CHECK-IN");
     EXPECT_TRUE(host.IsOn(ScreenMode::Board) && guest.IsOn(ScreenMode::Board));
 }
@@ -257,8 +259,9 @@ TEST_F(Challenge, AnAnswerThatComesAfterACleanupIsDropped) {
 
 TEST_F(Challenge, AComputerPlayerAcceptsAfterAWhileUnlessAnotherMatchHasBegun) {
     for (const bool startsAnotherMatch : {false, true}) {
-        ann.Transport().AnswerNext("CreateSimulatedChallenge",
-                                   {200, R"({"Status":"created","MatchId":"m","OpponentName":"Vex","OpponentRating":-4})"});
+        ann.Transport().AnswerNext(
+            "CreateSimulatedChallenge",
+            {200, R"({"Status":"created","MatchId":"m","OpponentName":"Vex","OpponentRating":-4})"});
         ann.Online().StartDirectChallenge({.PlayerId = "bot", .PlayerName = "Vex", .IsBot = true});
         world.Pass(4.5);
         EXPECT_FALSE(ann.Online().IsOnlinePopupOpen());

@@ -11,8 +11,10 @@ using support::OnlineGame;
 struct Rivals {
     explicit Rivals(const Camera& shooter)
         : camera(shooter),
-          host(world.AddGame({.size = camera.Size(), .language = camera.Language(), .name = "Commander_Wilhelmina"}, {"arena"})),
-          guest(world.AddGame({.size = camera.Size(), .language = camera.Language(), .name = "Warlord_Maximilian99"}, {"pvp"})) {}
+          host(world.AddGame({.size = camera.Size(), .language = camera.Language(), .name = "Commander_Wilhelmina"},
+                             {"arena"})),
+          guest(world.AddGame({.size = camera.Size(), .language = camera.Language(), .name = "Warlord_Maximilian99"},
+                              {"pvp"})) {}
 
     void Shoot(OnlineGame& game, std::string_view detail) {
         game.MoveMouse({0, 0});
@@ -38,7 +40,8 @@ void ShowWaysIn(const Camera& camera) {
 
 void ShowChallenge(const Camera& camera) {
     Rivals rivals(camera);
-    rivals.host.Online().StartDirectChallenge({.PlayerId = rivals.guest.PlayerId(), .PlayerName = "Warlord_Maximilian99"});
+    rivals.host.Online().StartDirectChallenge(
+        {.PlayerId = rivals.guest.PlayerId(), .PlayerName = "Warlord_Maximilian99"});
     rivals.world.Pass(5);
     rivals.Shoot(rivals.guest, "incoming");
     rivals.world.ClickInTurn(rivals.host, {"Marcus Rhen", "Lyra Sen"});
