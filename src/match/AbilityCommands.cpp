@@ -38,8 +38,7 @@ bool AbilityCommands::PressWholeRow(AbilitySet set, const Actor& actor) {
     case AbilitySet::Marcus:
         if (!IsMarcusAirStrikeReady(state_.model, actor.unit))
             return false;
-        AwaitTarget(TargetKind::AirStrike, actor,
-                    T("LUFTSCHLAG: Gegnerisches Ziel auswählen.", "AIR STRIKE: Select an enemy target."));
+        CallAirStrike(actor);
         return true;
     case AbilitySet::Lyra:
         AwaitTarget(TargetKind::LyraGate, actor,
@@ -72,6 +71,16 @@ bool AbilityCommands::PressHalf(AbilitySet set, bool isLeft, const Actor& actor)
     else
         return false;
     return true;
+}
+
+// The mode ends only by a strike, so it must not begin without a target.
+void AbilityCommands::CallAirStrike(const Actor& marcus) {
+    const ZentarisModel& model = state_.model;
+    if (!model.Cells().Any([&](GridPos cell) { return CanExecuteMarcusAirStrike(model, marcus.unit, cell); }))
+        state_.status = T("Kein gültiges Ziel für den Luftschlag.", "No valid target for the air strike.");
+    else
+        AwaitTarget(TargetKind::AirStrike, marcus,
+                    T("LUFTSCHLAG: Gegnerisches Ziel auswählen.", "AIR STRIKE: Select an enemy target."));
 }
 
 void AbilityCommands::OrderBreach(const Actor& jarek) {

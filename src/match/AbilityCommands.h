@@ -30,6 +30,7 @@ private:
     bool PressWholeRow(AbilitySet set, const Actor& actor);
     bool PressHalf(AbilitySet set, bool isLeft, const Actor& actor);
 
+    void CallAirStrike(const Actor& marcus);
     void OrderBreach(const Actor& jarek);
     void DeployInfantry(const Actor& elara);
     void Hide(const Actor& talia);

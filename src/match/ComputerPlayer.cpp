@@ -7,7 +7,6 @@
 #include "match/MatchState.h"
 #include "match/MatchTexts.h"
 #include "match/TurnFlow.h"
-#include "missions/MissionBoard.h"
 #include "rules/AllianceOfficers.h"
 #include "rules/DiduriziOfficers.h"
 #include "rules/Movement.h"
@@ -80,7 +79,7 @@ UnitAbilityType PreferredAbility(const UnitState& unit) {
 
 bool IsEnemyNear(const ZentarisModel& model, GridPos centre) {
     return model.CellsAround(centre, FortifyDistance).Any([&](GridPos cell) {
-        return Manhattan(centre, cell) <= FortifyDistance && missions::HoldsUnitOf(model, cell, Opponent(Side));
+        return Manhattan(centre, cell) <= FortifyDistance && model.HoldsUnitOf(cell, Opponent(Side));
     });
 }
 
@@ -129,7 +128,7 @@ void ComputerPlayer::PlayFullRepertoire(float skill) {
 
 // The turn ends whatever is refused, so that the computer can never stall a match.
 void ComputerPlayer::CarryOut(const std::optional<MoveChoice>& move) {
-    if (move && missions::HoldsUnitOf(state_.model, move->To, Opponent(Side))) {
+    if (move && state_.model.HoldsUnitOf(move->To, Opponent(Side))) {
         if (turns_.Attack(move->From, move->To))
             return;
     } else if (move) {

@@ -3,8 +3,8 @@
 #include "core/Localization.h"
 #include "core/Math.h"
 #include "core/Text.h"
-#include "missions/MissionBoard.h"
 #include "rules/Movement.h"
+#include "rules/TurnEnd.h"
 
 namespace zentara::match {
 
@@ -35,13 +35,16 @@ void MatchStatistics::RecordLoss(Player side) {
 }
 
 bool MatchState::IsTrapped(GridPos cell) const {
-    return missions::HoldsUnitOf(model, cell, Player::P1) &&
+    return model.HoldsUnitOf(cell, Player::P1) &&
            (chapterOneMission.IsLocked(cell) || genericMission.IsLocked(cell, model));
 }
 
 bool MatchState::CanAnyUnitAct(Player side) const {
     return model.Cells().Any([&](GridPos cell) {
-        return missions::HoldsUnitOf(model, cell, side) && !IsTrapped(cell) && !LegalTargets(model, cell).empty();
+        if (!model.HoldsUnitOf(cell, side) || IsTrapped(cell))
+            return false;
+        const bool mayUseOfficers = !model.UnitAbilityUsedThisTurn();
+        return (mayUseOfficers && CanTakeTheTurn(model, cell)) || !LegalTargets(model, cell).empty();
     });
 }
 

@@ -83,7 +83,7 @@ struct MatchState {
     /// An Alliance unit stands on the cell and waits for its rescue.
     bool IsTrapped(rules::GridPos cell) const;
 
-    /// Whether a unit of the side that is not trapped has a move or an attack.
+    /// Whether a unit of the side that is not trapped can do something that ends the turn.
     bool CanAnyUnitAct(rules::Player side) const;
 
     /// The cell that the info card shows: the selected one, else the inspected one.

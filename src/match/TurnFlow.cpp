@@ -34,6 +34,13 @@ std::optional<GridPos> FindTaliaRetreat(const ZentarisModel& model, GridPos orig
     return found;
 }
 
+/// Closing a factory's popup ends a turn without moves, so a side that can open one is not stranded.
+bool IsStranded(const MatchState& state, Player side) {
+    const ZentarisModel& model = state.model;
+    return !state.CanAnyUnitAct(side) &&
+           !model.Cells().Any([&](GridPos cell) { return !model.Board[cell] && CanOrderFactory(model, cell, side); });
+}
+
 } // namespace
 
 void TurnFlow::FinishTurn() {
@@ -50,7 +57,7 @@ void TurnFlow::FinishTurn() {
     CollectOfficerNews();
     if (AdvanceMissions())
         return;
-    if (IsStrandedInMission())
+    if (MustPass())
         return FinishTurn();
 
     if (state_.model.GameOver())
@@ -62,7 +69,9 @@ void TurnFlow::FinishTurn() {
 
 void TurnFlow::ContinueAfterUnitAbility() {
     ResetInteraction();
-    if (!TryFindBestMove(state_.model, state_.model.Turn(), random_))
+    // The search knows nothing of trapped units.
+    const Player side = state_.model.Turn();
+    if (!TryFindBestMove(state_.model, side, random_) || !state_.CanAnyUnitAct(side))
         return FinishTurn();
     state_.status += T(" Andere Einheit bewegen oder angreifen.", " Move or attack with another unit.");
     ScheduleComputer();
@@ -223,13 +232,12 @@ void TurnFlow::CollectOfficerNews() {
     CollectOfficerRetreats();
 }
 
-// There is no button to pass, and a mission does not end for want of a move: its player may be left with only the HQ
-// or trapped units. Closing a factory's popup ends such a turn too, so a side with a factory keeps it.
-bool TurnFlow::IsStrandedInMission() const {
-    const ZentarisModel& model = state_.model;
-    return state_.IsMission() && !model.GameOver() && model.Turn() == Player::P1 && !state_.CanAnyUnitAct(Player::P1) &&
-           !model.Cells().Any(
-               [&](GridPos cell) { return !model.Board[cell] && CanOrderFactory(model, cell, Player::P1); });
+// There is no button to pass, and the rules do not end every match for want of a move: a player may be left with only
+// the HQ, with trapped or frozen units, or waiting for an officer. Two stranded players would pass for ever.
+bool TurnFlow::MustPass() const {
+    const Player side = state_.model.Turn();
+    return !state_.model.GameOver() && !state_.IsComputersTurn() && IsStranded(state_, side) &&
+           (state_.options.versusComputer || !IsStranded(state_, Opponent(side)));
 }
 
 void TurnFlow::OpenNextTurn() {

@@ -68,7 +68,7 @@ private:
 
     void SkipFrozenSide();
     void CollectOfficerNews();
-    bool IsStrandedInMission() const;
+    bool MustPass() const;
     void OpenNextTurn();
 
     MatchState& state_;

@@ -124,7 +124,7 @@ void ChapterOneMission::ResolveAfterAction(ZentarisModel& model) {
     ResolveObjectives(model);
     ShowEvacuationProgress(model);
     SecurePriorityPoints(model);
-    if (!state_.UlvaneDiscovered && HoldsUnitOf(model, Map::UlvaneMine, Player::P2))
+    if (!state_.UlvaneDiscovered && model.HoldsUnitOf(Map::UlvaneMine, Player::P2))
         DiscoverUlvane();
     if (RemainingCombatUnits(model, Player::P1) == 0 && !AllRequiredObjectivesCompleted(model))
         End(false, Texts::Collapse);
@@ -202,7 +202,7 @@ void ChapterOneMission::ResolveObjectives(ZentarisModel& model) {
             TryRescue(model, objective.cell);
         else if (IsEvacuation(objective))
             hasEvacuated = hasEvacuated || TryEvacuate(model, objective.cell);
-        else if (!IsHeldOverRounds(objective) && HoldsUnitOf(model, objective.cell, Player::P1))
+        else if (!IsHeldOverRounds(objective) && model.HoldsUnitOf(objective.cell, Player::P1))
             SetObjectiveProgress(model, Player::P1, objective.cell, std::max(1, objective.settings.ObjectiveTurns),
                                  true);
     }
@@ -242,7 +242,7 @@ void ChapterOneMission::ShowEvacuationProgress(ZentarisModel& model) const {
 void ChapterOneMission::SecurePriorityPoints(ZentarisModel& model) {
     for (const PriorityPoint& point : PriorityPoints) {
         const GridPos cell = CellOf(point, model);
-        if (state_.*point.secured || !HoldsUnitOf(model, cell, Player::P1))
+        if (state_.*point.secured || !model.HoldsUnitOf(cell, Player::P1))
             continue;
         state_.*point.secured = true;
         TryPlaceUnitNear(model, cell, PlacementRadius, Player::P1, point.reserve);
@@ -261,7 +261,7 @@ void ChapterOneMission::AdvanceHoldPoints(ZentarisModel& model) {
         if (objective.completed || !IsHeldOverRounds(objective))
             continue;
         const int progress =
-            HoldsUnitOf(model, objective.cell, Player::P1) ? core::SaturatingAdd(objective.progress, 1) : 0;
+            model.HoldsUnitOf(objective.cell, Player::P1) ? core::SaturatingAdd(objective.progress, 1) : 0;
         const bool completed = progress >= std::max(1, objective.settings.ObjectiveTurns);
         SetObjectiveProgress(model, Player::P1, objective.cell, progress, completed);
         RecordHoldPoint(objective.settings.ObjectiveIndex, progress, completed);
@@ -310,7 +310,7 @@ void ChapterOneMission::AdvanceWithdrawal(const ZentarisModel& model) {
 }
 
 bool ChapterOneMission::HoldsFreeUnit(const ZentarisModel& model, GridPos cell) const {
-    return HoldsUnitOf(model, cell, Player::P1) && !IsLocked(cell);
+    return model.HoldsUnitOf(cell, Player::P1) && !IsLocked(cell);
 }
 
 void ChapterOneMission::SetStatus(const Bilingual& status) {

@@ -257,7 +257,7 @@ void GenericMissionRuntime::ReportMissedDeadlines(ZentarisModel& model, Player p
 }
 
 bool GenericMissionRuntime::HoldsFreeUnitOf(const ZentarisModel& model, GridPos cell, Player player) const {
-    return HoldsUnitOf(model, cell, player) && !IsLocked(cell, model);
+    return model.HoldsUnitOf(cell, player) && !IsLocked(cell, model);
 }
 
 } // namespace zentara::missions

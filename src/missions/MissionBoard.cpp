@@ -40,11 +40,6 @@ void SetMissionObjective(ZentarisModel& model, const ObjectiveRecipe& recipe) {
     settings.ObjectiveRequired = recipe.required;
 }
 
-bool HoldsUnitOf(const ZentarisModel& model, GridPos cell, Player player) {
-    const UnitPtr& unit = model.UnitAt(cell);
-    return unit && unit->Owner == player;
-}
-
 // The board is searched rather than rings around the centre: an imported mission may name any centre and radius.
 bool TryPlaceUnitNear(ZentarisModel& model, GridPos centre, int radius, Player owner, UnitType type) {
     std::optional<GridPos> nearest;

@@ -33,14 +33,6 @@ bool HasDiduriziAbility(const ZentarisModel& model, GridPos cell) {
            HasMaraTakeoverTarget(model, cell, unit);
 }
 
-bool CanTakeTheTurn(const ZentarisModel& model, GridPos cell) {
-    const UnitPtr& unit = model.Board[cell];
-    if (unit->IsOfficer() && (HasAllianceAbility(model, cell) || HasDiduriziAbility(model, cell))) {
-        return true;
-    }
-    return UnitRules::For(unit).Move > 0 && !LegalTargets(model, cell).empty();
-}
-
 bool CanActDuringFreeze(const ZentarisModel& model, GridPos cell) {
     const UnitPtr& unit = model.Board[cell];
     if (unit->IsNyxGhost || IsNyxFrozen(model, unit)) {
@@ -84,6 +76,14 @@ void EndTurn(ZentarisModel& model, bool checkVictory, bool resolveSpecials, core
 void ResolveRoundSpecials(ZentarisModel& model, core::Random& random) {
     ResolveRoundTiles(model);
     ResolveTacticalDropSchedule(model, random);
+}
+
+bool CanTakeTheTurn(const ZentarisModel& model, GridPos cell) {
+    const UnitPtr& unit = model.Board[cell];
+    if (unit->IsOfficer() && (HasAllianceAbility(model, cell) || HasDiduriziAbility(model, cell))) {
+        return true;
+    }
+    return UnitRules::For(unit).Move > 0 && !LegalTargets(model, cell).empty();
 }
 
 bool HasAnyLegalMove(const ZentarisModel& model, Player player) {

@@ -14,6 +14,8 @@ namespace zentara::rules {
 void EndTurn(ZentarisModel& model, bool checkVictory, bool resolveSpecials, core::Random& random);
 void ResolveRoundSpecials(ZentarisModel& model, core::Random& random);
 
+/// The unit on the cell has a move, an attack or an officer's ability that uses up the turn.
+bool CanTakeTheTurn(const ZentarisModel& model, GridPos cell);
 /// An officer still to arrive counts as a move; the HQ, air strikes and factory orders do not.
 bool HasAnyLegalMove(const ZentarisModel& model, Player player);
 /// The side has frozen units and nothing else it could do.

@@ -1,4 +1,5 @@
 #include "MatchFixture.h"
+#include "rules/AllianceOfficers.h"
 #include "rules/OfficerGates.h"
 
 namespace zentara::match {
@@ -149,6 +150,30 @@ TEST_F(MatchTest, AFactoryOrderKeepsTheTurnUnlessTheSideIsFrozen) {
     Tap({5, 5});
     game->choices.Close();
     EXPECT_EQ(Model().Turn(), Player::P2);
+}
+
+TEST_F(MatchTest, AFrozenSideThatStandsOnItsFactoryPasses) {
+    Model().Specials(11, 2) = rules::SpecialTileType::Factory;
+    PutOfficer(Officers::NyxVar, {6, 6});
+    Model().PassTurn();
+    PressAbility({6, 6});
+    EXPECT_EQ(Model().Turn(), Player::P2);
+}
+
+TEST_F(MatchTest, TwoStrandedPlayersDoNotPassForEver) {
+    Model().Board(11, 2)->NyxFrozenUntilRound = Model().Board(0, 9)->NyxFrozenUntilRound = 1'000'000;
+    game->turns.FinishTurn();
+    EXPECT_EQ(Model().Round(), 2);
+}
+
+TEST_F(MatchTest, AnAirStrikeWithoutATargetLeavesMarcusFreeToMove) {
+    const UnitPtr marcus = PutOfficer(Officers::MarcusRhen, {6, 6});
+    while (!IsMarcusAirStrikeReady(Model(), marcus) || Model().Turn() != Player::P1)
+        Model().PassTurn();
+    Model().Board(0, 9) = Model().Board(0, 11) = nullptr;
+    PressAbility({6, 6});
+    Tap({5, 6});
+    EXPECT_EQ(Model().Board(5, 6), marcus);
 }
 
 TEST_F(MatchTest, AFrozenSideIsSkipped) {

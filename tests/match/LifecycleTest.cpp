@@ -164,6 +164,20 @@ TEST(FirstMission, APlayerWithOnlyTrappedUnitsPassesUntilTheCountdownEndsIt) {
     EXPECT_FALSE(game.State().chapterOneMission.State().Success);
 }
 
+TEST(FirstMission, AnAbilityOfTheLastFreeUnitEndsTheTurn) {
+    support::HeadlessMatch game;
+    game->starter.StartChapterOneMission();
+    rules::ZentarisModel& model = game.Model();
+    for (const GridPos cell : model.Cells()) {
+        if (model.HoldsUnitOf(cell, Player::P1) && !game.State().IsTrapped(cell))
+            model.Board[cell] = nullptr;
+    }
+    model.Board(5, 1) = model.CreateUnit(Player::P1, UnitType::Soldier);
+    game->cells.OnCell({5, 1});
+    ASSERT_TRUE(game->abilities.Press(ButtonSpot::LeftHalf));
+    EXPECT_EQ(model.Turn(), Player::P2);
+}
+
 TEST_F(OnlineMatchTest, TheHostEndsTheGuestsTurnButMakesNoneOfItsMoves) {
     Model().PassTurn();
     game.Play({0, 9}, {1, 9});
