@@ -1,5 +1,7 @@
 #include "platform/Bitmap.h"
 
+#include "platform/PixelMemory.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,7 +45,7 @@ Argb Premultiply(Color color) {
 }
 
 Bitmap::Bitmap(PixelSize bitmapSize)
-    : size(bitmapSize), pixels(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height)) {}
+    : size(bitmapSize), pixels(AllocatePixels<Argb>(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height))) {}
 
 Image ToImage(const Bitmap& bitmap) {
     Image image(bitmap.size.width, bitmap.size.height);

@@ -1,5 +1,6 @@
 #include "platform/Image.h"
 
+#include "platform/PixelMemory.h"
 #include "platform/Resample.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ Color ToColor(Pixel pixel) {
 }
 
 Image::Image(int width, int height, Pixel fill)
-    : size_{std::max(width, 0), std::max(height, 0)}, pixels_(IndexOf(0, size_.height), fill) {}
+    : size_{std::max(width, 0), std::max(height, 0)}, pixels_(AllocatePixels(IndexOf(0, size_.height), fill)) {}
 
 Color Image::Sample(float u, float v) const {
     if (IsEmpty()) {

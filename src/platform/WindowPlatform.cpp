@@ -6,6 +6,7 @@
 #include "platform/Display.h"
 #include "platform/Links.h"
 #include "platform/MixerAudio.h"
+#include "platform/PixelMemory.h"
 #include "platform/SdlEvents.h"
 #include "platform/SdlPointer.h"
 
@@ -31,6 +32,7 @@ constexpr PixelSize SmallestWindow{320, 180};
 class VideoSystem {
 public:
     VideoSystem() {
+        PreferHugePagesInSdl();
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -62,12 +64,12 @@ class SystemLinks final : public Links {
     bool Launch(const std::string& address) override { return SDL_OpenURL(address.c_str()) == 0; }
 };
 
-/// Sleeps away what is left of each frame. A late frame is not made up for by hurrying the next ones.
+/// Sleeps away what is left of each frame. Of a delay, the next frames make up one frame's time at most.
 class FramePacer {
 public:
     void WaitForNextFrame() {
         const double now = core::MonotonicSeconds();
-        nextFrame_ = std::max(nextFrame_ + FrameSeconds, now);
+        nextFrame_ = std::max(nextFrame_ + FrameSeconds, now - FrameSeconds);
         std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
     }
 
