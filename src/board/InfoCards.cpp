@@ -6,6 +6,7 @@
 #include "board/BoardHooks.h"
 #include "board/BoardPalette.h"
 #include "board/CardTexts.h"
+#include "board/PanelIcons.h"
 #include "board/UnitToken.h"
 #include "core/Localization.h"
 #include "core/Numbers.h"
@@ -28,9 +29,6 @@ using rules::ZentarisModel;
 
 namespace {
 
-/// In the order of their atlas.
-enum class BoardStatIcon { Heart, Sword, Shield, Boot, Count };
-
 struct StatBar {
     BoardStatIcon icon;
     std::string_view caption;
@@ -44,12 +42,11 @@ StatBar BoostedStat(BoardStatIcon icon, std::string_view caption, int value, int
             boost > 0 ? fmt::format("{0}  +{1}", value, boost) : std::to_string(value), color};
 }
 
-void DrawBoardStat(ui::Gui& gui, Vec2 at, const platform::Texture& icons, const StatBar& bar) {
+void DrawBoardStat(ui::Gui& gui, Vec2 at, const assets::Pictures& pictures, const StatBar& bar) {
     constexpr int Segments = 10;
     constexpr float Height = 25;
     constexpr Color EmptySegment{0.08f, 0.13f, 0.16f, 1};
-    gui.DrawAtlasCell({at.x, at.y + 2, 22, 21}, icons, static_cast<int>(bar.icon),
-                      static_cast<int>(BoardStatIcon::Count), true);
+    DrawBoardStatIcon(gui, {at.x, at.y + 2, 22, 21}, pictures, bar.icon);
     gui.Label({at.x + 28, at.y, 48, Height}, bar.caption, ui::BoardStatLabelStyle);
     gui.DrawRoundedRect({at.x + 78, at.y + 7, 230, 12}, {0.02f, 0.04f, 0.055f, 1}, 1);
     const int filled = core::CeilToInt(Segments * core::Clamp01(bar.fraction));
@@ -200,10 +197,9 @@ void InfoCards::DrawStats(ui::Gui& gui, GridPos cell) const {
         BoostedStat(BoardStatIcon::Boot, "MOV", stats.move, stats.moveBoost, HighestMove, Gold),
     };
 
-    const platform::Texture icons = assets_.pictures.Get(assets::Picture::BoardStatIcons);
     Vec2 at{Layout().Title().x, Layout().top + 46};
     for (const StatBar& bar : bars) {
-        DrawBoardStat(gui, at, icons, bar);
+        DrawBoardStat(gui, at, assets_.pictures, bar);
         at.y += RowPitch;
     }
 }

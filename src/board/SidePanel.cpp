@@ -166,8 +166,7 @@ void SidePanel::DrawBoardActionButton(ui::Gui& gui, Rect rect, std::string_view 
     const Rect iconBox{rect.x + 16, rect.y + 9, 44, rect.height - 18};
     const float textLeft = iconBox.Right() + 12;
     gui.DrawPlate(rect.Inset(0, -2), ui::ImageButtonPlate);
-    gui.DrawAtlasCell(iconBox, assets_.pictures.Get(Picture::BoardActionIcons), static_cast<int>(icon),
-                      static_cast<int>(BoardButtonIcon::Count), true);
+    DrawBoardButtonIcon(gui, iconBox, assets_.pictures, icon);
     gui.Label({textLeft, rect.y, rect.Right() - 10 - textLeft, rect.height}, text, ui::BoardButtonLabelStyle);
 }
 

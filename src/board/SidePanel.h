@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/InfoCards.h"
+#include "board/PanelIcons.h"
 #include "board/StatusBox.h"
 
 namespace zentara::match {
@@ -35,9 +36,6 @@ public:
     void Draw(ui::Gui& gui);
 
 private:
-    /// In the order of their atlas.
-    enum class BoardButtonIcon { Swords, Castle, Speaker, Count };
-
     std::optional<Vec2> PanelPress(const ui::Input& input) const;
     bool TryOpenOfficerProfile() const;
     bool TryPressAbility(Vec2 press);

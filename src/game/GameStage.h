@@ -30,8 +30,8 @@ public:
     }
 
     std::function<void()> closeBoardDialogs;
-    std::function<void(match::BoardView)> resetBoardView = [](match::BoardView) {};
-    std::function<void()> releaseBoardPointer = [] {};
+    std::function<void(match::BoardView)> resetBoardView;
+    std::function<void()> releaseBoardPointer;
     std::function<void()> onReturnToMenu = [] {};
 
 private:

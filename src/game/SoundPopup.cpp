@@ -1,5 +1,6 @@
 #include "game/SoundPopup.h"
 
+#include "board/PanelIcons.h"
 #include "ui/Gui.h"
 #include "ui/Input.h"
 
@@ -43,28 +44,16 @@ constexpr Slider Sliders[] = {
 };
 
 void DrawSoundChoice(ui::Gui& gui, Rect rect, std::string_view text, bool selected, Color accent) {
-    gui.DrawImageActionButton(rect, text);
+    gui.Button(rect, text, selected ? ui::PvpPopupButtonStyle.WithColor(accent) : ui::PvpPopupButtonStyle);
     if (selected)
         gui.DrawSolidRect({rect.x + 18, rect.Bottom() - 5, rect.width - 36, 2}, accent);
-}
-
-void DrawSpeakerIcon(ui::Gui& gui, Vec2 corner, bool loud) {
-    constexpr Color Grey = Rgb(142, 159, 166);
-    constexpr Rect Speaker[] = {{0, 11, 7, 10}, {7, 7, 5, 18}, {12, 4, 4, 24}, {18, 10, 3, 12}};
-    constexpr Rect LoudWaves[] = {{23, 7, 3, 18}, {28, 3, 3, 26}};
-    for (const Rect& bar : Speaker)
-        gui.DrawSolidRect(bar.Moved(corner), Grey);
-    if (loud) {
-        for (const Rect& bar : LoudWaves)
-            gui.DrawSolidRect(bar.Moved(corner), Grey);
-    }
 }
 
 void DrawSoundSlider(ui::Gui& gui, Rect track, float value) {
     constexpr int Segments = 14;
     constexpr float Gap = 3;
-    DrawSpeakerIcon(gui, {track.x - 38, track.y - 5}, false);
-    DrawSpeakerIcon(gui, {track.Right() + 13, track.y - 5}, true);
+    board::DrawSpeakerIcon(gui, {track.x - 38, track.y - 5}, false);
+    board::DrawSpeakerIcon(gui, {track.Right() + 13, track.y - 5}, true);
     gui.DrawPixelFrame(track, Rgb(2, 11, 18), Rgb(65, 83, 91), 2);
 
     const Rect inside = track.Inset(6);

@@ -43,7 +43,6 @@ struct ObjectiveRecipe {
 /// Makes the cell an objective of P1 and keeps its names and deadline. A cell off the board is ignored.
 void SetMissionObjective(rules::ZentarisModel& model, const ObjectiveRecipe& recipe);
 
-
 /// A new unit on the nearest free land within the radius; false when there is none.
 bool TryPlaceUnitNear(rules::ZentarisModel& model, rules::GridPos centre, int radius, rules::Player owner,
                       rules::UnitType type);

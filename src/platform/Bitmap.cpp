@@ -45,7 +45,8 @@ Argb Premultiply(Color color) {
 }
 
 Bitmap::Bitmap(PixelSize bitmapSize)
-    : size(bitmapSize), pixels(AllocatePixels<Argb>(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height))) {}
+    : size(bitmapSize),
+      pixels(AllocatePixels<Argb>(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height))) {}
 
 Image ToImage(const Bitmap& bitmap) {
     Image image(bitmap.size.width, bitmap.size.height);

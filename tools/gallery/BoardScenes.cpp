@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "board/CardLayout.h"
 #include "match/Match.h"
 #include "rules/OfficerCatalog.h"
 #include "rules/OfficerGates.h"
@@ -86,6 +87,39 @@ void ShowOfficers(const Camera& camera) {
     }
 }
 
+void ShowUnitAbilities(const Camera& camera) {
+    BoardDriver driver(OptionsFor(camera));
+    for (const auto& [type, name] : {std::pair{UnitType::Tank, "tank"}, {UnitType::Artillery, "artillery"}}) {
+        driver.StartEmptyBoard();
+        driver.Place({3, 3}, Player::P1, type);
+        driver.Place({3, 2}, Player::P1, UnitType::Soldier);
+        driver.Place({5, 4}, Player::P2, UnitType::Tank);
+        driver.ClickCell({3, 3});
+        driver.ClickPanel(board::SkirmishCard.AbilityRow());
+        Shoot(camera, driver, name);
+    }
+}
+
+void ShowAirStrike(const Camera& camera) {
+    BoardDriver driver(OptionsFor(camera));
+    driver.StartEmptyBoard();
+    driver.PlaceOfficer({3, 3}, OfficerCatalog::MarcusRhen);
+    driver.Place({5, 4}, Player::P2, UnitType::Tank);
+    driver.ClickCell({3, 3});
+    driver.ClickPanel(board::SkirmishCard.AbilityRow());
+    driver.ClickCell({5, 4});
+    driver.Advance(0.1);
+    Shoot(camera, driver, {});
+}
+
+void ShowResizedWindow(const Camera& camera) {
+    BoardDriver driver(OptionsFor(camera));
+    driver.GetMatch().starter.StartMatch();
+    driver.Resize({900, 700});
+    driver.Press(Key::Escape);
+    Shoot(camera, driver, "leave");
+}
+
 void ShowConditions(const Camera& camera) {
     constexpr int Until = 3;
     BoardDriver driver(OptionsFor(camera));
@@ -156,6 +190,9 @@ const Area Board("board", {{"standard", ShowStandardMap},
                            {"large", ShowLargeMap},
                            {"mission", ShowFirstMission},
                            {"officer", ShowOfficers},
+                           {"ability", ShowUnitAbilities},
+                           {"air-strike", ShowAirStrike},
+                           {"resized", ShowResizedWindow},
                            {"conditions", ShowConditions},
                            {"popup", ShowPopups},
                            {"victory", ShowVictory}});
