@@ -8,9 +8,9 @@
 #include "net/WebSocketDialer.h"
 #include "protocol/Leaderboard.h"
 #include "server/Context.h"
-#include "server/Migrations.h"
 #include "server/Server.h"
-#include "server/SessionTokens.h"
+#include "server/signin/SessionTokens.h"
+#include "server/storage/Migrations.h"
 #include "support/backend/RawConnection.h"
 #include "support/core/TempFolder.h"
 

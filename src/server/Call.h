@@ -3,7 +3,7 @@
 #include "core/Json.h"
 #include "protocol/RemoteCall.h"
 #include "server/Context.h"
-#include "server/Players.h"
+#include "server/accounts/Players.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/Random.h"
 #include "core/UtcTime.h"
-#include "server/Database.h"
+#include "server/storage/Database.h"
 
 #include <functional>
 #include <map>

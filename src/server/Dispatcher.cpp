@@ -1,9 +1,9 @@
 #include "server/Dispatcher.h"
 
 #include "core/Log.h"
-#include "server/SessionTokens.h"
-#include "server/SignInPage.h"
 #include "server/Ticks.h"
+#include "server/signin/SessionTokens.h"
+#include "server/signin/SignInPage.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "server/Call.h"
 #include "server/FunctionTable.h"
-#include "server/Http.h"
 #include "server/WorkerPool.h"
+#include "server/http/Http.h"
 
 #include <unordered_map>
 

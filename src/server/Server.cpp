@@ -4,9 +4,9 @@
 #include "core/Log.h"
 #include "protocol/Secrets.h"
 #include "server/Dispatcher.h"
-#include "server/Logins.h"
-#include "server/Migrations.h"
-#include "server/Relay.h"
+#include "server/matches/Relay.h"
+#include "server/signin/Logins.h"
+#include "server/storage/Migrations.h"
 
 namespace zentara::server {
 namespace {

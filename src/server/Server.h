@@ -2,8 +2,8 @@
 
 #include "core/UtcTime.h"
 #include "protocol/SignIn.h"
-#include "server/HttpServer.h"
-#include "server/Passwords.h"
+#include "server/http/HttpServer.h"
+#include "server/signin/Passwords.h"
 
 #include <functional>
 #include <memory>

@@ -1,12 +1,12 @@
 #include "server/Ticks.h"
 
-#include "server/BotPopulation.h"
-#include "server/BotSimulation.h"
-#include "server/BrowserSignIn.h"
-#include "server/ChallengeFunctions.h"
-#include "server/Logins.h"
-#include "server/MatchSessions.h"
-#include "server/RankingFinalization.h"
+#include "server/bots/BotPopulation.h"
+#include "server/bots/BotSimulation.h"
+#include "server/matches/ChallengeFunctions.h"
+#include "server/matches/MatchSessions.h"
+#include "server/rankings/RankingFinalization.h"
+#include "server/signin/BrowserSignIn.h"
+#include "server/signin/Logins.h"
 
 namespace zentara::server {
 namespace {

@@ -1,5 +1,5 @@
 #include "protocol/RemoteCall.h"
-#include "server/Database.h"
+#include "server/storage/Database.h"
 #include "support/backend/RankingFixtures.h"
 #include "support/backend/TestServer.h"
 

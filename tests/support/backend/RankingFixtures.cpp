@@ -1,7 +1,7 @@
 #include "support/backend/RankingFixtures.h"
 
-#include "server/BotPopulation.h"
 #include "server/Context.h"
+#include "server/bots/BotPopulation.h"
 #include "support/backend/TestServer.h"
 
 namespace zentara::support {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/Standings.h"
+#include "server/rankings/Standings.h"
 
 #include <string>
 

@@ -1,0 +1,239 @@
+#include "server/community/ChatFunctions.h"
+
+#include "core/Text.h"
+#include "protocol/PlayerRules.h"
+#include "server/Call.h"
+#include "server/TextChecks.h"
+#include "server/community/Alliances.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+namespace zentara::server {
+namespace {
+
+using protocol::ChatMessage;
+using protocol::ChatSendResponse;
+namespace Codes = protocol::ChatErrorCodes;
+
+/// Of each of the feed's three lists.
+constexpr int FeedLength = 100;
+constexpr int MaxRequestIdLength = 64;
+constexpr int SecondsBetweenMessages = 3;
+
+/// Reads rows of `chat_messages` that come newest first, and answers them oldest first.
+std::vector<ChatMessage> ReadMessages(Query row) {
+    std::vector<ChatMessage> messages;
+    while (row.Next()) {
+        messages.push_back({.IsBot = row.Flag(2),
+                            .IsSystem = row.Flag(3),
+                            .Id = row.Text(1),
+                            .SenderId = row.Text(4),
+                            .SenderName = row.Text(5),
+                            .RecipientId = row.Text(6),
+                            .RecipientName = row.Text(7),
+                            .Text = row.Text(8),
+                            .TextGerman = row.Text(9),
+                            .TextEnglish = row.Text(10),
+                            .SentAtUtc = row.Time(11)});
+    }
+    std::reverse(messages.begin(), messages.end());
+    return messages;
+}
+
+/// An alliance's chat, or world chat for none.
+std::vector<ChatMessage> LoadChannel(Database& db, std::string_view readerId,
+                                     const std::optional<std::string>& allianceId) {
+    return ReadMessages(db.Select(R"sql(
+        SELECT * FROM chat_messages
+        WHERE recipient_id IS NULL AND alliance_id IS ?
+          AND coalesce(sender_id, '') NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?)
+        ORDER BY send_order DESC LIMIT ?)sql",
+                                  allianceId, readerId, FeedLength));
+}
+
+/// World chat as everyone sees it who has blocked none of its senders. Every open chat asks for it every
+/// two seconds, so it is read and written as JSON only once per change.
+struct SharedWorldChat {
+    std::optional<int64_t> revision;
+    core::RawJson messages;
+    std::set<std::string> senderIds;
+};
+
+/// The same on the wire as a ChatFeed.
+struct FeedWithSharedWorld {
+    core::RawJson World;
+    std::vector<ChatMessage> Alliance;
+    std::vector<ChatMessage> Private;
+    std::vector<protocol::ChatPlayer> Blocked;
+    bool HasAlliance = false;
+};
+ZENTARA_RECORD(FeedWithSharedWorld, World, Alliance, Private, Blocked, HasAlliance)
+
+const SharedWorldChat& LoadSharedWorldChat(Context& context) {
+    SharedWorldChat& shared = context.Memory<SharedWorldChat>();
+    const int64_t revision = context.db.Number("SELECT revision FROM world_chat");
+    if (shared.revision != revision) {
+        const std::vector<ChatMessage> messages = LoadChannel(context.db, "", std::nullopt);
+        shared = {revision, {core::ToJson(messages)}, {}};
+        for (const ChatMessage& message : messages)
+            shared.senderIds.insert(message.SenderId);
+    }
+    return shared;
+}
+
+std::vector<ChatMessage> LoadPrivateMessages(Database& db, std::string_view readerId) {
+    return ReadMessages(db.Select(R"sql(
+        SELECT * FROM chat_messages
+        WHERE recipient_id = ?1 AND alliance_id IS NULL
+          AND sender_id NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?1)
+        UNION ALL
+        SELECT * FROM chat_messages WHERE sender_id = ?1 AND recipient_id IS NOT NULL
+        ORDER BY send_order DESC LIMIT ?2)sql",
+                                  readerId, FeedLength));
+}
+
+std::vector<protocol::ChatPlayer> LoadBlocked(Database& db, std::string_view playerId) {
+    Query row = db.Select(
+        "SELECT id, display_name FROM chat_blocks JOIN players ON id = blocked_id WHERE player_id = ? ORDER BY name_key",
+        playerId);
+    std::vector<protocol::ChatPlayer> blocked;
+    while (row.Next())
+        blocked.push_back({row.Text(0), row.Text(1)});
+    return blocked;
+}
+
+ChatMessage Store(Context& context, ChatMessage message, std::string_view allianceId, std::string_view requestId) {
+    message.Id = context.NewId();
+    message.SentAtUtc = context.now;
+    context.db.Execute(R"sql(
+        INSERT INTO chat_messages
+        VALUES (NULL, ?, ?, ?, nullif(?, ''), ?, nullif(?, ''), ?, ?, ?, ?, ?, nullif(?, ''), nullif(?, '')))sql",
+                       message.Id, message.IsBot, message.IsSystem, message.SenderId, message.SenderName,
+                       message.RecipientId, message.RecipientName, message.Text, message.TextGerman,
+                       message.TextEnglish, message.SentAtUtc, allianceId, requestId);
+    return message;
+}
+
+bool IsOldEnough(const Player& player, UtcTime now) {
+    return protocol::PlayerAgeRules::IsAtLeast16(player.birthMonth, player.birthYear, now);
+}
+
+bool MayReadChat(const Player& player, UtcTime now) {
+    return !player.isBot && IsOldEnough(player, now) && !player.IsBanned(now);
+}
+
+bool HasBlocked(Database& db, std::string_view playerId, std::string_view otherId) {
+    return db.Exists("SELECT 1 FROM chat_blocks WHERE player_id = ? AND blocked_id = ?", playerId, otherId);
+}
+
+bool HasJustWritten(Call& call) {
+    return call.db.Exists("SELECT 1 FROM chat_messages WHERE sender_id = ? AND is_system = 0 AND sent_at > ?",
+                          call.caller.id, call.now.AddSeconds(-SecondsBetweenMessages));
+}
+
+ChatSendResponse Refused(std::string_view code) {
+    return {std::string(code), std::nullopt};
+}
+
+ChatSendResponse SendNewMessage(Call& call, const std::string& requestId) {
+    ChatMessage message;
+    message.SenderId = call.caller.id;
+    message.SenderName = call.caller.displayName;
+    message.RecipientId = call.Text("recipientId");
+    message.Text = core::Trim(call.Text("text"));
+
+    if (message.SenderName.empty())
+        return Refused(Codes::NameRequired);
+    if (!IsOldEnough(call.caller, call.now))
+        return Refused(Codes::AgeRestricted);
+    if (message.Text.empty() || core::Utf16Length(message.Text) > protocol::MaxChatMessageLength)
+        return Refused(Codes::InvalidMessage);
+
+    std::string allianceId;
+    if (call.Flag("allianceChat")) {
+        const std::optional<Membership> membership = FindMembership(call.db, call.caller.id);
+        if (!membership || !message.RecipientId.empty())
+            return Refused(Codes::InvalidRecipient);
+        allianceId = membership->allianceId;
+    } else if (!message.RecipientId.empty()) {
+        const std::optional<Player> recipient = FindPlayer(call.db, message.RecipientId);
+        if (!recipient || recipient->id == call.caller.id)
+            return Refused(Codes::InvalidRecipient);
+        if (!MayReadChat(*recipient, call.now) || HasBlocked(call.db, recipient->id, call.caller.id))
+            return Refused(Codes::Unavailable);
+        message.RecipientName = recipient->displayName;
+    }
+
+    if (HasJustWritten(call))
+        return Refused(Codes::SlowDown);
+    return {"", Store(call, std::move(message), allianceId, requestId)};
+}
+
+} // namespace
+
+void PostToWorldChat(Context& context, ChatMessage message) {
+    Store(context, std::move(message), "", "");
+}
+
+Answer GetChat(Call& call) {
+    const std::optional<Membership> membership = FindMembership(call.db, call.caller.id);
+    protocol::ChatFeed feed;
+    feed.Blocked = LoadBlocked(call.db, call.caller.id);
+    feed.HasAlliance = membership.has_value();
+    if (!MayReadChat(call.caller, call.now))
+        return feed;
+
+    feed.Private = LoadPrivateMessages(call.db, call.caller.id);
+    if (membership)
+        feed.Alliance = LoadChannel(call.db, call.caller.id, membership->allianceId);
+
+    const SharedWorldChat& shared = LoadSharedWorldChat(call);
+    const auto wroteThere = [&](const protocol::ChatPlayer& player) {
+        return shared.senderIds.contains(player.PlayerId);
+    };
+    if (std::none_of(feed.Blocked.begin(), feed.Blocked.end(), wroteThere))
+        return FeedWithSharedWorld{shared.messages, feed.Alliance, feed.Private, feed.Blocked, feed.HasAlliance};
+
+    feed.World = LoadChannel(call.db, call.caller.id, std::nullopt);
+    return feed;
+}
+
+Answer FindChatPlayer(Call& call) {
+    const std::optional<Player> player = FindPlayerByName(call.db, core::Trim(call.Text("displayName")));
+    if (!player)
+        return Answer::Null();
+    return protocol::ChatPlayer{player->id, player->displayName};
+}
+
+Answer SendChatMessage(Call& call) {
+    const std::string requestId = call.Text("requestId");
+    CheckNotBlank("request id", requestId);
+    CheckLength("request id", requestId, MaxRequestIdLength);
+
+    const std::vector<ChatMessage> sentBefore = ReadMessages(call.db.Select(
+        "SELECT * FROM chat_messages WHERE sender_id = ? AND request_id = ?", call.caller.id, requestId));
+    if (!sentBefore.empty())
+        return ChatSendResponse{"", sentBefore.front()};
+    return SendNewMessage(call, requestId);
+}
+
+Answer SetChatBlocked(Call& call) {
+    const std::string otherId = call.Text("playerId");
+    if (!call.Flag("blocked")) {
+        call.db.Execute("DELETE FROM chat_blocks WHERE player_id = ? AND blocked_id = ?", call.caller.id, otherId);
+        return Answer::Null();
+    }
+
+    if (otherId == call.caller.id || !FindPlayer(call.db, otherId))
+        RefuseArgument("This player cannot be blocked.");
+    call.db.Execute("INSERT INTO chat_blocks VALUES (?, ?) ON CONFLICT DO NOTHING", call.caller.id, otherId);
+    if (call.db.Number("SELECT count(*) FROM chat_blocks WHERE player_id = ?", call.caller.id) >
+        protocol::MaxBlockedPlayers)
+        Refuse(fmt::format("At most {} players can be blocked.", protocol::MaxBlockedPlayers));
+    return Answer::Null();
+}
+
+} // namespace zentara::server

@@ -1,0 +1,440 @@
+#include "server/http/HttpServer.h"
+
+#include "core/Log.h"
+#include "protocol/RemoteCall.h"
+#include "server/http/WebSocket.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <fmt/format.h>
+
+#include <deque>
+#include <list>
+#include <optional>
+#include <utility>
+
+namespace zentara::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
+using asio::ip::tcp;
+using boost::system::error_code;
+using Milliseconds = std::chrono::milliseconds;
+using Socket = tcp::socket::rebind_executor<asio::io_context::executor_type>::other;
+using Timer = asio::steady_timer::rebind_executor<asio::io_context::executor_type>::other;
+using TlsStream = asio::ssl::stream<Socket>;
+using BeastRequest = http::request<http::string_body>;
+
+constexpr Milliseconds AcceptRetryDelay{100};
+constexpr size_t DiscardChunkBytes = 4096;
+constexpr size_t FirstMessageLimitBytes = 1024;
+/// What a queued message costs besides its bytes, roughly.
+constexpr size_t QueueEntryBytes = 64;
+
+struct Handlers {
+    HttpServer::RequestHandler requests;
+    std::string webSocketPath;
+    WebSocketHandler* webSockets = nullptr;
+};
+
+HttpRequest ToRequest(BeastRequest message) {
+    constexpr std::string_view BearerPrefix = "Bearer ";
+    const std::string_view authorization = message[http::field::authorization];
+    const std::string_view target = message.target();
+
+    HttpRequest request;
+    request.method = std::string(message.method_string());
+    request.path = target.substr(0, target.find('?'));
+    if (authorization.starts_with(BearerPrefix))
+        request.bearerToken = authorization.substr(BearerPrefix.size());
+    request.body = std::move(message.body());
+    return request;
+}
+
+std::string Serialize(const HttpResponse& response, bool keepAlive) {
+    const std::string_view reason = http::obsolete_reason(http::int_to_status(static_cast<unsigned>(response.status)));
+    return fmt::format("HTTP/1.1 {} {}\r\n"
+                       "Content-Type: {}\r\n"
+                       "Content-Length: {}\r\n"
+                       "Connection: {}\r\n"
+                       "Cache-Control: no-store\r\n"
+                       "X-Frame-Options: DENY\r\n"
+                       "\r\n",
+                       response.status, reason, response.contentType, response.body.size(),
+                       keepAlive ? "keep-alive" : "close") +
+           response.body;
+}
+
+HttpResponse UnreadableRequestResponse(error_code error) {
+    const auto refusal = [](http::status status, const char* message) {
+        HttpResponse response = FailureResponse({protocol::FailureReason::InvalidArgument, message});
+        response.status = static_cast<int>(status);
+        return response;
+    };
+    if (error == http::error::body_limit || error == http::error::header_limit)
+        return refusal(http::status::payload_too_large, "The request is too large.");
+    if (error == asio::error::operation_aborted)
+        return refusal(http::status::request_timeout, "The request did not arrive in time.");
+    return refusal(http::status::bad_request, "The request is not valid HTTP.");
+}
+
+/// A connection after its upgrade. Lives as long as its handler wants it or an operation is pending.
+template <class Stream>
+class WebSocketConnection final : public WebSocket, public std::enable_shared_from_this<WebSocketConnection<Stream>> {
+public:
+    WebSocketConnection(Stream stream, Milliseconds patience, WebSocketHandler& handler)
+        : stream_(std::move(stream)), handler_(handler) {
+        stream_.binary(true);
+        stream_.auto_fragment(false);
+        stream_.read_message_max(FirstMessageLimitBytes);
+        stream_.set_option(websocket::stream_base::timeout{patience, websocket::stream_base::none(), false});
+    }
+
+    void Start(const BeastRequest& upgrade) {
+        stream_.async_accept(upgrade,
+                             [self = this->shared_from_this(), request = ToRequest(upgrade)](error_code error) {
+                                 if (error)
+                                     return;
+                                 self->handler_.OnOpened(self, request);
+                                 self->ReadNext();
+                             });
+    }
+
+    void SetMessageLimit(size_t bytes) override { stream_.read_message_max(bytes); }
+
+    void Send(std::string message) override {
+        if (closing_)
+            return;
+        queuedBytes_ += QueueEntryBytes + message.size();
+        if (queuedBytes_ > MaxQueuedBytes)
+            return Abort();
+        outbox_.push_back(std::move(message));
+        if (outbox_.size() == 1)
+            WriteNext();
+    }
+
+    void Close() override {
+        if (!std::exchange(closing_, true) && outbox_.empty())
+            WriteNext();
+    }
+
+    /// The pending read fails, and reports the end.
+    void Abort() override {
+        closing_ = true;
+        error_code ignored;
+        boost::beast::get_lowest_layer(stream_).close(ignored);
+    }
+
+private:
+    void ReadNext() {
+        stream_.async_read(input_,
+                           [self = this->shared_from_this()](error_code error, size_t) { self->OnRead(error); });
+    }
+
+    void OnRead(error_code error) {
+        if (error) {
+            Abort();
+            handler_.OnClosed(*this);
+            return;
+        }
+        std::string message = boost::beast::buffers_to_string(input_.data());
+        input_.clear();
+        handler_.OnMessage(*this, std::move(message));
+        ReadNext();
+    }
+
+    void WriteNext() {
+        const auto self = this->shared_from_this();
+        if (!outbox_.empty())
+            stream_.async_write(asio::buffer(outbox_.front()),
+                                [self](error_code error, size_t) { self->OnWritten(error); });
+        else if (closing_)
+            stream_.async_close(websocket::close_code::normal, [self](error_code) {});
+    }
+
+    void OnWritten(error_code error) {
+        if (error)
+            return Abort();
+        queuedBytes_ -= QueueEntryBytes + outbox_.front().size();
+        outbox_.pop_front();
+        WriteNext();
+    }
+
+    websocket::stream<Stream, false> stream_;
+    WebSocketHandler& handler_;
+    boost::beast::flat_buffer input_;
+    std::deque<std::string> outbox_;
+    size_t queuedBytes_ = 0;
+    bool closing_ = false;
+};
+
+/// One client: reads a request, answers it, and starts over. Lives as long as an operation is pending.
+template <class Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    Connection(Stream stream, Milliseconds patience, const Handlers& handlers)
+        : stream_(std::move(stream)), deadline_(stream_.get_executor()), patience_(patience), handlers_(handlers) {}
+
+    void Start() {
+        if constexpr (std::is_same_v<Stream, TlsStream>) {
+            RestartDeadline();
+            stream_.async_handshake(TlsStream::server, [self = this->shared_from_this()](error_code error) {
+                if (!error)
+                    self->ReadRequest();
+            });
+        } else {
+            ReadRequest();
+        }
+    }
+
+private:
+    void RestartDeadline() {
+        deadline_.expires_after(patience_);
+        deadline_.async_wait([weak = this->weak_from_this()](error_code error) {
+            const auto self = weak.lock();
+            if (!error && self && self->deadline_.expiry() <= Timer::clock_type::now())
+                self->AbortTransfer();
+        });
+    }
+
+    void AbortTransfer() {
+        error_code ignored;
+        stream_.lowest_layer().cancel(ignored);
+        // A transfer that was between two reads has escaped the cancellation.
+        RestartDeadline();
+    }
+
+    void ReadRequest() {
+        parser_.emplace();
+        parser_->body_limit(HttpServer::MaxBodyBytes);
+        RestartDeadline();
+        http::async_read(stream_, input_, *parser_,
+                         [self = this->shared_from_this()](error_code error, size_t) { self->OnRequest(error); });
+    }
+
+    void OnRequest(error_code error) {
+        if (error) {
+            if (parser_->got_some())
+                Write(UnreadableRequestResponse(error), false);
+            return;
+        }
+        if (AsksForWebSocket(parser_->get())) {
+            std::make_shared<WebSocketConnection<Stream>>(std::move(stream_), patience_, *handlers_.webSockets)
+                ->Start(parser_->get());
+            return;
+        }
+        const bool keepAlive = parser_->keep_alive();
+        handlers_.requests(ToRequest(parser_->release()),
+                           [self = this->shared_from_this(), keepAlive](const HttpResponse& response) {
+                               self->Write(response, keepAlive);
+                           });
+    }
+
+    bool AsksForWebSocket(const BeastRequest& request) const {
+        return handlers_.webSockets && websocket::is_upgrade(request) && request.target() == handlers_.webSocketPath;
+    }
+
+    void Write(const HttpResponse& response, bool keepAlive) {
+        output_ = Serialize(response, keepAlive);
+        RestartDeadline();
+        asio::async_write(stream_, asio::buffer(output_),
+                          [self = this->shared_from_this(), keepAlive](error_code error, size_t) {
+                              if (!error)
+                                  self->OnWritten(keepAlive);
+                          });
+    }
+
+    void OnWritten(bool keepAlive) {
+        output_ = std::string();
+        if (keepAlive) {
+            ReadRequest();
+            return;
+        }
+        error_code ignored;
+        stream_.lowest_layer().shutdown(tcp::socket::shutdown_send, ignored);
+        DiscardInput();
+    }
+
+    /// Closing with unread input would reset the connection before the client has seen the response.
+    void DiscardInput() {
+        input_.clear();
+        stream_.async_read_some(input_.prepare(DiscardChunkBytes),
+                                [self = this->shared_from_this()](error_code error, size_t) {
+                                    if (!error)
+                                        self->DiscardInput();
+                                });
+    }
+
+    Stream stream_;
+    Timer deadline_;
+    Milliseconds patience_;
+    const Handlers& handlers_;
+    boost::beast::flat_buffer input_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::string output_;
+};
+
+std::optional<asio::ssl::context> LoadCertificate(const ListenOptions& options) {
+    if (options.tlsCertificateFile.empty() && options.tlsKeyFile.empty())
+        return std::nullopt;
+    try {
+        asio::ssl::context tls(asio::ssl::context::tls_server);
+        SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+        tls.use_certificate_chain_file(options.tlsCertificateFile);
+        tls.use_private_key_file(options.tlsKeyFile, asio::ssl::context::pem);
+        return tls;
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(fmt::format("Cannot use the certificate {} with the key {}: {}",
+                                             options.tlsCertificateFile, options.tlsKeyFile, error.code().message()));
+    }
+}
+
+tcp::acceptor Listen(asio::io_context& io, const ListenOptions& options) {
+    try {
+        const auto endpoints = tcp::resolver(io).resolve(options.host, std::to_string(options.port));
+        return tcp::acceptor(io, endpoints.begin()->endpoint());
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(
+            fmt::format("Cannot listen on {}:{}: {}", options.host, options.port, error.code().message()));
+    }
+}
+
+std::string UrlOf(const tcp::endpoint& endpoint, bool usesTls) {
+    const std::string address = endpoint.address().to_string();
+    const std::string host = endpoint.address().is_v6() ? "[" + address + "]" : address;
+    return fmt::format("{}://{}:{}", usesTls ? "https" : "http", host, endpoint.port());
+}
+
+} // namespace
+
+class HttpServer::Loop {
+public:
+    Loop(const ListenOptions& options, RequestHandler handler)
+        : handlers_{std::move(handler)}, patience_(options.patienceMilliseconds), tls_(LoadCertificate(options)),
+          acceptor_(Listen(io_, options)), acceptRetry_(io_), url_(UrlOf(acceptor_.local_endpoint(), tls_.has_value())),
+          onLoopback_(acceptor_.local_endpoint().address().is_loopback()) {
+        Accept();
+    }
+
+    asio::io_context& Io() { return io_; }
+    const std::string& Url() const { return url_; }
+    bool OnLoopback() const { return onLoopback_; }
+
+    void ServeWebSockets(std::string_view path, WebSocketHandler& handler) {
+        handlers_.webSocketPath = path;
+        handlers_.webSockets = &handler;
+    }
+
+    void Repeat(Milliseconds interval, std::function<void()> work) {
+        Schedule(repeaters_.emplace_back(Repeater{Timer(io_), interval, std::move(work)}));
+    }
+
+private:
+    struct Repeater {
+        Timer timer;
+        Milliseconds interval;
+        std::function<void()> work;
+    };
+
+    static void Schedule(Repeater& repeater) {
+        repeater.timer.expires_after(repeater.interval);
+        repeater.timer.async_wait([&repeater](error_code error) {
+            if (error)
+                return;
+            Schedule(repeater);
+            repeater.work();
+        });
+    }
+
+    void Accept() {
+        acceptor_.async_accept(io_, [this](error_code error, Socket socket) {
+            if (error) {
+                AcceptLater(error);
+                return;
+            }
+            Accept();
+            Serve(std::move(socket));
+        });
+    }
+
+    /// Out of file descriptors, most likely: trying again at once would spin.
+    void AcceptLater(error_code cause) {
+        Log::Warning("[SERVER] Cannot accept a connection: {}", cause.message());
+        acceptRetry_.expires_after(AcceptRetryDelay);
+        acceptRetry_.async_wait([this](error_code) { Accept(); });
+    }
+
+    void Serve(Socket socket) {
+        error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        if (tls_)
+            std::make_shared<Connection<TlsStream>>(TlsStream(std::move(socket), *tls_), patience_, handlers_)->Start();
+        else
+            std::make_shared<Connection<Socket>>(std::move(socket), patience_, handlers_)->Start();
+    }
+
+    Handlers handlers_;
+    Milliseconds patience_;
+    std::optional<asio::ssl::context> tls_;
+    asio::io_context io_{1};
+    tcp::acceptor acceptor_;
+    Timer acceptRetry_;
+    std::list<Repeater> repeaters_;
+    std::string url_;
+    bool onLoopback_;
+};
+
+HttpServer::HttpServer(const ListenOptions& options, RequestHandler handler)
+    : loop_(std::make_unique<Loop>(options, std::move(handler))) {}
+
+HttpServer::~HttpServer() = default;
+
+const std::string& HttpServer::Url() const {
+    return loop_->Url();
+}
+
+bool HttpServer::ListensOnLoopback() const {
+    return loop_->OnLoopback();
+}
+
+void HttpServer::ServeWebSockets(std::string_view path, WebSocketHandler& handler) {
+    loop_->ServeWebSockets(path, handler);
+}
+
+void HttpServer::Repeat(int intervalMilliseconds, std::function<void()> work) {
+    loop_->Repeat(Milliseconds(intervalMilliseconds), std::move(work));
+}
+
+void HttpServer::Run() {
+    while (!loop_->Io().stopped()) {
+        try {
+            loop_->Io().run();
+        } catch (...) {
+            Log::Unhandled("server", std::current_exception());
+        }
+    }
+}
+
+void HttpServer::Post(std::function<void()> work) {
+    asio::post(loop_->Io(), std::move(work));
+}
+
+void HttpServer::Stop() {
+    loop_->Io().stop();
+}
+
+} // namespace zentara::server

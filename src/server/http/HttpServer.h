@@ -1,0 +1,60 @@
+#pragma once
+
+#include "server/http/Http.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zentara::server {
+
+class WebSocketHandler;
+
+struct ListenOptions {
+    std::string host = "127.0.0.1";
+    /// 0 lets the system pick a free port.
+    uint16_t port = 0;
+    /// PEM files. With them the port speaks HTTPS only.
+    std::string tlsCertificateFile;
+    std::string tlsKeyFile;
+    /// How long a connection may take to deliver its next request, or to accept a response.
+    int patienceMilliseconds = 30'000;
+};
+
+/// The event loop of the serving thread: accepts connections, reads requests and writes responses,
+/// without ever waiting for one client.
+class HttpServer {
+public:
+    using RequestHandler = std::function<void(HttpRequest, Responder)>;
+
+    static constexpr size_t MaxBodyBytes = 256 * 1024;
+
+    /// Binds the port; throws if that fails or the certificate is unusable.
+    HttpServer(const ListenOptions& options, RequestHandler handler);
+    ~HttpServer();
+
+    /// For example "http://127.0.0.1:40123".
+    const std::string& Url() const;
+    bool ListensOnLoopback() const;
+
+    /// Hands the connections that ask for a WebSocket at this path to the handler. Call it before Run.
+    void ServeWebSockets(std::string_view path, WebSocketHandler& handler);
+
+    /// Runs `work` on the serving thread at this interval. Call it before Run.
+    void Repeat(int intervalMilliseconds, std::function<void()> work);
+
+    /// Serves on the calling thread until Stop.
+    void Run();
+
+    /// These two may be called from any thread.
+    void Post(std::function<void()> work);
+    void Stop();
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> loop_;
+};
+
+} // namespace zentara::server

@@ -1,0 +1,221 @@
+#include "server/matches/Relay.h"
+
+#include "core/Log.h"
+#include "server/Call.h"
+#include "server/http/Http.h"
+#include "server/matches/MatchSessions.h"
+#include "server/signin/SessionTokens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace zentara::server {
+namespace {
+
+using protocol::FrameKind;
+using protocol::HostClientId;
+using protocol::KeepAlive;
+using protocol::SessionRequestKind;
+using protocol::WriteFrame;
+
+constexpr double TickSeconds = 1;
+
+double SecondsOf(UtcTime time) {
+    return time.SecondsSince(UtcTime());
+}
+
+protocol::SessionRequest RequestIn(protocol::Frame frame) {
+    const auto request = core::TryFromJson<protocol::SessionRequest>(frame.body);
+    if (frame.kind != FrameKind::Request || !request)
+        RefuseArgument("The first frame must be a request.");
+    return *request;
+}
+
+} // namespace
+
+Relay::Relay(Database& database, ServerMemory& memory, std::function<UtcTime()> now)
+    : database_(database), memory_(memory), now_(std::move(now)), rooms_(memory.Get<Rooms>()) {}
+
+void Relay::ReopenRooms() {
+    for (const MatchSession& session : LoadOpenSessions(database_))
+        rooms_.try_emplace(session.id, database_, session, now_());
+}
+
+void Relay::TickIfDue() {
+    if (std::abs(now_().SecondsSince(lastTickAt_)) < TickSeconds)
+        return;
+    lastTickAt_ = now_();
+    for (auto& [socket, client] : clients_) {
+        const KeepAlive::Step step = client.keepAlive.Next(SecondsOf(lastTickAt_));
+        if (step == KeepAlive::Step::Ping) {
+            client.socket->Send(WriteFrame(FrameKind::Ping));
+        } else if (step == KeepAlive::Step::GiveUp) {
+            client.socket->Abort();
+            Dismiss(client);
+        }
+    }
+    for (auto room = rooms_.begin(); room != rooms_.end();)
+        CloseIfOver(room++->second);
+}
+
+void Relay::OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) {
+    clients_.emplace(socket.get(), Client{socket, request.bearerToken, KeepAlive(SecondsOf(now_()))});
+}
+
+void Relay::OnMessage(WebSocket& socket, std::string message) {
+    Client& client = clients_.at(&socket);
+    try {
+        // When the time has jumped, a request must not find a session that should have ended.
+        TickIfDue();
+        if (client.phase != Phase::Dismissed)
+            Handle(client, std::move(message));
+    } catch (const protocol::RemoteCallError& refusal) {
+        TurnAway(client, refusal.what());
+    } catch (...) {
+        Log::Unhandled("relay", std::current_exception());
+        socket.Abort();
+        Dismiss(client);
+    }
+}
+
+void Relay::OnClosed(WebSocket& socket) {
+    Dismiss(clients_.at(&socket));
+    clients_.erase(&socket);
+}
+
+void Relay::Handle(Client& client, std::string message) {
+    const protocol::Frame frame = protocol::ReadFrame(message);
+    if (client.phase == Phase::Unknown)
+        return Admit(client, frame);
+
+    client.keepAlive.Heard();
+    if (frame.kind == FrameKind::Message)
+        Forward(client, std::move(message));
+    else if (frame.kind == FrameKind::Ping)
+        client.socket->Send(WriteFrame(FrameKind::Pong, frame.body));
+    else if (frame.kind == FrameKind::Leave)
+        Leave(client);
+    else if (frame.kind != FrameKind::Pong)
+        RefuseArgument("The relay does not know this frame.");
+}
+
+void Relay::Forward(const Client& sender, std::string frame) {
+    WebSocket* const receiver = sender.room ? sender.room->SocketOf(protocol::OtherClient(sender.seat)) : nullptr;
+    if (receiver && protocol::StampSender(frame, sender.seat))
+        receiver->Send(std::move(frame));
+}
+
+// Each way in writes at most one row, and that before it changes anything in memory: no transaction is needed.
+void Relay::Admit(Client& client, protocol::Frame frame) {
+    Context context(database_, now_(), memory_);
+    const Player player = Authenticate(context, std::exchange(client.sessionToken, {}));
+    const protocol::SessionRequest request = RequestIn(frame);
+    client.playerId = player.id;
+    client.socket->SetMessageLimit(protocol::MaximumTransportPayloadBytes);
+
+    switch (request.Kind) {
+    case SessionRequestKind::Create: return Seat(client, OpenRoom(context, player.id, std::nullopt));
+    case SessionRequestKind::Join: return Join(context, client, request.Target);
+    case SessionRequestKind::Matchmake: return Matchmake(context, client, player, request.Target);
+    case SessionRequestKind::Resume: return Resume(client, request.Target);
+    default: RefuseArgument("The relay does not know this request.");
+    }
+}
+
+void Relay::Join(Context& context, Client& client, const std::string& code) {
+    const std::optional<MatchSession> session = FindOpenSessionByCode(database_, code);
+    if (!session || session->hostHasLeft)
+        Refuse("No session has this join code.");
+    if (session->hostId == client.playerId)
+        Refuse("You cannot join your own session.");
+    if (session->guestId == client.playerId)
+        return Resume(client, session->id);
+
+    Room& room = rooms_.at(session->id);
+    if (room.IsFull())
+        Refuse("The session is full.");
+    if (!room.SocketOf(HostClientId))
+        Refuse("The session's host is not connected.");
+    SeatGuest(database_, room.Id(), client.playerId);
+    room.AddSeat(database_, client.playerId, false, context.now);
+    Seat(client, room);
+}
+
+void Relay::Matchmake(Context& context, Client& client, const Player& player, const std::string& queue) {
+    if (queue != protocol::QuickMatchQueue)
+        RefuseArgument("There is no such queue.");
+    if (player.IsBanned(context.now))
+        RefuseAccess("This account is banned.");
+
+    const auto waiting = std::find_if(queue_.begin(), queue_.end(), [&](const Client* other) {
+        return other->playerId != player.id && FindPlayer(database_, other->playerId);
+    });
+    if (waiting == queue_.end()) {
+        client.phase = Phase::Searching;
+        queue_.push_back(&client);
+        return;
+    }
+    Client& host = **waiting;
+    Room& room = OpenRoom(context, host.playerId, player.id);
+    queue_.erase(waiting);
+    Seat(host, room);
+    Seat(client, room);
+}
+
+void Relay::Resume(Client& client, const std::string& sessionId) {
+    const auto room = rooms_.find(sessionId);
+    const auto seat = room == rooms_.end() ? std::nullopt : room->second.SeatOf(client.playerId);
+    if (!seat || room->second.HasLeft(*seat))
+        RefuseAccess("You have no seat in this session.");
+    // The earlier connection may be dead without anybody having noticed.
+    if (const WebSocket* const earlier = room->second.SocketOf(*seat))
+        TurnAway(clients_.at(earlier), "You have joined this session on another connection.");
+    Seat(client, room->second);
+}
+
+Room& Relay::OpenRoom(Context& context, std::string_view hostId, std::optional<std::string_view> guestId) {
+    const MatchSession session = OpenSession(context, hostId, guestId);
+    return rooms_.try_emplace(session.id, database_, session, context.now).first->second;
+}
+
+void Relay::Seat(Client& client, Room& room) {
+    client.seat = room.SeatOf(client.playerId).value();
+    client.room = &room;
+    client.phase = Phase::Seated;
+    room.Connect(client.seat, *client.socket, now_());
+}
+
+void Relay::Leave(Client& client) {
+    if (client.room) {
+        RecordLeaving(database_, client.room->Id(), client.playerId);
+        Room& room = *std::exchange(client.room, nullptr);
+        room.Leave(client.seat, now_());
+        CloseIfOver(room);
+    }
+    Dismiss(client);
+    client.socket->Close();
+}
+
+void Relay::TurnAway(Client& client, std::string_view reason) {
+    Dismiss(client);
+    client.socket->Send(WriteFrame(FrameKind::Refusal, reason));
+    client.socket->Close();
+}
+
+void Relay::Dismiss(Client& client) {
+    client.phase = Phase::Dismissed;
+    std::erase(queue_, &client);
+    if (Room* const room = std::exchange(client.room, nullptr))
+        room->Disconnect(client.seat, now_());
+}
+
+void Relay::CloseIfOver(const Room& room) {
+    Context context(database_, now_(), memory_);
+    if (!room.IsOver(context.now))
+        return;
+    CloseSession(context, room.Id());
+    rooms_.erase(rooms_.find(room.Id()));
+}
+
+} // namespace zentara::server

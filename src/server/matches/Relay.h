@@ -1,0 +1,71 @@
+#pragma once
+
+#include "protocol/KeepAlive.h"
+#include "server/http/WebSocket.h"
+#include "server/matches/Room.h"
+
+#include <functional>
+#include <unordered_map>
+
+namespace zentara::server {
+
+class Context;
+class ServerMemory;
+struct Player;
+
+/// Seats signed-in players in sessions, by code or from the quick-match queue, and passes their messages to each other.
+/// Used by the serving thread alone.
+class Relay final : public WebSocketHandler {
+public:
+    Relay(Database& database, ServerMemory& memory, std::function<UtcTime()> now);
+
+    /// Holds the seats of the sessions that were open when the server last stopped.
+    void ReopenRooms();
+    /// Whenever the time has moved by a second: pings, drops silent connections and closes abandoned sessions.
+    void TickIfDue();
+
+    void OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) override;
+    void OnMessage(WebSocket& socket, std::string message) override;
+    void OnClosed(WebSocket& socket) override;
+
+private:
+    enum class Phase { Unknown, Searching, Seated, Dismissed };
+
+    struct Client {
+        std::shared_ptr<WebSocket> socket;
+        std::string sessionToken;
+        protocol::KeepAlive keepAlive;
+        Phase phase = Phase::Unknown;
+        std::string playerId;
+        /// While seated.
+        Room* room = nullptr;
+        protocol::ClientId seat = protocol::HostClientId;
+    };
+
+    void Handle(Client& client, std::string message);
+    void Forward(const Client& sender, std::string frame);
+
+    void Admit(Client& client, protocol::Frame frame);
+    void Join(Context& context, Client& client, const std::string& code);
+    void Matchmake(Context& context, Client& client, const Player& player, const std::string& queue);
+    void Resume(Client& client, const std::string& sessionId);
+    Room& OpenRoom(Context& context, std::string_view hostId, std::optional<std::string_view> guestId);
+    void Seat(Client& client, Room& room);
+
+    void Leave(Client& client);
+    void TurnAway(Client& client, std::string_view reason);
+    /// Takes the client out of the queue or off its seat, which stays held.
+    void Dismiss(Client& client);
+    void CloseIfOver(const Room& room);
+
+    Database& database_;
+    ServerMemory& memory_;
+    std::function<UtcTime()> now_;
+    Rooms& rooms_;
+    std::unordered_map<const WebSocket*, Client> clients_;
+    /// First come, first served.
+    std::vector<Client*> queue_;
+    UtcTime lastTickAt_;
+};
+
+} // namespace zentara::server

@@ -1,0 +1,141 @@
+#include "server/signin/Logins.h"
+
+#include "core/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zentara::server {
+namespace {
+
+using protocol::FailureReason;
+using protocol::RemoteCallError;
+
+constexpr size_t MinUserNameLength = 3;
+constexpr size_t MaxUserNameLength = 40;
+constexpr int MinPasswordLength = 8;
+constexpr int MaxPasswordLength = 128;
+
+constexpr int FreeAttempts = 5;
+constexpr double LongestWaitSeconds = 5 * 60;
+constexpr double ForgetFailuresAfterSeconds = 60 * 60;
+
+/// The attempts on one login since its last success.
+struct Attempts {
+    int count = 0;
+    UtcTime lastAt;
+
+    bool MustWait(UtcTime now) const {
+        const double waitSeconds = std::min(std::exp2(count - FreeAttempts), LongestWaitSeconds);
+        return count >= FreeAttempts && now < lastAt.AddSeconds(waitSeconds);
+    }
+};
+
+using AttemptsByLogin = std::map<std::pair<LoginKind, std::string>, Attempts>;
+
+/// An attempt counts when it begins, or many guesses could run side by side before the first has failed.
+void CountAttempt(Call& call, const Login& login) {
+    Attempts& attempts = call.Memory<AttemptsByLogin>()[{login.kind, login.userName}];
+    if (attempts.MustWait(call.now)) {
+        throw RemoteCallError(FailureReason::TooManyRequests,
+                              InCallersLanguage(call, "Zu viele Fehlversuche. Bitte warte einen Moment.",
+                                                "Too many failed sign-ins. Please wait a moment."));
+    }
+    ++attempts.count;
+    attempts.lastAt = call.now;
+}
+
+[[noreturn]] void RefuseWrongCredentials(const Call& call) {
+    RefuseAccess(InCallersLanguage(call, "Benutzername oder Passwort ist falsch.", "Wrong user name or password."));
+}
+
+void RequireValidCredentials(const Call& call, std::string_view userName, std::string_view password) {
+    constexpr std::string_view Alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-_@";
+    if (userName.size() < MinUserNameLength || userName.size() > MaxUserNameLength ||
+        userName.find_first_not_of(Alphabet) != userName.npos) {
+        RefuseArgument(InCallersLanguage(call, "Ein Benutzername hat 3–40 Zeichen aus A–Z, 0–9, . - _ und @.",
+                                         "A user name has 3–40 characters of A–Z, 0–9, . - _ and @."));
+    }
+    const int passwordLength = core::Utf16Length(password);
+    if (passwordLength < MinPasswordLength || passwordLength > MaxPasswordLength)
+        RefuseArgument(InCallersLanguage(call, "Ein Passwort hat 8–128 Zeichen.", "A password has 8–128 characters."));
+}
+
+void RequireFreeUserName(Call& call, LoginKind kind, std::string_view userName, int32_t takenCode) {
+    if (FindLogin(call.db, kind, userName)) {
+        throw RemoteCallError(
+            FailureReason::ScriptError,
+            InCallersLanguage(call, "Dieser Benutzername ist vergeben.", "This user name is already taken."),
+            takenCode);
+    }
+}
+
+} // namespace
+
+std::optional<Login> FindLogin(Database& db, LoginKind kind, std::string_view userName) {
+    Query row = db.Select("SELECT user_name, password_hash, player_id FROM logins WHERE kind = ? AND user_name = ?",
+                          kind, userName);
+    if (!row.Next())
+        return std::nullopt;
+    return Login{kind, row.Text(0), row.Text(1), row.Text(2)};
+}
+
+std::string UserNameOf(Database& db, LoginKind kind, std::string_view playerId) {
+    Query row = db.Select("SELECT user_name FROM logins WHERE player_id = ? AND kind = ?", playerId, kind);
+    return row.Next() ? row.Text(0) : "";
+}
+
+void AttachLogin(Database& db, const Login& login, std::string_view playerId) {
+    db.Execute("UPDATE logins SET player_id = ? WHERE kind = ? AND user_name = ?", playerId, login.kind,
+               login.userName);
+}
+
+Answer CreateLogin(Call& call, LoginKind kind, int32_t takenCode, LoginContinuation then) {
+    const std::string userName = call.Text("userName");
+    const std::string password = call.Text("password");
+    RequireValidCredentials(call, userName, password);
+    RequireFreeUserName(call, kind, userName, takenCode);
+
+    const PasswordCost cost = call.Memory<SignInSettings>().passwordCost;
+    return Answer::After(Work::Computing, [=]() -> Continuation {
+        const Login login{kind, userName, HashPassword(password, cost)};
+        return [=](Call& resumed) {
+            RequireFreeUserName(resumed, kind, userName, takenCode);
+            resumed.db.Execute("INSERT INTO logins (kind, user_name, password_hash) VALUES (?, ?, ?)", kind, userName,
+                               login.passwordHash);
+            return then(resumed, login);
+        };
+    });
+}
+
+Answer VerifyLogin(Call& call, LoginKind kind, LoginContinuation then) {
+    const std::string password = call.Text("password");
+    const std::optional<Login> checked = FindLogin(call.db, kind, call.Text("userName"));
+    if (!checked)
+        RefuseWrongCredentials(call);
+    CountAttempt(call, *checked);
+
+    return Answer::After(Work::Computing, [=]() -> Continuation {
+        const bool matches = PasswordMatches(password, checked->passwordHash);
+        return [=](Call& resumed) {
+            // The account may have been deleted, and its name taken anew, while the hash was computed.
+            const std::optional<Login> login = FindLogin(resumed.db, kind, checked->userName);
+            if (!matches || !login || login->passwordHash != checked->passwordHash)
+                RefuseWrongCredentials(resumed);
+            resumed.Memory<AttemptsByLogin>().erase({kind, login->userName});
+            return then(resumed, *login);
+        };
+    });
+}
+
+void ForgetOldSignInFailures(Context& context) {
+    std::erase_if(context.Memory<AttemptsByLogin>(), [&](const auto& entry) {
+        return context.now.SecondsSince(entry.second.lastAt) > ForgetFailuresAfterSeconds;
+    });
+}
+
+std::string InCallersLanguage(const Call& call, std::string_view german, std::string_view english) {
+    return std::string(call.Has("german") && call.Flag("german") ? german : english);
+}
+
+} // namespace zentara::server

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "server/accounts/Players.h"
+
+#include <string>
+#include <string_view>
+
+namespace zentara::server {
+
+/// Opens a sign-in session for the player and answers its token, which is stored only as a hash.
+std::string IssueSessionToken(Context& context, std::string_view playerId);
+
+/// The player whom the token signs in, who thereby counts as seen. Refuses a missing or unknown token.
+Player Authenticate(Context& context, std::string_view token);
+
+} // namespace zentara::server

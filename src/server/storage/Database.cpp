@@ -1,0 +1,170 @@
+#include "server/storage/Database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <unordered_map>
+
+namespace zentara::server {
+namespace {
+
+/// Another process holds the lock only briefly: `grant-admin`, a backup, or a second game on the same folder.
+constexpr int BusyTimeoutMilliseconds = 5000;
+
+// In WAL mode a commit has reached the operating system when it returns, so it outlives a killed process
+// without a disk flush per call. Deleted rows are overwritten, so that a deleted account is really gone.
+constexpr const char* ConnectionSettings = "PRAGMA journal_mode = WAL;"
+                                           "PRAGMA synchronous = NORMAL;"
+                                           "PRAGMA foreign_keys = ON;"
+                                           "PRAGMA secure_delete = ON;"
+                                           "PRAGMA temp_store = MEMORY;"
+                                           "PRAGMA cache_size = -32768;";
+
+/// SQLite gives its journal files the permissions of the database file. An existing file is not opened,
+/// because closing it would drop the locks of every other connection in this process.
+void CreateOwnerOnlyFile(const std::string& file) {
+    const int created = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (created >= 0)
+        ::close(created);
+    else if (errno != EEXIST)
+        throw std::system_error(errno, std::generic_category(), "Cannot create " + file);
+}
+
+} // namespace
+
+Query::Query(StatementPool& pool) : pool_(&pool), statement_(std::move(pool.back())) {
+    pool.pop_back();
+}
+
+Query::Query(Query&&) noexcept = default;
+
+Query::~Query() {
+    if (!statement_)
+        return;
+    statement_->tryReset();
+    pool_->push_back(std::move(statement_));
+}
+
+bool Query::Next() {
+    if (boundCount_ != statement_->getBindParameterCount())
+        throw std::logic_error("Values are missing for: " + statement_->getQuery());
+    return statement_->executeStep();
+}
+
+bool Query::IsNull(int column) const {
+    return statement_->isColumnNull(column);
+}
+
+std::string Query::Text(int column) const {
+    return statement_->getColumn(column).getString();
+}
+
+int64_t Query::Int64(int column) const {
+    return statement_->getColumn(column).getInt64();
+}
+
+double Query::Real(int column) const {
+    return statement_->getColumn(column).getDouble();
+}
+
+UtcTime Query::Time(int column) const {
+    return UtcTime::FromUnixMilliseconds(Int64(column));
+}
+
+std::optional<UtcTime> Query::OptionalTime(int column) const {
+    if (IsNull(column))
+        return std::nullopt;
+    return Time(column);
+}
+
+void Query::Bind(std::nullopt_t) {
+    statement_->bind(++boundCount_);
+}
+
+void Query::Bind(std::string_view text) {
+    statement_->bind(++boundCount_, std::string(text));
+}
+
+void Query::Bind(UtcTime time) {
+    BindInteger(time.UnixMilliseconds());
+}
+
+void Query::BindInteger(int64_t number) {
+    statement_->bind(++boundCount_, number);
+}
+
+void Query::BindReal(double number) {
+    statement_->bind(++boundCount_, number);
+}
+
+/// The idle prepared statements of each SQL constant. A constant has several when it is used while it runs.
+struct Database::Statements {
+    std::unordered_map<const char*, Query::StatementPool> idle;
+};
+
+Database::Database(const std::string& file) : statements_(std::make_unique<Statements>()) {
+    CreateOwnerOnlyFile(file);
+    try {
+        connection_ = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX,
+                                                         BusyTimeoutMilliseconds);
+        connection_->exec(ConnectionSettings);
+    } catch (const SQLite::Exception& error) {
+        throw std::runtime_error("Cannot open " + file + ": " + error.what());
+    }
+}
+
+Database::~Database() = default;
+
+int64_t Database::LastInsertedRowId() const {
+    return connection_->getLastInsertRowid();
+}
+
+int Database::SchemaVersion() {
+    return static_cast<int>(Number("PRAGMA user_version"));
+}
+
+void Database::ApplyMigration(Sql script) {
+    const int version = SchemaVersion() + 1;
+    connection_->exec(script.text);
+    connection_->exec("PRAGMA user_version = " + std::to_string(version));
+}
+
+Query Database::Prepare(Sql sql) {
+    Query::StatementPool& pool = statements_->idle[sql.text];
+    if (pool.empty())
+        pool.push_back(std::make_unique<SQLite::Statement>(*connection_, sql.text));
+    return Query(pool);
+}
+
+int Database::RunToEnd(Query query) {
+    while (query.Next()) {
+    }
+    return connection_->getChanges();
+}
+
+std::vector<std::string> Database::FirstColumn(Query query) {
+    std::vector<std::string> texts;
+    while (query.Next())
+        texts.push_back(query.Text(0));
+    return texts;
+}
+
+Transaction::Transaction(Database& database) : database_(database) {
+    database_.Execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (!committed_)
+        database_.connection_->tryExec("ROLLBACK");
+}
+
+void Transaction::Commit() {
+    database_.Execute("COMMIT");
+    committed_ = true;
+}
+
+} // namespace zentara::server
