@@ -68,6 +68,24 @@ TEST_F(ComputerPlayers, ThePopulationFollowsItsConfiguration) {
     EXPECT_EQ(State().BotCount, 0);
 }
 
+TEST_F(ComputerPlayers, RemovedOnesKeepTheirPlacesInHistory) {
+    Configure({.MatchesPerInterval = 0});
+    server.SetTime(UtcTime::FromCalendar({2040, 11, 15}));
+    const BotAdministrationEntry champion = State().Bots.front();
+    PlayRanked(server, champion.Id, root.Id());
+    server.SetTime(UtcTime::FromCalendar({2040, 12, 15}));
+    Configure({.Enabled = false, .BotCount = 0});
+    server.SetTime(UtcTime::FromCalendar({2041, 1, 15}));
+
+    const RankingDataPage month = server.Await(root.services.ranking.GetMonthlyRankingHistoryAsync(2040, 11));
+    const RankingDataPage year = server.Await(root.services.ranking.GetYearlyRankingAsync(2040));
+    for (const RankingDataPage& period : {month, year}) {
+        ASSERT_EQ(period.Entries.size(), 2u);
+        EXPECT_EQ(period.Entries[0].PlayerName, champion.DisplayName);
+        EXPECT_EQ(period.Entries[1].GlobalRank, 2);
+    }
+}
+
 TEST_F(ComputerPlayers, ASenselessConfigurationIsRefused) {
     const Configuration cases[] = {
         {.BotCount = 29},

@@ -12,8 +12,9 @@ std::optional<int32_t> OptionalInt(const Query& row, int column) {
 } // namespace
 
 void GrantAward(Context& context, std::string_view playerId, std::string_view awardId, AwardPeriod period) {
-    context.db.Execute("INSERT INTO award_grants (player_id, award_id, granted_at, year, month) VALUES (?, ?, ?, ?, ?)",
-                       playerId, awardId, context.now, period.year, period.month);
+    context.db.Execute("INSERT INTO award_grants (player_id, award_id, granted_at, year, month)"
+                       " SELECT id, ?, ?, ?, ? FROM players WHERE id = ?",
+                       awardId, context.now, period.year, period.month, playerId);
 }
 
 void GrantAwardOnce(Context& context, std::string_view playerId, std::string_view awardId) {

@@ -16,6 +16,7 @@ struct AwardPeriod {
     std::optional<int32_t> month;
 };
 
+/// Does nothing for a computer player that has been removed since the period.
 void GrantAward(Context& context, std::string_view playerId, std::string_view awardId, AwardPeriod period);
 /// Does nothing when the player has the award already.
 void GrantAwardOnce(Context& context, std::string_view playerId, std::string_view awardId);

@@ -170,7 +170,7 @@ constexpr Sql RankingsAndAlliances = R"sql(
         year         INTEGER NOT NULL,
         month        INTEGER NOT NULL,
         place        INTEGER NOT NULL,
-        player_id    TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        player_id    TEXT NOT NULL,   -- no reference: history outlives a computer player
         display_name TEXT NOT NULL,
         faction      TEXT NOT NULL,
         is_bot       INTEGER NOT NULL,
@@ -184,7 +184,7 @@ constexpr Sql RankingsAndAlliances = R"sql(
     CREATE TABLE yearly_entries (
         year            INTEGER NOT NULL,
         place           INTEGER NOT NULL,
-        player_id       TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        player_id       TEXT NOT NULL,   -- no reference: history outlives a computer player
         display_name    TEXT NOT NULL,
         faction         TEXT NOT NULL,
         is_bot          INTEGER NOT NULL,
