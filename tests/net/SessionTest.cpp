@@ -156,6 +156,17 @@ TEST_F(SessionTest, TheQueuePairsStrangersInOrderAndForgetsACancelledSearch) {
     server.FailureOf<SessionError>(ann.services.sessions.MatchmakeAsync());
 }
 
+TEST_F(SessionTest, NobodyIsPairedWithAPlayerBannedDuringTheWait) {
+    const auto banned = ann.services.sessions.MatchmakeAsync();
+    server.Settle();
+    server.Await(bob.services.profile.SetBanAsync(ann.Id(), 1));
+
+    const auto search = bob.services.sessions.MatchmakeAsync();
+    server.Settle();
+    EXPECT_FALSE(banned.IsDone());
+    EXPECT_FALSE(search.IsDone());
+}
+
 TEST_F(SessionTest, TheLongestMessageArrivesAndALongerOneIsRefused) {
     Meet();
     const std::string longest(LongestText, 'x');

@@ -342,6 +342,21 @@ TEST_F(ChallengeTest, EachObstacleHasItsWord) {
     EXPECT_EQ(Challenge(ann, bob).Status, "Unavailable");
 }
 
+TEST_F(ChallengeTest, ABanOfEitherPlayerEndsAWaitingChallenge) {
+    for (const TestPlayer* banned : {&ann, &bob}) {
+        server.Advance(60);
+        EnterMenu(bob);
+        const DirectChallengeResponse challenge = Challenge(ann, bob);
+        ASSERT_EQ(challenge.Status, "Pending");
+
+        server.Await(eve.services.profile.SetBanAsync(banned->Id(), 1));
+        EXPECT_EQ(Incoming(bob).Status, "None");
+        EXPECT_EQ(Respond(bob, challenge, true).JoinCode, "");
+        EXPECT_EQ(Poll(ann, challenge).Status, "Expired");
+        server.Await(eve.services.profile.SetBanAsync(banned->Id(), protocol::LiftBanDays));
+    }
+}
+
 TEST_F(ChallengeTest, TwoPlayersAnswerThreeChallengesADay) {
     EnterMenu(ann);
     EnterMenu(bob);

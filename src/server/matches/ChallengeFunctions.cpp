@@ -47,6 +47,11 @@ bool IsDailyLimitReached(Context& context, std::string_view playerId, std::strin
                              playerId, opponentId, StartOfDay(context.now)) >= ChallengesPerDay;
 }
 
+bool IsEitherBanned(Context& context, const Challenge& challenge) {
+    return RequirePlayer(context.db, challenge.challengerId).IsBanned(context.now) ||
+           RequirePlayer(context.db, challenge.targetId).IsBanned(context.now);
+}
+
 std::optional<Challenge> FindChallenge(Context& context, const std::string& id) {
     Query row = context.db.Select(R"sql(
         SELECT challenger_id, target_id, code, accepted,
@@ -61,7 +66,7 @@ std::optional<Challenge> FindChallenge(Context& context, const std::string& id) 
     const bool isTooLate = row.Flag(4);
     if (isAnswered)
         challenge.status = row.Flag(3) ? Status::Accepted : Status::Declined;
-    else if (isTooLate)
+    else if (isTooLate || IsEitherBanned(context, challenge))
         challenge.status = Status::Expired;
     else if (IsDailyLimitReached(context, challenge.challengerId, challenge.targetId))
         challenge.status = Status::DailyLimitReached;

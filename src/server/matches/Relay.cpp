@@ -149,7 +149,9 @@ void Relay::Matchmake(Context& context, Client& client, const Player& player, co
         RefuseAccess("This account is banned.");
 
     const auto waiting = std::find_if(queue_.begin(), queue_.end(), [&](const Client* other) {
-        return other->playerId != player.id && FindPlayer(database_, other->playerId);
+        // The account may have been deleted or banned during the wait.
+        const std::optional<Player> opponent = FindPlayer(database_, other->playerId);
+        return opponent && opponent->id != player.id && !opponent->IsBanned(context.now);
     });
     if (waiting == queue_.end()) {
         client.phase = Phase::Searching;
