@@ -7,6 +7,8 @@
 #include "platform/Platform.h"
 #include "services/CommandLine.h"
 
+#include <cstdlib>
+
 namespace zentara::game {
 
 using ui::ScreenMode;
@@ -24,10 +26,14 @@ core::Preferences& WithLanguage(core::Preferences& preferences) {
 }
 
 services::ServicesOptions ServicesOptionsFor(const GameOptions& options, platform::Links& browser) {
-    return {.server = options.server,
-            .device = {options.dataFolder, options.configFolder,
-                       services::GetCommandLineValue(options.arguments, services::ProfileOption)},
-            .openLink = [&browser](const std::string& address) { return browser.Open(address); }};
+    services::ServicesOptions result{
+        .server = options.server,
+        .device = {options.dataFolder, options.configFolder,
+                   services::GetCommandLineValue(options.arguments, services::ProfileOption)},
+        .openLink = [&browser](const std::string& address) { return browser.Open(address); }};
+    if (const char* piece = std::getenv("ZENTARA_DEVICE_PASSWORD_PIECE"))
+        result.devicePasswordPiece = piece;
+    return result;
 }
 
 services::UpdateCheckOptions UpdateOptionsFor(const GameEnvironment& environment, const GameOptions& options,
