@@ -107,7 +107,7 @@ public:
     Task<HttpResponse> Start(HttpRequest request) {
         auto transfer = std::make_unique<Transfer>(std::move(request), authoritiesFile_);
         CURL* const handle = transfer->Handle();
-        const Task<HttpResponse> response = transfer->GetTask();
+        Task<HttpResponse> response = transfer->GetTask();
         if (curl_multi_add_handle(multi_, handle) != CURLM_OK)
             throw TransportError("The request could not be started.");
         running_.emplace(handle, std::move(transfer));

@@ -119,10 +119,6 @@ Database::Database(const std::string& file) : statements_(std::make_unique<State
 
 Database::~Database() = default;
 
-int64_t Database::LastInsertedRowId() const {
-    return connection_->getLastInsertRowid();
-}
-
 int Database::SchemaVersion() {
     return static_cast<int>(Number("PRAGMA user_version"));
 }

@@ -122,8 +122,6 @@ public:
         return FirstColumn(Select(sql, values...));
     }
 
-    int64_t LastInsertedRowId() const;
-
     /// The number of migrations applied.
     int SchemaVersion();
     /// Runs the statements of one migration and counts it.
