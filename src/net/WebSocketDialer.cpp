@@ -1,5 +1,6 @@
 #include "net/WebSocketDialer.h"
 
+#include "core/Log.h"
 #include "net/WebSocket.h"
 #include "protocol/Relay.h"
 #include "protocol/WebAddress.h"
@@ -265,8 +266,12 @@ public:
     }
 
     ~Socket() override {
-        channel_->Close({});
-        loop_->RunWhatIsReady(); // lets the aborted operations release the channel
+        try {
+            channel_->Close({});
+            loop_->RunWhatIsReady(); // lets the aborted operations release the channel
+        } catch (...) {
+            Log::Unhandled("relay connection", std::current_exception());
+        }
     }
 
     State GetState() const override { return state_; }
