@@ -62,7 +62,7 @@ public:
     void ShowChallengeRefusal(const std::string& message) override;
 
     // The game sets these.
-    std::function<void(const services::PlayerRankingEntry&)> startDirectChallenge = [](const auto&) {};
+    std::function<void(const services::PlayerRankingEntry&)> startDirectChallenge;
     std::function<void()> openDiscordInvite;
 
 private:
