@@ -237,7 +237,7 @@ void AnnouncementAdministration::DrawList(ui::Gui& gui) {
     list_.DrawRows(gui, static_cast<int>(announcements_.size()), RowHeight, [&](int row, float top) {
         const Announcement& stored = announcements_[row];
         gui.Button({0, top, 325, 50}, stored.Type + (stored.Active ? " | ✓ | " : " | – | ") + stored.Title,
-                   OptionStyle(stored.Id == draft_.Id).WithSize(17).Aligned(ui::Align::MiddleLeft).Padded(10));
+                   OptionStyle(stored.Id == draft_.Id).Wrapped().Aligned(ui::Align::MiddleLeft).Padded(10, 10, 4, 4));
     });
 }
 

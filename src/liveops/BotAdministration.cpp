@@ -41,12 +41,12 @@ struct Column {
 
 constexpr Column NameColumn{{"Name", "Name"}, 4, 231};
 constexpr Column StatusColumn{{"Status", "Status"}, 755, 180};
-constexpr std::array<Column, 6> FigureColumns{{{{"Allianz", "Alliance"}, 240, 100},
-                                               {{"Skill", "Skill"}, 345, 52},
-                                               {{"Aktivität", "Activity"}, 405, 70},
-                                               {{"Rating", "Rating"}, 485, 80},
-                                               {{"W/L", "W/L"}, 575, 75},
-                                               {{"Matches", "Matches"}, 665, 70}}};
+constexpr std::array<Column, 6> FigureColumns{{{{"Allianz", "Alliance"}, 245, 150},
+                                               {{"Skill", "Skill"}, 405, 52},
+                                               {{"Aktivität", "Activity"}, 460, 70},
+                                               {{"Rating", "Rating"}, 535, 65},
+                                               {{"W/L", "W/L"}, 605, 75},
+                                               {{"Matches", "Matches"}, 685, 65}}};
 
 void DrawRow(ui::Gui& gui, const protocol::BotAdministrationEntry& bot, float top) {
     const std::array<std::string, FigureColumns.size()> figures{bot.Alliance,

@@ -24,6 +24,7 @@ constexpr Rect BugReportAdminBackRect{1020, 625, 215, 44};
 constexpr float RowHeight = 68;
 constexpr float RowInset = 6;
 constexpr int ShortIdLength = 8;
+constexpr int LongestRowHeadline = 50; ///< Beyond this it would shrink until nobody could read it.
 
 constexpr std::array<std::string_view, Statuses::All.size()> StatusCaptions{"NEU / NEW", "IN BEARBEITUNG",
                                                                             "ERLEDIGT / RESOLVED"};
@@ -224,8 +225,10 @@ void BugReportAdministration::DrawRow(ui::Gui& gui, const Report& report, float 
         gui.DrawChamferedFrame(frame, Rgb(5, 25, 38), WellBorder, 1, 5);
 
     const std::string created = core::FormatTime(report.CreatedAtUtc.Calendar(), "yyyy-MM-dd HH:mm");
-    gui.Label({16, top + 5, frame.width - 20, 24}, Headline(report, core::Truncate(report.Id, ShortIdLength)),
-              ui::RankingHeaderStyle);
+    std::string headline = Headline(report, core::Truncate(report.Id, ShortIdLength));
+    if (core::Utf16Length(headline) > LongestRowHeadline)
+        headline = core::Truncate(headline, LongestRowHeadline) + "…";
+    gui.Label({16, top + 5, frame.width - 20, 24}, headline, ui::RankingHeaderStyle);
     gui.Label({16, top + 31, frame.width - 20, 22},
               fmt::format("{} · {} · {}", report.PlayerName, report.Status, created), ui::RankingMutedStyle);
 }

@@ -166,8 +166,7 @@ TEST_F(Administration, NoticesAndSystemMessagesReachTheChatAndTheWebhook) {
     support::WebhookReceiver webhook;
     root.OpenTool({"MESSAGING", "ONLINE NOTIFICATIONS", "TEST DISCORD", "DISABLED"});
     EXPECT_EQ(root.CallsOf("UpdateAdminMessagingConfiguration"), 0);
-    if (root.Shows("WORLD CHAT: OFF"))
-        root.ClickText("WORLD CHAT: OFF");
+    root.ClickText("WORLD CHAT: OFF");
     root.Fill(WebhookField, webhook.Address());
     root.GetPlatform().GetClipboard().SetText("untouched");
     root.Press(Key::C, {Key::LeftCtrl});
