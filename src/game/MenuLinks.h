@@ -15,7 +15,7 @@ struct MenuLinks {
     std::function<void()> openMatchSetup = [] {};
     std::function<void()> openOnlinePopup = [] {};
     std::function<void()> openRankingsPopup;
-    std::function<void()> openChatPopup = [] {};
+    std::function<void()> openChatPopup;
     std::function<void()> openSoundPopup = [] {};
     std::function<void()> openBugReportPopup;
     std::function<void()> openAdminMenu;

@@ -59,6 +59,7 @@ void CommanderSetupPopup::OpenIfNeeded() {
     if (!profiles_.NeedsProfileSetup() && !profiles_.NeedsAgeSetup())
         return;
     open_ = true;
+    player_.rankingPlayerName = profiles_.DisplayName();
     name_.SetText(profiles_.DisplayName());
     birthMonth_.SetText(DigitsOf(profiles_.Profile().BirthMonth, 2));
     birthYear_.SetText(DigitsOf(profiles_.Profile().BirthYear, 4));
