@@ -2,6 +2,8 @@
 #include "protocol/PlayerRules.h"
 #include "support/backend/RankingFixtures.h"
 #include "support/backend/SocialFixtures.h"
+#include "support/game/DuelStaging.h"
+#include "support/game/OnlineWorld.h"
 #include "support/game/SocialDriver.h"
 
 #include <algorithm>
@@ -17,6 +19,28 @@ constexpr Vec2 BioField{700, 380};
 constexpr Vec2 MessageField{500, 600};
 constexpr Vec2 HexField{1040, 270};
 constexpr Vec2 DeleteAccountIcon{969, 103};
+constexpr int PixelsOfAPaintedUnit = 100;
+
+/// How many pixels are a strong magenta, which no unit has by itself.
+std::ptrdiff_t MagentaOn(Driver& driver) {
+    const platform::Image screen = driver.Screenshot();
+    return std::count_if(screen.Pixels().begin(), screen.Pixels().end(),
+                         [](platform::Pixel pixel) { return pixel.r > 140 && pixel.b > 140 && pixel.g < 40; });
+}
+
+void PaintTheArmyMagenta(GameDriver& game) {
+    GiveReward(game.Server(), game.Game().GetServices().profile.PlayerId(),
+               protocol::PlayerProfileRules::ArmyColorsRewardId);
+    for (const char* button : {"RANKINGS", "PROFILE", "SET YOUR ARMY COLORS"})
+        game.ClickText(button);
+    game.Click(HexField);
+    game.Type("FF00FF\n");
+    game.ClickText("SAVE");
+    for (const char* beneath : {"PLAYER PROFILE", "MY RANK", "CHAT"}) {
+        game.Press(Key::Escape);
+        EXPECT_TRUE(game.Shows(beneath));
+    }
+}
 
 /// A game at its first start, in the hands of someone who fills in the commander setup.
 class Newcomer : public SocialDriver {
@@ -46,14 +70,6 @@ public:
         Server().SetTime(Server().Now().AddSeconds(6));
         Frame(6);
         Frames(2);
-    }
-
-    /// The share of the screen that is a strong magenta, which no unit has by itself.
-    double MagentaShare() {
-        const platform::Image screen = Screenshot();
-        const auto isMagenta = [](platform::Pixel pixel) { return pixel.r > 140 && pixel.b > 140 && pixel.g < 40; };
-        const auto count = std::count_if(screen.Pixels().begin(), screen.Pixels().end(), isMagenta);
-        return static_cast<double>(count) / static_cast<double>(screen.Pixels().size());
     }
 };
 
@@ -125,27 +141,35 @@ TEST_F(TwoNewcomers, TheAllianceChatIsForMembersAndADeletedAccountLeavesNoMessag
     EXPECT_FALSE(bob.Shows("Hello world"));
 }
 
-TEST_F(TwoNewcomers, DesignedColorsAreWornOnTheBoard) {
-    const auto magentaOnTheBoard = [&] {
-        ann.GetMatch().starter.StartMatch();
-        const double share = ann.MagentaShare();
-        ann.GetMatch().starter.AbandonMatchToMenu(false);
-        ann.Frame();
-        return share;
-    };
-    const double before = magentaOnTheBoard();
+TEST_F(TwoNewcomers, DesignedColorsAreWornOnTheBoardAndInADuel) {
+    PaintTheArmyMagenta(ann);
+    for (Newcomer* game : {&ann, &bob})
+        game->GetMatch().starter.StartMatch();
+    EXPECT_GT(MagentaOn(ann), MagentaOn(bob) + PixelsOfAPaintedUnit);
+    for (Newcomer* game : {&ann, &bob})
+        StartFight(*game, {});
+    EXPECT_GT(MagentaOn(ann), MagentaOn(bob) + PixelsOfAPaintedUnit);
+}
 
-    GiveReward(server, ann.Id(), protocol::PlayerProfileRules::ArmyColorsRewardId);
-    ann.OpenOwnProfile();
-    ann.ClickText("SET YOUR ARMY COLORS");
-    ann.Fill(HexField, "FF00FF\n");
-    ann.ClickText("SAVE");
-    ann.Press(Key::Escape);
-    EXPECT_TRUE(ann.Shows("PLAYER PROFILE"));
-    ann.Press(Key::Escape);
-    EXPECT_TRUE(ann.Shows("MY RANK"));
-    ann.Press(Key::Escape);
-    EXPECT_GT(magentaOnTheBoard(), before + 0.0005);
+TEST(ChatChallenge, LeadsToAMatchInWhichTheOpponentSeesTheChallengersColors) {
+    OnlineWorld world;
+    RemoveComputerPlayers(world.server);
+    OnlineGame& ann = world.AddGame({.name = "Ann"}, {"pvp"});
+    OnlineGame& bob = world.AddGame({.name = "Bob"}, {"pvp"});
+    PlayRanked(world.server, ann.PlayerId(), bob.PlayerId());
+    PaintTheArmyMagenta(ann);
+    world.Click(bob, "CHAT");
+    bob.Click(MessageField);
+    bob.Type("Anyone?\n");
+
+    world.ClickInTurn(ann, {"CHAT", "Anyone?", "CHALLENGE PVP"});
+    world.Pass(6);
+    EXPECT_FALSE(ann.Shows("COMMUNICATION")) << ann.AllText();
+    world.ClickInTurn(bob, {"ACCEPT", "CHECK-IN"});
+    world.Click(ann, "START MATCH");
+    ASSERT_TRUE(bob.IsOn(ui::ScreenMode::Board)) << bob.AllText();
+    EXPECT_FALSE(bob.Shows("COMMUNICATION"));
+    EXPECT_GT(MagentaOn(bob), PixelsOfAPaintedUnit);
 }
 
 } // namespace
