@@ -52,8 +52,8 @@ void DrawAwardIcon(ui::Gui& gui, const assets::Pictures& pictures, Rect rect, co
     if (award.record.Count > 1) {
         const std::string count = fmt::format("×{}", award.record.Count);
         const Rect countRect{rect.Right() - 30, rect.y + 3, 30, 22};
-        gui.Label(countRect.Moved(1, 1), count, ui::PopupLabelStyle.WithColor(ui::Black));
-        gui.Label(countRect, count, ui::PopupLabelStyle);
+        gui.DrawRoundedRect(countRect, ui::PopupFill.WithAlpha(0.85f), 6);
+        gui.Label(countRect, count, ui::PopupLabelStyle.Aligned(ui::Align::MiddleCenter));
         title += " " + count;
     }
     gui.Tooltip(rect, title + "\n" + award.definition->Description.Text());
