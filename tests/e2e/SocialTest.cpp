@@ -115,8 +115,8 @@ TEST_F(TwoNewcomers, OneEarnsATitleAndTheOtherReadsHerProfileAndWritesToHer) {
 }
 
 TEST_F(TwoNewcomers, TheAllianceChatIsForMembersAndADeletedAccountLeavesNoMessages) {
-    const auto founded =
-        ann.Game().GetServices().alliances.CreateAllianceAsync({.name = "Night Watch", .tag = "NW", .emblemId = "hel1"});
+    const auto founded = ann.Game().GetServices().alliances.CreateAllianceAsync(
+        {.name = "Night Watch", .tag = "NW", .emblemId = "hel1"});
     ann.OpenChat();
     ann.Write("Hello world");
     ann.ClickText("ALLIANCE");

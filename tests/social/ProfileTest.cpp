@@ -188,7 +188,7 @@ TEST_F(Profile, ABioOfManyLinesStaysInItsBox) {
     Server().Await(bob.services.profile.SaveProfileAsync("", bio, {}, {}, false));
     ShowProfile(bob.Id());
     EXPECT_FALSE(FindText("W W W").overflows);
-    EXPECT_FALSE(Shows("BAN PLAYER") || Shows("EDIT"));
+    EXPECT_FALSE(Shows("BAN PLAYER") || Shows("DELETE PLAYER"));
 }
 
 TEST_F(Profile, TheGameQuitsOnlyAfterAVerifiedDeletion) {
