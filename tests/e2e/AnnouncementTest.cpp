@@ -113,6 +113,18 @@ TEST_F(Announcements, MaintenanceStopsMatchStartsUntilItIsLifted) {
     EXPECT_EQ(ann.CurrentScreen(), ScreenMode::Board);
 }
 
+TEST_F(Announcements, MaintenanceStopsARunningSearch) {
+    ann.AwaitPolls();
+    BlockGameplay();
+    ann.Frame(27); // Shortly before the next poll.
+    ann.ClickText("PLAYER VS PLAYER");
+    ann.ClickText("QUICK MATCH");
+    ASSERT_TRUE(ann.Shows("CANCEL SEARCH")) << ann.AllText();
+    ann.Advance(4);
+    EXPECT_TRUE(ann.Shows("Works") && ann.Shows("Server maintenance is active. Matchmaking was stopped."));
+    EXPECT_FALSE(ann.Shows("CANCEL SEARCH"));
+}
+
 TEST_F(Announcements, TheSavedMatchReturnsWithTheFirstFeedThatDoesNotBlock) {
     StartMatch();
     const std::string block = BlockGameplay();
