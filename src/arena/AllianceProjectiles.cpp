@@ -10,7 +10,8 @@ constexpr Color IonBlue{0.12f, 0.9f, 1};
 constexpr Color FalconBlue{0.08f, 0.88f, 1};
 constexpr Color Kobalt{0.08f, 0.82f, 1};
 constexpr Color RiftViolet{0.68f, 0.28f, 1};
-constexpr Color Amber{1, 0.65f, 0.09f};
+constexpr Color FalconAmber{1, 0.64f, 0.08f};
+constexpr Color AegisAmber{1, 0.66f, 0.1f};
 constexpr Color DarkCasing{0.025f, 0.09f, 0.18f};
 
 constexpr float AboveAndBelow[] = {-1, 1};
@@ -22,7 +23,7 @@ void DrawDariusFalconProjectile(const ProjectileBrush& brush) {
     brush.Glow({4.1f * size, 9}, FalconBlue, 0.2f);
     brush.Bar({}, {3.4f * size, 3.5f}, FalconBlue);
     brush.Bar({1.2f * size, 0}, {0.8f * size, 2}, White);
-    brush.Bar({-0.5f * size, 0}, {2, 7}, Amber);
+    brush.Bar({-0.5f * size, 0}, {2, 7}, FalconAmber);
     brush.DrawIonTrail({-1.8f * size, 0}, FalconBlue, 3, 6);
 }
 
@@ -32,7 +33,7 @@ void DrawDariusInterceptor(const ProjectileBrush& brush) {
     brush.Glow({length + 17, 2.2f * size}, FalconBlue, 0.2f);
     brush.Bar({-0.2f * size, 0}, {length, 1.15f * size}, {0.72f, 0.86f, 0.94f});
     brush.Bar({}, {0.58f * length, 0.48f * size}, {0.035f, 0.2f, 0.46f});
-    brush.Dot({0.43f * length, 0}, 0.9f * size, Amber);
+    brush.Dot({0.43f * length, 0}, 0.9f * size, FalconAmber);
     brush.Dot({0.49f * length, 0}, 0.38f * size, White);
     for (const float side : AboveAndBelow) {
         brush.TurnedBar({-0.18f * length, 0.7f * size * side}, {1.25f * size, 2.4f}, FalconBlue, -35 * side);
@@ -76,8 +77,8 @@ void DrawMarcusAegisProjectile(const ProjectileBrush& brush) {
     brush.Bar({}, {length, size}, DarkCasing);
     brush.Bar({2, 0}, {0.74f * length, 0.42f * size}, IonBlue);
     brush.Dot({0.38f * length, 0}, 0.58f * size, White);
-    brush.Bar({-0.18f * length, 0}, {2.4f, 1.1f * size}, Amber);
-    brush.Bar({-0.36f * length, 0}, {2.4f, 0.92f * size}, Amber);
+    brush.Bar({-0.18f * length, 0}, {2.4f, 1.1f * size}, AegisAmber);
+    brush.Bar({-0.36f * length, 0}, {2.4f, 0.92f * size}, AegisAmber);
     brush.DrawIonTrail({-0.62f * length, 0}, IonBlue, 3, 6);
 }
 
@@ -91,11 +92,11 @@ void DrawMarcusReserveProjectile(const ProjectileBrush& brush) {
     brush.Bar({0, -0.3f * height}, {0.64f * length, 1.5f}, {0.7f, 0.85f, 0.9f});
     brush.Bar({0, 0.3f * height}, {0.64f * length, 2}, DarkCasing);
     for (const float band : {-0.55f, -1.35f})
-        brush.Block({band * size, 0}, {2.5f, 0.9f * height}, Amber, 0.5f);
+        brush.Block({band * size, 0}, {2.5f, 0.9f * height}, AegisAmber, 0.5f);
 
     const float nose = 0.43f * length;
     for (const float side : AboveAndBelow)
-        brush.TurnedBar({nose - 3, 0.2f * height * side}, {0.65f * height, 3}, Amber, -40 * side);
+        brush.TurnedBar({nose - 3, 0.2f * height * side}, {0.65f * height, 3}, AegisAmber, -40 * side);
     brush.Block({nose, 0}, {4, 0.45f * height}, {1, 0.92f, 0.65f}, 1);
 
     const float tail = -0.42f * length;
@@ -108,7 +109,7 @@ void DrawMarcusReserveProjectile(const ProjectileBrush& brush) {
 void DrawTaliaDroneProjectile(const ProjectileBrush& brush) {
     brush.Glow({24, 8}, IonBlue);
     brush.Bar({}, {18, 3}, IonBlue);
-    brush.Bar({5, 0}, {6, 2}, Amber);
+    brush.Bar({5, 0}, {6, 2}, {1, 0.66f, 0.08f});
     brush.DrawIonTrail({-11, 0}, IonBlue, 2, 5);
 }
 

@@ -43,6 +43,12 @@ FighterInput KeyboardInput(rules::Player player, const ui::Input& input) {
             .dash = input.Pressed(keys.dash)};
 }
 
+FighterInput Combined(const FighterInput& first, const FighterInput& second) {
+    return {.movement = AtMostUnit(first.movement + second.movement),
+            .fire = first.fire || second.fire,
+            .dash = first.dash || second.dash};
+}
+
 void ArenaTouchController::Update(const ui::Input& input) {
     current_ = {};
     Follow(joystickFinger_, input);

@@ -17,6 +17,9 @@ namespace zentara::arena {
 /// Each player has keys of their own, so that two can share a keyboard.
 FighterInput KeyboardInput(rules::Player player, const ui::Input& input);
 
+/// Both steer at once, at no more than full speed.
+FighterInput Combined(const FighterInput& first, const FighterInput& second);
+
 /// A joystick that is centred wherever its finger lands, an area to hold for fire, and a dash button.
 class ArenaTouchController {
 public:

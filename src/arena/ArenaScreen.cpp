@@ -48,12 +48,13 @@ void ArenaScreen::Draw(ui::Gui& gui) {
 }
 
 LocalControls ArenaScreen::ReadControls(const ui::Input& input) const {
-    const FighterInput touch = arena_.IsSharedDevice() ? FighterInput{} : touch_.Current();
+    // A player who has the device alone steers with either set of keys, and with fingers.
+    const FighterInput alone = Combined(
+        Combined(KeyboardInput(rules::Player::P1, input), KeyboardInput(rules::Player::P2, input)), touch_.Current());
     LocalControls controls{.retreat = input.Pressed(ui::Key::R)};
     for (const Side side : BothSides) {
-        const FighterInput keys = KeyboardInput(arena_.Current().duel.State().fighters[side].Unit().Owner, input);
-        controls.inputs[side] = {AtMostUnit(keys.movement + touch.movement), keys.fire || touch.fire,
-                                 keys.dash || touch.dash};
+        const rules::Player owner = arena_.Current().duel.State().fighters[side].Unit().Owner;
+        controls.inputs[side] = arena_.IsSharedDevice() ? KeyboardInput(owner, input) : alone;
     }
     return controls;
 }
@@ -67,11 +68,11 @@ void ArenaScreen::DrawField(ui::Gui& gui) const {
     DrawArenaCriticalZone(gui, duel);
     DrawArenaHazard(gui, duel.hazard);
     DrawArenaSupply(gui, assets_.arena, duel);
-    for (const Side side : BothSides) {
+    for (const Side side : BothSides)
         DrawArenaDashTrail(gui, duel.fighters[side]);
+    for (const Side side : BothSides)
         DrawArenaShield(gui, duel.fighters[side]);
-        DrawOfficerEffects(gui, assets_.units, duel, side);
-    }
+    DrawOfficerEffects(gui, assets_.units, duel);
     for (const Side side : BothSides)
         DrawArenaUnit(gui, assets_, bout, side);
     for (const Bullet& bullet : duel.bullets)

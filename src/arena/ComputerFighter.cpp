@@ -80,11 +80,9 @@ void ComputerFighter::AdvancePhase(DuelState& duel) {
 
 void ComputerFighter::Decide(DuelState& duel, Fighter& self, Vec2 target) {
     decisionTimer_ = duel.random.Range(0.28f, 0.55f);
+    direction_ = AtMostUnit({KeepDistance(duel.random, self.position, target), ChooseRow(duel.random, self, target)});
     if (const auto errand = FindErrand(duel, self, target))
         direction_ = AtMostUnit((*errand - self.position) / BrakingDistance);
-    else
-        direction_ =
-            AtMostUnit({KeepDistance(duel.random, self.position, target), ChooseRow(duel.random, self, target)});
 
     const bool mayDash = skill_ >= LeastSkillToDash && phase_ == Phase::CloseIn &&
                          std::abs(target.x - self.position.x) > LeastDistanceToDash &&

@@ -61,11 +61,13 @@ void Duel::Step(const DuelTime& time, const BySide<FighterInput>& inputs) {
 
 void Duel::UpdateOfficerSpecials() {
     for (const Side side : BothSides) {
-        Fighter& fighter = state_.fighters[side];
-        fighter.fireLine.UpdateElaraFireLine(state_.time.now);
-        UpdateLyraArenaGate(state_, fighter);
-        UpdateTaliaArenaDrones(state_, fighter);
-        fighter.marcusReserve.UpdateMarcusArenaReserve(state_.time.now);
+        state_.fighters[side].fireLine.UpdateElaraFireLine(state_.time.now);
+        UpdateLyraArenaGate(state_, state_.fighters[side]);
+    }
+    // After both gates, so that the drones aim at where Lyra has come out.
+    for (const Side side : BothSides) {
+        UpdateTaliaArenaDrones(state_, state_.fighters[side]);
+        state_.fighters[side].marcusReserve.UpdateMarcusArenaReserve(state_.time.now);
     }
 }
 

@@ -14,8 +14,8 @@ using rules::UnitType;
 
 namespace {
 
-// From the fighter's position. The sprites have a clear margin, so they overhang for their body to fill the hit box.
-constexpr Rect OrdinaryBox = FighterBox({}).Inset(-7);
+// From the fighter's position.
+constexpr Rect OrdinaryBox = FighterBox({});
 constexpr Rect WinterAtlasBox{24 - 46.327312f, 48 - 91.79616f, 112, 112};
 constexpr Rect WinterMechBox{-32, -52, 112, 112};
 constexpr Rect WinterSoldierBox{-12, -21, 72, 72};
@@ -28,7 +28,8 @@ struct Figure {
     std::optional<Rect> atlasFrame; ///< An atlas brings its own motion.
 };
 
-/// The Alliance's sprites are painted looking right, the Didurizi's looking left.
+/// The Alliance's sprites are painted looking right, the Didurizi's looking left. Unless they were turned, a
+/// fighter on the other side would shoot out of its back.
 bool IsPaintedFacingRight(const UnitState& unit) {
     const auto officer = unit.IsOfficer() ? rules::OfficerCatalog::TryLocate(unit.Officer->OfficerId) : std::nullopt;
     return officer ? !officer->enemy : unit.Owner == rules::Player::P1;

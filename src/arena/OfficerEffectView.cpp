@@ -66,15 +66,19 @@ void DrawElaraFireLineUnits(ui::Gui& gui, const assets::UnitArt& art, const Figh
 
 } // namespace
 
-void DrawOfficerEffects(ui::Gui& gui, const assets::UnitArt& art, const DuelState& duel, Side side) {
-    const Fighter& officer = duel.fighters[side];
-    DrawLyraArenaGate(gui, officer.lyraGate);
-    for (const Drone drone : BothDrones) {
-        if (officer.taliaDrones.IsAlive(drone))
-            DrawTaliaArenaDrone(gui, officer, drone);
+void DrawOfficerEffects(ui::Gui& gui, const assets::UnitArt& art, const DuelState& duel) {
+    for (const Side side : BothSides)
+        DrawLyraArenaGate(gui, duel.fighters[side].lyraGate);
+    for (const Side side : BothSides) {
+        for (const Drone drone : BothDrones) {
+            if (duel.fighters[side].taliaDrones.IsAlive(drone))
+                DrawTaliaArenaDrone(gui, duel.fighters[side], drone);
+        }
     }
-    if (officer.fireLine.IsVisible(gui.GameTime()))
-        DrawElaraFireLineUnits(gui, art, officer, duel.Facing(side) > 0);
+    for (const Side side : BothSides) {
+        if (duel.fighters[side].fireLine.IsVisible(gui.GameTime()))
+            DrawElaraFireLineUnits(gui, art, duel.fighters[side], duel.Facing(side) > 0);
+    }
 }
 
 } // namespace zentara::arena

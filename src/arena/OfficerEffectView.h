@@ -1,7 +1,5 @@
 #pragma once
 
-#include "arena/Side.h"
-
 namespace zentara::assets {
 class UnitArt;
 }
@@ -14,7 +12,7 @@ namespace zentara::arena {
 
 struct DuelState;
 
-/// Lyra's gate, Talia's drones or Elara's soldiers, whichever the side has out.
-void DrawOfficerEffects(ui::Gui& gui, const assets::UnitArt& art, const DuelState& duel, Side side);
+/// Lyra's gate, Talia's drones and Elara's soldiers, as far as they are out.
+void DrawOfficerEffects(ui::Gui& gui, const assets::UnitArt& art, const DuelState& duel);
 
 } // namespace zentara::arena

@@ -19,9 +19,9 @@ ProjectileBrush::ProjectileBrush(ui::Gui& gui, const Bullet& bullet, Color owner
       age(static_cast<float>(now - bullet.launchAt)), gui_(gui), point_(bullet.position), direction_(bullet.direction) {
 }
 
-void ProjectileBrush::Glow(Vec2 extent, Color color, float strength) const {
-    Bar({}, extent, Shade);
-    Bar({}, extent, color.WithAlpha(strength * pulse));
+void ProjectileBrush::Glow(Vec2 extent, Color color, float strength, Vec2 at) const {
+    Bar(at, extent, Shade);
+    Bar(at, extent, color.WithAlpha(strength * pulse));
 }
 
 void ProjectileBrush::Bar(Vec2 at, Vec2 extent, Color color) const {

@@ -10,6 +10,8 @@ class ProjectileBrush {
 public:
     ProjectileBrush(ui::Gui& gui, const Bullet& bullet, Color ownerColor);
 
+    static constexpr float GlowStrength = 0.22f;
+
     const ShotKind kind;
     const float size;
     const Color owner;
@@ -18,7 +20,7 @@ public:
     const float age;
 
     /// A halo around the point, as strong as the pulse.
-    void Glow(Vec2 extent, Color color, float strength = 0.22f) const;
+    void Glow(Vec2 extent, Color color, float strength = GlowStrength, Vec2 at = {}) const;
 
     /// A bar with round ends.
     void Bar(Vec2 at, Vec2 extent, Color color) const;

@@ -52,7 +52,7 @@ void DrawArtilleryShell(const ProjectileBrush& brush) {
 
 void DrawAircraftRocket(const ProjectileBrush& brush) {
     const float flame = 8 + 6 * brush.pulse;
-    brush.Glow({32, 12}, brush.owner);
+    brush.Glow({30, 12}, brush.owner, ProjectileBrush::GlowStrength, {-2, 0});
     brush.Bar({}, {24, 7}, {0.72f, 0.82f, 0.9f});
     brush.Dot({10, 0}, 7, Lighter(brush.owner));
     brush.Bar({-0.5f * flame - 14, 0}, {flame, 6}, ui::Orange);

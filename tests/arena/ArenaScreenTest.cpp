@@ -71,6 +71,21 @@ TEST_F(ArenaScreenTest, EachPlayersKeysSteerTheirOwnUnitAndFingersNeither) {
     EXPECT_EQ(State().statistics.p1.shots + State().statistics.p2.shots, 0);
 }
 
+TEST_F(ArenaScreenTest, APlayerWhoIsAloneMayUseEitherSetOfKeys) {
+    StartFight(*this, {{Mech}, {Mech}, Player::P1, true});
+    const Fighter& own = Fighters().attacker;
+    KeyDown(Key::Down);
+    const float stride = own.position.y - 215;
+    EXPECT_GT(stride, 0);
+    KeyDown(Key::S);
+    EXPECT_NEAR(own.position.y, 215 + 2 * stride, 0.01f) << "both sets together are no faster";
+
+    Press(Key::Enter);
+    Press(Key::RightShift);
+    EXPECT_EQ(own.shots, 11);
+    EXPECT_GT(own.dash.cooldown, 0);
+}
+
 TEST_F(ArenaScreenTest, FingersSteerTheDefenderAgainstTheComputerWhoCannotRetreat) {
     BecomeTouchDevice();
     StartFight(*this, {{Mech}, {Mech}, Player::P2, true});

@@ -279,6 +279,22 @@ TEST_P(EveryPairing, EndsSoundlyAndTheSameForOneSeed) {
 }
 INSTANTIATE_TEST_SUITE_P(Speeds, EveryPairing, testing::Values(1, 2, 3));
 
+TEST(UnitAnimation, RecoilFadesAndAHitFlashesBriefly) {
+    ArenaUnitVisualState visual;
+    const auto poseAt = [&](double now) { return UnitSpriteAnimator::PoseAt(visual, rules::UnitType::Mech, 1, now); };
+    constexpr float Sway = 0.1f;
+    visual.PlayFire(10, -1);
+    EXPECT_NEAR(poseAt(10).offset.x, 6.5f, Sway);
+    EXPECT_NEAR(poseAt(10.1).offset.x, 3.25f, Sway);
+    EXPECT_NEAR(poseAt(10.3).offset.x, 0, Sway);
+
+    visual.PlayHit(11);
+    EXPECT_NE(poseAt(11.04).tint, core::White);
+    EXPECT_EQ(poseAt(11.05).tint, core::White);
+    EXPECT_NE(poseAt(11.05).offset.y, 0);
+    EXPECT_EQ(poseAt(11.09).offset.y, 0);
+}
+
 TEST(ComputerFighter, SkillPays) {
     int lead = 0;
     for (int seed = 1; seed <= 100; ++seed) {
