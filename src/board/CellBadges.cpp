@@ -17,15 +17,6 @@ namespace {
 
 constexpr Color Yellow = Rgb(255, 211, 70);
 
-StoryObjectiveKind MarkerKindOf(MissionObjectiveType type) {
-    switch (type) {
-    case MissionObjectiveType::Hold: return StoryObjectiveKind::Hold;
-    case MissionObjectiveType::Rescue: return StoryObjectiveKind::Rescue;
-    case MissionObjectiveType::Landing: return StoryObjectiveKind::Landing;
-    default: return StoryObjectiveKind::Priority;
-    }
-}
-
 /// In a small cell a badge shrinks into its corner, so that it leaves the ground and its neighbours in sight.
 ui::Gui::Scope ShrunkInto(ui::Gui& gui, Rect cell, Vec2 corner) {
     constexpr float SmallestRoomyCell = 60;
@@ -60,6 +51,15 @@ Color StoryMarkerColor(StoryObjectiveKind kind) {
     case StoryObjectiveKind::Landing: return Rgb(255, 65, 65);
     case StoryObjectiveKind::Ulvane: return Rgb(37, 221, 255);
     default: return Rgb(190, 110, 255);
+    }
+}
+
+StoryObjectiveKind StoryObjectiveKindFor(MissionObjectiveType type) {
+    switch (type) {
+    case MissionObjectiveType::Hold: return StoryObjectiveKind::Hold;
+    case MissionObjectiveType::Rescue: return StoryObjectiveKind::Rescue;
+    case MissionObjectiveType::Landing: return StoryObjectiveKind::Landing;
+    default: return StoryObjectiveKind::Priority;
     }
 }
 
@@ -106,7 +106,7 @@ void DrawFactoryOrderBadge(ui::Gui& gui, Rect cell, const rules::ZentarisModel& 
 void DrawStoryMarker(ui::Gui& gui, Rect cell, const rules::ZentarisModel& model, rules::GridPos position) {
     if (IsMissionObjective(model, position)) {
         const rules::SpecialTileSettings& settings = model.GetSpecialSettings(position);
-        DrawMarker(gui, cell, ObjectiveCode(settings), MarkerKindOf(settings.ObjectiveType));
+        DrawMarker(gui, cell, ObjectiveCode(settings), StoryObjectiveKindFor(settings.ObjectiveType));
     } else if (const auto marker = missions::ChapterOneMap::TryGetMarker(position)) {
         DrawMarker(gui, cell, marker->text, marker->kind);
     }

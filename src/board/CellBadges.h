@@ -15,6 +15,7 @@ namespace zentara::board {
 
 Color BoostBadgeColor(rules::BoostType boost);
 Color StoryMarkerColor(missions::StoryObjectiveKind kind);
+missions::StoryObjectiveKind StoryObjectiveKindFor(rules::MissionObjectiveType type);
 /// The colour of the side that alone may use the factory, else yellow.
 Color FactoryAccent(const rules::ZentarisModel& model, rules::GridPos factory);
 

@@ -102,6 +102,10 @@ void Build(ZentarisModel& model) {
     model.SetAiObjective(UlvaneMine);
 }
 
+std::span<const ObjectiveRecipe> ObjectiveRecipes() {
+    return Objectives;
+}
+
 void ConfigureChapterOneObjectives(ZentarisModel& model) {
     for (const ObjectiveRecipe& objective : Objectives)
         SetMissionObjective(model, objective);

@@ -3,6 +3,7 @@
 #include "rules/GridPos.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace zentara::rules {
@@ -10,6 +11,8 @@ class ZentarisModel;
 }
 
 namespace zentara::missions {
+
+struct ObjectiveRecipe;
 
 enum class StoryObjectiveKind : int32_t { Hold, Priority, Rescue, Retreat, Landing, Ulvane };
 
@@ -43,6 +46,8 @@ inline constexpr rules::GridPos TrappedUnits[] = {{3, 4}, {3, 5}};
 
 /// Replaces the model's match by the mission's terrain and forces.
 void Build(rules::ZentarisModel& model);
+
+std::span<const ObjectiveRecipe> ObjectiveRecipes();
 
 /// Places the nine objectives.
 void ConfigureChapterOneObjectives(rules::ZentarisModel& model);

@@ -117,6 +117,15 @@ void TextEditor::SetRect(Rect rect) {
     scroll_.SetViewport(rect);
 }
 
+int TextEditor::CursorPosition() const {
+    return core::Utf16Length(std::string_view(text_).substr(0, cursor_));
+}
+
+void TextEditor::PlaceCursor(int position) {
+    cursor_ = core::ByteOffset(text_, position);
+    anchor_.reset();
+}
+
 std::string_view TextEditor::Selection() const {
     return SelectedText(text_, anchor_, cursor_, false);
 }
@@ -197,8 +206,7 @@ void TextEditor::UpdatePageKeys(const Input& input) {
     const int pages = input.PressedOrRepeated(Key::PageDown) - input.PressedOrRepeated(Key::PageUp);
     if (pages == 0 || options_.pageScroll <= 0)
         return;
-    const int position = core::Utf16Length(std::string_view(text_).substr(0, cursor_));
-    MoveCursor(core::ByteOffset(text_, position + pages * PageLength), input.Shift());
+    MoveCursor(core::ByteOffset(text_, CursorPosition() + pages * PageLength), input.Shift());
     scroll_.ScrollBy(static_cast<float>(pages) * options_.pageScroll);
 }
 

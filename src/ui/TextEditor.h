@@ -109,6 +109,10 @@ public:
 
     /// A byte offset into the text.
     std::size_t Cursor() const { return cursor_; }
+    /// The caret's position in 16-bit units.
+    int CursorPosition() const;
+    /// Puts the caret there, or at the end of a shorter text, and leaves the view where it is.
+    void PlaceCursor(int position);
     std::string_view Selection() const;
     /// The text with the selection's marks.
     std::string DisplayText() const;
