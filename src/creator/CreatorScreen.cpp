@@ -41,11 +41,10 @@ std::string SavedMessage(const MissionDefinition& mission, bool overwritten) {
 } // namespace
 
 // clang-format off
-CreatorScreen::CreatorScreen(const Needs& needs, TestPlay testPlay)
+CreatorScreen::CreatorScreen(const Needs& needs)
     : navigation_(needs.navigation),
       confirmation_(needs.confirmation),
       assets_(needs.assets),
-      testPlay_(std::move(testPlay)),
       library_(needs.storage, needs.resources),
       document_(needs.ids),
       officerLibrary_(brush_, needs.assets.pictures, message_),
@@ -204,9 +203,9 @@ void CreatorScreen::TestCreatorMap() {
     if (std::string reason; !document_.ValidateForPlay(reason))
         message_ = reason;
     else if (std::exchange(document_.creatingAdminQuickMatchTest, false))
-        testPlay_.startQuickMatch(document_.CaptureMap());
+        testPlay.startQuickMatch(document_.CaptureMap());
     else
-        testPlay_.startStoryMission(document_.MissionToPlay());
+        testPlay.startStoryMission(document_.MissionToPlay());
 }
 
 void CreatorScreen::AskToLeave() {

@@ -47,7 +47,9 @@ public:
         std::function<void(missions::CustomMapDefinition)> startQuickMatch;
     };
 
-    CreatorScreen(const Needs& needs, TestPlay testPlay);
+    explicit CreatorScreen(const Needs& needs);
+
+    TestPlay testPlay;
 
     // Both show the screen. Tab, tool and focus are otherwise those of the last visit.
     void LoadStandardIntoCreator();
@@ -79,7 +81,6 @@ private:
     ui::Navigation& navigation_;
     ui::Question& confirmation_;
     const assets::Assets& assets_;
-    TestPlay testPlay_;
 
     CreatorLibrary library_;
     CreatorDocument document_;

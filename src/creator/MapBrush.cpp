@@ -2,7 +2,6 @@
 
 #include "assets/Roads.h"
 #include "creator/Objectives.h"
-#include "rules/BoardGenerator.h"
 #include "rules/OfficerCatalog.h"
 
 namespace zentara::creator {
@@ -12,6 +11,21 @@ using namespace rules;
 namespace {
 
 constexpr int QuarterTurns = 4;
+
+/// Not what a skirmish gives the same officers.
+UnitType OfficerUnitType(std::string_view officerId) {
+    using namespace OfficerCatalog;
+    constexpr std::pair<std::string_view, UnitType> Types[] = {
+        {VarekThorne, UnitType::Artillery}, {SeleneKrynn, UnitType::Aircraft}, {CassianVeyr, UnitType::Soldier},
+        {NyxVar, UnitType::Soldier},        {MaraVex, UnitType::Soldier},      {MarcusRhen, UnitType::Soldier},
+        {LyraSen, UnitType::Scout},         {TaliaRourke, UnitType::Scout},
+    };
+    for (const auto& [id, type] : Types) {
+        if (id == officerId)
+            return type;
+    }
+    return UnitType::Tank;
+}
 
 void SetGround(ZentarisModel& board, GridPos cell, TerrainType terrain, std::string tile = {}) {
     board.Terrain[cell] = terrain;
@@ -76,7 +90,7 @@ void MapBrush::ChooseUnit(UnitType type) {
 void MapBrush::ChooseOfficer(bool enemy, int index) {
     tool = MapCreatorTool::Unit;
     officerId = OfficerCatalog::Id(enemy, index);
-    unit = BoardGenerator::PreferredOfficerUnitType(officerId);
+    unit = OfficerUnitType(officerId);
     owner = enemy ? Player::P2 : Player::P1;
 }
 

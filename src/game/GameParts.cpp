@@ -70,6 +70,8 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
       onlineManager({match, arena, matchSetup, assets.units.Colors(), services, navigation, outside.scheduler,
                      outside.clock, outside.random},
                     options.arguments),
+      creator({navigation, confirmation, library, cast, assets, ResourcesOf(outside), outside.platform.GetClipboard(),
+               outside.ids}),
       social(services, assets, navigation, outside.clock, outside.scheduler, outside.ids,
              outside.platform.GetClipboard()) {
     // clang-format on
@@ -78,6 +80,7 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
     WireArena();
     WireCampaign();
     WireOnline();
+    WireCreator();
     WireSocial();
     WireRankings();
     WireLiveOperations();

@@ -11,6 +11,7 @@
 #include "board/VictoryScreen.h"
 #include "campaign/Campaign.h"
 #include "core/Preferences.h"
+#include "creator/CreatorScreen.h"
 #include "game/BuildMenuSettings.h"
 #include "game/GameAudio.h"
 #include "game/GameSetup.h"
@@ -80,6 +81,7 @@ struct GameParts {
     campaign::Campaign campaign;
 
     online::ZentaraOnlineManager onlineManager;
+    creator::CreatorScreen creator;
     social::Social social;
     rankings::RankingsPopup rankings{{services.ranking, services.alliances, services.profile, social.own,
                                       social.profile, assets.pictures, environment.clock}};
@@ -95,6 +97,7 @@ private:
     void WireArena();
     void WireCampaign();
     void WireOnline();
+    void WireCreator();
     void WireSocial();
     void WireRankings();
     void WireLiveOperations();

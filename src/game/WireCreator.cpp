@@ -1,0 +1,13 @@
+#include "game/GameParts.h"
+
+namespace zentara::game {
+
+void GameParts::WireCreator() {
+    router.Register(ui::ScreenMode::MapCreator, creator);
+    creator.testPlay.startStoryMission = [this](missions::MissionDefinition mission) {
+        match.starter.StartStoryMission(std::move(mission));
+    };
+    creator.testPlay.startQuickMatch = [](missions::CustomMapDefinition) {};
+}
+
+} // namespace zentara::game
