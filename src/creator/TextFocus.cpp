@@ -98,11 +98,7 @@ void TextFocus::Draw(ui::Gui& gui) {
 
 /// The focus outlasts a change of mission.
 void TextFocus::FollowDocument() {
-    if (const std::string& text = document_.GetCreatorText(field_); text != editor_->Text()) {
-        const int position = editor_->CursorPosition();
-        editor_->SetText(text);
-        editor_->PlaceCursor(position);
-    }
+    editor_->Follow(document_.GetCreatorText(field_));
 }
 
 std::string CreatorTextFieldLabel(CreatorTextField field) {
