@@ -11,7 +11,7 @@ namespace {
 constexpr int LongestBoxText = 480;
 constexpr double DoubleClickSeconds = 0.48;
 constexpr float FrameThickness = 2;
-constexpr ui::Style OneLineBoxStyle = TextBoxStyle.Aligned(ui::Align::MiddleLeft).Wrapped(false).Padded(7, 7, 0, 0);
+constexpr ui::Style OneLineBoxStyle = HintStyle.Aligned(ui::Align::MiddleLeft).Wrapped(false).Padded(7, 7, 0, 0);
 
 } // namespace
 

@@ -11,7 +11,7 @@ StepperRects SettingRow(Form& form, float y, std::string_view label, std::string
 }
 
 bool ApplyAndCloseButton(Form& form, Rect rect) {
-    return form.Button(rect, T("ÜBERNEHMEN & SCHLIESSEN", "APPLY & CLOSE"));
+    return form.Button(rect, T("ÜBERNEHMEN & SCHLIESSEN", "APPLY & CLOSE"), ActionStyle.Padded(12, 12, 0, 0));
 }
 
 } // namespace zentara::creator

@@ -1,3 +1,4 @@
+#include "core/Localization.h"
 #include "core/Random.h"
 #include "creator/CreatorDocument.h"
 #include "creator/GridViewport.h"

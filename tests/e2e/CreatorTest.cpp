@@ -60,7 +60,7 @@ void PlaceAndConfigureEverySpecial(CreatorDriver& driver) {
 
 void PlaceAndConfigureElara(CreatorDriver& driver) {
     driver.ClickText("OFF");
-    driver.Paint("Elara", Elara);
+    driver.Paint("Elara Voss", Elara);
     driver.Paint("CONFIG", Elara);
     driver.Step("HP", -60);
     driver.Step("INF. FIRST ENTRY", 1);

@@ -47,12 +47,12 @@ void ShowSpecialSettings(const Camera& camera) {
 
 void ShowOfficers(const Camera& camera) {
     CreatorDriver driver(OptionsFor(camera));
-    for (const std::string_view name : {"Kael", "Marcus", "Elara", "Talia"}) {
+    for (const std::string_view name : {"Kael Draven", "Marcus Rhen", "Elara Voss", "Talia Rourke"}) {
         driver.ClickText("OFF");
         driver.Paint(name, {3, 3});
         driver.Paint(T("SETUP", "CONFIG"), {3, 3});
         driver.Click(400, 590);
-        camera.Shoot(driver, core::ToLower(name));
+        camera.Shoot(driver, core::ToLower(name.substr(0, name.find(' '))));
         driver.ClickText(T("ÜBERNEHMEN", "APPLY"));
     }
     driver.ClickText("OFF");
