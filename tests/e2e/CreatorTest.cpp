@@ -105,7 +105,7 @@ std::string Edited(CreatorDriver& driver) {
 }
 
 TEST(CreatorTest, AMissionIsBuiltSavedLoadedWonAndPassedOn) {
-    CreatorDriver author;
+    CreatorDriver author({.account = support::GameDriverOptions::Account::Administrator});
     author.NewMission();
     author.ClickText("GENERAL");
     author.ClickText("ROAD");
@@ -120,8 +120,12 @@ TEST(CreatorTest, AMissionIsBuiltSavedLoadedWonAndPassedOn) {
     author.ClickText("BACK");
     author.ClickText("YES");
 
+    ASSERT_EQ(author.CurrentScreen(), ScreenMode::Admin);
+
     author.Restart();
-    author.EnterCreator();
+    author.Advance(3);
+    author.ClickText("ADMIN");
+    author.ClickText("LEVEL / MAP CREATOR");
     SelectInLibrary(author, entry);
     author.ClickText("COPY SELECTION");
     author.ClickText("LOAD");
