@@ -9,7 +9,9 @@ void GameParts::WireCreator() {
     creator.testPlay.startStoryMission = [this](missions::MissionDefinition mission) {
         match.starter.StartStoryMission(std::move(mission));
     };
-    creator.testPlay.startQuickMatch = [](missions::CustomMapDefinition) {};
+    creator.testPlay.startQuickMatch = [this](missions::CustomMapDefinition map) {
+        onlineManager.StartAdminQuickMatchTest(std::move(map));
+    };
 }
 
 } // namespace zentara::game

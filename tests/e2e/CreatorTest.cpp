@@ -3,6 +3,7 @@
 #include "creator/CreatorDocument.h"
 #include "support/game/CreatorDriver.h"
 #include "core/Preferences.h"
+#include "support/game/OnlineWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,12 @@ constexpr GridPos Scout{6, 1};
 constexpr GridPos Goal{5, 1};
 constexpr GridPos Elara{7, 3};
 
-void PlaceArmies(CreatorDriver& driver, GridPos ownHq, GridPos ownScout, GridPos enemyHq, GridPos enemyTank) {
-    driver.Paint("HQ", ownHq);
-    driver.Paint("SCOUT", ownScout);
+void PlaceArmies(CreatorDriver& driver) {
+    driver.Paint("HQ", {7, 0});
+    driver.Paint("SCOUT", Scout);
     driver.ClickText("OWNER P1");
-    driver.Paint("HQ", enemyHq);
-    driver.Paint("TANK", enemyTank);
+    driver.Paint("HQ", {0, 6});
+    driver.Paint("TANK", {0, 5});
     driver.ClickText("OWNER P2");
 }
 
@@ -110,7 +111,7 @@ TEST(CreatorTest, AMissionIsBuiltSavedLoadedWonAndPassedOn) {
     author.ClickText("GENERAL");
     author.ClickText("ROAD");
     author.Drag(author.GridPoint({7, 1}), author.GridPoint({0, 1}), 16);
-    PlaceArmies(author, {7, 0}, Scout, {0, 6}, {0, 5});
+    PlaceArmies(author);
     PlaceAndConfigureEverySpecial(author);
     PlaceAndConfigureElara(author);
     WriteMission(author);
@@ -135,7 +136,7 @@ TEST(CreatorTest, AMissionIsBuiltSavedLoadedWonAndPassedOn) {
 
     author.ClickText("TEST");
     ASSERT_EQ(author.CurrentScreen(), ScreenMode::Board) << author.Message();
-    EXPECT_TRUE(author.Shows("The Crossing") || author.Shows("THE CROSSING")) << author.AllText();
+    EXPECT_TRUE(core::ContainsIgnoreCase(author.AllText(), "The Crossing")) << author.AllText();
     author.ClickCell(Scout);
     author.ClickCell(Goal);
     ASSERT_EQ(author.CurrentScreen(), ScreenMode::Victory);
@@ -149,6 +150,35 @@ TEST(CreatorTest, AMissionIsBuiltSavedLoadedWonAndPassedOn) {
     reader.ClickText("LOAD");
     EXPECT_EQ(Edited(reader), built);
     EXPECT_EQ(author.ExceptionCount(), 0);
+}
+
+TEST(CreatorTest, AThreeByThreeMapIsPlayedOnline) {
+    constexpr auto Administrator = support::GameDriverOptions::Account::Administrator;
+    support::OnlineWorld world;
+    support::OnlineGame& partner = world.AddGame({.name = "Partner", .account = Administrator});
+    support::OnlineGame& author = world.AddGame({.name = "Author", .account = Administrator});
+    world.ClickInTurn(author, {"ADMIN", "CREATE 3×3"});
+    const auto place = [&](std::string_view unit, Vec2 point) {
+        author.ClickText(unit);
+        author.Click(point);
+    };
+    place("HQ", {200, 180});
+    place("TANK", {400, 180});
+    author.ClickText("OWNER P1");
+    place("HQ", {610, 590});
+    author.ClickText("QUICK MATCH");
+    EXPECT_TRUE(author.Shows("Each player needs an HQ and at least one additional unit."));
+    place("SCOUT", {400, 590});
+    const Vec2 moreRows{1025, 180};
+    author.Click(moreRows);
+
+    world.ClickInTurn(partner, {"ADMIN", "JOIN 3×3"});
+    world.Click(author, "QUICK MATCH");
+    ASSERT_TRUE(world.PassUntil([&] { return author.IsOn(ScreenMode::Board) && partner.IsOn(ScreenMode::Board); }, 45));
+    EXPECT_TRUE(partner.State().online.onlineMatch);
+    EXPECT_EQ(partner.Model().Size(), 3) << "the size buttons are locked";
+    EXPECT_EQ(partner.Model().Board(2, 1)->Type, UnitType::Scout);
+    EXPECT_EQ(partner.Hash(), author.Hash());
 }
 
 std::string Transfer(std::string_view mission, std::string_view map) {
