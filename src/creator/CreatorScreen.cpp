@@ -185,13 +185,14 @@ void CreatorScreen::SaveCreatorMap() {
     const MissionDefinition mission = document_.MissionToSave();
     if (!library_.WouldOverwrite(mission))
         return CommitCreatorSave(mission, false);
-    question_.Ask({.title = T("ÜBERSCHREIBEN BESTÄTIGEN", "CONFIRM OVERWRITE"),
-                   .text = T("„{}“ existiert bereits.\n\nMöchtest du diesen Eintrag wirklich überschreiben?",
-                             "“{}” already exists.\n\nDo you really want to overwrite this entry?", ListedName(mission)),
-                   .yes = T("JA, ÜBERSCHREIBEN", "YES, OVERWRITE"),
-                   // A focused story takes keys while the question is open, so the mission is read again.
-                   .onYes = [this] { CommitCreatorSave(document_.MissionToSave(), true); },
-                   .onCancel = [this] { message_ = T("Speichern abgebrochen", "Save cancelled"); }});
+    question_.Ask(
+        {.title = T("ÜBERSCHREIBEN BESTÄTIGEN", "CONFIRM OVERWRITE"),
+         .text = T("„{}“ existiert bereits.\n\nMöchtest du diesen Eintrag wirklich überschreiben?",
+                   "“{}” already exists.\n\nDo you really want to overwrite this entry?", ListedName(mission)),
+         .yes = T("JA, ÜBERSCHREIBEN", "YES, OVERWRITE"),
+         // A focused story takes keys while the question is open, so the mission is read again.
+         .onYes = [this] { CommitCreatorSave(document_.MissionToSave(), true); },
+         .onCancel = [this] { message_ = T("Speichern abgebrochen", "Save cancelled"); }});
 }
 
 void CreatorScreen::CommitCreatorSave(const MissionDefinition& mission, bool overwritten) {

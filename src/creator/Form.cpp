@@ -9,6 +9,7 @@ namespace zentara::creator {
 namespace {
 
 constexpr int LongestBoxText = 480;
+constexpr float AverageLetterWidth = 7;
 constexpr double DoubleClickSeconds = 0.48;
 constexpr float FrameThickness = 2;
 constexpr ui::Style OneLineBoxStyle = HintStyle.Aligned(ui::Align::MiddleLeft).Wrapped(false).Padded(7, 7, 0, 0);
@@ -53,13 +54,13 @@ bool Form::Choice(Rect rect, std::string_view text, bool selected) {
 
 bool Form::TextBox(Rect rect, std::string_view text, bool multiLine, bool focused) {
     Frame(rect, focused ? ui::Orange : SteelBlue);
-    if (gui_) {
-        const std::string shown = Abridged(text, LongestBoxText);
+    if (gui_ && multiLine) {
         const auto clip = gui_->Clipped(rect.Inset(FrameThickness + 1));
-        if (multiLine)
-            Label(rect, shown, TextBoxStyle);
-        else
-            Label(rect, core::ReplaceAll(shown, "\n", " "), OneLineBoxStyle);
+        Label(rect, Abridged(text, LongestBoxText), TextBoxStyle);
+    } else if (gui_) {
+        // Cut first, so that a long line is not shrunk until nobody can read it.
+        const int room = core::FloorToInt(rect.width / AverageLetterWidth);
+        Label(rect, core::ReplaceAll(Abridged(text, room), "\n", " "), OneLineBoxStyle);
     }
     return Area(rect);
 }

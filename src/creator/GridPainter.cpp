@@ -67,7 +67,8 @@ void GridPainter::RotateSelectedCreatorTile() {
     if (!cell)
         message_ = T("Zuerst im SELECT-Modus ein Tile markieren", "Select a tile first");
     else if (TryRotateTile(board_, *cell))
-        message_ = fmt::format("Tile {}: {}°", CellName(*cell), board_.TerrainTileRotations[*cell] * QuarterTurnDegrees);
+        message_ =
+            fmt::format("Tile {}: {}°", CellName(*cell), board_.TerrainTileRotations[*cell] * QuarterTurnDegrees);
     else
         message_ =
             T("Automatische Straßennetze werden selbst ausgerichtet", "Automatic road networks orient themselves");

@@ -23,10 +23,10 @@ constexpr std::pair<TerrainDropdownGroup, std::string_view> TerrainGroups[] = {
 };
 
 constexpr std::pair<SpecialTileType, Bilingual> Specials[] = {
-    {SpecialTileType::LandingZone, {"LANDING", "LANDING"}},  {SpecialTileType::UlvaneObjective, {"ULVANE", "ULVANE"}},
-    {SpecialTileType::VictoryGoal, {"ZIEL", "GOAL"}},        {SpecialTileType::Industrial, {"INDUSTRY", "INDUSTRY"}},
-    {SpecialTileType::JumpGate, {"JUMPGATE", "JUMPGATE"}},   {SpecialTileType::SupplyCrate, {"NACHSCH.", "SUPPLY"}},
-    {SpecialTileType::Recruitment, {"REKRUT", "RECRUIT"}},   {SpecialTileType::Factory, {"FACTORY", "FACTORY"}},
+    {SpecialTileType::LandingZone, {"LANDING", "LANDING"}}, {SpecialTileType::UlvaneObjective, {"ULVANE", "ULVANE"}},
+    {SpecialTileType::VictoryGoal, {"ZIEL", "GOAL"}},       {SpecialTileType::Industrial, {"INDUSTRY", "INDUSTRY"}},
+    {SpecialTileType::JumpGate, {"JUMPGATE", "JUMPGATE"}},  {SpecialTileType::SupplyCrate, {"NACHSCH.", "SUPPLY"}},
+    {SpecialTileType::Recruitment, {"REKRUT", "RECRUIT"}},  {SpecialTileType::Factory, {"FACTORY", "FACTORY"}},
     {SpecialTileType::Hospital, {"LAZARETT", "HOSPITAL"}},
 };
 

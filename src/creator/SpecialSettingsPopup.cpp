@@ -52,9 +52,9 @@ void ListGoal(Form& form, SpecialTileSettings& settings) {
 }
 
 void ListGate(Form& form, SpecialTileSettings& settings) {
-    const auto row = SettingRow(
-        form, 225, T("GATE-KANAL", "GATE CHANNEL"),
-        T("Gates mit demselben Kanal werden miteinander verknüpft.", "Gates sharing a channel are linked."));
+    const auto row =
+        SettingRow(form, 225, T("GATE-KANAL", "GATE CHANNEL"),
+                   T("Gates mit demselben Kanal werden miteinander verknüpft.", "Gates sharing a channel are linked."));
     form.Stepper(row, std::to_string(settings.GateChannel), settings.GateChannel, GateChannels);
 }
 
@@ -82,9 +82,9 @@ void ListFactory(Form& form, SpecialTileSettings& settings) {
 }
 
 void ListSupply(Form& form, SpecialTileSettings& settings) {
-    const auto unitRow = SettingRow(
-        form, 285, T("NACHSCHUBEINHEIT", "SUPPLY UNIT"),
-        T("Einheitentyp, der durch den Nachschub erzeugt wird.", "Unit type spawned by this supply tile."));
+    const auto unitRow =
+        SettingRow(form, 285, T("NACHSCHUBEINHEIT", "SUPPLY UNIT"),
+                   T("Einheitentyp, der durch den Nachschub erzeugt wird.", "Unit type spawned by this supply tile."));
     ListUnit(form, unitRow, settings.FactoryUnit);
 
     const auto triggerRow = SettingRow(form, 365, T("AUSLÖSER", "TRIGGER"),
@@ -96,9 +96,9 @@ void ListSupply(Form& form, SpecialTileSettings& settings) {
 }
 
 void ListHealing(Form& form, SpecialTileSettings& settings) {
-    const auto row = SettingRow(
-        form, 525, T("HEILUNG PRO RUNDE", "HEALING PER ROUND"),
-        T("Wirkt am Beginn jeder neuen vollen Runde.", "Applied at the beginning of every new full round."));
+    const auto row =
+        SettingRow(form, 525, T("HEILUNG PRO RUNDE", "HEALING PER ROUND"),
+                   T("Wirkt am Beginn jeder neuen vollen Runde.", "Applied at the beginning of every new full round."));
     form.Stepper(row, fmt::format("+{} HP", settings.HealingPerRound), settings.HealingPerRound, Healing);
 }
 

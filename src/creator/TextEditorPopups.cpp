@@ -53,9 +53,10 @@ void TextEditorPopup::ListControls(Form& form) {
     form.Label({185, 90, 650, 42}, T("TEXT BEARBEITEN", "EDIT TEXT"), TitleStyle);
     form.Label({185, 142, 910, 30}, CreatorTextFieldLabel(focus_.Field()), SettingStyle);
     ListEditor(form, TextAreaRect, focus_);
-    form.Label({185, 564, 650, 30},
-               T("Strg+A · Strg+C/V · Pfeiltasten · Esc zum Schließen", "Ctrl+A · Ctrl+C/V · arrow keys · Esc to close"),
-               KeysStyle);
+    form.Label(
+        {185, 564, 650, 30},
+        T("Strg+A · Strg+C/V · Pfeiltasten · Esc zum Schließen", "Ctrl+A · Ctrl+C/V · arrow keys · Esc to close"),
+        KeysStyle);
     ListLength(form, {865, 564, 230, 30}, document_.GetCreatorText(focus_.Field()));
     if (form.Button({945, 92, 150, 36}, T("SCHLIESSEN", "CLOSE")))
         Close();

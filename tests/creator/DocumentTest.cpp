@@ -121,11 +121,11 @@ TEST(OfficerEditsTest, TheRetreatStaysAfterTheEntry) {
         int direction;
         std::pair<int, int> before, after;
     } cases[] = {
-        {StepEntryRound, 1, {1, 2}, {2, 3}},     {StepEntryRound, 1, {98, 99}, {98, 99}},
-        {StepEntryRound, 1, {98, 0}, {99, 0}},   {StepEntryRound, 1, {-5, 0}, {2, 0}},
-        {StepEntryRound, -1, {1, 5}, {1, 5}},    {StepEntryRound, 1, {INT_MAX, 3}, {98, 99}},
-        {StepRetreatRound, -1, {98, 99}, {98, 0}}, {StepRetreatRound, -1, {2, 5}, {2, 4}},
-        {StepRetreatRound, 1, {4, 0}, {4, 5}},   {StepRetreatRound, 1, {99, 0}, {99, 0}},
+        {StepEntryRound, 1, {1, 2}, {2, 3}},          {StepEntryRound, 1, {98, 99}, {98, 99}},
+        {StepEntryRound, 1, {98, 0}, {99, 0}},        {StepEntryRound, 1, {-5, 0}, {2, 0}},
+        {StepEntryRound, -1, {1, 5}, {1, 5}},         {StepEntryRound, 1, {INT_MAX, 3}, {98, 99}},
+        {StepRetreatRound, -1, {98, 99}, {98, 0}},    {StepRetreatRound, -1, {2, 5}, {2, 4}},
+        {StepRetreatRound, 1, {4, 0}, {4, 5}},        {StepRetreatRound, 1, {99, 0}, {99, 0}},
         {StepRetreatRound, 1, {1, INT_MAX}, {1, 99}},
     };
     for (const auto& [step, direction, before, after] : cases) {

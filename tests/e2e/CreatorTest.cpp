@@ -1,8 +1,8 @@
 #include "core/Json.h"
+#include "core/Preferences.h"
 #include "core/Text.h"
 #include "creator/CreatorDocument.h"
 #include "support/game/CreatorDriver.h"
-#include "core/Preferences.h"
 #include "support/game/OnlineWorld.h"
 
 #include <gtest/gtest.h>
@@ -227,9 +227,9 @@ TEST(CreatorTest, AHostileClipboardGetsAMessageAndLeavesTheLibraryAlone) {
 
 TEST(CreatorTest, AnImportWithAbsurdValuesCanBeEdited) {
     CreatorDriver driver;
-    driver.GetPlatform().GetClipboard().SetText(Transfer(
-        R"("Chapter":2147483647,"Mission":2147483647,"Name":")" + std::string(500'000, 'W') + "\",",
-        R"("Cells":[{"Special":4,"TerrainTile":"../../x","SpecialSettings":{"Access":9,"ObjectiveLogic":-4,
+    driver.GetPlatform().GetClipboard().SetText(
+        Transfer(R"("Chapter":2147483647,"Mission":2147483647,"Name":")" + std::string(500'000, 'W') + "\",",
+                 R"("Cells":[{"Special":4,"TerrainTile":"../../x","SpecialSettings":{"Access":9,"ObjectiveLogic":-4,
             "ObjectiveType":77,"ObjectiveIndex":2147483647,"IsMissionObjective":true,"ObjectiveTurns":2147483647}},
            {"Row":1,"HasUnit":true,"Officer":{"OfficerId":"nobody","MaxHp":2147483647,"DefeatMode":5}}])"));
     driver.ClickText("LIBRARY");

@@ -33,8 +33,8 @@ void ShowMapTab(const Camera& camera) {
 }
 
 void ShowSpecialSettings(const Camera& camera) {
-    constexpr Bilingual Specials[] = {{"LANDING", "LANDING"},   {"ZIEL", "GOAL"},       {"JUMPGATE", "JUMPGATE"},
-                                      {"NACHSCH.", "SUPPLY"},   {"FACTORY", "FACTORY"}, {"LAZARETT", "HOSPITAL"},
+    constexpr Bilingual Specials[] = {{"LANDING", "LANDING"}, {"ZIEL", "GOAL"},       {"JUMPGATE", "JUMPGATE"},
+                                      {"NACHSCH.", "SUPPLY"}, {"FACTORY", "FACTORY"}, {"LAZARETT", "HOSPITAL"},
                                       {"ULVANE", "ULVANE"}};
     CreatorDriver driver(OptionsFor(camera));
     for (const Bilingual& special : Specials) {
