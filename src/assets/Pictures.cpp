@@ -77,7 +77,8 @@ Sprite PartOf(const Texture& sheet, Rect source) {
 Rect GridCell(int index, int columns, int rows) {
     const float width = 1.0f / static_cast<float>(columns);
     const float height = 1.0f / static_cast<float>(rows);
-    return {static_cast<float>(index % columns) * width, static_cast<float>(index / columns) * height, width, height};
+    const int row = index / columns;
+    return {static_cast<float>(index % columns) * width, static_cast<float>(row) * height, width, height};
 }
 
 Rect AwardCell(const AwardRow& row, int atlasIndex) {

@@ -99,7 +99,8 @@ public:
 private:
     float At(int x, int y) const {
         const int row = core::Clamp(y, 0, ReliefSide - 1);
-        return heights_[static_cast<std::size_t>(row * ReliefSide + core::Clamp(x, 0, ReliefSide - 1))];
+        const int index = row * ReliefSide + core::Clamp(x, 0, ReliefSide - 1);
+        return heights_[static_cast<std::size_t>(index)];
     }
 
     float ShadowAt(int x, int y) const {

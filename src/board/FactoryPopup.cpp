@@ -40,7 +40,8 @@ constexpr ui::Style ChipStyle = ui::PopupLabelStyle.WithSize(16).Aligned(ui::Ali
 
 Rect UnitCardRect(std::size_t index) {
     constexpr std::size_t Columns = 3;
-    return {250 + 260 * static_cast<float>(index % Columns), 205 + 135 * static_cast<float>(index / Columns), 240, 112};
+    const std::size_t row = index / Columns;
+    return {250 + 260 * static_cast<float>(index % Columns), 205 + 135 * static_cast<float>(row), 240, 112};
 }
 
 void DrawFactoryActionButton(ui::Gui& gui, Rect rect, std::string_view text, Color accent) {

@@ -30,7 +30,8 @@ Rect MatchSetupBiomeRect(int index) {
 
 Rect MatchSetupOfficerRect(bool enemy, int index) {
     const float left = enemy ? 650 : 110;
-    return {left + 260 * static_cast<float>(index % 2), 342 + 58 * static_cast<float>(index / 2), 245, 44};
+    const int row = index / 2;
+    return {left + 260 * static_cast<float>(index % 2), 342 + 58 * static_cast<float>(row), 245, 44};
 }
 
 std::string MapBiomeName(MapBiome biome) {
