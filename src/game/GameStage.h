@@ -32,7 +32,7 @@ public:
     std::function<void()> closeBoardDialogs;
     std::function<void(match::BoardView)> resetBoardView;
     std::function<void()> releaseBoardPointer;
-    std::function<void()> onReturnToMenu = [] {};
+    std::function<void()> onReturnToMenu;
 
 private:
     ui::Navigation& navigation_;

@@ -12,15 +12,15 @@ namespace zentara::game {
 
 /// Where the main menu leads, and what it shows of the rest of the game.
 struct MenuLinks {
-    std::function<void()> openMatchSetup = [] {};
-    std::function<void()> openOnlinePopup = [] {};
+    std::function<void()> openMatchSetup;
+    std::function<void()> openOnlinePopup;
     std::function<void()> openRankingsPopup;
     std::function<void()> openChatPopup;
-    std::function<void()> openSoundPopup = [] {};
+    std::function<void()> openSoundPopup;
     std::function<void()> openBugReportPopup;
     std::function<void()> openAdminMenu;
-    std::function<void()> openStoryPopup = [] {};
-    std::function<void(int chapter)> openStoryMissionPopup = [](int) {};
+    std::function<void()> openStoryPopup;
+    std::function<void(int chapter)> openStoryMissionPopup;
 
     std::function<bool()> audioEnabled;
     std::function<bool()> chatAgeEligible;
