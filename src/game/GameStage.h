@@ -25,14 +25,12 @@ public:
 
     void ShowMenu() override {
         closeBoardDialogs();
-        onReturnToMenu();
         navigation_.Show(ui::ScreenMode::Menu);
     }
 
     std::function<void()> closeBoardDialogs;
     std::function<void(match::BoardView)> resetBoardView;
     std::function<void()> releaseBoardPointer;
-    std::function<void()> onReturnToMenu;
 
 private:
     ui::Navigation& navigation_;
