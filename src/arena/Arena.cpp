@@ -45,12 +45,6 @@ void Arena::StartArena(GridPos from, GridPos to, int seed) {
     navigation_.Show(ui::ScreenMode::Arena);
 }
 
-void Arena::StartPublishedOnlineArena(const MatchActionResult& result) {
-    if (result.Success && result.RequiresArenaCombat && match_.links.stage.IsBoardShown())
-        StartArena({result.ArenaFromRow, result.ArenaFromColumn}, {result.ArenaToRow, result.ArenaToColumn},
-                   result.ArenaSeed);
-}
-
 void Arena::ReceiveOnlineArenaInput(Player sender, const ArenaInputMessage& input) {
     if (!IsOnline() || !IsRunning() || IsFrozen() || sender == match_.state.LocalPlayer())
         return;

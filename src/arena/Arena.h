@@ -58,7 +58,6 @@ public:
     void StartArena(rules::GridPos from, rules::GridPos to, int seed) override;
     void ClearArena() override { bout_.reset(); }
 
-    void StartPublishedOnlineArena(const rules::MatchActionResult& result) override;
     void ReceiveOnlineArenaInput(rules::Player sender, const ArenaInputMessage& input) override;
     void ApplyOnlineArenaState(const ArenaStateMessage& state) override;
 

@@ -3,10 +3,6 @@
 #include "arena/ArenaMessages.h"
 #include "rules/Enums.h"
 
-namespace zentara::rules {
-struct MatchActionResult;
-}
-
 // Where the arena and the online match meet. Who hosts is asked of `match::OnlineLink`.
 namespace zentara::arena {
 
@@ -27,9 +23,6 @@ public:
 class ArenaPeerReceiver {
 public:
     virtual ~ArenaPeerReceiver() = default;
-
-    /// Starts the duel that a successful result asks for, if the board is shown.
-    virtual void StartPublishedOnlineArena(const rules::MatchActionResult& result) = 0;
 
     /// On the host a retreat of the attacker ends the duel, finishes the turn and publishes, all within this call.
     virtual void ReceiveOnlineArenaInput(rules::Player sender, const ArenaInputMessage& input) = 0;

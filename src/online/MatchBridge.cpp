@@ -121,7 +121,7 @@ MatchActionResult MatchBridge::ExecuteRemoteOnlineAction(MatchAction action) {
 }
 
 void MatchBridge::StartPublishedOnlineArena(const MatchActionResult& result) {
-    if (result.Success && result.RequiresArenaCombat)
+    if (result.Success && result.RequiresArenaCombat && match_.links.stage.IsBoardShown())
         match_.links.duel->StartArena(result.ArenaFrom(), result.ArenaTo(), result.ArenaSeed);
 }
 

@@ -53,7 +53,7 @@ public:
     /// Executes it for P2, whatever side it names, and ends the turn where the action completes it.
     rules::MatchActionResult ExecuteRemoteOnlineAction(rules::MatchAction action);
 
-    /// Nothing unless the result asks for a duel.
+    /// Nothing unless the result asks for a duel and the board is shown.
     void StartPublishedOnlineArena(const rules::MatchActionResult& result);
 
     /// Ends the turn of the side to move.

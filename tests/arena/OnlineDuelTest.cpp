@@ -36,6 +36,11 @@ struct Peer final : match::OnlineLink, ArenaPeerLink {
         input.dash = false;
     }
 
+    void StartDuelOf(const MatchActionResult& result) {
+        if (result.Success && result.RequiresArenaCombat)
+            arena.StartArena(result.ArenaFrom(), result.ArenaTo(), result.ArenaSeed);
+    }
+
     bool IsHost() const override { return player == Player::P1; }
     bool IsClientOnly() const override { return !IsHost(); }
     bool HasMatchStarted() const override { return true; }
@@ -47,7 +52,7 @@ struct Peer final : match::OnlineLink, ArenaPeerLink {
     MatchActionResult SubmitAction(const MatchAction& action) override {
         MatchActionResult result = other->game->gateway.ExecuteAsHost(action);
         other->PublishAuthoritativeResult(result);
-        other->arena.StartPublishedOnlineArena(result);
+        other->StartDuelOf(result);
         return {.Pending = true};
     }
 
@@ -56,7 +61,7 @@ struct Peer final : match::OnlineLink, ArenaPeerLink {
         other->inbox.push_back([guest = other, result, snapshot = game.Model().CaptureState()] {
             guest->game.Model().RestoreState(snapshot);
             guest->navigation.Show(ui::ScreenMode::Board);
-            guest->arena.StartPublishedOnlineArena(result);
+            guest->StartDuelOf(result);
         });
     }
 
@@ -234,12 +239,7 @@ TEST_F(OnlineDuel, StartsNothingOnCellsThatHoldNoOpponents) {
     Stage();
     host.game.Model().Board(4, 0) = nullptr;
     for (const GridPos to : {GridPos{-1, 3}, GridPos{3, 9999}, GridPos{4, 0}, Clash::From}) {
-        host.arena.StartPublishedOnlineArena({.Success = true,
-                                              .RequiresArenaCombat = true,
-                                              .ArenaFromRow = Clash::From.Row,
-                                              .ArenaFromColumn = Clash::From.Col,
-                                              .ArenaToRow = to.Row,
-                                              .ArenaToColumn = to.Col});
+        host.arena.StartArena(Clash::From, to, 1);
         EXPECT_FALSE(host.arena.IsRunning());
     }
 }
