@@ -18,7 +18,7 @@ std::string Resolved(std::string_view text, const StoryNames* names) {
 }
 
 std::string SpeakerOf(const missions::MissionRuntimeNotice& notice, const StoryNames* names) {
-    const std::string character = Resolved(notice.CharacterReference, names);
+    std::string character = Resolved(notice.CharacterReference, names);
     if (!core::IsBlank(character))
         return character;
     return notice.SpeakerSide == missions::MissionSpeakerSide::Didurizi ? "Didurizi" : T("Allianz", "Alliance");
