@@ -42,6 +42,15 @@ Font OpenFont(std::string_view file, int hinting) {
     return font;
 }
 
+/// What shows for a character that no font has. The fonts' own mark for it is a tall box that looks like a fault.
+char32_t StandInFor(char32_t character) {
+    switch (character) {
+    case U'🙂': return U'☺';
+    case U'🙁': return U'☹';
+    default: return U'▢';
+    }
+}
+
 std::uint64_t GlyphKey(char32_t character, bool bold, int sizeSteps = 0) {
     return static_cast<std::uint64_t>(sizeSteps) << 33 | std::uint64_t{bold} << 32 | character;
 }
@@ -136,7 +145,7 @@ Typefaces::Face& Typefaces::FaceFor(char32_t character, bool bold) {
     if (!fallback_[bold]) {
         fallback_[bold] = std::make_unique<Face>(FallbackFiles[bold]);
     }
-    return *fallback_[bold];
+    return bold && !fallback_[bold]->Has(character) ? FaceFor(character, false) : *fallback_[bold];
 }
 
 bool Typefaces::HasGlyph(char32_t character) {
@@ -144,16 +153,20 @@ bool Typefaces::HasGlyph(char32_t character) {
 }
 
 float Typefaces::Advance(char32_t character, bool bold) {
-    const std::uint64_t key = GlyphKey(character, bold);
-    const auto known = advances_.find(key);
-    return known != advances_.end() ? known->second : advances_[key] = FaceFor(character, bold).Advance(character);
+    const auto [entry, isNew] = advances_.try_emplace(GlyphKey(character, bold));
+    if (isNew) {
+        const char32_t shown = HasGlyph(character) ? character : StandInFor(character);
+        entry->second = FaceFor(shown, bold).Advance(shown);
+    }
+    return entry->second;
 }
 
 const Glyph& Typefaces::Rasterise(char32_t character, bool bold, float pixelSize) {
     const int sizeSteps = std::max(SizeStepsPerPixel, static_cast<int>(std::lround(pixelSize * SizeStepsPerPixel)));
     const auto [entry, isNew] = glyphs_.try_emplace(GlyphKey(character, bold, sizeSteps));
     if (isNew) {
-        entry->second = FaceFor(character, bold).Rasterise(character, sizeSteps);
+        const char32_t shown = HasGlyph(character) ? character : StandInFor(character);
+        entry->second = FaceFor(shown, bold).Rasterise(shown, sizeSteps);
         glyphBytes_ += sizeof(Glyph) + entry->second.coverage.size();
     }
     return entry->second;

@@ -1,6 +1,7 @@
 #include "platform/Fonts.h"
 #include "core/Text.h"
 #include "platform/TextLayout.h"
+#include "platform/TextRaster.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,20 @@ TEST(Fonts, FallsBackForSymbolsAndKnowsWhatItLacks) {
         EXPECT_TRUE(fonts.HasGlyph(character)) << core::ToUtf8(character);
     EXPECT_FALSE(fonts.HasGlyph(U'漢'));
     EXPECT_EQ(fonts.Layout("a\xFF\xC3", Plain, 0).letters.size(), 3u);
+}
+
+TEST(Fonts, WhatNoFontHasShowsAsOneStandIn) {
+    Fonts fonts;
+    const std::pair<std::string, std::string> cases[] = {
+        {"漢", "▢"}, {"🙂", "☺"}, {"👍\U0001F3FD", "▢"}, {"🏴\U000E0067\U000E0062\U000E007F", "▢"}, {"1\uFE0F\u20E3", "1"},
+    };
+    for (const TextFormat format : {Plain, TextFormat{.size = 20, .bold = true}}) {
+        const auto pixels = [&](const std::string& text) {
+            return RasteriseLetters(fonts.GetTypefaces(), fonts.Layout(text, format, 0).letters, 1).pixels;
+        };
+        for (const auto& [text, shown] : cases)
+            EXPECT_TRUE(pixels("a" + text + "b") == pixels("a" + shown + "b")) << text;
+    }
 }
 
 } // namespace
