@@ -1,10 +1,10 @@
 #!/bin/bash
 # Bakes resources/ from the sources in art/. Usage: art/bake.sh [family...]
-# ONLY='pattern ...' limits a family to some pictures; THREADS sets Blender's threads.
+# ONLY='pattern ...' limits a Blender family to some pictures; THREADS sets Blender's threads.
 set -euo pipefail
 
 art=$(cd "$(dirname "$0")" && pwd)
-packages=(blender python3-numpy python3-pil librsvg2-bin imagemagick pngquant fonts-play sox espeak-ng flite vorbis-tools)
+packages=(blender python3-numpy python3-pil librsvg2-bin pngquant fonts-play sox espeak-ng flite vorbis-tools)
 
 install_missing_tools() {
     local package missing=() as_root=()
