@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that are missing.   packages.sh play|test|ci
 set -euo pipefail
 
-play=(g++ cmake ninja-build pkg-config ccache mold ca-certificates fonts-play fonts-dejavu-core
+play=(g++ cmake ninja-build pkg-config ccache mold ca-certificates xdg-utils fonts-play fonts-dejavu-core
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libboost1.81-dev libboost-json1.81-dev
     libcurl4-openssl-dev libssl-dev libsqlite3-dev libsqlitecpp-dev libsodium-dev libutf8proc-dev
     libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev)

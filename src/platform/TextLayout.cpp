@@ -143,7 +143,8 @@ void AddLine(const Typefaces& typefaces, std::size_t first, std::size_t count, c
 bool HasInk(char32_t character) {
     const auto isIn = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
     const bool isControl = character <= U' ' || isIn(0x7F, 0x9F);
-    const bool isZeroWidth = character == 0xAD || isIn(0x200B, 0x200F) || isIn(0x2028, 0x202E) || isIn(0x2060, 0x206F) || character == 0xFEFF;
+    const bool isZeroWidth = character == 0xAD || isIn(0x200B, 0x200F) || isIn(0x2028, 0x202E) ||
+                             isIn(0x2060, 0x206F) || character == 0xFEFF;
     const bool isVariationSelector = isIn(0xFE00, 0xFE0F) || isIn(0xE0100, 0xE01EF);
     // The key cap, the skin tones and the tags of a flag only alter the emoji before them.
     const bool isEmojiModifier = character == 0x20E3 || isIn(0x1F3FB, 0x1F3FF) || isIn(0xE0020, 0xE007F);

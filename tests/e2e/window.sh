@@ -7,7 +7,7 @@ set -euo pipefail
 game=$1
 data=$(mktemp -d)
 trap 'kill -9 ${pid:-} 2>/dev/null || true; cat "$data/log"; rm -rf "$data"' EXIT
-export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software
 
 start() {
     "$game" --data-dir "$data" >>"$data/log" 2>&1 &

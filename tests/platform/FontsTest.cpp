@@ -80,7 +80,11 @@ TEST(Fonts, FallsBackForSymbolsAndKnowsWhatItLacks) {
 TEST(Fonts, WhatNoFontHasShowsAsOneStandIn) {
     Fonts fonts;
     const std::pair<std::string, std::string> cases[] = {
-        {"漢", "▢"}, {"🙂", "☺"}, {"👍\U0001F3FD", "▢"}, {"🏴\U000E0067\U000E0062\U000E007F", "▢"}, {"1\uFE0F\u20E3", "1"},
+        {"漢", "▢"},
+        {"🙂", "☺"},
+        {"👍\U0001F3FD", "▢"},
+        {"🏴\U000E0067\U000E0062\U000E007F", "▢"},
+        {"1\uFE0F\u20E3", "1"},
     };
     for (const TextFormat format : {Plain, TextFormat{.size = 20, .bold = true}}) {
         const auto pixels = [&](const std::string& text) {
