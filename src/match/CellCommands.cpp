@@ -74,8 +74,8 @@ bool CellCommands::TapTrappedUnit(GridPos cell) {
         return false;
     state_.interaction.Inspect(cell);
     if (state_.chapterOneMission.Active())
-        state_.status = T("Diese Einheit ist eingeschlossen. Erreiche Q1 mit einem freien Allianzverband.",
-                          "This unit is trapped. Reach Q1 with a free Alliance unit.");
+        state_.status = T("Diese Einheit ist eingeschlossen. Erreiche R1 mit einem freien Allianzverband.",
+                          "This unit is trapped. Reach R1 with a free Alliance unit.");
     else
         state_.status =
             T("Diese Einheit ist eingeschlossen. Erreiche das Rettungsziel mit einer freien Allianz-Einheit.",

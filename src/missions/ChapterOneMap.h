@@ -16,7 +16,8 @@ struct ObjectiveRecipe;
 
 enum class StoryObjectiveKind : int32_t { Hold, Priority, Rescue, Retreat, Landing, Ulvane };
 
-/// The letters that the board draws on a cell of the first mission. They are not the objective codes.
+/// The letters of a place in the first mission. They are not the objective codes: where a place is an objective, the
+/// board, the panel and every text use its code instead.
 struct StoryMarker {
     std::string_view text;
     StoryObjectiveKind kind;

@@ -44,10 +44,10 @@ MissionDefinition BuildChapterOneTemplate(const StoryTexts& texts) {
     mission.Name = T("Zeit gewinnen", "Buying Time");
     mission.TitleGerman = "Der Fall von Asterion";
     mission.TitleEnglish = "The Fall of Asterion";
-    mission.BriefingGerman = "Halte die Didurizi auf, bis der letzte Transport Asterion verlassen hat.";
-    mission.BriefingEnglish = "Hold off the Didurizi until the last transport has left Asterion.";
-    mission.ObjectivesGerman = "Eingeschlossenen Verband befreien; Vier Einheiten evakuieren; Den Abzug überstehen";
-    mission.ObjectivesEnglish = "Free the trapped formation; Evacuate four units; Survive the withdrawal";
+    mission.BriefingGerman = "Halte die Didurizi auf, bis der letzte Transport die Asterion-Linie verlassen hat.";
+    mission.BriefingEnglish = "Hold off the Didurizi until the last transport has left the Asterion Line.";
+    mission.ObjectivesGerman = "Zwei Stellungen halten; Eingeschlossenen Verband befreien; Vier Einheiten evakuieren";
+    mission.ObjectivesEnglish = "Hold two positions; Free the trapped formation; Evacuate four units";
     mission.StatusGerman = ChapterOneTexts::Opening.german;
     mission.StatusEnglish = ChapterOneTexts::Opening.english;
     mission.TriggerNotes = "Four enemy waves land at L1 to L3. The discovery of the Ulvane complex starts the "

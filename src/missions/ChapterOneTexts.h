@@ -6,8 +6,8 @@
 namespace zentara::missions::ChapterOneTexts {
 
 inline constexpr Bilingual Opening{
-    "Asterion wird angegriffen. Halte zwei Linien, befreie den Verband bei R1 und bringe vier Einheiten über G1 oder G2 hinaus.",
-    "Asterion is under attack. Hold two lines, free the formation at R1 and get four units out through G1 or G2."};
+    "Asterion wird angegriffen. Halte zwei der Stellungen H1 bis H3, befreie den Verband bei R1 und bringe vier Einheiten über G1 oder G2 hinaus.",
+    "Asterion is under attack. Hold two of the positions H1 to H3, free the formation at R1 and get four units out through G1 or G2."};
 inline constexpr Bilingual Rescue{
     "„Wir dachten schon, ihr kommt nicht mehr.“ Der Verband bei R1 ist frei und hört auf dein Kommando.",
     "“We had stopped expecting you.” The formation at R1 is free and under your command."};
@@ -21,8 +21,8 @@ inline constexpr Bilingual Discovery{
     "Die Didurizi haben die alte Mine erreicht, und etwas darunter antwortet. Rückzug! Der letzte Transport startet in 5 Runden.",
     "The Didurizi have reached the old mine, and something beneath it answers. Withdraw! The last transport leaves in 5 rounds."};
 inline constexpr Bilingual EnemyFind{
-    "Feindliche Bohrtrupps haben unter der Mine einen Ulvane-Komplex freigelegt. Asterion wird geräumt: noch 5 Runden.",
-    "Enemy drill teams have uncovered an Ulvane complex beneath the mine. Asterion is being abandoned: 5 rounds left."};
+    "Feindliche Bohrtrupps haben unter der Mine einen Ulvane-Komplex freigelegt. Die Linie wird geräumt: noch 5 Runden.",
+    "Enemy drill teams have uncovered an Ulvane complex beneath the mine. The Line is being abandoned: 5 rounds left."};
 
 inline constexpr Bilingual FirstWave{"Landekapseln bei L2: Ein Späher und Infanterie stehen hinter unserer Linie.",
                                      "Drop pods at L2: a scout and infantry are behind our line."};
@@ -38,10 +38,10 @@ inline constexpr Bilingual Collapse{
     "The defence has collapsed. No one is left to cover the withdrawal."};
 inline constexpr Bilingual Deadline{"Die Zeit ist abgelaufen. Ein entscheidendes Ziel ist verloren.",
                                     "Time has run out. A vital objective is lost."};
-inline constexpr Bilingual Victory{"Der letzte Transport hebt ab. Asterion ist gefallen, doch seine Menschen leben.",
-                                   "The last transport lifts off. Asterion has fallen, but its people live."};
+inline constexpr Bilingual Victory{"Der letzte Transport hebt ab. Die Linie ist gefallen, doch ihre Verteidiger leben.",
+                                   "The last transport lifts off. The Line has fallen, but its defenders live."};
 inline constexpr Bilingual WithdrawalDefeat{
-    "Der letzte Transport startet halb leer. Zu viele bleiben auf Asterion zurück.",
-    "The last transport leaves half empty. Too many are left behind on Asterion."};
+    "Der letzte Transport startet halb leer. Zu viele bleiben an der Linie zurück.",
+    "The last transport leaves half empty. Too many are left behind on the Line."};
 
 } // namespace zentara::missions::ChapterOneTexts
