@@ -16,6 +16,25 @@ constexpr std::string_view LibraryKey = "Zentaris.MissionLibrary.v1";
 constexpr std::string_view UnreadableLibraryKey = "Zentaris.MissionLibrary.v1.Unreadable";
 constexpr std::string_view LegacyStandardMapKey = "Zentaris.StandardMap.Override.v1";
 
+/// A library as it is read: an entry may be null.
+struct StoredLibrary {
+    int Revision = 1;
+    std::vector<std::optional<MissionDefinition>> Missions;
+};
+ZENTARA_RECORD(StoredLibrary, Revision, Missions)
+
+std::optional<MissionLibraryData> TryReadLibrary(std::string_view text) {
+    auto stored = core::TryFromJson<StoredLibrary>(text);
+    if (!stored)
+        return std::nullopt;
+    MissionLibraryData library{.Revision = stored->Revision};
+    for (std::optional<MissionDefinition>& mission : stored->Missions) {
+        if (mission)
+            library.Missions.push_back(std::move(*mission));
+    }
+    return library;
+}
+
 std::string RevisionKey(std::string_view id) {
     return std::string("Zentaris.SystemMapRevision.").append(id);
 }
@@ -68,7 +87,7 @@ std::optional<MissionDefinition> BuiltInMissionStorage::TryLoad(std::string_view
 
 const MissionLibraryData& BuiltInMissionStorage::Shipped() const {
     if (!shipped_) {
-        shipped_ = core::TryFromJson<MissionLibraryData>(resources_.ReadText(BuiltInResource).value_or(""))
+        shipped_ = TryReadLibrary(resources_.ReadText(BuiltInResource).value_or(""))
                        .value_or(MissionLibraryData());
         for (MissionDefinition& mission : shipped_->Missions)
             mission = MissionDefinition::Snapshot(std::move(mission), ids_);
@@ -149,7 +168,7 @@ bool MissionLibraryStorage::Precedes(const MissionDefinition& left, const Missio
 }
 
 std::optional<MissionLibraryData> MissionLibraryStorage::ReadStored() const {
-    return core::TryFromJson<MissionLibraryData>(preferences_.GetString(LibraryKey));
+    return TryReadLibrary(preferences_.GetString(LibraryKey));
 }
 
 bool MissionLibraryStorage::Write(std::vector<MissionDefinition> missions) {

@@ -3,6 +3,7 @@
 #include "missions/StoryProgress.h"
 #include "rules/MatchStateHasher.h"
 #include "rules/Snapshot.h"
+#include "rules/Victory.h"
 #include "support/match/HeadlessMatch.h"
 #include "support/match/MissionPlayer.h"
 
@@ -118,6 +119,14 @@ TEST_P(ShippedMission, RefersOnlyToWhatItHas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ChapterOne, ShippedMission, testing::Range(1, 7), testing::PrintToStringParamName());
+
+TEST(FirstMission, TheHintForATrappedUnitNamesTheRescuePointByTheCodeOnTheBoard) {
+    HeadlessMatch match;
+    match->starter.StartChapterOneMission();
+    match->cells.OnCell(missions::ChapterOneMap::TrappedUnits[1]);
+    const std::string code = ObjectiveCode(match.Model().GetSpecialSettings(missions::ChapterOneMap::RescuePoint));
+    EXPECT_TRUE(core::Contains(match.State().status, "Reach " + code)) << match.State().status;
+}
 
 } // namespace
 } // namespace zentara::campaign

@@ -142,12 +142,12 @@ TEST_F(Stores, AnOverrideCountsOnlyForItsRevision) {
     EXPECT_FALSE(library.TryResolveStoryMission(1, 3));
 }
 
-TEST_F(Stores, TheLibraryMigratesTheOldStandardMapAndDropsNewerFormats) {
+TEST_F(Stores, TheLibraryMigratesTheOldStandardMapAndDropsNullAndNewerEntries) {
     const MissionLibraryData stored{.Missions = {{.Id = "b", .Name = "beta"},
                                                  {.Version = 3, .Id = "new"},
                                                  {.Id = "a", .Name = "Alpha"},
                                                  {.Id = "old", .Name = "standard map"}}};
-    preferences.SetString(LibraryKey, core::ToJson(stored));
+    preferences.SetString(LibraryKey, core::ReplaceAll(core::ToJson(stored), "\"Missions\":[", "\"Missions\":[null,"));
     std::string order;
     for (const MissionDefinition& mission : LibraryShipping({}).LoadAll())
         order += mission.Id + " ";
