@@ -64,8 +64,11 @@ void BoardPainter::DrawCell(ui::Gui& gui, Rect rect, GridPos cell, const CellMar
         DrawUnitFigure(gui, rect, assets_.units, *unit);
     DrawAirStrikeFlash(gui, rect, cell);
     drops_.DrawTacticalDrop(gui, rect, cell);
-    if (unit)
+    if (unit) {
         DrawUnitCondition(gui, rect, state_, cell);
+        if (const auto goal = hooks_.GoalAt(cell))
+            DrawOccupiedGoalBadge(gui, rect, goal->code);
+    }
 }
 
 void BoardPainter::DrawGround(ui::Gui& gui, Rect rect, GridPos cell) const {

@@ -76,6 +76,13 @@ void DrawCodeBadge(ui::Gui& gui, Rect cell, std::string_view code) {
     gui.Label(box, code, ui::BadgeStyle);
 }
 
+void DrawOccupiedGoalBadge(ui::Gui& gui, Rect cell, std::string_view code) {
+    const auto shrunk = ShrunkInto(gui, cell, cell.Position());
+    const Rect plate{cell.x + 3, cell.y + 3, 24, 18};
+    gui.DrawRoundedRect(plate, Rgb(3, 15, 24), 3);
+    gui.Label(plate, code, ui::BoostBadgeStyle);
+}
+
 void DrawBoostBadge(ui::Gui& gui, Rect cell, BoostType boost) {
     const std::string_view code = assets::BoostCode(boost);
     if (code.empty())

@@ -87,8 +87,7 @@ std::optional<MissionDefinition> BuiltInMissionStorage::TryLoad(std::string_view
 
 const MissionLibraryData& BuiltInMissionStorage::Shipped() const {
     if (!shipped_) {
-        shipped_ = TryReadLibrary(resources_.ReadText(BuiltInResource).value_or(""))
-                       .value_or(MissionLibraryData());
+        shipped_ = TryReadLibrary(resources_.ReadText(BuiltInResource).value_or("")).value_or(MissionLibraryData());
         for (MissionDefinition& mission : shipped_->Missions)
             mission = MissionDefinition::Snapshot(std::move(mission), ids_);
     }
