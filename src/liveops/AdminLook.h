@@ -18,6 +18,7 @@ inline constexpr Color WellFill = Rgb(2, 15, 25);
 inline constexpr Color WellBorder = Rgb(24, 91, 139);
 
 inline constexpr Bilingual BackCaption{"ZURÜCK", "BACK"};
+inline constexpr Bilingual CloseCaption{"SCHLIESSEN", "CLOSE"};
 inline constexpr Bilingual SaveCaption{"SPEICHERN", "SAVE"};
 inline constexpr Bilingual NewCaption{"NEU", "NEW"};
 inline constexpr Bilingual DeleteCaption{"LÖSCHEN", "DELETE"};

@@ -56,7 +56,8 @@ ui::TextEditorOptions FieldOptions(int limit, bool multiLine = false) {
             .multiLine = multiLine,
             .selectsAllOnFocus = true,
             .tabBlurs = true,
-            .blursOnOutsidePress = false};
+            .blursOnOutsidePress = false,
+            .pressSetsCaret = false};
 }
 
 void DrawToggle(ui::Gui& gui, Rect rect, const std::string& caption, bool on) {

@@ -116,10 +116,14 @@ void BotAdministration::OnTextInput(char32_t character) {
 }
 
 void BotAdministration::OnEscape() {
+    BlurFields();
+    navigation_.Show(ui::ScreenMode::Admin);
+}
+
+void BotAdministration::BlurFields() {
     form_.Fields().Blur();
     search_.Blur();
     newName_.Blur();
-    navigation_.Show(ui::ScreenMode::Admin);
 }
 
 std::vector<const BotAdministration::Bot*> BotAdministration::VisibleBots() const {
@@ -143,6 +147,7 @@ void BotAdministration::PressList(Vec2 point) {
         Request(service_.SetActiveAsync(bot.Id, !bot.Active), {"Botstatus wird gespeichert …", "Saving bot status …"},
                 {"Änderung fehlgeschlagen: ", "Change failed: "});
     } else if (NameColumn.Contains(point.x)) {
+        BlurFields();
         renamedBot_ = bot;
         renaming_.SetStatus({});
         newName_.SetText(bot.DisplayName);
@@ -269,7 +274,7 @@ void BotAdministration::DrawBotRenamePopup(ui::Gui& gui) {
     gui.DrawSignalWindowFrame(BotRenamePanelRect, Rgb(3, 18, 30));
     gui.Label({390, 238, 500, 48}, T("BOT UMBENENNEN", "RENAME BOT"), ui::PopupTitleStyle);
     newName_.Draw(gui);
-    DrawStatus(gui, {405, 349, 470, 35}, renaming_);
+    DrawStatus(gui, {370, 349, 540, 35}, renaming_);
     const auto enabled = gui.EnabledIf(!IsBusy());
     gui.Button(BotRenameSaveRect, SaveCaption.Text());
     gui.Button(BotRenameCancelRect, CancelCaption.Text());

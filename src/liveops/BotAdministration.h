@@ -31,6 +31,7 @@ private:
     using Data = protocol::BotAdministrationData;
 
     bool IsBusy() const { return request_.IsBusy() || renaming_.IsBusy(); }
+    void BlurFields();
     std::vector<const Bot*> VisibleBots() const;
     void PressList(Vec2 point);
 

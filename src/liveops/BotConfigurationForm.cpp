@@ -68,6 +68,7 @@ ui::TextEditorOptions BotFieldOptions(std::function<void()> onChange) {
             .selectsAllOnFocus = true,
             .copying = ui::Copying::None,
             .tabBlurs = true,
+            .pressSetsCaret = false,
             .onChange = std::move(onChange)};
 }
 

@@ -32,7 +32,6 @@ constexpr Rect ThanksEmailScreenshotRect{350, 460, 280, 55};
 constexpr Rect ThanksCloseRect{650, 460, 280, 55};
 
 constexpr Bilingual EmailScreenshotCaption{"SCREENSHOT PER E-MAIL", "EMAIL SCREENSHOT"};
-constexpr Bilingual CloseCaption{"SCHLIESSEN", "CLOSE"};
 constexpr std::array<Bilingual, Rules::Categories.size()> CategoryCaptions{
     {{"GAMEPLAY", "GAMEPLAY"}, {"GRAFIK", "GRAPHICS"}, {"NETZWERK", "NETWORK"}, {"SONSTIGES", "OTHER"}}};
 

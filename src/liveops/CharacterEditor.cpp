@@ -142,9 +142,13 @@ void CharacterEditor::Edit(const Character& character, int row) {
 }
 
 void CharacterEditor::ChooseLanguage(bool english) {
+    ui::TextEditor* const focused = fields_.Focused();
+    const int caret = focused ? focused->CursorPosition() : 0;
     StoreDraftTexts();
     english_ = english;
     ShowDraftTexts();
+    if (focused)
+        focused->PlaceCursor(caret);
 }
 
 void CharacterEditor::ShowDraftTexts() {

@@ -24,7 +24,8 @@ CreditsAdministration::CreditsAdministration(ui::Navigation& navigation, Kicksta
               {.limit = protocol::KickstarterCreditsData::MaxTotalLength,
                .multiLine = true,
                .selecting = ui::Selecting::None,
-               .copying = ui::Copying::None}) {}
+               .copying = ui::Copying::None,
+               .pressSetsCaret = false}) {}
 
 void CreditsAdministration::Open() {
     navigation_.Show(ui::ScreenMode::CreditsAdministration);

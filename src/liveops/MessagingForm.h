@@ -15,6 +15,7 @@ inline ui::TextEditorOptions MessagingFieldOptions(bool wraps) {
             .selecting = ui::Selecting::All,
             .copying = ui::Copying::SelectionOrWhole,
             .enter = ui::EnterKey::Ignored,
+            .pressSetsCaret = false,
             .caretBlinks = false};
 }
 

@@ -68,7 +68,7 @@ void PlayerRewardsPopup::Draw(ui::Gui& gui) {
     }
     // The profile's own status line lies under the veil.
     gui.Label({390, 518, 500, 30}, player_.Message(), ui::ControlHintStyle);
-    gui.Button(PlayerRewardsCloseRect, T("SCHLIESSEN", "CLOSE"), ui::DifficultyButtonStyle);
+    gui.Button(PlayerRewardsCloseRect, CloseCaption.Text(), ui::DifficultyButtonStyle);
 }
 
 bool PlayerRewardsPopup::Holds(std::string_view rewardId) const {

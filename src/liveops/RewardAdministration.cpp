@@ -13,12 +13,6 @@ constexpr Rect RewardAdministrationSearchRect{260, 286, 600, 48};
 constexpr Rect RewardAdministrationSearchButtonRect{880, 286, 160, 48};
 constexpr Rect RewardAdministrationBackRect{500, 610, 280, 48};
 
-ui::RequestOptions SearchTexts() {
-    return {.working = T("Spieler wird gesucht …", "Searching for player …"),
-            .failure = T("Spielersuche fehlgeschlagen.", "Player search failed."),
-            .logPrefix = "[PROFILE] Admin player search failed: "};
-}
-
 } // namespace
 
 RewardAdministration::RewardAdministration(ui::Navigation& navigation, services::IPlayerProfileService& profiles,
@@ -40,13 +34,24 @@ void RewardAdministration::UpdateTool(const ui::Input& input) {
         Leave();
 }
 
+/// A failure that comes after the screen was left is only logged.
+ui::RequestOptions RewardAdministration::SearchOptions() {
+    return {.working = T("Spieler wird gesucht …", "Searching for player …"),
+            .failure = T("Spielersuche fehlgeschlagen.", "Player search failed."),
+            .logPrefix = "[PROFILE] Admin player search failed: ",
+            .onFailure = [this](const std::exception&) {
+                if (!IsShown())
+                    request_.SetStatus({});
+            }};
+}
+
 void RewardAdministration::FindRewardAdministrationPlayer() {
     const std::string query = core::Trim(search_.Text());
     if (query.empty())
         return request_.SetStatus(
             T("Bitte Spielernamen oder Nimbo-UUID eingeben.", "Enter a player name or Nimbo UUID."));
 
-    request_.Run(profiles_.FindAdminPlayerAsync(query), SearchTexts(),
+    request_.Run(profiles_.FindAdminPlayerAsync(query), SearchOptions(),
                  [this](const std::optional<protocol::PlayerProfileData>& player) {
                      if (!IsShown())
                          return;
@@ -58,7 +63,7 @@ void RewardAdministration::FindRewardAdministrationPlayer() {
 }
 
 void RewardAdministration::OpenProfile(const protocol::PlayerProfileData& player) {
-    request_.Run(profiles_.GetAdminAccountStatusAsync(player.PlayerId), SearchTexts(),
+    request_.Run(profiles_.GetAdminAccountStatusAsync(player.PlayerId), SearchOptions(),
                  [this, player](social::AccountStatus status) {
                      if (!IsShown())
                          return;

@@ -25,6 +25,7 @@ private:
     void UpdateTool(const ui::Input& input) override;
     void DrawTool(ui::Gui& gui) override;
 
+    ui::RequestOptions SearchOptions();
     void FindRewardAdministrationPlayer();
     void OpenProfile(const protocol::PlayerProfileData& player);
     bool IsShown() const { return navigation_.IsShowing(ui::ScreenMode::RewardAdministration); }

@@ -86,6 +86,22 @@ TEST_F(Administration, ABugReportIsSentReadResolvedAndDeleted) {
     EXPECT_TRUE(root.Shows("No bug reports available.") && root.Shows("0 bug reports loaded."));
 }
 
+TEST_F(Administration, TheAnswerToABugReportStillCountsAfterClosingAndReopening) {
+    root.Click(AdminDriver::ReportBugButton);
+    root.Fill({700, 160}, "root@example.org");
+    root.Fill({700, 250}, "Slow");
+    root.Fill({700, 320}, "Very slow");
+    const auto answer = root.Transport().HoldNext("SubmitBugReport");
+    root.ClickText("SEND");
+    root.ClickText("SEND");
+    root.Press(Key::Escape);
+    root.Click(AdminDriver::ReportBugButton);
+    answer.Resolve();
+    root.Frame();
+    EXPECT_TRUE(root.Shows("REFERENCE: BR-000001"));
+    EXPECT_EQ(root.CallsOf("SubmitBugReport"), 1);
+}
+
 TEST_F(Administration, TheDeleteQuestionGoesWithItsReport) {
     root.SubmitBugReport("Older");
     root.SubmitBugReport("Newer");
@@ -295,6 +311,13 @@ TEST_F(Administration, AnOrdinaryPlayerIsRefusedByEveryToolAndChangesNothing) {
     ann.Fill(RewardSearchField, "Root");
     ann.ClickText("SEARCH");
     EXPECT_TRUE(ann.Shows("Player search failed."));
+    const auto lateRefusal = ann.Transport().HoldNext("FindAdminPlayer");
+    ann.ClickText("SEARCH");
+    ann.ClickText("BACK");
+    lateRefusal.Resolve();
+    ann.Frame();
+    ann.ClickText("REWARDS");
+    EXPECT_FALSE(ann.Shows("Player search failed.")) << "it came after the screen was left";
     SendSystemMessage(ann);
     EXPECT_TRUE(ann.Shows(Refusal));
     EXPECT_EQ(changesByOthers(), before);

@@ -97,6 +97,19 @@ TEST_F(StoryEditing, ACharacterIsCreatedWithAPortraitAndDeleted) {
     EXPECT_EQ(Cast().CharacterCount(false), 6);
 }
 
+TEST_F(StoryEditing, TheCaretKeepsItsPlaceInTheOtherLanguage) {
+    OpenTool({"CHARACTERS", "ENGLISH"});
+    Fill(SpecialtyField, "Scouting");
+    ClickText("DEUTSCH");
+    Fill(SpecialtyField, "Späh");
+    ClickText("ENGLISH");
+    Type("-");
+    EXPECT_TRUE(Shows("Scou-ting")) << AllText();
+    ClickText("DEUTSCH");
+    Type("!");
+    EXPECT_TRUE(Shows("Späh!"));
+}
+
 TEST_F(StoryEditing, ADiscardedPortraitStaysOutOfTheStory) {
     OpenTool({"CHARACTERS"});
     LoadImage(WritePortrait());
