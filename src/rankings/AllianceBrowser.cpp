@@ -19,7 +19,8 @@ constexpr Rect RowRect{0, 0, 599, RowHeight};
 constexpr Rect RowNameRect{82, 7, 132, 26};
 constexpr ui::Style RowStyle = ui::RankingRowStyle.WithSize(13);
 constexpr ui::Style MutedRowStyle = ui::RankingMutedStyle.WithSize(12);
-constexpr ui::ScrollOptions BarOnly{.wheelStep = 0, .dragsContent = false};
+constexpr ui::ScrollOptions FreeScrolling{.gapAfterRows = ListEndGap};
+constexpr ui::ScrollOptions BarOnly{.wheelStep = 0, .dragsContent = false, .gapAfterRows = ListEndGap};
 
 struct FilterCard {
     AllianceFilter filter;
@@ -74,7 +75,7 @@ void DrawHeadings(ui::Gui& gui) {
 } // namespace
 
 AllianceBrowser::AllianceBrowser(AllianceState& state, const assets::Pictures& pictures, Links links)
-    : state_(state), pictures_(pictures), links_(std::move(links)), list_(AllianceListRect),
+    : state_(state), pictures_(pictures), links_(std::move(links)), list_(AllianceListRect, FreeScrolling),
       search_(AllianceSearchRect, ui::RankingInputStyle,
               {.limit = protocol::MaxAllianceNameLength, .onChange = [this] { ScrollToTop(); }}) {}
 
@@ -95,7 +96,7 @@ void AllianceBrowser::BeginSearch() {
 
 void AllianceBrowser::UpdateInput(const ui::Input& input) {
     search_.Update(input);
-    list_.SetOptions(state_.Column() == AllianceColumn::Members ? BarOnly : ui::ScrollOptions{});
+    list_.SetOptions(state_.Column() == AllianceColumn::Members ? BarOnly : FreeScrolling);
     list_.Update(input);
 
     for (const FilterCard& card : FilterCards) {

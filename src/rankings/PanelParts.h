@@ -20,6 +20,7 @@ using OpenProfile = std::function<void(const std::string& playerId)>;
 
 inline constexpr Color PanelBorder = Rgb(24, 91, 139);
 inline constexpr Color ColumnHeaderFill = Rgb(13, 32, 45);
+inline constexpr float ListEndGap = 4;
 inline constexpr std::string_view NoValue = "—";
 /// Follows a name that can be pressed.
 inline constexpr std::string_view LinkMark = "  ›";

@@ -61,7 +61,7 @@ void DrawRankingChallengeButton(ui::Gui& gui, Rect rect, const platform::Texture
 RankingList::RankingList(RankingView& view, const PeriodSelector& period, AllianceState& alliances,
                          const assets::Pictures& pictures, RowLinks links)
     : view_(view), period_(period), alliances_(alliances), pictures_(pictures), links_(std::move(links)),
-      list_(RankingsListRect, {.keys = ui::ScrollKeys::WhileHovered}) {}
+      list_(RankingsListRect, {.keys = ui::ScrollKeys::WhileHovered, .gapAfterRows = ListEndGap}) {}
 
 void RankingList::ScrollToTop() {
     comingRow_.reset();
@@ -69,7 +69,7 @@ void RankingList::ScrollToTop() {
 }
 
 void RankingList::FitToRows() {
-    list_.SetContentHeight(static_cast<float>(view_.CurrentRankingEntries().size()) * RankingRowHeight);
+    list_.SetRowCount(static_cast<int>(view_.CurrentRankingEntries().size()), RankingRowHeight);
     if (!comingRow_)
         return;
     list_.ScrollTo(static_cast<float>(*comingRow_) * RankingRowHeight - RoomAboveComingRow);

@@ -119,7 +119,8 @@ void ScrollArea::Draw(Gui& gui, float contentHeight, const std::function<void()>
 }
 
 void ScrollArea::DrawRows(Gui& gui, int count, float rowHeight, const std::function<void(int, float)>& drawRow) {
-    Draw(gui, static_cast<float>(count) * rowHeight, [&] {
+    SetRowCount(count, rowHeight);
+    Draw(gui, contentHeight_, [&] {
         const int end = std::min(count, static_cast<int>(std::ceil((offset_ + viewport_.height) / rowHeight)));
         for (int index = static_cast<int>(offset_ / rowHeight); index < end; ++index)
             drawRow(index, static_cast<float>(index) * rowHeight);
@@ -166,6 +167,10 @@ void ScrollArea::SetContentHeight(float height) {
     contentHeight_ = height;
     offset_ = pinnedToEnd_ ? MaxOffset() : std::min(offset_, MaxOffset());
     pinnedToEnd_ = pinnedToEnd_ && options_.sticksToEnd;
+}
+
+void ScrollArea::SetRowCount(int count, float rowHeight) {
+    SetContentHeight(static_cast<float>(count) * rowHeight + options_.gapAfterRows);
 }
 
 bool ScrollArea::IsOnBar(Vec2 point) const {

@@ -23,6 +23,7 @@ struct ScrollOptions {
     float pageStep = 0;                  ///< If not set, four fifths of the viewport.
     bool alwaysShowsBar = true;
     bool sticksToEnd = false; ///< A view that is at the end stays there when the content grows.
+    float gapAfterRows = 0;   ///< Free room below the last row of a list.
 };
 
 /// A window onto content that is higher than it, with a bar inside its right edge. Content coordinates start at
@@ -60,6 +61,7 @@ public:
     void SetViewport(Rect viewport);
     void SetOptions(ScrollOptions options) { options_ = options; }
     void SetContentHeight(float height);
+    void SetRowCount(int count, float rowHeight);
     void SetKeys(ScrollKeys keys) { options_.keys = keys; }
 
 private:

@@ -31,7 +31,7 @@ TEST_F(PlayerRankingsTest, PagesThroughTheLeaguesAndScrollsTheList) {
 
     ann.MoveMouse(RankingsListRect.Centre());
     ann.Press(Key::End);
-    EXPECT_SHOWS(ann, "Filler99");
+    EXPECT_NEAR(ann.FindText("Filler99").box.y, RankingsListRect.y + 99 * 38 - 3477 + RankingRowNameRect.y, 1);
     ann.Click(RankingsPreviousPageRect);
     EXPECT_SHOWS(ann, "Filler99");
     ann.Click(RankingsNextPageRect);
