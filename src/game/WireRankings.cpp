@@ -13,8 +13,7 @@ void GameParts::WireRankings() {
     onlineManager.hooks.rankings = &rankings;
     onlineManager.hooks.ownRankingChanged = [this](const auto& row) {
         social.own.currentPlayerRanking = row;
-        if (rankings.IsOpen())
-            rankings.RefreshRankingView();
+        rankings.RefreshRankingView();
     };
 
     social.profile.hooks.rankingsChanged = [this] { rankings.RefreshRankingView(); };

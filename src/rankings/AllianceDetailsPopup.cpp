@@ -67,12 +67,10 @@ void AllianceDetailsPopup::UpdateInput(ui::Input& input) {
     if (!alliance_)
         return;
     list_.Update(input);
-    if (input.Pressed(AllianceDetailsActionRect) && !state_.IsBusy()) {
+    if (input.Pressed(AllianceDetailsActionRect) && !state_.IsBusy() && state_.AskToJoin(*alliance_))
         hasOperated_ = true;
-        state_.AskToJoin(*alliance_);
-    } else if (load_.Status().empty()) {
+    else if (load_.Status().empty())
         PressMembers(input);
-    }
 }
 
 void AllianceDetailsPopup::PressMembers(const ui::Input& input) {

@@ -145,7 +145,7 @@ void AllianceState::UpdateAlliance() {
                         {"Allianz konnte nicht gespeichert werden.", "Could not save alliance."});
 }
 
-void AllianceState::AskToJoin(const AllianceData& alliance) {
+bool AllianceState::AskToJoin(const AllianceData& alliance) {
     const std::string id = alliance.AllianceId;
     const JoinOffer offer = OfferOf(alliance);
     if (offer == JoinOffer::Join)
@@ -154,6 +154,9 @@ void AllianceState::AskToJoin(const AllianceData& alliance) {
     else if (offer == JoinOffer::Apply)
         Operate(source_.SubmitApplicationAsync(id),
                 {"Bewerbung konnte nicht gesendet werden.", "Could not send application."}, [this, id] { Select(id); });
+    else
+        return false;
+    return true;
 }
 
 void AllianceState::InviteAlliancePlayer(const PlayerRankingEntry& entry, const Notify& notify) {

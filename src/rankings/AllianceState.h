@@ -70,8 +70,8 @@ public:
     // Both send the draft.
     void CreateAlliance();
     void UpdateAlliance();
-    /// Joins or applies, if the alliance offers either.
-    void AskToJoin(const protocol::AllianceData& alliance);
+    /// Joins or applies, if the alliance offers either; false if it does not.
+    bool AskToJoin(const protocol::AllianceData& alliance);
     void InviteAlliancePlayer(const services::PlayerRankingEntry& entry, const Notify& notify);
     void ResolveAllianceApplication(const std::string& playerId, bool accept);
     void ResolveAllianceInvitation(const std::string& allianceId, bool accept);

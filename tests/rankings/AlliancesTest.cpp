@@ -222,6 +222,34 @@ TEST_F(AlliancesTest, TheDetailsShowOnlyTheAllianceLastOpened) {
     EXPECT_SHOWS(ann, "Could not load alliance details.");
 }
 
+TEST_F(AlliancesTest, TheDetailsReportNoFailureFromElsewhere) {
+    Found(server.AddPlayer("Bob"), {.name = "Blue Guard", .tag = "BG", .recruitmentStatus = Recruitment::Closed});
+    OpenAlliances(ann);
+    ann.Transport().offline = true;
+    FoundByForm(ann, Recruitment::Open);
+    ann.Transport().offline = false;
+    ann.ClickText("Blue Guard");
+    ann.Click(AllianceDetailsActionRect);
+    EXPECT_GE(ann.FindText("Alliance creation failed.").box.x, AllianceCreateRect.x);
+}
+
+TEST_F(AlliancesTest, TheBrowserEndsOnANewAllianceAndLeavesTheWheelToTheMembers) {
+    for (const char letter : std::string_view("ABCDEFGHIJKL"))
+        Found(server.AddPlayer(std::string("Lead") + letter),
+              {.name = std::string("Guard ") + letter, .tag = {'G', letter}});
+    server.Store().Execute("DELETE FROM standings");
+    AnnFounds(Recruitment::Open);
+    EXPECT_SHOWS(ann, "◆ Iron Wolves");
+    EXPECT_HIDES(ann, "Guard A");
+
+    ann.Click(AllianceLeaderMembersTabRect);
+    ann.Wheel(AllianceListRect.Centre(), 10);
+    EXPECT_HIDES(ann, "Guard A");
+    ann.Click(AllianceLeaderSettingsTabRect);
+    ann.Wheel(AllianceListRect.Centre(), 10);
+    EXPECT_SHOWS(ann, "Guard A");
+}
+
 TEST_F(AlliancesTest, ASlowOrAbsentServerLeavesNothingStuck) {
     OpenRankings(ann);
     HoldNext("GetAlliances");
