@@ -10,6 +10,7 @@ namespace zentara::platform {
 namespace {
 
 std::uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every pixel.
     return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : std::uint8_t{0};
 }
 
