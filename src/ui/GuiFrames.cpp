@@ -122,7 +122,7 @@ void Gui::DrawGraphicMenuButton(Rect rect, std::string_view text, Color accent, 
 void Gui::DrawConfirmButton(Rect rect, std::string_view text, Color accent) {
     DrawChamferedFrame(rect, Rgb(5, 29, 45), Rgb(30, 55, 69), 4, 10);
     DrawChamferedFrame(rect.Inset(4), Rgb(6, 31, 47), accent, 2, 7);
-    Label(rect, text, PopupActionStyle.WithColor(ActionText).Padded(10, 10, 6, 6));
+    Label(rect, text, PopupActionStyle.WithColor(ActionText).Padded(10, 10, 9, 9));
 }
 
 void Gui::DrawGraphicConfirmButton(Rect rect, std::string_view text) {
