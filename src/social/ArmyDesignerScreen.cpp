@@ -71,7 +71,7 @@ ArmyDesignerScreen::ArmyDesignerScreen(services::IPlayerProfileService& profiles
       hex_(ArmyDesignerHexRect, ui::RankingInputStyle.Aligned(ui::Align::MiddleCenter),
            {.limit = HexLength,
             .selecting = ui::Selecting::All,
-            .selectsAllOnFocus = true,
+            .pressSetsCaret = false,
             .layout = platform::KeyboardLayout::AsciiCapable,
             .filter = KeepHexCharacters,
             .onBlur = [this] { ApplyHex(); }}) {}

@@ -47,14 +47,17 @@ ChatList::ChatList(ChatRoom& room)
 std::optional<ChatPlayer> ChatList::Update(const ui::Input& input) {
     ui::ScrollArea& area = ListsPlayers() ? playerArea_ : messageArea_;
     area.Update(input);
+    if (const std::optional<Vec2> press = area.PressedAt(input)) {
+        for (const Row& row : rows_) {
+            if (row.Bounds().Contains(*press))
+                room_.SelectMessage(row.message);
+        }
+    }
+
+    // The buttons wait for the release, or a drag that began on one would unblock its player.
     const std::optional<Vec2> tap = area.TappedAt();
     if (!tap)
         return std::nullopt;
-
-    for (const Row& row : rows_) {
-        if (row.Bounds().Contains(*tap))
-            room_.SelectMessage(row.message);
-    }
     for (std::size_t index = 0; index < players_.size() && !room_.IsBusy(); ++index) {
         if (room_.Tab() == ChatTab::Private && InboxRect(index).Contains(*tap))
             return players_[index];

@@ -15,6 +15,8 @@ constexpr Rect PanelRect{80, 40, 1120, 645};
 constexpr Rect CloseRect{1025, 58, 150, 40};
 constexpr Rect TabRowRect{110, 110, 1065, 44};
 constexpr float TabGap = 10;
+constexpr float TabWidthWithAlliance = 258.75f;
+constexpr float TabWidthWithoutAlliance = 345;
 constexpr Rect HintRect{110, 168, 1060, 37};
 constexpr Rect ChatRecipientRect{110, 166, 765, 38};
 constexpr Rect FindRect{890, 166, 135, 38};
@@ -148,15 +150,17 @@ void ChatPopup::AddTabs(std::vector<Button>& buttons) {
     tabs.emplace_back(ChatTab::Private, T("PRIVAT", "PRIVATE"));
     tabs.emplace_back(ChatTab::Blocked, T("BLOCKIERT ({})", "BLOCKED ({})", room_.Feed().Blocked.size()));
 
-    const float pitch = (TabRowRect.width + TabGap) / static_cast<float>(tabs.size());
-    Rect rect{TabRowRect.x, TabRowRect.y, pitch - TabGap, TabRowRect.height};
+    Rect rect = TabRowRect;
+    rect.width = room_.Feed().HasAlliance ? TabWidthWithAlliance : TabWidthWithoutAlliance;
     for (const auto& [tab, label] : tabs) {
+        if (tab == tabs.back().first)
+            rect.width = TabRowRect.Right() - rect.x;
         const auto select = [this, chosen = tab] {
             room_.SelectTab(chosen);
             BeginView();
         };
         buttons.push_back({.rect = rect, .label = label, .action = select, .selected = tab == room_.Tab()});
-        rect.x += pitch;
+        rect.x += rect.width + TabGap;
     }
 }
 
@@ -266,9 +270,13 @@ void ChatPopup::DrawTabLine(ui::Gui& gui) {
 }
 
 void ChatPopup::DrawComposer(ui::Gui& gui) {
-    draft_.Draw(gui, room_.HasAudience()
-                         ? T("Nachricht schreiben …", "Write a message …")
-                         : T("Zuerst Empfänger auswählen oder freigeben.", "Select or unblock a recipient first."));
+    draft_.Draw(gui, room_.HasAudience() ? T("Nachricht schreiben …", "Write a message …") : "");
+    // As a placeholder it would be dimmed with the locked field, too far to be read.
+    if (!room_.HasAudience() && draft_.Text().empty()) {
+        gui.Label(ChatMessageRect,
+                  T("Zuerst Empfänger auswählen oder freigeben.", "Select or unblock a recipient first."),
+                  ChatInputStyle.WithPlates({}, {}, {}).WithColor(ui::RankingMutedStyle.color));
+    }
     gui.Label(CounterRect, fmt::format("{}/{}", draft_.Length(), protocol::MaxChatMessageLength),
               ChatNameStyle.Aligned(ui::Align::MiddleRight));
 }

@@ -51,10 +51,11 @@ HallLayout LayOut(const PlayerProfileData& profile) {
             layout.headers.push_back({award.definition->Category, bottom});
             indexInCategory = 0;
         }
-        const auto column = static_cast<float>(indexInCategory % PlayerHonorsColumns);
-        const auto row = static_cast<float>(indexInCategory / PlayerHonorsColumns);
-        const Rect rect = FirstIconRect.Moved(column * PlayerHonorsCellWidth,
-                                              layout.headers.back().top + row * PlayerHonorsCellHeight);
+        const int column = indexInCategory % PlayerHonorsColumns;
+        const int row = indexInCategory / PlayerHonorsColumns;
+        const Rect rect =
+            FirstIconRect.Moved(static_cast<float>(column) * PlayerHonorsCellWidth,
+                                layout.headers.back().top + static_cast<float>(row) * PlayerHonorsCellHeight);
         layout.cells.push_back({std::move(award), rect});
         bottom = rect.y + PlayerHonorsCellHeight;
         ++indexInCategory;

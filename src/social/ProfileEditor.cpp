@@ -24,7 +24,8 @@ constexpr std::string_view TagThatNeedsConsent = "discord";
 
 constexpr Rect PlayerProfileTagRect(std::size_t index) {
     constexpr std::size_t Columns = 4;
-    return {250 + 190 * static_cast<float>(index % Columns), 485 + 40 * static_cast<float>(index / Columns), 178, 32};
+    const std::size_t row = index / Columns;
+    return {250 + 190 * static_cast<float>(index % Columns), 485 + 40 * static_cast<float>(row), 178, 32};
 }
 
 } // namespace

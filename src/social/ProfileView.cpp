@@ -40,7 +40,8 @@ constexpr Rect TopAwardRect(std::size_t index) {
 
 /// Four rows end above the status line.
 constexpr Rect TagRect(std::size_t index) {
-    return {index % 2 == 0 ? 250.0f : 420.0f, 451 + 28 * static_cast<float>(index / 2), 160, 25};
+    const std::size_t row = index / 2;
+    return {index % 2 == 0 ? 250.0f : 420.0f, 451 + 28 * static_cast<float>(row), 160, 25};
 }
 
 } // namespace

@@ -34,6 +34,7 @@ void PaintTheArmyMagenta(GameDriver& game) {
     for (const char* button : {"RANKINGS", "PROFILE", "SET YOUR ARMY COLORS"})
         game.ClickText(button);
     game.Click(HexField);
+    game.Press(Key::A, {Key::LeftCtrl});
     game.Type("FF00FF\n");
     game.ClickText("SAVE");
     for (const char* beneath : {"PLAYER PROFILE", "MY RANK", "CHAT"}) {

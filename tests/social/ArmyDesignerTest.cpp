@@ -37,6 +37,10 @@ TEST_F(ArmyDesigner, TakesColorsFromThePickersAndTheHexField) {
 
     Fill(HexField, "#1234\n");
     EXPECT_TRUE(Shows("Invalid HEX color.") && Shows("#00FF00"));
+    Click(HexField);
+    Press(platform::Key::Backspace);
+    Type("ab\n");
+    EXPECT_TRUE(Shows("#00FF0A")) << "a press goes on from the end of the code";
     Fill(HexField, "c6x28#2a");
     FailNext("SaveArmyColors");
     ClickText("SAVE");

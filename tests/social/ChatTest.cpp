@@ -166,6 +166,17 @@ TEST_F(Chat, TheListFollowsNewMessagesOnlyFromItsEnd) {
     EXPECT_EQ(Stored("♥"), 1);
 }
 
+TEST_F(Chat, APressSelectsAMessageEvenWhenItBecomesADrag) {
+    for (int line = 1; line <= 10; ++line)
+        Say(Server(), bob, "Line " + std::to_string(line));
+    OpenChat();
+    const Vec2 press = FindText("Line 8").extent.Centre();
+    Swipe(press, press + Vec2{0, 150});
+    EXPECT_FALSE(Shows("Line 10"));
+    ClickText("COPY");
+    EXPECT_EQ(GetPlatform().GetClipboard().Text(), "Line 8");
+}
+
 TEST_F(Chat, AChallengerIsBlockedWhileTheChatIsClosed) {
     std::string status;
     const auto block = [&] {
