@@ -46,7 +46,8 @@ constexpr Rect TypeRect(std::size_t index) {
 constexpr Rect IconCell(std::size_t index) {
     constexpr std::size_t Columns = 5;
     constexpr float Size = 44;
-    const Vec2 place{static_cast<float>(index % Columns), static_cast<float>(index / Columns)};
+    const std::size_t row = index / Columns;
+    const Vec2 place{static_cast<float>(index % Columns), static_cast<float>(row)};
     return Rect{AnnouncementIconGridRect.x, AnnouncementIconGridRect.y, Size, Size}.Moved(place * Size);
 }
 
