@@ -11,6 +11,7 @@ namespace {
 constexpr Rect ListRect{281, 176, 722, 396};
 constexpr Rect FirstEntryRect{4, 4, 340, 36};
 constexpr Vec2 EntryPitch{355, 43};
+constexpr int Columns = 2;
 constexpr int FewestRows = 8;
 
 } // namespace
@@ -60,8 +61,8 @@ void CharacterLibraryPopup::ListEntries(Form& form) {
     const int rows = RowCount();
     for (int entry = 0; entry < EntryCount(); ++entry) {
         const auto [enemy, index] = ReferenceAt(entry);
-        const Rect rect = FirstEntryRect.Moved(EntryPitch.x * static_cast<float>(entry / rows),
-                                               EntryPitch.y * static_cast<float>(entry % rows));
+        const int column = entry / rows;
+        const Rect rect = GridSlot(FirstEntryRect, entry % rows * Columns + column, Columns, EntryPitch);
         if (!form.Choice(rect, SideName(enemy) + " · " + cast_.CharacterAt(enemy, index)->Name, selection_ == entry))
             continue;
         selection_ = entry;
@@ -74,9 +75,8 @@ int CharacterLibraryPopup::EntryCount() const {
     return cast_.CharacterCount(false) + cast_.CharacterCount(true);
 }
 
-/// There is room for two columns.
 int CharacterLibraryPopup::RowCount() const {
-    return std::max(FewestRows, (EntryCount() + 1) / 2);
+    return std::max(FewestRows, (EntryCount() + Columns - 1) / Columns);
 }
 
 missions::MissionCharacterReference CharacterLibraryPopup::ReferenceAt(int entry) const {

@@ -106,7 +106,9 @@ private:
 
 /// The place `index` in a grid of equal rectangles that is filled row by row.
 constexpr Rect GridSlot(Rect first, int index, int columns, Vec2 pitch) {
-    return first.Moved(pitch.x * static_cast<float>(index % columns), pitch.y * static_cast<float>(index / columns));
+    const int row = index / columns;
+    const int column = index % columns;
+    return first.Moved(pitch.x * static_cast<float>(column), pitch.y * static_cast<float>(row));
 }
 
 } // namespace zentara::creator

@@ -49,8 +49,8 @@ private:
     std::string& message_;
     Actions actions_;
 
-    std::vector<missions::MissionDefinition>
-        entries_; ///< Never empty while open: the system missions are always there.
+    /// Never empty while open: the system missions are always there.
+    std::vector<missions::MissionDefinition> entries_;
     int selection_ = 0;
     int page_ = 0;
     DoubleClick doubleClick_;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr Rect ListRect{174, 130, 932, 262};
 constexpr float RowPitch = 48;
+constexpr float ListMargin = 6;
 constexpr StepRange Turns{1, 99};
 constexpr StepRange Deadlines{0, 99};
 
@@ -58,7 +59,7 @@ StepperRects ObjectiveRow(Form& form, float y, std::string_view label) {
 } // namespace
 
 ObjectiveSummaryPopup::ObjectiveSummaryPopup(ZentarisModel& board, const GridViewport& viewport)
-    : board_(board), viewport_(viewport), list_(ListRect, {.alwaysShowsBar = false}) {}
+    : board_(board), viewport_(viewport), list_(ListRect, {.alwaysShowsBar = false, .gapAfterRows = 2 * ListMargin}) {}
 
 void ObjectiveSummaryPopup::Open() {
     ReadObjectives();
@@ -69,7 +70,7 @@ void ObjectiveSummaryPopup::Open() {
 void ObjectiveSummaryPopup::UpdateInput(ui::Input& input) {
     list_.Update(input);
     if (const auto tap = list_.TappedAt()) {
-        if (const int row = core::FloorToInt(tap->y / RowPitch); row >= 0 && row < Count())
+        if (const int row = core::FloorToInt((tap->y - ListMargin) / RowPitch); row >= 0 && row < Count())
             selection_ = row;
     }
     CreatorPopup::UpdateInput(input);
@@ -103,7 +104,7 @@ void ObjectiveSummaryPopup::DrawRow(ui::Gui& gui, int row, float top) const {
     const SpecialTileSettings& objective = board_.GetSpecialSettings(cell);
     const AccessLook access = LookOf(objective.Access);
 
-    const Rect frame{6, top + 4, 892, 40};
+    const Rect frame{ListMargin, top + ListMargin, 892, 40};
     gui.DrawChamferedFrame(frame, Rgb(5, 24, 38), access.color, 2, 4);
     if (row == selection_)
         gui.DrawCellOutline(frame, ui::White, 2);
@@ -156,8 +157,8 @@ void ObjectiveSummaryPopup::AddSelectedTile() {
     selection_ = static_cast<int>(std::find(objectives_.begin(), objectives_.end(), cell) - objectives_.begin());
 
     const float top = RowPitch * static_cast<float>(selection_);
-    list_.SetContentHeight(RowPitch * static_cast<float>(Count()));
-    list_.Reveal(top, top + RowPitch);
+    list_.SetRowCount(Count(), RowPitch);
+    list_.Reveal(top, top + RowPitch + ListMargin);
 }
 
 void ObjectiveSummaryPopup::ReadObjectives() {

@@ -104,7 +104,7 @@ bool ListAbility(Form& form, OfficerUnitSettings& officer) {
 }
 
 void ListOwner(Form& form, Player& owner) {
-    form.Label({285, 132, 250, 32}, T("BESITZER", "OWNER"), SettingStyle);
+    form.Label({230, 132, 250, 32}, T("BESITZER", "OWNER"), SettingStyle);
     ListOption(form, {550, 130, 180, 34}, SideName(false), owner, Player::P1);
     ListOption(form, {750, 130, 180, 34}, SideName(true), owner, Player::P2);
 }

@@ -9,11 +9,11 @@
 namespace zentara::creator {
 
 void StoryTab::ListControls(Form& form) {
-    form.Label({828, 154, 422, 26}, T("KAPITELSTORY · DOPPELKLICK ZUM ÖFFNEN", "CHAPTER STORY · DOUBLE-CLICK TO OPEN"));
+    form.Label({828, 150, 422, 26}, T("KAPITELSTORY · DOPPELKLICK ZUM ÖFFNEN", "CHAPTER STORY · DOUBLE-CLICK TO OPEN"));
     ListStoryCard(form, {828, 180, 205, 135}, {.ofChapter = true, .german = true});
     ListStoryCard(form, {1045, 180, 205, 135}, {.ofChapter = true, .german = false});
 
-    form.Label({828, 329, 422, 26},
+    form.Label({828, 325, 422, 26},
                T("MISSIONSSTORY · DOPPELKLICK ZUM ÖFFNEN", "MISSION STORY · DOUBLE-CLICK TO OPEN"));
     ListStoryCard(form, {828, 355, 205, 135}, {.ofChapter = false, .german = true});
     ListStoryCard(form, {1045, 355, 205, 135}, {.ofChapter = false, .german = false});

@@ -145,6 +145,19 @@ TEST_F(CreatorTest, CharactersGoToTheEndOfTheMissionStoryAndAreListedOnce) {
     EXPECT_EQ(Mission().Characters, (std::vector<missions::MissionCharacterReference>{{true, 1}}));
 }
 
+TEST_F(CreatorTest, ALongCharacterListScrollsAndHiddenEntriesTakeNoPress) {
+    AddCharacters(18);
+    ClickText("STORY");
+    ClickText("INSERT CHARACTER");
+    const Vec2 belowTheList{400, 590};
+    DoubleClick(belowTheList);
+    EXPECT_EQ(Mission().StoryEnglish, "");
+
+    Wheel({600, 300}, -9);
+    DoubleClick(FindText("ENEMY · Extra 18").extent.Centre());
+    EXPECT_EQ(Mission().StoryEnglish, "{ENEMY:14}");
+}
+
 TEST_F(CreatorTest, TheSummaryEditsTheRowThatWasTappedInTheScrolledList) {
     NewMission();
     ClickText("GOAL");

@@ -1,5 +1,6 @@
 #include "Gallery.h"
 #include "core/Text.h"
+#include "creator/CreatorScreen.h"
 #include "support/game/CreatorDriver.h"
 
 namespace zentara::gallery {
@@ -21,8 +22,10 @@ void ShowMapTab(const Camera& camera) {
     CreatorDriver driver(OptionsFor(camera));
     camera.Shoot(driver);
     LoadFirstMission(driver);
-    driver.ClickText("GENERAL");
-    camera.Shoot(driver, "terrain");
+    for (const std::string_view group : {"CITY", "ELEMENTS", "GENERAL"}) {
+        driver.ClickText(std::string(group) + " ▼");
+        camera.Shoot(driver, core::ToLower(group));
+    }
     driver.ClickText("FOREST");
     driver.LoadCrowdedMap();
     camera.Shoot(driver, "largest");
@@ -30,6 +33,11 @@ void ShowMapTab(const Camera& camera) {
         driver.Press(platform::Key::PageUp);
     driver.Paint(T("SETUP", "CONFIG"), {12, 12});
     camera.Shoot(driver, "zoomed");
+    driver.Creator().OpenAdminQuickMatchTestCreator();
+    driver.Frame();
+    camera.Shoot(driver, "3x3");
+    driver.Click(CreatorDriver::NameBox);
+    camera.Shoot(driver, "name");
 }
 
 void ShowSpecialSettings(const Camera& camera) {
@@ -85,6 +93,10 @@ void ShowStoryTab(const Camera& camera) {
     driver.ClickText(T("CHARAKTER EINFÜGEN", "INSERT CHARACTER"));
     driver.ClickText("Kael");
     camera.Shoot(driver, "characters");
+    driver.AddCharacters(17);
+    driver.Frame();
+    driver.Wheel({600, 300}, -2);
+    camera.Shoot(driver, "many-characters");
 }
 
 void ShowLibrary(const Camera& camera) {

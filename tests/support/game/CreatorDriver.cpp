@@ -45,6 +45,16 @@ void CreatorDriver::LoadCrowdedMap() {
     Frame();
 }
 
+void CreatorDriver::AddCharacters(int count) {
+    for (int number = 1; number <= count; ++number) {
+        campaign::Cast::Character character;
+        character.Id = character.Name = "Extra " + std::to_string(number);
+        character.IsEnemy = number % 2 == 0;
+        if (std::string error; !Game().Parts().cast.Save(character, error))
+            throw std::runtime_error(error);
+    }
+}
+
 Vec2 CreatorDriver::GridPoint(rules::GridPos cell) {
     return Creator().Viewport().GetMapCreatorLayout().CellRect(cell).Centre();
 }

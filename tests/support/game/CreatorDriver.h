@@ -24,6 +24,8 @@ public:
     void NewMission();
     /// 24x24, with every kind of ground, tile and unit spread over it.
     void LoadCrowdedMap();
+    /// "Extra 1" and so on: the odd ones allies, the even ones enemies.
+    void AddCharacters(int count);
 
     Vec2 GridPoint(rules::GridPos cell);
     void ClickGrid(rules::GridPos cell) { Click(GridPoint(cell)); }
