@@ -1,8 +1,6 @@
 #include "game/GameParts.h"
 
 #include "core/ResourceFolder.h"
-#include "game/LeaveConfirmation.h"
-#include "online/OnlineOverlays.h"
 #include "platform/Links.h"
 #include "platform/Platform.h"
 #include "services/CommandLine.h"
@@ -10,8 +8,6 @@
 #include <cstdlib>
 
 namespace zentara::game {
-
-using ui::ScreenMode;
 
 namespace {
 
@@ -85,70 +81,6 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
     WireRankings();
     WireLiveOperations();
     social.startup.InitializePlayerProfile();
-}
-
-void GameParts::WireShell() {
-    router.Register(ScreenMode::Menu, menu);
-    router.Register(ScreenMode::Help, help);
-    router.Register(PopupId::Sound, soundPopup);
-    router.Register(PopupId::Confirmation, confirmation);
-
-    stage.closeBoardDialogs = [this] {
-        soundPopup.Close();
-        confirmation.Close();
-    };
-
-    MenuLinks& links = menu.Links();
-    links.openSoundPopup = [this] {
-        audio.PlaySoundMenuUi();
-        soundPopup.Open();
-    };
-    links.audioEnabled = [this] { return audio.Settings().AudioEnabled(); };
-    links.chatAgeEligible = [this] { return services.profile.IsChatAgeEligible(); };
-    links.isCheckingForUpdates = [this] { return updates.IsChecking(); };
-}
-
-void GameParts::WireBoard() {
-    router.Register(ScreenMode::Board, boardScreen);
-    router.Register(ScreenMode::Victory, victoryScreen, [this](ui::Gui& target) {
-        const auto inert = target.EnabledIf(false);
-        boardScreen.Draw(target);
-    });
-    router.Register(PopupId::MatchSetup, matchSetup);
-    router.Register(PopupId::Factory, factoryPopup);
-    router.Register(PopupId::GateChoice, gateChoicePopup);
-
-    menu.Links().openMatchSetup = [this] { matchSetup.OpenMatchSetup(); };
-    stage.resetBoardView = [this](match::BoardView view) { boardScreen.ResetView(view); };
-    stage.releaseBoardPointer = [this] { boardScreen.ReleaseBoardPointer(); };
-
-    boardHooks.confirmMainMenu = [this] { OpenConfirmation(confirmation, ConfirmationAction::MainMenu, match); };
-    boardHooks.confirmNewGame = [this] { OpenConfirmation(confirmation, ConfirmationAction::NewGame, match); };
-    boardHooks.openSoundPopup = [this] { soundPopup.Open(); };
-    boardHooks.openRankings = [this] { menu.Links().openRankingsPopup(); };
-    boardHooks.isSoundOn = [this] { return audio.Settings().AudioEnabled(); };
-}
-
-void GameParts::WireArena() {
-    router.Register(ScreenMode::Arena, arenaScreen);
-    match.links.duel = &arena;
-}
-
-void GameParts::WireCampaign() {
-    router.Register(PopupId::Story, campaign);
-    menu.Links().openStoryPopup = [this] { campaign.OpenStoryPopup(); };
-    menu.Links().openStoryMissionPopup = [this](int chapter) { campaign.OpenStoryMissionPopup(chapter); };
-    boardHooks.story = &campaign;
-    match.links.storyNames = &cast;
-}
-
-void GameParts::WireOnline() {
-    router.Register(PopupId::Online, onlineManager.Popup());
-    router.Register(PopupId::IncomingChallenge, onlineManager.IncomingChallenge());
-    menu.Links().openOnlinePopup = [this] { onlineManager.OpenOnlinePopup(); };
-    match.links.online = &onlineManager;
-    boardHooks.online = &onlineManager.Overlays();
-    arena.SetPeerLink(&onlineManager.ArenaLink());
 }
 
 } // namespace zentara::game

@@ -17,7 +17,7 @@
 #include "game/GameSetup.h"
 #include "game/GameStage.h"
 #include "game/HelpScreen.h"
-#include "game/LocalPlayer.h"
+#include "game/SignedInPlayer.h"
 #include "game/MainMenu.h"
 #include "game/ScreenRouter.h"
 #include "game/SoundPopup.h"
@@ -38,7 +38,7 @@
 namespace zentara::game {
 
 /// One of everything, in the order in which it is built. Each part is handed only what it needs, and none is handed
-/// this. A part that needs a later one gets a callback or an interface, set in one of the Wire functions.
+/// this. A part that needs a later one gets a callback or an interface, set in GameWiring.cpp.
 struct GameParts {
     GameParts(const GameEnvironment& environment, const GameOptions& options);
 
@@ -58,7 +58,7 @@ struct GameParts {
 
     missions::MissionLibraryStorage library;
     GameStage stage{navigation};
-    LocalPlayer player{services.profile};
+    SignedInPlayer player{services.profile};
     match::Match match;
 
     MainMenu menu;

@@ -18,17 +18,17 @@ public:
     void ReleaseBoardPointer() override { releaseBoardPointer(); }
 
     void ShowNewBoard(match::BoardView view) override {
-        closeBoardDialogs();
+        closeDialogs();
         resetBoardView(view);
         ShowBoard();
     }
 
     void ShowMenu() override {
-        closeBoardDialogs();
+        closeDialogs();
         navigation_.Show(ui::ScreenMode::Menu);
     }
 
-    std::function<void()> closeBoardDialogs;
+    std::function<void()> closeDialogs;
     std::function<void(match::BoardView)> resetBoardView;
     std::function<void()> releaseBoardPointer;
 

@@ -33,6 +33,7 @@ void ZentarisGame::Draw(platform::Canvas&) {
     if (game.updateNotice.IsOpen())
         return game.updateNotice.Draw(game.gui);
 
+    game.assets.units.Colors().SetOnlineMatch(game.match.state.online.onlineMatch);
     {
         const auto enabled = game.gui.EnabledIf(!game.updates.BlocksGame());
         game.router.DrawScreen(game.gui);
@@ -85,7 +86,7 @@ void ZentarisGame::RunTimers() {
 
 void ZentarisGame::RouteInput() {
     GameParts& game = *parts_;
-    if (game.router.RouteToPopup(game.input) || game.onlineManager.Overlays().IsOpponentAway())
+    if (game.router.RouteToPopup(game.input))
         return;
     game.router.RouteToScreen(game.input);
     if (game.navigation.IsShowing(ScreenMode::Board))

@@ -11,9 +11,9 @@ class IPlayerProfileService;
 namespace zentara::game {
 
 /// The signed-in player as the match sees them.
-class LocalPlayer final : public match::MatchPlayer {
+class SignedInPlayer final : public match::MatchPlayer {
 public:
-    explicit LocalPlayer(const services::IPlayerProfileService& profile) : profile_(profile) {}
+    explicit SignedInPlayer(const services::IPlayerProfileService& profile) : profile_(profile) {}
 
     std::string PlayerId() const override;
     std::string CurrentPlayerDisplayName() const override;

@@ -1,4 +1,4 @@
-#include "game/LocalPlayer.h"
+#include "game/SignedInPlayer.h"
 
 #include "core/Localization.h"
 #include "core/Text.h"
@@ -6,11 +6,11 @@
 
 namespace zentara::game {
 
-std::string LocalPlayer::PlayerId() const {
+std::string SignedInPlayer::PlayerId() const {
     return profile_.PlayerId();
 }
 
-std::string LocalPlayer::CurrentPlayerDisplayName() const {
+std::string SignedInPlayer::CurrentPlayerDisplayName() const {
     const std::string name = core::Trim(profile_.DisplayName());
     return name.empty() ? T("SPIELER 1", "PLAYER 1") : name;
 }
