@@ -18,10 +18,11 @@ public:
 
     /// Shows the choices last made; set `versusComputer` first. It stays closed during maintenance.
     void OpenMatchSetup();
+    void Close() { open_ = false; }
 
     bool IsOpen() const override { return open_; }
     void UpdateInput(ui::Input& input) override;
-    void OnEscape() override { open_ = false; }
+    void OnEscape() override { Close(); }
     void Draw(ui::Gui& gui) override;
 
 private:

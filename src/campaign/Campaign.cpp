@@ -60,6 +60,12 @@ void Campaign::OpenEpilogueIfDue() {
                     .onClose = [this] { progress_.MarkEpilogueSeen(); }});
 }
 
+void Campaign::Close() {
+    document_.Close();
+    missionList_.Close();
+    roster_.Close();
+}
+
 bool Campaign::TryOpenMission(int chapter, int number) {
     const auto mission = chapter == PlayableChapter ? library_.TryResolveStoryMission(chapter, number) : std::nullopt;
     if (!mission)

@@ -35,6 +35,7 @@ public:
     void OpenStoryMissionPopup(int chapter) { missionList_.Open(chapter); }
     /// When the last chapter is completed and the epilogue was never closed.
     void OpenEpilogueIfDue();
+    void Close();
 
     bool IsOpen() const override { return document_.IsOpen() || missionList_.IsOpen() || roster_.IsOpen(); }
     void UpdateInput(ui::Input& input) override;

@@ -33,6 +33,8 @@ class DocumentPopup final : public ui::Popup {
 public:
     /// Scrolled to the top, in place of any other document.
     void Open(Document document);
+    /// Without what its buttons would do.
+    void Close() { document_.reset(); }
 
     bool IsOpen() const override { return document_.has_value(); }
     void UpdateInput(ui::Input& input) override;

@@ -22,10 +22,11 @@ public:
 
     /// A number beyond the menu's three chapters opens the nearest.
     void Open(int chapter);
+    void Close() { chapter_.reset(); }
 
     bool IsOpen() const override { return chapter_.has_value(); }
     void UpdateInput(ui::Input& input) override;
-    void OnEscape() override { chapter_.reset(); }
+    void OnEscape() override { Close(); }
     void Draw(ui::Gui& gui) override;
 
 private:

@@ -21,10 +21,11 @@ public:
         : cast_(cast), pictures_(pictures), onCard_(std::move(onCard)) {}
 
     void Open() { page_ = Page::Alliance; }
+    void Close() { page_ = Page::Closed; }
 
     bool IsOpen() const override { return page_ != Page::Closed; }
     void UpdateInput(ui::Input& input) override;
-    void OnEscape() override { page_ = Page::Closed; }
+    void OnEscape() override { Close(); }
     void Draw(ui::Gui& gui) override;
 
 private:

@@ -36,6 +36,7 @@ void Matchmaking::StartQuickMatch() {
 void Matchmaking::CancelQuickMatch() {
     if (!IsSearchingQuickMatch())
         return;
+    Log::Info("[MATCHMAKING] Search cancellation requested");
     StopSearch();
     state_.status = T("Suche abgebrochen.", "Search canceled.");
     Log::Info("[MATCHMAKING] Search cancelled");

@@ -1,6 +1,5 @@
 #include "online/ZentaraOnlineManager.h"
 
-#include "assets/ArmyColors.h"
 #include "core/Localization.h"
 #include "core/Log.h"
 #include "core/Text.h"
@@ -34,7 +33,6 @@ void ZentaraOnlineManager::Update() {
     if (jobs.state.session.quickMatchSession && HasMatchStarted() && !jobs.game.IsMatchOver())
         jobs.reports.UpdateMatchPresence();
     jobs.challenges.UpdateDirectChallenges();
-    needs_.armyColors.SetOnlineMatch(jobs.game.IsOnlineMatch());
 }
 
 void ZentaraOnlineManager::OpenOnlinePopup() {

@@ -74,6 +74,11 @@ bool RankingsPopup::IsOpen() const {
     return content_->view.IsOpen();
 }
 
+void RankingsPopup::CloseForChallenge() {
+    needs_.profilePopup.Close();
+    Close();
+}
+
 void RankingsPopup::ShowChallengeRefusal(const std::string& message) {
     content_->view.SetNotice(message);
 }

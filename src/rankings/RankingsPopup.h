@@ -58,7 +58,7 @@ public:
     void OnEscape() override;
     void Draw(ui::Gui& gui) override;
 
-    void CloseForChallenge() override { Close(); }
+    void CloseForChallenge() override;
     void ShowChallengeRefusal(const std::string& message) override;
 
     // The game sets these.
