@@ -6,18 +6,11 @@
 #include <benchmark/benchmark.h>
 
 // A state's way from the host's model to the socket, and from the socket into the guest's model.
+// Run them alone (--benchmark_filter=OnlineState) for the worst case: an allocator that no other work has warmed up.
 namespace zentara::online {
 namespace {
 
-/// A process that has freed a backdrop's worth of pixels, as the game has, keeps blocks of a state's size. A fresh one
-/// hands them back to the system after every state, and the figure would be that of its page faults.
-void WarmUpAllocator() {
-    std::vector<std::uint32_t> pixels(std::size_t{1920} * 1080);
-    benchmark::DoNotOptimize(pixels.data());
-}
-
 void StartLargestMatch(support::HeadlessMatch& match) {
-    WarmUpAllocator();
     match::MatchOptions& options = match.State().options;
     options.randomMap = true;
     options.randomMapSize = 15;

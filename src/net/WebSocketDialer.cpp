@@ -34,6 +34,8 @@ constexpr size_t WriteChunkBytes = 64 << 10;
 /// Reading pauses above this, so that a flood cannot hold up a frame.
 constexpr size_t MaxInboxBytes = 4 << 20;
 constexpr size_t MaxInboxMessages = 1024;
+/// The connection is given up above this: a peer can ask for states faster than they leave.
+constexpr size_t MaxOutboxBytes = 32 << 20;
 
 struct Destination {
     bool usesTls = false;
@@ -109,6 +111,9 @@ public:
     void Send(std::string message) override {
         if (state != WebSocket::State::Open)
             return;
+        outboxBytes_ += message.size();
+        if (outboxBytes_ > MaxOutboxBytes)
+            return Close("It does not keep up.");
         outbox_.push_back(std::move(message));
         if (outbox_.size() == 1)
             WriteNext();
@@ -192,6 +197,7 @@ private:
     void WriteNext() { stream_.async_write(asio::buffer(outbox_.front()), Then(&StreamChannel::OnWritten)); }
 
     void OnWritten(size_t) {
+        outboxBytes_ -= outbox_.front().size();
         outbox_.pop_front();
         if (!outbox_.empty())
             WriteNext();
@@ -204,6 +210,7 @@ private:
     std::vector<std::string> inbox_;
     size_t inboxBytes_ = 0;
     std::deque<std::string> outbox_;
+    size_t outboxBytes_ = 0;
 };
 
 template <class Stream>

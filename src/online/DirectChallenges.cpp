@@ -147,7 +147,7 @@ Task<> DirectChallenges::ChallengeBotAsync(services::PlayerRankingEntry target) 
         co_await use_.scheduler.Delay(use_.random.Range(ShortestBotAnswerSeconds, LongestBotAnswerSeconds));
 
         // A player who has begun another match meanwhile must not lose it to this one.
-        if (!operation.IsCurrent() || !use_.game.IsMenuShown())
+        if (!operation.IsCurrent() || !use_.game.IsMenuShown() || use_.localMatchSetup.IsOpen())
             co_return;
         use_.fallback.PrepareDirectBotChallenge(answer);
         use_.state.status =

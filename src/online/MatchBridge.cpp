@@ -105,7 +105,10 @@ void MatchBridge::StartQuickMatchBotFallback() {
 MatchActionResult MatchBridge::ExecuteRemoteOnlineAction(MatchAction action) {
     if (!IsOnlineMatch())
         return MatchActionResult::Rejected("The host is not running an online match.");
+    if (action.Type == (Options().arenaOn ? MatchActionType::StrategicAttack : MatchActionType::BeginArenaCombat))
+        return MatchActionResult::Rejected("This kind of combat was not agreed.");
     action.Player = Player::P2;
+    action.ResolveRoundSpecials = true;
     const MatchActionResult result = match_.gateway.ExecuteAsHost(action);
     if (!result.Success)
         return result;

@@ -1,6 +1,7 @@
 #include "online/PeerMessages.h"
 
 #include "core/Json.h"
+#include "protocol/Relay.h"
 #include "core/Math.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ const std::array<MessageKind, std::variant_size_v<PeerMessage>> MessageKinds{{
     {"Zentara.Pause.v1", Guest, InMatch, "[ONLINE] Pause message failed: "},
     {"Zentara.ArenaInput.v1", Either, InMatch, "[ONLINE] Arena input send failed: "},
     {"Zentara.ArenaState.v1", Host, InMatch, "[ONLINE] Arena state send failed: "},
-    {"Zentara.Forfeit.v1", Either, InMatch, "[ONLINE] Forfeit notice failed: "},
+    {protocol::ForfeitMessage, Either, InMatch, "[ONLINE] Forfeit notice failed: "},
 }};
 
 namespace {

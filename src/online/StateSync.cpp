@@ -82,7 +82,9 @@ void StateSync::ReceiveState(const OnlineStateEnvelope& envelope) {
 
     if (OpensDuel(envelope))
         duelOpening_ = envelope;
-    game_.ShowHostState(envelope.InitialSnapshot ? std::nullopt : envelope.Result);
+    NoteChoice(envelope);
+    const bool hasResult = envelope.Result && !envelope.InitialSnapshot;
+    game_.ShowHostState(hasResult ? envelope.Result : ChoiceOpenAt(envelope.HostHash));
     if (game_.IsMatchOver())
         game_.ConcludeAsGuest();
     if (isVerified && movedUnitId)
@@ -109,6 +111,7 @@ void StateSync::PublishAuthoritativeResult(MatchActionResult& result) {
     envelope.Result = result;
     if (OpensDuel(envelope))
         duelOpening_ = envelope;
+    NoteChoice(envelope);
     Send(std::move(envelope));
 }
 
@@ -135,12 +138,15 @@ void StateSync::Resynchronize() {
         return;
     if (game_.IsDuelRunning() && duelOpening_)
         Send(*duelOpening_);
+    else if (auto choice = ChoiceOpenAt(MatchStateHasher::Compute(game_.Model())))
+        return PublishAuthoritativeResult(*choice);
     PublishState();
 }
 
 void StateSync::Reset() {
     stateIsHeld_ = false;
     duelOpening_.reset();
+    latestChoice_.reset();
 }
 
 OnlineStateEnvelope StateSync::CaptureEnvelope() {
@@ -170,6 +176,16 @@ void StateSync::Send(OnlineStateEnvelope envelope) {
 // After a reconnection the host repeats the opening of a running duel, in case it was lost.
 bool StateSync::IsNewsOfRunningDuel(const OnlineStateEnvelope& envelope) const {
     return game_.IsDuelRunning() && duelOpening_ && OpensDuel(envelope) && envelope.HostHash == duelOpening_->HostHash;
+}
+
+void StateSync::NoteChoice(const OnlineStateEnvelope& envelope) {
+    if (envelope.Result && (envelope.Result->RequiresAircraftDrop || envelope.Result->RequiresTaliaRetreat))
+        latestChoice_ = envelope.Result;
+}
+
+// A choice stays open until the board changes. News of the clock or the pause must not turn it into a second move.
+std::optional<MatchActionResult> StateSync::ChoiceOpenAt(std::string_view hash) const {
+    return latestChoice_ && latestChoice_->StateHash == hash ? latestChoice_ : std::nullopt;
 }
 
 /// Gives the unit that is to confirm its move, if the state answers one.

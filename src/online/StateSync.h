@@ -46,6 +46,8 @@ private:
     OnlineStateEnvelope CaptureEnvelope();
     void Send(OnlineStateEnvelope envelope);
     bool IsNewsOfRunningDuel(const OnlineStateEnvelope& envelope) const;
+    void NoteChoice(const OnlineStateEnvelope& envelope);
+    std::optional<rules::MatchActionResult> ChoiceOpenAt(std::string_view hash) const;
     std::optional<int> SettlePendingAction(const OnlineStateEnvelope& envelope);
     bool VerifyRestoredModel(const OnlineStateEnvelope& envelope);
 
@@ -58,6 +60,8 @@ private:
 
     bool stateIsHeld_ = false;
     std::optional<OnlineStateEnvelope> duelOpening_; ///< The state that began the latest duel.
+    /// The result that asked for the latest aircraft drop or retreat.
+    std::optional<rules::MatchActionResult> latestChoice_;
 };
 
 } // namespace zentara::online

@@ -15,9 +15,19 @@ using UnitCount = uint32_t;
 
 constexpr size_t SenderOffset = 1;
 constexpr size_t SenderAndNameLengthBytes = 2;
+constexpr int UnitsPerPiece = 2048;
 
 void AppendBytes(std::string& frame, const void* bytes, size_t count) {
     frame.append(static_cast<const char*>(bytes), count);
+}
+
+void AppendUnits(std::string& frame, std::string_view text) {
+    while (!text.empty()) {
+        const std::string_view piece = text.substr(0, core::ByteOffset(text, UnitsPerPiece));
+        const std::u16string units = core::ToUtf16(piece);
+        AppendBytes(frame, units.data(), units.size() * sizeof(char16_t));
+        text.remove_prefix(piece.size());
+    }
 }
 
 std::optional<std::string> ReadText(std::string_view bytes) {
@@ -48,19 +58,20 @@ Frame ReadFrame(std::string_view bytes) {
     return {static_cast<FrameKind>(bytes.front()), bytes.substr(1)};
 }
 
+// A state is a quarter of a megabyte, so the frame is made at its final size and the text is converted in pieces.
 std::optional<std::string> WriteMessageFrame(std::string_view name, std::string_view text) {
-    const std::u16string units = core::ToUtf16(text);
-    const size_t unitBytes = units.size() * sizeof(char16_t);
-    if (name.size() > std::numeric_limits<uint8_t>::max() || sizeof(UnitCount) + unitBytes > MaximumMessageBytes)
+    const auto count = static_cast<UnitCount>(core::Utf16Length(text));
+    const size_t textBytes = sizeof count + size_t{count} * sizeof(char16_t);
+    if (name.size() > std::numeric_limits<uint8_t>::max() || textBytes > MaximumMessageBytes)
         return std::nullopt;
 
-    const auto count = static_cast<UnitCount>(units.size());
     std::string frame = WriteFrame(FrameKind::Message);
+    frame.reserve(frame.size() + SenderAndNameLengthBytes + name.size() + textBytes);
     frame += static_cast<char>(HostClientId);
     frame += static_cast<char>(name.size());
     frame += name;
     AppendBytes(frame, &count, sizeof count);
-    AppendBytes(frame, units.data(), unitBytes);
+    AppendUnits(frame, text);
     return frame;
 }
 
@@ -71,19 +82,24 @@ bool StampSender(std::string& frame, ClientId sender) {
     return true;
 }
 
-std::optional<PeerMessage> ReadPeerMessage(std::string_view body) {
+std::optional<std::string_view> ReadMessageName(std::string_view body) {
     if (body.size() < SenderAndNameLengthBytes)
         return std::nullopt;
-    const ClientId sender = static_cast<uint8_t>(body[0]);
     const size_t nameLength = static_cast<uint8_t>(body[1]);
     body.remove_prefix(SenderAndNameLengthBytes);
     if (body.size() < nameLength)
         return std::nullopt;
+    return body.substr(0, nameLength);
+}
 
-    std::optional<std::string> text = ReadText(body.substr(nameLength));
+std::optional<PeerMessage> ReadPeerMessage(std::string_view body) {
+    const std::optional<std::string_view> name = ReadMessageName(body);
+    if (!name)
+        return std::nullopt;
+    std::optional<std::string> text = ReadText(body.substr(SenderAndNameLengthBytes + name->size()));
     if (!text)
         return std::nullopt;
-    return PeerMessage{sender, std::string(body.substr(0, nameLength)), std::move(*text)};
+    return PeerMessage{static_cast<uint8_t>(body[0]), std::string(*name), std::move(*text)};
 }
 
 } // namespace zentara::protocol

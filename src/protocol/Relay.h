@@ -14,6 +14,8 @@ namespace zentara::protocol {
 
 inline constexpr std::string_view RelayPath = "/v1/relay";
 inline constexpr std::string_view QuickMatchQueue = "Zentara-QuickMatch";
+/// The one peer message that the relay understands: its sender gives up the match.
+inline constexpr std::string_view ForfeitMessage = "Zentara.Forfeit.v1";
 
 /// The text of a peer message, encoded.
 inline constexpr size_t MaximumMessageBytes = 2'097'152;
@@ -93,6 +95,8 @@ struct PeerMessage {
 std::optional<std::string> WriteMessageFrame(std::string_view name, std::string_view text);
 /// Overwrites the sender in a whole frame; false if it is too short to have one.
 bool StampSender(std::string& frame, ClientId sender);
+/// Without reading the text; none if the body is too short for it.
+std::optional<std::string_view> ReadMessageName(std::string_view body);
 /// None unless the lengths account for exactly the frame's body.
 std::optional<PeerMessage> ReadPeerMessage(std::string_view body);
 

@@ -104,6 +104,8 @@ TEST_F(HostilePeer, AGuestCannotChangeTheBoardOutOfTurnOrForTheOtherSide) {
     EXPECT_EQ(ann.Hash(), hash);
 
     world.Pass(61, 1);
+    Send(Action(MatchActionType::StrategicAttack, Player::P2, {4, 3}, {3, 3}));
+    EXPECT_EQ(ann.Hash(), hash) << "she dodged the duel";
     Send(Action(MatchActionType::BeginArenaCombat, Player::P2, {4, 3}, {3, 3}));
     hash = ann.Hash();
     Send(Action(MatchActionType::MoveUnit, Player::P2, {4, 3}, {5, 3}));
@@ -129,6 +131,18 @@ TEST_F(HostilePeer, ForgedResultsAndClaimsEarnNoPoints) {
         world.Pass(50, 1);
     }
     EXPECT_FALSE(world.server.Await(eve.services.ranking.GetMyRankingAsync()));
+}
+
+TEST_F(HostilePeer, AForfeitNoticeLosesTheMatchEvenIfItIsNeverSubmitted) {
+    StartWithEveAsGuest();
+    const MatchIdentity match = ann.Jobs().session.Identity();
+    Send(ForfeitSignal());
+    world.Pass(50, 1);
+    EXPECT_EQ(ann.State().status, "The opponent forfeited. The win and points were awarded.");
+
+    const auto claim = eve.services.matchResultBackend.SubmitDisconnectWinAsync(match.matchId, match.player1Id,
+                                                                                match.player2Id, ann.PlayerId());
+    EXPECT_FALSE(world.server.Await(claim).Processed);
 }
 
 TEST_F(HostilePeer, AHostsNonsenseCrashesNothingAndIsNoticed) {

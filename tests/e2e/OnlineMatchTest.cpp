@@ -160,10 +160,41 @@ TEST_F(OnlineMatch, EachSideChoosesOnlyItsOwnAircraftDrop) {
     EXPECT_EQ(ann.State().interaction.target.kind, match::TargetKind::None);
 
     world.Move(bob, {6, 5}, {5, 5});
+    world.Click(ann, "REQUEST PAUSE");
+    world.Click(bob, "DECLINE");
     bob.ClickCell({4, 5});
     world.Settle();
     EXPECT_TRUE(ann.Model().HoldsUnitOf({4, 5}, Player::P2));
     EXPECT_EQ(bob.Model().Turn(), Player::P1);
+}
+
+TEST_F(OnlineMatch, TheGuestsTaliaChoosesHerRetreatAfterADuelAlsoIfTheNewsWasLost) {
+    world.StartPrivateMatch(ann, bob);
+    for (const bool isLost : {false, true}) {
+        world.Stage(ann, [&] {
+            ann.Place(AnnsMech, Player::P1, UnitType::Mech);
+            const UnitPtr talia = ann.Place(BobsMech, Player::P2, UnitType::Soldier);
+            talia->ApplyOfficer(OfficerCatalog::Create(OfficerCatalog::TaliaRourke));
+            talia->TaliaHiddenUntilRound = 9;
+            talia->TaliaHiddenAttackAvailable = true;
+            ann.Model().PassTurn();
+        });
+        world.Move(bob, BobsMech, AnnsMech);
+        world.Pass(DuelCountdown, 0.25);
+        if (isLost) {
+            bob.Transport().CutLink();
+            ann.Game().Parts().arena.ReceiveOnlineArenaInput(Player::P2, {.Retreat = true});
+            CutFor(bob, 2);
+        } else {
+            Retreat(bob);
+            world.Pass(1);
+        }
+        ASSERT_EQ(bob.State().interaction.target.kind, match::TargetKind::TaliaRetreat) << isLost;
+        bob.ClickCell({5, 4});
+        world.Settle();
+        EXPECT_TRUE(ann.Model().HoldsUnitOf({5, 4}, Player::P2));
+        EXPECT_EQ(bob.Model().Turn(), Player::P1);
+    }
 }
 
 TEST_F(OnlineMatch, TheHostsObjectiveVictoryReachesTheGuest) {

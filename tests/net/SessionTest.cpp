@@ -301,6 +301,12 @@ TEST_F(SessionTest, AReaderThatFallsFarBehindIsDropped) {
 TEST(PeerMessageTest, TheTextTravelsAsCountedLittleEndianUnits) {
     using namespace std::string_literals;
     EXPECT_EQ(protocol::WriteMessageFrame("N", "a€🎲"), "M\0\1N\4\0\0\0a\0\xAC\x20\x3C\xD8\xB2\xDF"s);
+
+    std::string longText = "a";
+    for (int pair = 0; pair < 5000; ++pair)
+        longText += "🎲";
+    const std::string longFrame = *protocol::WriteMessageFrame("N", longText);
+    EXPECT_EQ(protocol::ReadPeerMessage(protocol::ReadFrame(longFrame).body).value().text, longText);
     EXPECT_EQ(protocol::ReadPeerMessage("\1\1N\1\0\0\0\x3C\xD8"s).value().text, "\uFFFD");
     EXPECT_FALSE(protocol::ReadPeerMessage("\1\1N\1\0\0\x80x\0"s));
 }

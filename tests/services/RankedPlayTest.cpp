@@ -134,6 +134,30 @@ TEST_F(RankedPlayTest, ADisconnectWinGoesToWhoeverStayedForFortyFiveSeconds) {
     EXPECT_EQ(BothPoints(), AnnHasWon);
 }
 
+TEST_F(RankedPlayTest, AForfeitNoticeCountsEvenBeforeTheStartIsConfirmed) {
+    pair = support::MeetInQueue(server, ann, bob);
+    pair.guest->Link().Send(protocol::ForfeitMessage, "{}");
+    server.Settle();
+    EXPECT_EQ(BothPoints(), AnnHasWon);
+    Confirm(ann);
+    EXPECT_TRUE(ClaimAgainst(ann, bob).Processed);
+    EXPECT_TRUE(Forfeit(bob).Processed);
+    EXPECT_EQ(BothPoints(), AnnHasWon);
+}
+
+TEST_F(RankedPlayTest, AReturnThatCrossesTheClaimComesTooLate) {
+    for (const double claimDelay : {11, 2}) {
+        StartQuickMatch();
+        Cut(bob);
+        PassSeconds(server, 59);
+        bob.transport.RestoreLink();
+        PassSeconds(server, 1 + claimDelay);
+        ASSERT_TRUE(pair.host->Link().IsPeerConnected());
+        EXPECT_FALSE(ClaimAgainst(bob, ann).Processed);
+        EXPECT_EQ(ClaimAgainst(ann, bob).Processed, claimDelay == 2);
+    }
+}
+
 TEST_F(RankedPlayTest, TimeAwayFromTheRelayDoesNotCountTowardsADisconnectWin) {
     StartQuickMatch();
     Cut(ann);

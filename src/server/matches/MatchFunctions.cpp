@@ -12,9 +12,6 @@ namespace {
 namespace Status = protocol::RankedStatus;
 using protocol::ZentaraMatchResultResponse;
 
-/// Less than the minute that the game waits, which may have begun before the relay noticed.
-constexpr double DisconnectWinSeconds = 45;
-
 /// Whether the call names exactly these two players, and one of them made it.
 bool IsCallOf(const Call& call, const std::string& player1Id, const std::string& player2Id) {
     return call.Text("player1Id") == player1Id && call.Text("player2Id") == player2Id && !player2Id.empty() &&
@@ -34,13 +31,17 @@ MatchKind KindOf(Database& db, const MatchSession& session) {
     return IsAcceptedChallenge(db, session.id, session.guestId) ? MatchKind::Challenge : MatchKind::Private;
 }
 
+Match StartMatchOf(Context& context, const MatchSession& session) {
+    return StartMatch(context, session.id, KindOf(context.db, session), session.hostId, session.guestId);
+}
+
 std::optional<Match> FindOrStartCallersMatch(Call& call) {
     if (std::optional<Match> match = FindCallersMatch(call))
         return match;
     const std::optional<MatchSession> session = FindSession(call.db, call.Text("matchId"));
     if (!session || !IsCallOf(call, session->hostId, session->guestId))
         return std::nullopt;
-    return StartMatch(call, session->id, KindOf(call.db, *session), session->hostId, session->guestId);
+    return StartMatchOf(call, *session);
 }
 
 bool HasConfirmed(Database& db, const Match& match, std::string_view playerId) {
@@ -69,7 +70,7 @@ bool HasOpponentDeserted(Call& call, const Match& match) {
         return false;
     const Rooms& rooms = call.Memory<Rooms>();
     const auto room = rooms.find(match.id);
-    return room != rooms.end() && room->second.SecondsAlone(call.caller.id, call.now) >= DisconnectWinSeconds;
+    return room != rooms.end() && room->second.WasLeftAlone(call.caller.id, call.now);
 }
 
 ZentaraMatchResultResponse WithStatus(const Call& call, std::string_view status) {
@@ -146,6 +147,17 @@ Answer SubmitMatchResult(Call& call) {
     else
         SettleWithoutWinner(call.db, *match);
     return Verdict(call, *match, winnerId);
+}
+
+void NoteForfeitNotice(Context& context, std::string_view sessionId, std::string_view playerId) {
+    const std::optional<MatchSession> session = FindSession(context.db, sessionId);
+    if (!session || session->guestId.empty())
+        return;
+    // The notice may overtake both confirmations of the start.
+    std::optional<Match> match = FindMatch(context.db, sessionId);
+    if (!match)
+        match = StartMatchOf(context, *session);
+    SettleWithWinner(context, *match, match->OpponentOf(playerId));
 }
 
 } // namespace zentara::server

@@ -11,4 +11,7 @@ Answer SubmitForfeit(Call& call);
 Answer SubmitDisconnectWin(Call& call);
 Answer SubmitMatchResult(Call& call);
 
+/// The relay has seen a player's forfeit notice. The opponent leaves on that word alone, so it counts as the forfeit.
+void NoteForfeitNotice(Context& context, std::string_view sessionId, std::string_view playerId);
+
 } // namespace zentara::server

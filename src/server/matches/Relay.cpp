@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "server/Call.h"
 #include "server/http/Http.h"
+#include "server/matches/MatchFunctions.h"
 #include "server/matches/MatchSessions.h"
 #include "server/signin/SessionTokens.h"
 
@@ -102,8 +103,18 @@ void Relay::Handle(Client& client, std::string message) {
 
 void Relay::Forward(const Client& sender, std::string frame) {
     WebSocket* const receiver = sender.room ? sender.room->SocketOf(protocol::OtherClient(sender.seat)) : nullptr;
-    if (receiver && protocol::StampSender(frame, sender.seat))
-        receiver->Send(std::move(frame));
+    if (!receiver || !protocol::StampSender(frame, sender.seat))
+        return;
+    if (protocol::ReadMessageName(protocol::ReadFrame(frame).body) == protocol::ForfeitMessage)
+        NoteForfeit(sender);
+    receiver->Send(std::move(frame));
+}
+
+void Relay::NoteForfeit(const Client& sender) {
+    Transaction transaction(database_);
+    Context context(database_, now_(), memory_);
+    NoteForfeitNotice(context, sender.room->Id(), sender.playerId);
+    transaction.Commit();
 }
 
 // Each way in writes at most one row, and that before it changes anything in memory: no transaction is needed.

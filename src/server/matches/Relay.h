@@ -45,6 +45,7 @@ private:
     void Handle(Client& client, std::string message);
     void Forward(const Client& sender, std::string frame);
 
+    void NoteForfeit(const Client& sender);
     void Admit(Client& client, protocol::Frame frame);
     void Join(Context& context, Client& client, const std::string& code);
     void Matchmake(Context& context, Client& client, const Player& player, const std::string& queue);

@@ -36,6 +36,8 @@ void Room::AddSeat(Database& db, const std::string& playerId, bool hasLeft, UtcT
 }
 
 void Room::Connect(ClientId seat, WebSocket& socket, UtcTime now) {
+    if (const ClientId other = protocol::OtherClient(seat); IsLeftAlone(other, now))
+        seats_[other].leftAloneUntil = now;
     SetSocket(seat, &socket, now);
 }
 
@@ -48,17 +50,23 @@ void Room::Leave(ClientId seat, UtcTime now) {
     Disconnect(seat, now);
 }
 
-double Room::SecondsAlone(std::string_view playerId, UtcTime now) const {
+bool Room::WasLeftAlone(std::string_view playerId, UtcTime now) const {
     const std::optional<ClientId> seat = SeatOf(playerId);
-    if (!IsFull() || !seat || !SocketOf(*seat) || SocketOf(protocol::OtherClient(*seat)))
-        return 0;
-    return now.SecondsSince(std::max(seats_.front().since, seats_.back().since));
+    if (!seat)
+        return false;
+    const std::optional<UtcTime> until = seats_[*seat].leftAloneUntil;
+    return IsLeftAlone(*seat, now) || (until && now.SecondsSince(*until) <= ClaimUnderWaySeconds);
 }
 
 bool Room::IsOver(UtcTime now) const {
     return std::all_of(seats_.begin(), seats_.end(), [now](const Seat& seat) {
         return seat.player.HasLeft || (!seat.socket && now.SecondsSince(seat.since) >= HoldSeconds);
     });
+}
+
+bool Room::IsLeftAlone(ClientId seat, UtcTime now) const {
+    return IsFull() && SocketOf(seat) && !SocketOf(protocol::OtherClient(seat)) &&
+           now.SecondsSince(std::max(seats_.front().since, seats_.back().since)) >= DesertionSeconds;
 }
 
 void Room::SetSocket(ClientId seat, WebSocket* socket, UtcTime now) {

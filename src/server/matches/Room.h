@@ -16,6 +16,10 @@ class Room {
 public:
     /// How long the seats are held while nobody is connected; longer than the players wait for each other.
     static constexpr double HoldSeconds = 120;
+    /// Less than the minute that the game waits, which may have begun before the relay noticed.
+    static constexpr double DesertionSeconds = 45;
+    /// A game whose wait is over leaves even if the other comes back while its claim is on the way.
+    static constexpr double ClaimUnderWaySeconds = 10;
 
     /// With nobody connected.
     Room(Database& db, const MatchSession& session, UtcTime now);
@@ -34,8 +38,9 @@ public:
     void Disconnect(protocol::ClientId seat, UtcTime now);
     void Leave(protocol::ClientId seat, UtcTime now);
 
-    /// For how long the player has been connected, without a break, while the other was not.
-    double SecondsAlone(std::string_view playerId, UtcTime now) const;
+    /// The player has been connected for DesertionSeconds, without a break, while the other was not: up to now, or up
+    /// to a return that is at most ClaimUnderWaySeconds old.
+    bool WasLeftAlone(std::string_view playerId, UtcTime now) const;
     /// Nobody is connected, and nobody may come back.
     bool IsOver(UtcTime now) const;
 
@@ -45,8 +50,11 @@ private:
         WebSocket* socket = nullptr;
         /// When the player last came or went.
         UtcTime since;
+        /// When the other last came back from having left this player alone.
+        std::optional<UtcTime> leftAloneUntil;
     };
 
+    bool IsLeftAlone(protocol::ClientId seat, UtcTime now) const;
     void SetSocket(protocol::ClientId seat, WebSocket* socket, UtcTime now);
 
     std::string id_;
