@@ -18,26 +18,30 @@ void StartLargestMatch(support::HeadlessMatch& match) {
     match->starter.StartMatch();
 }
 
-std::string WriteState(rules::ZentarisModel& model) {
+/// `text` is kept from one state to the next, as a PeerChannel keeps it.
+std::string WriteState(rules::ZentarisModel& model, std::string& text) {
     OnlineStateEnvelope envelope{.Snapshot = model.CaptureState()};
     envelope.HostHash = rules::MatchStateHasher::Compute(*envelope.Snapshot);
     const PeerMessage message = std::move(envelope);
-    return protocol::WriteMessageFrame(KindOf(message).name, Encode(message)).value();
+    text = Encode(message, std::move(text));
+    return protocol::WriteMessageFrame(KindOf(message).name, text).value();
 }
 
 void PublishOnlineState(benchmark::State& state) {
     support::HeadlessMatch host;
     StartLargestMatch(host);
+    std::string text;
     for ([[maybe_unused]] auto _ : state)
-        benchmark::DoNotOptimize(WriteState(host.Model()));
-    state.counters["bytes"] = static_cast<double>(WriteState(host.Model()).size());
+        benchmark::DoNotOptimize(WriteState(host.Model(), text));
+    state.counters["bytes"] = static_cast<double>(WriteState(host.Model(), text).size());
 }
 BENCHMARK(PublishOnlineState)->Unit(benchmark::kMillisecond);
 
 void ApplyOnlineState(benchmark::State& state) {
     support::HeadlessMatch host;
     StartLargestMatch(host);
-    const std::string frame = WriteState(host.Model());
+    std::string text;
+    const std::string frame = WriteState(host.Model(), text);
     rules::ZentarisModel guest;
     for ([[maybe_unused]] auto _ : state) {
         const auto received = protocol::ReadPeerMessage(protocol::ReadFrame(frame).body).value();

@@ -71,6 +71,8 @@ enum class JsonStyle { Compact, Indented };
 class JsonWriter {
 public:
     explicit JsonWriter(JsonStyle style = JsonStyle::Compact) : style_(style) {}
+    /// Compact, into the memory of a text that has served its purpose.
+    explicit JsonWriter(std::string spent) : text_(std::move(spent)), style_(JsonStyle::Compact) { text_.clear(); }
 
     void BeginObject() { Open('{'); }
     void EndObject() { Close('}'); }

@@ -25,11 +25,11 @@ bool PeerChannel::Send(const PeerMessage& message) {
     if (!link_)
         return false;
     const MessageKind& kind = KindOf(message);
-    const std::string text = Encode(message);
+    text_ = Encode(message, std::move(text_));
     if (std::holds_alternative<OnlineStateEnvelope>(message))
-        Log::Info("[ONLINE SNAPSHOT] {:.1f} KB", static_cast<double>(text.size()) / 1024);
+        Log::Info("[ONLINE SNAPSHOT] {:.1f} KB", static_cast<double>(text_.size()) / 1024);
     try {
-        link_->Send(kind.name, text);
+        link_->Send(kind.name, text_);
         return true;
     } catch (const net::SendError& error) {
         Log::Warning("{}{}", kind.sendFailure, error.what());

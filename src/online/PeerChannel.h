@@ -26,6 +26,7 @@ public:
 
 private:
     net::PeerLink* link_ = nullptr;
+    std::string text_; ///< Of the latest message; the next is written into its memory.
 };
 
 } // namespace zentara::online

@@ -1,8 +1,8 @@
 #include "online/PeerMessages.h"
 
 #include "core/Json.h"
-#include "protocol/Relay.h"
 #include "core/Math.h"
+#include "protocol/Relay.h"
 
 #include <algorithm>
 
@@ -96,15 +96,17 @@ constexpr auto DecodersOf(std::type_identity<std::variant<Records...>>) {
 
 } // namespace
 
-std::string Encode(const PeerMessage& message) {
-    return std::visit(
-        []<class Record>(const Record& record) -> std::string {
+std::string Encode(const PeerMessage& message, std::string spent) {
+    core::JsonWriter writer(std::move(spent));
+    std::visit(
+        [&writer]<class Record>(const Record& record) {
             if constexpr (std::is_empty_v<Record>)
-                return "{}";
+                writer.Raw("{}");
             else
-                return core::ToJson(record);
+                core::WriteJson(writer, record);
         },
         message);
+    return writer.Take();
 }
 
 std::optional<PeerMessage> Decode(std::string_view name, std::string_view text) {

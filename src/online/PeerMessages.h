@@ -65,7 +65,8 @@ inline const MessageKind& KindOf(const PeerMessage& message) {
     return MessageKinds[message.index()];
 }
 
-std::string Encode(const PeerMessage& message);
+/// Handing the previous text back as `spent` saves growing a new one, which for a state costs more than writing it.
+std::string Encode(const PeerMessage& message, std::string spent = {});
 
 /// None for an unknown name, bad JSON, a number that is not finite, an unknown enumerator or a state without a board.
 std::optional<PeerMessage> Decode(std::string_view name, std::string_view text);
