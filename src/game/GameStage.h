@@ -14,7 +14,6 @@ public:
 
     bool IsBoardShown() const override { return navigation_.IsShowing(ui::ScreenMode::Board); }
     void ShowBoard() override { navigation_.Show(ui::ScreenMode::Board); }
-    void ShowVictoryScreen() override { navigation_.Show(ui::ScreenMode::Victory); }
     void ReleaseBoardPointer() override { releaseBoardPointer(); }
 
     void ShowNewBoard(match::BoardView view) override {
@@ -23,12 +22,19 @@ public:
         ShowBoard();
     }
 
+    /// An online match can end while the player is asked whether to give it up.
+    void ShowVictoryScreen() override {
+        closeConfirmation();
+        navigation_.Show(ui::ScreenMode::Victory);
+    }
+
     void ShowMenu() override {
         closeDialogs();
         navigation_.Show(ui::ScreenMode::Menu);
     }
 
     std::function<void()> closeDialogs;
+    std::function<void()> closeConfirmation;
     std::function<void(match::BoardView)> resetBoardView;
     std::function<void()> releaseBoardPointer;
 

@@ -44,6 +44,7 @@ void GameParts::WireBoard() {
         matchSetup.Close();
         campaign.Close();
     };
+    stage.closeConfirmation = [this] { confirmation.Close(); };
     stage.resetBoardView = [this](match::BoardView view) { boardScreen.ResetView(view); };
     stage.releaseBoardPointer = [this] { boardScreen.ReleaseBoardPointer(); };
 

@@ -302,6 +302,7 @@ TEST_F(OnlineMatch, WhoStaysThroughTheGraceWinsThePoints) {
     bob.Press(Key::Escape);
     world.Pass(4);
     EXPECT_TRUE(bob.IsOn(ScreenMode::Victory));
+    EXPECT_FALSE(bob.Shows("Forfeit match?"));
     EXPECT_EQ(bob.State().status, "The opponent did not return. The win and points were awarded.");
     EXPECT_TRUE(core::Contains(ann.State().status, "being verified by the server"));
     EXPECT_GT(Points(bob), 1000);
