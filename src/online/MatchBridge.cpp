@@ -109,7 +109,7 @@ MatchActionResult MatchBridge::ExecuteRemoteOnlineAction(MatchAction action) {
         return MatchActionResult::Rejected("This kind of combat was not agreed.");
     action.Player = Player::P2;
     action.ResolveRoundSpecials = true;
-    const MatchActionResult result = match_.gateway.ExecuteAsHost(action);
+    MatchActionResult result = match_.gateway.ExecuteAsHost(action);
     if (!result.Success)
         return result;
 
@@ -130,7 +130,7 @@ void MatchBridge::StartPublishedOnlineArena(const MatchActionResult& result) {
 
 MatchActionResult MatchBridge::HandleOnlineTurnTimeout() {
     const Player side = Model().Turn();
-    const MatchActionResult result =
+    MatchActionResult result =
         match_.gateway.ExecuteAsHost(EndTurnAction(Model(), MissionObjectiveCount(Model(), side) <= 0));
     if (!result.Success)
         return result;
