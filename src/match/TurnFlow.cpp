@@ -52,12 +52,13 @@ void TurnFlow::FinishTurn() {
     if (CheckObjectives())
         return;
 
-    gateway_.EndTurn();
+    const bool turnEnded = gateway_.EndTurn().Success;
     SkipFrozenSide();
     CollectOfficerNews();
     if (AdvanceMissions())
         return;
-    if (MustPass())
+    // A refused end leaves the same side to move, which would be passed again and again.
+    if (turnEnded && MustPass())
         return FinishTurn();
 
     if (state_.model.GameOver())

@@ -166,6 +166,13 @@ TEST_F(MatchTest, TwoStrandedPlayersDoNotPassForEver) {
     EXPECT_EQ(Model().Round(), 2);
 }
 
+TEST_F(MatchTest, AStrandedSideWhoseEndOfTurnIsRefusedIsNotPassedAgain) {
+    Model().Board(11, 2)->NyxFrozenUntilRound = 1'000'000;
+    State().online.onlineMatch = true; // with no link to the other side, every action is refused
+    game->turns.FinishTurn();
+    EXPECT_EQ(Model().Turn(), Player::P1);
+}
+
 TEST_F(MatchTest, AnAirStrikeWithoutATargetLeavesMarcusFreeToMove) {
     const UnitPtr marcus = PutOfficer(Officers::MarcusRhen, {6, 6});
     while (!IsMarcusAirStrikeReady(Model(), marcus) || Model().Turn() != Player::P1)
