@@ -63,6 +63,8 @@ public:
     Rect SafeArea() const override;
 
     void Resize(PixelSize size) { size_ = size; }
+    /// The program ended and is started again on this device.
+    void StartAgain() { ForgetQuitRequest(); }
     void SetSafeArea(Rect area) { safeArea_ = area; }
 
     /// A frame that records its texts but touches no pixel.

@@ -57,6 +57,9 @@ public:
 protected:
     explicit Platform(const core::ResourceFolder& resources);
 
+    /// For a device on which the program is started again.
+    void ForgetQuitRequest() { quitRequested_ = false; }
+
     /// Input, update and drawing; see `Canvas::BeginFrame` for a null renderer.
     void RunFrameOn(Renderer* renderer, Application& application);
 

@@ -1,6 +1,5 @@
 #include "SelfPlayer.h"
 
-#include "Invariants.h"
 #include "rules/MoveSearch.h"
 #include "rules/Movement.h"
 #include "rules/OfficerCatalog.h"
@@ -8,10 +7,13 @@
 #include "rules/Snapshot.h"
 #include "rules/TacticalDrops.h"
 #include "rules/Victory.h"
+#include "support/rules/Invariants.h"
 
 namespace zentara::selfplay {
 
 using namespace rules;
+using support::Breach;
+using support::CheckInvariants;
 
 namespace {
 

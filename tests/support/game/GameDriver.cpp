@@ -27,6 +27,7 @@ GameDriver::~GameDriver() {
 
 void GameDriver::Restart() {
     game_.reset();
+    GetPlatform().StartAgain();
     Start();
 }
 

@@ -45,7 +45,8 @@ public:
     core::Scheduler& GetScheduler() { return scheduler_; }
     core::Path DataFolder() const { return server_.FolderOf(options_.name) / "data"; }
 
-    /// Ends the game without warning, as a crash would, and starts it again on the same files.
+    /// Ends the game without warning, as a crash would, and starts it again on the same files. After `Quit`, it is
+    /// the player who starts it again.
     void Restart();
 
 private:

@@ -68,6 +68,7 @@ Application& Driver::RunningApplication() const {
 }
 
 void Driver::Frame(double seconds) {
+    ++frameCount_;
     clock_.Advance(seconds);
     platform_.RunFrame(RunningApplication());
 }

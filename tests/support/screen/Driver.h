@@ -40,6 +40,8 @@ public:
     void Frames(int count);
     /// Runs 60 frames for each second.
     void Advance(double seconds);
+    /// How many frames have run so far.
+    long FrameCount() const { return frameCount_; }
     /// False when the condition still fails after so many seconds of the clock.
     bool AdvanceUntil(const std::function<bool()>& condition, double maxSeconds = 10);
 
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<platform::Application> ownApplication_;
     platform::Application* application_ = nullptr;
     int earlierExceptions_;
+    long frameCount_ = 0;
 };
 
 } // namespace zentara::support

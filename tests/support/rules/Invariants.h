@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace zentara::selfplay {
+namespace zentara::support {
 
 /// The rules did something they never may.
 class Breach : public std::runtime_error {
@@ -15,4 +15,4 @@ public:
 /// Throws `Breach` unless every unit has one place and its own id, and the match survives being saved.
 void CheckInvariants(rules::ZentarisModel& model);
 
-} // namespace zentara::selfplay
+} // namespace zentara::support

@@ -1,4 +1,4 @@
-#include "Invariants.h"
+#include "support/rules/Invariants.h"
 
 #include "core/Json.h"
 #include "rules/MatchStateHasher.h"
@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-namespace zentara::selfplay {
+namespace zentara::support {
 namespace {
 
 using namespace rules;
@@ -58,4 +58,4 @@ void CheckInvariants(ZentarisModel& model) {
     CheckRoundTrip(model);
 }
 
-} // namespace zentara::selfplay
+} // namespace zentara::support
