@@ -126,6 +126,18 @@ TEST_F(SignInTest, ADeviceKeepsItsPlayerOverRestartAndReinstall) {
     EXPECT_NE(Start("desk", "second").Id(), id);
 }
 
+TEST_F(SignInTest, AnotherPasswordPieceCannotReachTheDeviceAccount) {
+    const std::string id = Start("desk").Id();
+    std::filesystem::remove_all(server.FolderOf("desk") / "data");
+
+    const core::Path folder = server.FolderOf("desk");
+    Services changed(
+        {.server = server.Address(), .device = {folder / "data", folder / "config"}, .devicePasswordPiece = "Qq9?"},
+        server.Transport(), server.Scheduler(), server.Clock());
+    EXPECT_EQ(server.FailureOf(changed.nimbo.EnsureInitializedAsync()).Reason(), FailureReason::Unauthorized);
+    EXPECT_EQ(Start("desk").Id(), id);
+}
+
 TEST_F(SignInTest, ADeletedAccountGivesWayToANewPlayer) {
     TestPlayer& deleted = server.AddPlayer("Ann");
     server.Await(deleted.services.profile.DeleteOwnAccountAsync());
