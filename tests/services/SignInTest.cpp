@@ -2,6 +2,8 @@
 #include "support/backend/TestServer.h"
 #include "support/core/LogCapture.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zentara::services {
@@ -14,6 +16,18 @@ using Names = std::vector<std::string>;
 
 const RemoteCallError Outage(FailureReason::ServiceUnavailable, "Outage");
 const RemoteCallError ProviderOff(FailureReason::Unauthorized, "The Provider Is Not Available");
+
+using Launch = std::function<Task<>()>;
+
+/// A screen that tries again as soon as it hears of a failed start.
+Task<> StartAgainOnFailure(Launch start, Task<>* again) {
+    try {
+        const Task<> first = start();
+        co_await first;
+    } catch (const RemoteCallError&) {
+        *again = start();
+    }
+}
 
 class SignInTest : public testing::Test {
 protected:
@@ -67,6 +81,35 @@ TEST_F(SignInTest, CallersShareOneStartAndAFailedOneIsRepeated) {
     EXPECT_FALSE(nimbo.IsNimboPlayerAccountLinked());
 }
 
+TEST_F(SignInTest, AWaiterOfAFailedStartLeavesTheNextStartAlone) {
+    const std::pair<const char*, Launch (*)(Services&)> starts[] = {
+        {"desk", [](Services& game) -> Launch { return [&game] { return game.nimbo.EnsureInitializedAsync(); }; }},
+        {"laptop", [](Services& game) -> Launch { return [&game] { return game.profile.InitializeAsync(); }; }},
+    };
+    for (const auto& [device, startOf] : starts) {
+        SCOPED_TRACE(device);
+        TestPlayer& player = server.StartGame(device);
+        const Launch start = startOf(player.services);
+        const core::Promise<> answer = player.transport.HoldNext("SignUp");
+        player.transport.RefuseNext("SignUp", Outage);
+
+        Task<> again;
+        const Task<> eager = StartAgainOnFailure(start, &again);
+        const Task<> patient = start();
+        answer.Resolve();
+        server.RunUntil([&] { return static_cast<bool>(again); });
+        EXPECT_TRUE(patient.HasFailed());
+
+        server.Await(start());
+        server.Await(again);
+        const auto calls = [&](const char* function) {
+            return std::count(player.transport.functions.begin(), player.transport.functions.end(), function);
+        };
+        EXPECT_EQ(calls("SignUp"), 2);
+        EXPECT_LE(calls("GetPlayerProfile"), 1);
+    }
+}
+
 TEST_F(SignInTest, ADeviceKeepsItsPlayerOverRestartAndReinstall) {
     const std::string id = Start("desk").Id();
 
@@ -81,6 +124,18 @@ TEST_F(SignInTest, ADeviceKeepsItsPlayerOverRestartAndReinstall) {
 
     EXPECT_NE(Start("laptop").Id(), id);
     EXPECT_NE(Start("desk", "second").Id(), id);
+}
+
+TEST_F(SignInTest, AnotherPasswordPieceCannotReachTheDeviceAccount) {
+    const std::string id = Start("desk").Id();
+    std::filesystem::remove_all(server.FolderOf("desk") / "data");
+
+    const core::Path folder = server.FolderOf("desk");
+    Services changed(
+        {.server = server.Address(), .device = {folder / "data", folder / "config"}, .devicePasswordPiece = "Qq9?"},
+        server.Transport(), server.Scheduler(), server.Clock());
+    EXPECT_EQ(server.FailureOf(changed.nimbo.EnsureInitializedAsync()).Reason(), FailureReason::Unauthorized);
+    EXPECT_EQ(Start("desk").Id(), id);
 }
 
 TEST_F(SignInTest, ADeletedAccountGivesWayToANewPlayer) {
