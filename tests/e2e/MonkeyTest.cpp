@@ -14,7 +14,7 @@ constexpr long FramesOnline = 2500;
 class Monkey : public testing::TestWithParam<MonkeyGame> {};
 
 TEST_P(Monkey, BreaksNothingAlone) {
-    EXPECT_EQ(support::PlayAlone(GetParam(), FramesAlone), "");
+    EXPECT_EQ(support::PlayAlone(GetParam(), FramesAlone).failure, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, Monkey,
@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Games, Monkey,
                                          MonkeyGame{.seed = 4, .touch = true, .administrator = true}));
 
 TEST(Monkeys, BreakNothingOnline) {
-    EXPECT_EQ(support::PlayOnline(1, FramesOnline), "");
+    EXPECT_EQ(support::PlayOnline(1, FramesOnline).failure, "");
 }
 
 } // namespace

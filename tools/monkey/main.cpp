@@ -26,10 +26,14 @@ MonkeyGame StartFor(std::uint64_t seed) {
 }
 
 int Play(const Options& options) {
-    const std::string failure =
+    const MonkeyRun run =
         options.online ? PlayOnline(options.seed, options.frames) : PlayAlone(StartFor(options.seed), options.frames);
-    if (!failure.empty()) {
-        fmt::print(stderr, "Seed {}: {}\n", options.seed, failure);
+    std::string screens;
+    for (const auto& [screen, acts] : run.actsOn)
+        screens += fmt::format(" {}:{}", static_cast<int>(screen), acts);
+    fmt::print("Seed {}: acts on each screen{}\n", options.seed, screens);
+    if (!run.failure.empty()) {
+        fmt::print(stderr, "Seed {}: {}\n", options.seed, run.failure);
         return 1;
     }
     fmt::print("Seed {}: {} frames {}, nothing broke\n", options.seed, options.frames,

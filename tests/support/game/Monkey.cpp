@@ -258,7 +258,7 @@ void Monkey::Note(std::string act) {
         lastActs_.pop_front();
 }
 
-std::string PlayAlone(const MonkeyGame& setting, long frames) {
+MonkeyRun PlayAlone(const MonkeyGame& setting, long frames) {
     using Account = GameDriverOptions::Account;
     BoardDriver game({.language = setting.language,
                       .name = "Monkey",
@@ -269,19 +269,20 @@ std::string PlayAlone(const MonkeyGame& setting, long frames) {
         game.BecomeTouchDevice();
     Monkey monkey(setting.seed);
     core::Random fate(setting.seed + 1);
-    while (game.FrameCount() < frames) {
+    MonkeyRun run;
+    while (game.FrameCount() < frames && run.failure.empty()) {
+        ++run.actsOn[game.CurrentScreen()];
         if (monkey.WantsToJump())
             game.Frame(monkey.JumpSeconds());
         else
             monkey.Act(game);
-        if (std::string failure = Check(game, monkey, "The monkey"); !failure.empty())
-            return failure;
+        run.failure = Check(game, monkey, "The monkey");
         Survive(game, fate);
     }
-    return {};
+    return run;
 }
 
-std::string PlayOnline(std::uint64_t seed, long frames) {
+MonkeyRun PlayOnline(std::uint64_t seed, long frames) {
     OnlineWorld world;
     OnlineGame& host = world.AddGame({.name = "Ann", .seed = seed}, {"arena", "pvp"});
     OnlineGame& guest = world.AddGame({.name = "Bob", .seed = seed + 1}, {"arena", "pvp"});
@@ -295,21 +296,23 @@ std::string PlayOnline(std::uint64_t seed, long frames) {
     std::array<Side, 2> sides{Side{host, Monkey(seed), "The host's monkey"},
                               Side{guest, Monkey(seed + 1), "The guest's monkey"}};
     core::Random fate(seed + 2);
-    while (host.FrameCount() < frames) {
+    MonkeyRun run;
+    while (host.FrameCount() < frames && run.failure.empty()) {
         for (Side& side : sides) {
+            ++run.actsOn[side.game.CurrentScreen()];
             if (side.monkey.WantsToJump())
                 world.Pass(side.monkey.JumpSeconds());
             else
                 side.monkey.Act(side.game);
             world.Settle();
             for (Side& any : sides) {
-                if (std::string failure = Check(any.game, any.monkey, any.name); !failure.empty())
-                    return failure;
+                if (run.failure.empty())
+                    run.failure = Check(any.game, any.monkey, any.name);
             }
             Survive(side.game, fate);
         }
     }
-    return {};
+    return run;
 }
 
 } // namespace zentara::support

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <string>
 
 namespace zentara::support {
@@ -66,11 +67,18 @@ struct MonkeyGame {
     bool administrator = false;
 };
 
+struct MonkeyRun {
+    /// Empty when nothing went wrong.
+    std::string failure;
+    /// Where the monkeys spent their time.
+    std::map<ui::ScreenMode, long> actsOn;
+};
+
 /// A monkey on a game of its own, against the real server. When it quits the game, the game is started again on
-/// the same files, and now and then it is killed and started again. Empty when nothing went wrong, else what did.
-std::string PlayAlone(const MonkeyGame& setting, long frames);
+/// the same files, and now and then it is killed and started again.
+MonkeyRun PlayAlone(const MonkeyGame& setting, long frames);
 
 /// Two monkeys on the two sides of a private online match, for about so many frames each.
-std::string PlayOnline(std::uint64_t seed, long frames);
+MonkeyRun PlayOnline(std::uint64_t seed, long frames);
 
 } // namespace zentara::support
