@@ -8,8 +8,8 @@ namespace {
 using support::MonkeyGame;
 
 // Short runs; zentara-monkey plays for as long as it is asked to.
-constexpr long FramesAlone = 4000;
-constexpr long FramesOnline = 2500;
+constexpr long FramesAlone = 20000;
+constexpr long FramesOnline = 10000;
 
 class Monkey : public testing::TestWithParam<MonkeyGame> {};
 
