@@ -23,6 +23,23 @@ set_up_and_choose_difficulty() {
     choose_difficulty
 }
 
+# The first mission as a new player begins it: the prologue, both rosters, the chapter, the dossier and the briefing.
+open_first_mission() {
+    click 1010 359 # STORY MODE
+    click 780 627  # CONFIRM
+    click 640 627  # CONTINUE to the Didurizi
+    click 640 627  # CONTINUE to the menu
+    click 1010 414 # CHAPTER 1
+    click 640 214  # Buying Time
+    click 780 627  # CONTINUE after the dossier
+    click 780 627  # START MISSION
+}
+
+move_the_tank() {
+    click 440 434
+    click 368 434
+}
+
 move_there_and_back() {
     move_a_soldier
     click 250 238
@@ -32,6 +49,10 @@ move_there_and_back() {
 has_difficulty() { grep -qs Zentaris.Difficulty "$preferences"; }
 has_stored_again() { [[ $preferences -nt $data/killed ]]; }
 saved_round() { jq -e .Model.Round "$data"/active-matches/*.json; }
+is_in_first_mission() {
+    jq -e '.ChapterOne.Active and .ActiveStoryMissionId == "system.chapter-1.mission-1"' \
+        "$data"/active-matches/*.json >/dev/null 2>&1
+}
 
 # kill_during STEP ROUND. The kernel ends a program that writes beyond its limit on file sizes, after the bytes that fit.
 kill_during() {
@@ -69,4 +90,14 @@ for ((round = 0; round < kills; ++round)); do
     repeat_until true is_saved_again
     (($(saved_round) >= reached)) || fail "The match has lost rounds."
 done
+kill -9 "$pid"
+wait 2>/dev/null || true
+rm -f "$data"/active-matches/*
+start
+repeat_until open_first_mission is_in_first_mission
+kill_during move_the_tank 0
+start
+repeat_until true is_saved_again
+is_in_first_mission || fail "The first mission did not come back."
+
 ! grep -q UNHANDLED "$data/log" || fail "The game logged an exception."

@@ -6,6 +6,7 @@
 #include "missions/ActiveMatchStorage.h"
 #include "missions/MissionLibrary.h"
 #include "missions/MissionTransfer.h"
+#include "missions/StoryEnemyCatalog.h"
 #include "missions/StoryProgress.h"
 #include "rules/Victory.h"
 #include "rules/ZentarisModel.h"
@@ -197,6 +198,23 @@ TEST_F(Stores, MissionsOpenOneAfterTheOther) {
     EXPECT_FALSE(progress.IsStoryMissionUnlocked(2, 1));
     progress.SetAdminMissionsUnlocked(true);
     EXPECT_TRUE(progress.IsStoryMissionUnlocked(2, 1));
+}
+
+TEST_F(Stores, EachChapterHasItsEnemyAndOnlyAnEnemyBecomesTheActiveOne) {
+    std::vector<int> opponents;
+    for (int chapter = 0; chapter <= 7; ++chapter)
+        opponents.push_back(StoryEnemyCatalog::ChapterOpponent(chapter));
+    EXPECT_EQ(opponents, std::vector<int>({-1, 1, 3, 2, 4, 5, 0, -1}));
+
+    StoryEnemyCatalog enemies(preferences);
+    EXPECT_EQ(enemies.ActiveEnemy(), StoryEnemyCatalog::None);
+    enemies.MarkIntroduced(StoryEnemyCatalog::KaelDraven);
+    for (const int stranger : {6, -1})
+        enemies.SetActiveEnemy(stranger);
+    EXPECT_TRUE(enemies.IsIntroduced(StoryEnemyCatalog::KaelDraven) &&
+                !enemies.IsIntroduced(StoryEnemyCatalog::NyxVar));
+    EXPECT_EQ(core::Preferences(folder / "preferences.json").GetInt("Zentaris.StoryEnemyCommander"),
+              StoryEnemyCatalog::KaelDraven);
 }
 
 } // namespace

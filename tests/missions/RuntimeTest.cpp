@@ -1,10 +1,13 @@
+#include "missions/ChapterOneMap.h"
 #include "missions/ChapterOneMission.h"
 #include "missions/GenericMissionRuntime.h"
 #include "missions/MissionBoard.h"
 #include "rules/Movement.h"
+#include "rules/Victory.h"
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace zentara::missions {
@@ -127,6 +130,40 @@ protected:
 
     ChapterOneMission mission;
 };
+
+TEST_F(ChapterOne, BuildsItsRiverLineAndMarksItsPlacesWithTheirOwnLetters) {
+    int unitsP1 = 0;
+    int unitsP2 = 0;
+    int water = 0;
+    for (const GridPos cell : model.Cells()) {
+        unitsP1 += model.HoldsUnitOf(cell, Player::P1) ? 1 : 0;
+        unitsP2 += model.HoldsUnitOf(cell, Player::P2) ? 1 : 0;
+        water += model.Terrain[cell] == TerrainType::Water ? 1 : 0;
+    }
+    EXPECT_EQ(std::tuple(model.Rows(), model.Columns(), unitsP1, unitsP2, water), std::tuple(14, 24, 7, 4, 12));
+    EXPECT_EQ(model.Terrain[ChapterOneMap::NorthBridge], TerrainType::Road);
+    EXPECT_EQ(model.Terrain[ChapterOneMap::EvacuationBridge], TerrainType::Stronghold);
+    EXPECT_TRUE(mission.IsLocked({3, 5}) && !mission.IsLocked({3, 6}));
+
+    // The letters drawn where a place is not an objective differ from the codes of the objectives.
+    const std::tuple<GridPos, std::string_view, StoryObjectiveKind> markers[] = {
+        {ChapterOneMap::RescuePoint, "Q1", StoryObjectiveKind::Rescue},
+        {ChapterOneMap::WestGate, "R1", StoryObjectiveKind::Retreat},
+        {ChapterOneMap::FreightYard, "R2", StoryObjectiveKind::Retreat},
+        {ChapterOneMap::UlvaneMine, "X", StoryObjectiveKind::Ulvane},
+        {ChapterOneMap::LandingTwo, "L2", StoryObjectiveKind::Landing},
+    };
+    for (const auto& [cell, text, kind] : markers) {
+        const auto marker = ChapterOneMap::TryGetMarker(cell);
+        ASSERT_TRUE(marker) << text;
+        EXPECT_EQ(std::pair(marker->text, marker->kind), std::pair(text, kind));
+    }
+    EXPECT_FALSE(ChapterOneMap::TryGetMarker({0, 0}));
+    EXPECT_EQ(ObjectiveCode(model.GetSpecialSettings(ChapterOneMap::RescuePoint)), "R1");
+
+    EXPECT_TRUE(ChapterOneMap::IsIndustrial({4, 5}) && ChapterOneMap::IsIndustrial({10, 13}));
+    EXPECT_FALSE(ChapterOneMap::IsIndustrial({3, 5}) || ChapterOneMap::IsIndustrial({4, 14}));
+}
 
 TEST_F(ChapterOne, LeftAloneItIsLostInRoundNineteenAfterAllWaves) {
     EXPECT_EQ(RoundInWhichItEnds(), 19);
