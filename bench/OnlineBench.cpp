@@ -10,12 +10,25 @@
 namespace zentara::online {
 namespace {
 
-void StartLargestMatch(support::HeadlessMatch& match) {
+/// With `fullBoard`, every free cell of it then holds a unit on a set-up special tile, which no match comes near.
+void StartLargestMatch(support::HeadlessMatch& match, bool fullBoard) {
     match::MatchOptions& options = match.State().options;
     options.randomMap = true;
     options.randomMapSize = 15;
     options.allianceOfficerSelection = options.diduriziOfficerSelection = match::OfficerSelection::FromMask(~0);
     match->starter.StartMatch();
+    if (!fullBoard)
+        return;
+    rules::ZentarisModel& model = match.Model();
+    int placed = 0;
+    for (const rules::GridPos cell : model.Cells()) {
+        if (model.Board[cell])
+            continue;
+        model.Specials[cell] = static_cast<rules::SpecialTileType>(1 + placed % 9);
+        model.GetSpecialSettings(cell);
+        model.Board[cell] =
+            model.CreateUnit(placed++ % 2 == 0 ? rules::Player::P1 : rules::Player::P2, rules::UnitType::Tank);
+    }
 }
 
 /// `text` is kept from one state to the next, as a PeerChannel keeps it.
@@ -29,17 +42,17 @@ std::string WriteState(rules::ZentarisModel& model, std::string& text) {
 
 void PublishOnlineState(benchmark::State& state) {
     support::HeadlessMatch host;
-    StartLargestMatch(host);
+    StartLargestMatch(host, state.range(0) != 0);
     std::string text;
     for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(WriteState(host.Model(), text));
     state.counters["bytes"] = static_cast<double>(WriteState(host.Model(), text).size());
 }
-BENCHMARK(PublishOnlineState)->Unit(benchmark::kMillisecond);
+BENCHMARK(PublishOnlineState)->ArgName("fullBoard")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void ApplyOnlineState(benchmark::State& state) {
     support::HeadlessMatch host;
-    StartLargestMatch(host);
+    StartLargestMatch(host, state.range(0) != 0);
     std::string text;
     const std::string frame = WriteState(host.Model(), text);
     rules::ZentarisModel guest;
@@ -51,7 +64,7 @@ void ApplyOnlineState(benchmark::State& state) {
             state.SkipWithError("The hashes differ.");
     }
 }
-BENCHMARK(ApplyOnlineState)->Unit(benchmark::kMillisecond);
+BENCHMARK(ApplyOnlineState)->ArgName("fullBoard")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zentara::online

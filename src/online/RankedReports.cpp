@@ -58,7 +58,10 @@ Task<bool> RankedReports::SubmitDisconnectWinAsync(bool guestHasLeft) {
 
 void RankedReports::ReportOnlineMatchResult(int winnerPlayerNumber) {
     const MatchIdentity& match = activeMatch_;
-    if (winnerPlayerNumber == 0 || !reportedMatchIds_.insert(match.matchId).second)
+    const bool isComplete = !core::IsBlank(match.matchId) && !core::IsBlank(match.player1Id) &&
+                            !core::IsBlank(match.player2Id) && match.player1Id != match.player2Id;
+    if ((winnerPlayerNumber != 1 && winnerPlayerNumber != 2) || !isComplete ||
+        !reportedMatchIds_.insert(match.matchId).second)
         return;
     const bool hostWon = winnerPlayerNumber == 1;
     results_.Spawn(SubmitMatchResultAsync({.MatchId = match.matchId,

@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -17,13 +18,37 @@ constexpr size_t SenderOffset = 1;
 constexpr size_t SenderAndNameLengthBytes = 2;
 constexpr int UnitsPerPiece = 2048;
 
+constexpr char16_t FirstNonAscii = 0x80;
+
+char16_t UnitAt(std::string_view units, size_t index) {
+    char16_t unit = 0;
+    std::memcpy(&unit, units.data() + index * sizeof unit, sizeof unit);
+    return unit;
+}
+
 void AppendBytes(std::string& frame, const void* bytes, size_t count) {
     frame.append(static_cast<const char*>(bytes), count);
 }
 
+bool IsAscii(char byte) {
+    return static_cast<unsigned char>(byte) < FirstNonAscii;
+}
+
+// Every byte of a character beyond ASCII is beyond it too, so the text falls apart into runs of whole characters.
 void AppendUnits(std::string& frame, std::string_view text) {
     while (!text.empty()) {
-        const std::string_view piece = text.substr(0, core::ByteOffset(text, UnitsPerPiece));
+        // Runs of ASCII, nearly all of any JSON text, become units one byte each.
+        const size_t ascii = std::ranges::find_if_not(text, IsAscii) - text.begin();
+        const size_t start = frame.size();
+        frame.resize(start + ascii * sizeof(char16_t));
+        for (size_t at = 0; at < ascii; ++at) {
+            const auto unit = static_cast<char16_t>(text[at]);
+            std::memcpy(frame.data() + start + at * sizeof unit, &unit, sizeof unit);
+        }
+        text.remove_prefix(ascii);
+
+        const std::string_view others = text.substr(0, std::ranges::find_if(text, IsAscii) - text.begin());
+        const std::string_view piece = others.substr(0, core::ByteOffset(others, UnitsPerPiece));
         const std::u16string units = core::ToUtf16(piece);
         AppendBytes(frame, units.data(), units.size() * sizeof(char16_t));
         text.remove_prefix(piece.size());
@@ -39,9 +64,29 @@ std::optional<std::string> ReadText(std::string_view bytes) {
     if (bytes.size() != uint64_t{count} * sizeof(char16_t))
         return std::nullopt;
 
-    std::u16string units(count, u'\0');
-    std::memcpy(units.data(), bytes.data(), bytes.size());
-    return core::ToUtf8(units);
+    std::string text;
+    text.reserve(count);
+    for (size_t index = 0; index < count;) {
+        // Runs of ASCII, nearly all of any JSON text, are written straight into place.
+        size_t end = index;
+        while (end < count && UnitAt(bytes, end) < FirstNonAscii)
+            ++end;
+        const size_t start = text.size();
+        text.resize(start + end - index);
+        for (size_t at = index; at < end; ++at)
+            text[start + at - index] = static_cast<char>(UnitAt(bytes, at));
+        // What lies between them is converted as a whole, so that no pair of surrogates is split.
+        index = end;
+        while (end < count && UnitAt(bytes, end) >= FirstNonAscii)
+            ++end;
+        if (end > index) {
+            std::u16string units(end - index, u'\0');
+            std::memcpy(units.data(), bytes.data() + index * sizeof(char16_t), units.size() * sizeof(char16_t));
+            text += core::ToUtf8(units);
+        }
+        index = end;
+    }
+    return text;
 }
 
 } // namespace

@@ -307,6 +307,16 @@ TEST(PeerMessageTest, TheTextTravelsAsCountedLittleEndianUnits) {
         longText += "🎲";
     const std::string longFrame = *protocol::WriteMessageFrame("N", longText);
     EXPECT_EQ(protocol::ReadPeerMessage(protocol::ReadFrame(longFrame).body).value().text, longText);
+    const std::pair<std::string, std::string> mixed[] = {
+        {R"({"Name":"Änn","Dice":"🎲🎲","Note":"x"})", R"({"Name":"Änn","Dice":"🎲🎲","Note":"x"})"},
+        {"ß", "ß"},
+        {"€a", "€a"},
+        {"a\xE2\x82z\xFF", "a\uFFFD\uFFFDz\uFFFD"},
+    };
+    for (const auto& [text, arrives] : mixed) {
+        const std::string frame = *protocol::WriteMessageFrame("N", text);
+        EXPECT_EQ(protocol::ReadPeerMessage(protocol::ReadFrame(frame).body).value().text, arrives) << text;
+    }
     EXPECT_EQ(protocol::ReadPeerMessage("\1\1N\1\0\0\0\x3C\xD8"s).value().text, "\uFFFD");
     EXPECT_FALSE(protocol::ReadPeerMessage("\1\1N\1\0\0\x80x\0"s));
 }

@@ -1,5 +1,8 @@
 #include "online/PeerMessages.h"
 #include "online/OfficerDraw.h"
+#include "protocol/Relay.h"
+#include "rules/MatchStateHasher.h"
+#include "rules/OfficerCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,44 @@ TEST(PeerMessages, UnsoundOnesAreDropped) {
     };
     for (const auto& [name, text] : cases)
         EXPECT_FALSE(Decode("Zentara." + name + ".v1", text)) << name << " " << text;
+}
+
+// The largest map that a snapshot may hold, edited so that every cell is a set-up special tile with a unit on it, and
+// all twelve officers in the field: the host must still be able to send it whole.
+TEST(PeerMessages, TheFullestBoardFitsInOneState) {
+    using namespace rules;
+    constexpr std::string_view Officers[] = {
+        OfficerCatalog::DariusKane,  OfficerCatalog::MarcusRhen,  OfficerCatalog::JarekTal,
+        OfficerCatalog::ElaraVoss,   OfficerCatalog::LyraSen,     OfficerCatalog::TaliaRourke,
+        OfficerCatalog::CassianVeyr, OfficerCatalog::KaelDraven,  OfficerCatalog::VarekThorne,
+        OfficerCatalog::NyxVar,      OfficerCatalog::SeleneKrynn, OfficerCatalog::MaraVex};
+    constexpr UnitType Types[] = {UnitType::Mech,      UnitType::Tank,     UnitType::Scout,
+                                  UnitType::Artillery, UnitType::Aircraft, UnitType::Soldier};
+    ZentarisModel model;
+    model.NewCustomMap(ZentarisModel::MaximumSize, ZentarisModel::MaximumSize);
+    int placed = 0;
+    for (const GridPos cell : model.Cells()) {
+        model.TerrainTiles[cell] = "forest-dense-variant-03";
+        model.Boosts[cell] = BoostType::Defence;
+        model.Specials[cell] = static_cast<SpecialTileType>(1 + placed % 9);
+        model.GetSpecialSettings(cell);
+        const UnitPtr& unit = model.Board[cell] =
+            model.CreateUnit(placed % 2 == 0 ? Player::P1 : Player::P2, Types[placed % std::size(Types)]);
+        if (placed < static_cast<int>(std::size(Officers)))
+            unit->ApplyOfficer(OfficerCatalog::Create(Officers[placed]));
+        ++placed;
+    }
+
+    OnlineStateEnvelope envelope{.Result = MatchActionResult{.Success = true}, .Snapshot = model.CaptureState()};
+    envelope.HostHash = MatchStateHasher::Compute(*envelope.Snapshot);
+    const std::string text = Encode(envelope);
+    EXPECT_TRUE(protocol::WriteMessageFrame("Zentara.State.v1", text)) << text.size() << " characters";
+
+    const auto decoded = Decode("Zentara.State.v1", text);
+    ASSERT_TRUE(decoded);
+    ZentarisModel guest;
+    ASSERT_TRUE(guest.RestoreState(*std::get<OnlineStateEnvelope>(*decoded).Snapshot));
+    EXPECT_EQ(MatchStateHasher::Compute(guest), envelope.HostHash);
 }
 
 TEST(OfficerDraw, TrimmingKeepsTheLowestOfTheSix) {
