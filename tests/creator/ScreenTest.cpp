@@ -244,12 +244,17 @@ TEST_F(CreatorTest, ASaveThatDoesNotReachTheDiskSaysSo) {
     EXPECT_EQ(Message(), "The library could not be saved.");
 }
 
-TEST(CreatorInGermanTest, AMapThatCannotBePlayedSaysWhy) {
+TEST(CreatorInGermanTest, AMapThatCannotBePlayedOrImportedSaysWhy) {
     support::CreatorDriver driver({.language = GameLanguage::German});
     driver.NewMission();
     driver.ClickText("TESTEN");
     EXPECT_EQ(driver.CurrentScreen(), ScreenMode::MapCreator);
     EXPECT_TRUE(driver.Shows("Jeder Spieler benötigt genau ein HQ."));
+
+    driver.GetPlatform().GetClipboard().SetText(R"({"Format":"zentaris_map","Version":1})");
+    driver.ClickText("BIBLIOTHEK");
+    driver.ClickText("AUS ZWISCHENABLAGE IMPORTIEREN");
+    EXPECT_EQ(driver.Message(), "Keine gültigen oder kompatiblen Kartendaten in der Zwischenablage.");
 }
 
 } // namespace
