@@ -133,6 +133,22 @@ void OfficerSettingsPopup::Close() {
     CreatorPopup::Close();
 }
 
+void OfficerSettingsPopup::UpdateInput(ui::Input& input) {
+    if (KeepsItsOfficer())
+        CreatorPopup::UpdateInput(input);
+}
+
+void OfficerSettingsPopup::Draw(ui::Gui& gui) {
+    if (KeepsItsOfficer())
+        CreatorPopup::Draw(gui);
+}
+
+bool OfficerSettingsPopup::KeepsItsOfficer() {
+    if (!document_.CurrentCreatorOfficerUnit())
+        Close();
+    return IsOpen();
+}
+
 void OfficerSettingsPopup::ListControls(Form& form) {
     UnitState& unit = *document_.CurrentCreatorOfficerUnit();
     OfficerUnitSettings& officer = *unit.Officer;

@@ -16,8 +16,12 @@ public:
     /// False for a cell without an officer.
     bool TryOpen(rules::GridPos cell);
     void Close() override;
+    void UpdateInput(ui::Input& input) override;
+    void Draw(ui::Gui& gui) override;
 
 private:
+    /// Closes the popup when its officer is gone.
+    bool KeepsItsOfficer();
     void ListControls(Form& form) override;
     void ListRetreatMessage(Form& form, Rect box, std::string_view label, CreatorTextField field);
 

@@ -135,6 +135,22 @@ bool SpecialSettingsPopup::TryOpen(GridPos cell) {
     return true;
 }
 
+void SpecialSettingsPopup::UpdateInput(ui::Input& input) {
+    if (KeepsItsCell())
+        CreatorPopup::UpdateInput(input);
+}
+
+void SpecialSettingsPopup::Draw(ui::Gui& gui) {
+    if (KeepsItsCell())
+        CreatorPopup::Draw(gui);
+}
+
+bool SpecialSettingsPopup::KeepsItsCell() {
+    if (!board_.IsInside(cell_))
+        Close();
+    return IsOpen();
+}
+
 void SpecialSettingsPopup::ListControls(Form& form) {
     const SpecialTileType special = board_.Specials[cell_];
     SpecialTileSettings& settings = board_.GetSpecialSettings(cell_);

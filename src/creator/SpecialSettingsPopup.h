@@ -18,8 +18,12 @@ public:
 
     /// False for a cell without a special tile. A spawner that is open to both sides goes to P1.
     bool TryOpen(rules::GridPos cell);
+    void UpdateInput(ui::Input& input) override;
+    void Draw(ui::Gui& gui) override;
 
 private:
+    /// Closes the popup when the board no longer reaches its cell.
+    bool KeepsItsCell();
     void ListControls(Form& form) override;
 
     rules::ZentarisModel& board_;

@@ -202,6 +202,26 @@ TEST_F(CreatorTest, TheStandardMapIsOverriddenOnlyAfterAskingAndComesBackWhenDel
     EXPECT_EQ(core::ToJson(Document().CaptureMap().Cells), original);
 }
 
+TEST_F(CreatorTest, ASettingsPopupClosesWhenWhatItEditsIsGone) {
+    ClickText("OFF");
+    Paint("Kael Draven", {3, 3});
+    Paint("CONFIG", {3, 3});
+    Click(850, 560);
+    ASSERT_TRUE(Shows("CONFIGURE OFFICER"));
+    Board().Board[GridPos{3, 3}].reset();
+    Frame();
+    EXPECT_FALSE(Shows("CONFIGURE OFFICER"));
+    Type("x");
+    EXPECT_TRUE(Document().GetCreatorText(CreatorTextField::OfficerRetreatGerman).empty());
+
+    Paint("HOSPITAL", {7, 6});
+    Paint("CONFIG", {7, 6});
+    ASSERT_TRUE(Shows("CONFIGURE MISSION TILE"));
+    Document().ResizeCreatorMap(4, 4);
+    Click(600, 300);
+    EXPECT_FALSE(Shows("CONFIGURE MISSION TILE"));
+}
+
 TEST_F(CreatorTest, AShippedMissionIsSavedAsAnOverrideAndListedOnce) {
     const CreatorLibrary library(Storage(), GetPlatform().GetResources().Folder());
     const std::vector<MissionDefinition> before = library.List();
@@ -224,12 +244,17 @@ TEST_F(CreatorTest, ASaveThatDoesNotReachTheDiskSaysSo) {
     EXPECT_EQ(Message(), "The library could not be saved.");
 }
 
-TEST(CreatorInGermanTest, AMapThatCannotBePlayedSaysWhy) {
+TEST(CreatorInGermanTest, AMapThatCannotBePlayedOrImportedSaysWhy) {
     support::CreatorDriver driver({.language = GameLanguage::German});
     driver.NewMission();
     driver.ClickText("TESTEN");
     EXPECT_EQ(driver.CurrentScreen(), ScreenMode::MapCreator);
     EXPECT_TRUE(driver.Shows("Jeder Spieler benötigt genau ein HQ."));
+
+    driver.GetPlatform().GetClipboard().SetText(R"({"Format":"zentaris_map","Version":1})");
+    driver.ClickText("BIBLIOTHEK");
+    driver.ClickText("AUS ZWISCHENABLAGE IMPORTIEREN");
+    EXPECT_EQ(driver.Message(), "Keine gültigen oder kompatiblen Kartendaten in der Zwischenablage.");
 }
 
 } // namespace

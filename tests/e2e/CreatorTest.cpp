@@ -2,6 +2,7 @@
 #include "core/Preferences.h"
 #include "core/Text.h"
 #include "creator/CreatorDocument.h"
+#include "missions/StoryProgress.h"
 #include "support/game/CreatorDriver.h"
 #include "support/game/OnlineWorld.h"
 
@@ -141,6 +142,10 @@ TEST(CreatorTest, AMissionIsBuiltSavedLoadedWonAndPassedOn) {
     author.ClickCell(Goal);
     ASSERT_EQ(author.CurrentScreen(), ScreenMode::Victory);
     EXPECT_TRUE(author.Model().Result().starts_with("Spieler 1 gewinnt"));
+    const missions::MissionDefinition& tested = author.Document().mission;
+    EXPECT_TRUE(
+        missions::StoryProgress(author.Game().GetPreferences()).IsStoryMissionCompleted(tested.Chapter, tested.Mission))
+        << "a won test counts for the story";
 
     CreatorDriver reader({.name = "Reader", .server = &author.Server(), .seed = 2});
     reader.GetPlatform().GetClipboard().SetText(author.GetPlatform().GetClipboard().Text());

@@ -43,7 +43,7 @@ void ShowMapTab(const Camera& camera) {
 void ShowSpecialSettings(const Camera& camera) {
     constexpr Bilingual Specials[] = {{"LANDING", "LANDING"}, {"ZIEL", "GOAL"},       {"JUMPGATE", "JUMPGATE"},
                                       {"NACHSCH.", "SUPPLY"}, {"FACTORY", "FACTORY"}, {"LAZARETT", "HOSPITAL"},
-                                      {"ULVANE", "ULVANE"}};
+                                      {"ULVANE", "ULVANE"},   {"REKRUT", "RECRUIT"},  {"INDUSTRY", "INDUSTRY"}};
     CreatorDriver driver(OptionsFor(camera));
     for (const Bilingual& special : Specials) {
         driver.Paint(special.Text(), {3, 3});
