@@ -56,6 +56,8 @@ struct TextEditorOptions {
     bool caretBlinks = true;
     bool limitsOnlyTyping = false; ///< Enter, Insert and the on-screen keyboard may then exceed the limit.
     float pageScroll = 0;          ///< If set, the page keys move the caret 1000 characters and the view this far.
+    bool leftAndRightOnly = false; ///< The caret then moves by Left and Right alone, with no Home, End, Up or Down.
+    bool insertShowsEnd = false; ///< Typing and pasting then scroll the view to the end of the text, not to the caret.
     platform::KeyboardLayout layout = platform::KeyboardLayout::Default;
 
     /// Takes the text that an edit would give and returns what of it is allowed.
@@ -161,6 +163,7 @@ private:
     ScrollArea scroll_;
     float sideScroll_ = 0;
     bool caretMoved_ = false;
+    bool showsEnd_ = false;
     double caretMovedAt_ = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zentara::ui {
 namespace {
@@ -68,7 +69,9 @@ void TextEditor::DrawLine(Gui& gui, std::string_view shown) {
 void TextEditor::DrawLines(Gui& gui, std::string_view shown) {
     const Rect box = TextBox(gui.GetCanvas().GetFonts(), shown);
     const float contentHeight = box.Bottom() + style_.padding.bottom;
-    if (caretMoved_) {
+    if (std::exchange(showsEnd_, false)) {
+        scroll_.ScrollToEnd();
+    } else if (caretMoved_) {
         const Rect caret = CaretIn(gui, shown, box);
         scroll_.SetContentHeight(contentHeight);
         scroll_.Reveal(caret.y - style_.padding.top, caret.Bottom() + style_.padding.bottom);

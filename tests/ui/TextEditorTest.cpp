@@ -222,6 +222,20 @@ TEST(TextEditor, APressSetsTheCaretAlsoInAScrolledView) {
     EXPECT_EQ(lines.first.Cursor(), 1u);
 }
 
+TEST(TextEditor, APlainEditorMovesByArrowsAloneAndShowsTheEndAfterAnInsert) {
+    for (const bool plain : {false, true}) {
+        Form lines({.multiLine = true, .leftAndRightOnly = plain, .insertShowsEnd = plain},
+                   "1\n2\n3\n4\n5\n6\n7\n8\n9");
+        lines.first.PlaceCursor(2);
+        for (const Key key : {Key::Home, Key::Up, Key::Right})
+            lines.driver.Press(key);
+        lines.driver.Type("x");
+        EXPECT_EQ(lines.first.Text(), plain ? "1\n2x\n3\n4\n5\n6\n7\n8\n9" : "1x\n2\n3\n4\n5\n6\n7\n8\n9");
+        lines.driver.Click(300, FirstRect.y + 10);
+        EXPECT_EQ(lines.first.Cursor() > 10, plain) << "the view shows the end only after an insert into a plain one";
+    }
+}
+
 TEST(FocusGroup, GivesTheFocusToOneEnabledEditor) {
     Form form({.blursOnOutsidePress = false});
     form.driver.Click(Elsewhere);
