@@ -242,12 +242,13 @@ void TextEditor::PressEnter() {
 }
 
 void TextEditor::Copy(const Input& input, bool cut) {
-    const std::string_view copied =
-        SelectedText(text_, anchor_, cursor_, options_.copying == Copying::SelectionOrWhole);
-    if (options_.copying == Copying::None || options_.masked || copied.empty())
+    const bool takesWhole = options_.copying == Copying::SelectionOrWhole;
+    const std::string_view copied = SelectedText(text_, anchor_, cursor_, takesWhole);
+    const bool mayEmpty = options_.copying == Copying::SelectionOrEmpty;
+    if (options_.copying == Copying::None || options_.masked || (copied.empty() && !mayEmpty))
         return;
     input.GetClipboard().SetText(copied);
-    if (!cut)
+    if (!cut || copied.empty())
         return;
     if (!HasSelection())
         SelectAll();

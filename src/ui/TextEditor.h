@@ -28,6 +28,7 @@ enum class Selecting : std::int32_t {
 
 enum class Copying : std::int32_t {
     Selection,        ///< Without one the clipboard stays as it is.
+    SelectionOrEmpty, ///< Without one the clipboard is emptied.
     SelectionOrWhole, ///< Without one the whole text is copied or cut.
     None,
 };

@@ -149,6 +149,22 @@ TEST(TextEditor, SimplerKindsSelectAllOrNothing) {
     EXPECT_EQ(none.first.Text(), "abcd");
 }
 
+TEST(TextEditor, CopyingWithoutASelectionFollowsTheOptions) {
+    struct Case {
+        Copying copying;
+        std::string_view clipboard;
+        std::string_view text;
+    };
+    for (const Case& test : {Case{Copying::Selection, "kept", "abc"}, Case{Copying::SelectionOrEmpty, "", "abc"},
+                             Case{Copying::SelectionOrWhole, "abc", ""}, Case{Copying::None, "kept", "abc"}}) {
+        Form form({.copying = test.copying}, "abc");
+        form.Clipboard().SetText("kept");
+        form.Ctrl(Key::X);
+        EXPECT_EQ(form.Clipboard().Text(), test.clipboard);
+        EXPECT_EQ(form.first.Text(), test.text);
+    }
+}
+
 TEST(TextEditor, PasteKeepsLineEndsOnlyInSeveralLines) {
     Form lines({.multiLine = true});
     lines.Paste("a\r\nb\rc\x01");
