@@ -46,6 +46,7 @@ struct TextEditorOptions {
     bool multiLine = false;
     Selecting selecting = Selecting::Range;
     bool selectsAllOnFocus = false;
+    bool marksSelection = true; ///< Otherwise a selection looks like none, and the caret stays in sight.
     Copying copying = Copying::Selection;
     bool cuts = true;
     bool masked = false; ///< For a secret: it shows as asterisks and cannot be copied out.
@@ -133,6 +134,7 @@ private:
     void Copy(const Input& input, bool cut);
 
     bool HasSelection() const;
+    bool HasMarkedSelection() const { return options_.marksSelection && HasSelection(); }
     void SelectAll();
     void MoveCursor(std::size_t target, bool selecting);
     int InsertLimit() const;

@@ -142,6 +142,12 @@ TEST(TextEditor, SimplerKindsSelectAllOrNothing) {
     EXPECT_EQ(all.Clipboard().Text(), "a-bc");
     EXPECT_EQ(all.first.Text(), "");
 
+    Form unmarked({.selecting = Selecting::All, .marksSelection = false}, "abc");
+    unmarked.Ctrl(Key::A);
+    EXPECT_EQ(unmarked.first.DisplayText(), "abc");
+    unmarked.driver.Type("d");
+    EXPECT_EQ(unmarked.first.Text(), "d");
+
     Form none({.selecting = Selecting::None, .copying = Copying::None}, "abc");
     none.Ctrl(Key::A);
     none.Ctrl(Key::X);
