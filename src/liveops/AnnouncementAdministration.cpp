@@ -56,6 +56,7 @@ ui::TextEditorOptions FieldOptions(int limit, bool multiLine = false) {
     return {.limit = limit,
             .multiLine = multiLine,
             .selectsAllOnFocus = true,
+            .copying = ui::Copying::SelectionOrEmpty,
             .tabBlurs = true,
             .blursOnOutsidePress = false,
             .pressSetsCaret = false};

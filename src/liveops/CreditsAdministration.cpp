@@ -25,7 +25,9 @@ CreditsAdministration::CreditsAdministration(ui::Navigation& navigation, Kicksta
                .multiLine = true,
                .selecting = ui::Selecting::None,
                .copying = ui::Copying::None,
-               .pressSetsCaret = false}) {}
+               .pressSetsCaret = false,
+               .leftAndRightOnly = true,
+               .insertShowsEnd = true}) {}
 
 void CreditsAdministration::Open() {
     navigation_.Show(ui::ScreenMode::CreditsAdministration);

@@ -18,7 +18,12 @@ constexpr Rect SaveRect{720, 605, 210, 48};
 constexpr int MaxStoryLength = 16'000;
 
 ui::TextEditor StoryText() {
-    return {TextRect, FramedEditorStyle, {.limit = MaxStoryLength, .multiLine = true, .blursOnOutsidePress = false}};
+    return {TextRect,
+            FramedEditorStyle,
+            {.limit = MaxStoryLength,
+             .multiLine = true,
+             .copying = ui::Copying::SelectionOrEmpty,
+             .blursOnOutsidePress = false}};
 }
 
 } // namespace

@@ -44,6 +44,7 @@ constexpr ui::Style ChatInputStyle = ChatBodyStyle.Wrapped(false)
 ui::TextEditorOptions FieldOptions(int limit, std::function<void()> onSubmit, std::function<void()> onChange = {}) {
     return {.limit = limit,
             .selecting = ui::Selecting::All,
+            .marksSelection = false,
             .cuts = false,
             .enter = ui::EnterKey::Submit,
             .blursOnOutsidePress = false,

@@ -71,6 +71,7 @@ void TextEditor::SetText(std::string_view text) {
     anchor_.reset();
     scroll_.ScrollTo(0);
     caretMoved_ = false;
+    showsEnd_ = false;
     if (keyboard_)
         keyboard_->text = text_;
 }
@@ -187,18 +188,20 @@ void TextEditor::UpdateMovement(const Input& input) {
     const bool jumps = ranges && input.Ctrl();
     const bool selecting = ranges && input.Shift();
     const bool leavesSelection = HasSelection() && !ranges;
+    const bool movesFreely = !options_.leftAndRightOnly;
+    const bool movesByLine = movesFreely && (jumps || options_.multiLine);
 
-    if (input.Pressed(Key::Home) || (leavesSelection && input.Pressed(Key::Left)))
+    if ((movesFreely && input.Pressed(Key::Home)) || (leavesSelection && input.Pressed(Key::Left)))
         MoveCursor(0, selecting);
-    else if (input.Pressed(Key::End))
+    else if (movesFreely && input.Pressed(Key::End))
         MoveCursor(text_.size(), selecting);
     else if (input.PressedOrRepeated(Key::Left))
         MoveCursor((jumps ? PreviousWordBoundary : PreviousCharacterBoundary)(text_, cursor_), selecting);
     else if (input.PressedOrRepeated(Key::Right))
         MoveCursor((jumps ? NextWordBoundary : NextCharacterBoundary)(text_, cursor_), selecting);
-    else if (input.PressedOrRepeated(Key::Up) && (jumps || options_.multiLine))
+    else if (input.PressedOrRepeated(Key::Up) && movesByLine)
         MoveCursor((jumps ? PreviousParagraphBoundary : PositionInLineAbove)(text_, cursor_), selecting);
-    else if (input.PressedOrRepeated(Key::Down) && (jumps || options_.multiLine))
+    else if (input.PressedOrRepeated(Key::Down) && movesByLine)
         MoveCursor((jumps ? NextParagraphBoundary : PositionInLineBelow)(text_, cursor_), selecting);
 }
 
@@ -239,12 +242,13 @@ void TextEditor::PressEnter() {
 }
 
 void TextEditor::Copy(const Input& input, bool cut) {
-    const std::string_view copied =
-        SelectedText(text_, anchor_, cursor_, options_.copying == Copying::SelectionOrWhole);
-    if (options_.copying == Copying::None || options_.masked || copied.empty())
+    const bool takesWhole = options_.copying == Copying::SelectionOrWhole;
+    const std::string_view copied = SelectedText(text_, anchor_, cursor_, takesWhole);
+    const bool mayEmpty = options_.copying == Copying::SelectionOrEmpty;
+    if (options_.copying == Copying::None || options_.masked || (copied.empty() && !mayEmpty))
         return;
     input.GetClipboard().SetText(copied);
-    if (!cut)
+    if (!cut || copied.empty())
         return;
     if (!HasSelection())
         SelectAll();
@@ -285,8 +289,10 @@ void TextEditor::ReplaceSelection(std::string_view inserted, int limit) {
     const std::string head =
         core::Truncate(Filtered(before + WithoutControls(inserted, options_.multiLine)), headLimit);
     const bool allRefused = !inserted.empty() && head == before;
-    if (!allRefused)
-        Store(Filtered(head + after), head.size());
+    if (allRefused)
+        return;
+    Store(Filtered(head + after), head.size());
+    showsEnd_ = showsEnd_ || (options_.insertShowsEnd && !inserted.empty());
 }
 
 void TextEditor::Store(std::string text, std::size_t cursor) {

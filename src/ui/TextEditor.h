@@ -28,6 +28,7 @@ enum class Selecting : std::int32_t {
 
 enum class Copying : std::int32_t {
     Selection,        ///< Without one the clipboard stays as it is.
+    SelectionOrEmpty, ///< Without one the clipboard is emptied.
     SelectionOrWhole, ///< Without one the whole text is copied or cut.
     None,
 };
@@ -45,6 +46,7 @@ struct TextEditorOptions {
     bool multiLine = false;
     Selecting selecting = Selecting::Range;
     bool selectsAllOnFocus = false;
+    bool marksSelection = true; ///< Otherwise a selection looks like none, and the caret stays in sight.
     Copying copying = Copying::Selection;
     bool cuts = true;
     bool masked = false; ///< For a secret: it shows as asterisks and cannot be copied out.
@@ -56,6 +58,8 @@ struct TextEditorOptions {
     bool caretBlinks = true;
     bool limitsOnlyTyping = false; ///< Enter, Insert and the on-screen keyboard may then exceed the limit.
     float pageScroll = 0;          ///< If set, the page keys move the caret 1000 characters and the view this far.
+    bool leftAndRightOnly = false; ///< The caret then moves by Left and Right alone, with no Home, End, Up or Down.
+    bool insertShowsEnd = false; ///< Typing and pasting then scroll the view to the end of the text, not to the caret.
     platform::KeyboardLayout layout = platform::KeyboardLayout::Default;
 
     /// Takes the text that an edit would give and returns what of it is allowed.
@@ -130,6 +134,7 @@ private:
     void Copy(const Input& input, bool cut);
 
     bool HasSelection() const;
+    bool HasMarkedSelection() const { return options_.marksSelection && HasSelection(); }
     void SelectAll();
     void MoveCursor(std::size_t target, bool selecting);
     int InsertLimit() const;
@@ -161,6 +166,7 @@ private:
     ScrollArea scroll_;
     float sideScroll_ = 0;
     bool caretMoved_ = false;
+    bool showsEnd_ = false;
     double caretMovedAt_ = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zentara::ui {
 namespace {
@@ -28,7 +29,7 @@ constexpr SelectionMarks MarksFor(Selecting selecting) {
 
 std::string TextEditor::DisplayText() const {
     std::string shown = options_.masked ? std::string(text_.size(), '*') : text_;
-    if (HasSelection()) {
+    if (HasMarkedSelection()) {
         const TextRange range = TextSelectionRange(anchor_, cursor_);
         shown.insert(range.end, MarksFor(options_.selecting).end);
         shown.insert(range.start, MarksFor(options_.selecting).start);
@@ -68,7 +69,9 @@ void TextEditor::DrawLine(Gui& gui, std::string_view shown) {
 void TextEditor::DrawLines(Gui& gui, std::string_view shown) {
     const Rect box = TextBox(gui.GetCanvas().GetFonts(), shown);
     const float contentHeight = box.Bottom() + style_.padding.bottom;
-    if (caretMoved_) {
+    if (std::exchange(showsEnd_, false)) {
+        scroll_.ScrollToEnd();
+    } else if (caretMoved_) {
         const Rect caret = CaretIn(gui, shown, box);
         scroll_.SetContentHeight(contentHeight);
         scroll_.Reveal(caret.y - style_.padding.top, caret.Bottom() + style_.padding.bottom);
@@ -82,14 +85,14 @@ void TextEditor::DrawTextAndCaret(Gui& gui, std::string_view shown, Rect box) {
         gui.GetCanvas().DrawText(box, shown, Format(), style_.color);
 
     const bool lit = !options_.caretBlinks || std::fmod(gui.Time() - caretMovedAt_, 1.0) < CaretShownShare;
-    if (focused_ && lit && !HasSelection() && gui.IsEnabled()) {
+    if (focused_ && lit && !HasMarkedSelection() && gui.IsEnabled()) {
         const Rect caret = CaretIn(gui, shown, box);
         gui.DrawSolidRect({caret.x - CaretWidth / 2, caret.y, CaretWidth, caret.height}, style_.color);
     }
 }
 
 Rect TextEditor::CaretIn(Gui& gui, std::string_view shown, Rect box) const {
-    const bool behindMarks = HasSelection() && cursor_ > *anchor_;
+    const bool behindMarks = HasMarkedSelection() && cursor_ > *anchor_;
     const std::size_t index = behindMarks ? cursor_ + shown.size() - text_.size() : cursor_;
     return gui.GetCanvas().GetFonts().CaretAt(shown, Format(), box, index);
 }

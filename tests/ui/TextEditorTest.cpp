@@ -142,11 +142,33 @@ TEST(TextEditor, SimplerKindsSelectAllOrNothing) {
     EXPECT_EQ(all.Clipboard().Text(), "a-bc");
     EXPECT_EQ(all.first.Text(), "");
 
+    Form unmarked({.selecting = Selecting::All, .marksSelection = false}, "abc");
+    unmarked.Ctrl(Key::A);
+    EXPECT_EQ(unmarked.first.DisplayText(), "abc");
+    unmarked.driver.Type("d");
+    EXPECT_EQ(unmarked.first.Text(), "d");
+
     Form none({.selecting = Selecting::None, .copying = Copying::None}, "abc");
     none.Ctrl(Key::A);
     none.Ctrl(Key::X);
     none.driver.Type("d");
     EXPECT_EQ(none.first.Text(), "abcd");
+}
+
+TEST(TextEditor, CopyingWithoutASelectionFollowsTheOptions) {
+    struct Case {
+        Copying copying;
+        std::string_view clipboard;
+        std::string_view text;
+    };
+    for (const Case& test : {Case{Copying::Selection, "kept", "abc"}, Case{Copying::SelectionOrEmpty, "", "abc"},
+                             Case{Copying::SelectionOrWhole, "abc", ""}, Case{Copying::None, "kept", "abc"}}) {
+        Form form({.copying = test.copying}, "abc");
+        form.Clipboard().SetText("kept");
+        form.Ctrl(Key::X);
+        EXPECT_EQ(form.Clipboard().Text(), test.clipboard);
+        EXPECT_EQ(form.first.Text(), test.text);
+    }
 }
 
 TEST(TextEditor, PasteKeepsLineEndsOnlyInSeveralLines) {
@@ -220,6 +242,20 @@ TEST(TextEditor, APressSetsTheCaretAlsoInAScrolledView) {
     lines.driver.Wheel(FirstRect.Centre(), 5);
     lines.driver.Click(300, FirstRect.y + 10);
     EXPECT_EQ(lines.first.Cursor(), 1u);
+}
+
+TEST(TextEditor, APlainEditorMovesByArrowsAloneAndShowsTheEndAfterAnInsert) {
+    for (const bool plain : {false, true}) {
+        Form lines({.multiLine = true, .leftAndRightOnly = plain, .insertShowsEnd = plain},
+                   "1\n2\n3\n4\n5\n6\n7\n8\n9");
+        lines.first.PlaceCursor(2);
+        for (const Key key : {Key::Home, Key::Up, Key::Right})
+            lines.driver.Press(key);
+        lines.driver.Type("x");
+        EXPECT_EQ(lines.first.Text(), plain ? "1\n2x\n3\n4\n5\n6\n7\n8\n9" : "1x\n2\n3\n4\n5\n6\n7\n8\n9");
+        lines.driver.Click(300, FirstRect.y + 10);
+        EXPECT_EQ(lines.first.Cursor() > 10, plain) << "the view shows the end only after an insert into a plain one";
+    }
 }
 
 TEST(FocusGroup, GivesTheFocusToOneEnabledEditor) {
