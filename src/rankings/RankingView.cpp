@@ -39,6 +39,10 @@ void RankingView::Reopen() {
 
 void RankingView::Close() {
     open_ = false;
+    ForgetRequests();
+}
+
+void RankingView::ForgetRequests() {
     loading_ = false;
     refreshPending_ = false;
     ++generation_;

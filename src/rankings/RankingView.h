@@ -38,6 +38,8 @@ public:
     void Reopen();
     /// The rows stay for the next opening; the answers on their way are dropped.
     void Close();
+    /// After a switch of account: drops the answers on their way, which were for the previous player.
+    void ForgetRequests();
 
     // Each of these loads what it asks for.
     void RefreshRankingView();

@@ -144,6 +144,7 @@ void RankingsPopup::ForgetPreviousPlayer() {
     const std::string previous = std::exchange(playerId_, needs_.profile.PlayerId());
     if (previous == playerId_)
         return;
+    content_->view.ForgetRequests();
     content_->alliances.ForgetPlayer();
     content_->alliancesTab.CloseDialogs();
 }

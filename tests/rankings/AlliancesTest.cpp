@@ -1,5 +1,4 @@
 #include "RankingsFixture.h"
-#include "game/GameParts.h"
 
 namespace zentara::rankings {
 namespace {
@@ -41,17 +40,6 @@ protected:
         player.Click(AllianceFactionChoiceRect(0));
         player.Click(AllianceRecruitmentRect(static_cast<int>(recruitment)));
         player.Click(AllianceCreateRect);
-    }
-
-    /// Does what the sign-in page at that link does.
-    void EnterAccount(const std::string& link, bool create) {
-        const auto arguments = net::Arguments()
-                                   .With("ticket", link.substr(link.find('#') + 1))
-                                   .With("userName", "bob")
-                                   .With("password", "open sesame")
-                                   .With("create", create);
-        net::RemoteFunctions browser(server.Transport(), server.Address().url);
-        server.Await(browser.CallModule(protocol::Modules::Authentication, "CompleteBrowserSignIn", arguments));
     }
 
     std::string AnnFounds(Recruitment recruitment) {
@@ -287,19 +275,12 @@ TEST_F(AlliancesTest, AFoundingRefusedToAMemberAdoptsTheirAlliance) {
 
 TEST_F(AlliancesTest, AnotherAccountInheritsNeitherTheAllianceNorALateAnswer) {
     support::TestPlayer& bob = server.AddPlayer("Bob");
-    const Task<> linking = bob.services.nimbo.LinkCurrentPlayerWithNimboAsync();
-    server.RunUntil([&] { return !bob.openedLink.empty(); });
-    EnterAccount(bob.openedLink, true);
-    server.Advance(net::PlayerAccounts::PollIntervalSeconds);
-    server.Await(linking);
+    OpenAccount(bob);
 
     AnnFounds(Recruitment::Open);
     HoldNext("GetAlliances");
     Reload(ann);
-    ann.Game().Parts().social.profile.Viewed().SignInExistingAccount();
-    ann.Frame();
-    EnterAccount(ann.GetPlatform().GetLinks().opened.at(0), false);
-    ASSERT_TRUE(ann.AdvanceUntil([&] { return IdOf(ann) == bob.Id(); }));
+    SwitchAnnTo(bob);
     ReleaseAnswer();
     EXPECT_SHOWS(ann, "Not currently in an alliance.");
     EXPECT_SHOWS(ann, "Alliance name is required.");

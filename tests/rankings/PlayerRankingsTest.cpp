@@ -183,6 +183,22 @@ TEST_F(PlayerRankingsTest, ARefreshAskedForDuringANameSaveRunsAfterIt) {
     EXPECT_SHOWS(ann, "This in-game name is already taken.");
 }
 
+TEST_F(PlayerRankingsTest, TheNextAccountHearsNothingOfANameSaveOfThePrevious) {
+    support::TestPlayer& bob = server.AddPlayer("Bob");
+    OpenAccount(bob);
+    support::SetPoints(server, bob.Id(), 5000);
+    OpenRankings(ann);
+    AskForName("Bob");
+    HoldNext("ChangeDisplayName");
+    ann.Click(ui::ConfirmYesRect);
+    SwitchAnnTo(bob);
+
+    ReleaseAnswer();
+    EXPECT_HIDES(ann, "already taken");
+    EXPECT_HIDES(ann, "Loading");
+    EXPECT_SHOWS(ann, "Bob · YOU");
+}
+
 TEST_F(PlayerRankingsTest, ChallengesPeopleAndNearbyComputerPlayers) {
     PlaceAnnBehind(1, 8);
     server.Store().Execute("UPDATE players SET is_bot = 1 WHERE id IN ('Filler1', 'Filler6', 'Filler7')");

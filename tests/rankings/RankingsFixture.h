@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/GameParts.h"
+#include "net/PlayerAccounts.h"
+#include "net/RemoteFunctions.h"
 #include "protocol/AllianceRules.h"
 #include "rankings/AllianceLayout.h"
 #include "rankings/RankingsLayout.h"
@@ -55,6 +58,23 @@ protected:
 
     static void PassDays(GameDriver& player, double days) { player.Frame(days * 24 * 60 * 60); }
 
+    /// Gives the player an account of their own, which another device can sign in to.
+    void OpenAccount(support::TestPlayer& player) {
+        const Task<> linking = player.services.nimbo.LinkCurrentPlayerWithNimboAsync();
+        server.RunUntil([&] { return !player.openedLink.empty(); });
+        EnterAccount(player.openedLink, true);
+        server.Advance(net::PlayerAccounts::PollIntervalSeconds);
+        server.Await(linking);
+    }
+
+    /// Ann's device signs in to that account.
+    void SwitchAnnTo(const support::TestPlayer& player) {
+        ann.Game().Parts().social.profile.Viewed().SignInExistingAccount();
+        ann.Frame();
+        EnterAccount(ann.GetPlatform().GetLinks().opened.at(0), false);
+        ASSERT_TRUE(ann.AdvanceUntil([&] { return IdOf(ann) == player.Id(); }));
+    }
+
     protocol::AllianceData Found(support::TestPlayer& leader, protocol::AllianceSettings settings) {
         settings.emblemId = protocol::AllianceEmblemId(settings.faction, 0);
         return server.Await(leader.services.alliances.CreateAllianceAsync(settings)).value();
@@ -64,6 +84,18 @@ protected:
     support::TestServer server;
     GameDriver ann{{.name = "Ann", .server = &server}};
     std::vector<core::Promise<>> held;
+
+private:
+    /// Does what the sign-in page at that link does.
+    void EnterAccount(const std::string& link, bool create) {
+        const auto arguments = net::Arguments()
+                                   .With("ticket", link.substr(link.find('#') + 1))
+                                   .With("userName", "bob")
+                                   .With("password", "open sesame")
+                                   .With("create", create);
+        net::RemoteFunctions browser(server.Transport(), server.Address().url);
+        server.Await(browser.CallModule(protocol::Modules::Authentication, "CompleteBrowserSignIn", arguments));
+    }
 };
 
 } // namespace zentara::rankings

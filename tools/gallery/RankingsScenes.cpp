@@ -17,6 +17,7 @@ using Recruitment = protocol::AllianceRecruitmentStatus;
 constexpr double SecondsPerDay = 24 * 60 * 60;
 constexpr Rect MonthTab = RankingsPeriodRect(1);
 constexpr Rect YearTab = RankingsPeriodRect(2);
+constexpr Vec2 FirstAllianceName = AllianceListRect.Position() + Vec2{100, 20};
 constexpr const char* LongestName = "<b>Wardens</b> of WW Marches ♥";
 
 void OpenRankings(GameDriver& driver) {
@@ -133,7 +134,7 @@ void ShowNewcomer(const Camera& camera) {
     driver.Type("owl");
     driver.Click(AllianceFactionChoiceRect(1));
     camera.Shoot(driver, "founding");
-    driver.Click(AllianceListRect.Position() + Vec2{100, 20});
+    driver.Click(FirstAllianceName);
     camera.Shoot(driver, "details");
     driver.Click(AllianceDetailsCloseRect);
     driver.Click(AllianceListRect.Position() + Vec2{400, 60});
@@ -174,7 +175,71 @@ void ShowLeader(const Camera& camera) {
     camera.Shoot(driver, "details");
 }
 
+/// Answers on their way, and answers that went wrong.
+void ShowWaiting(const Camera& camera) {
+    GameDriver driver({.size = camera.Size(), .language = camera.Language()});
+    TestServer& server = driver.Server();
+    support::FaultyTransport& transport = driver.Transport();
+    TestPlayer& tester = Backstage(driver);
+    TestPlayer& host = server.AddPlayer("Host");
+    support::SetPoints(server, tester.Id(), 11'250);
+    Found(server, host, LongestName, "WWWWW", Recruitment::Open);
+    driver.Frame(31 * SecondsPerDay);
+    OpenRankings(driver);
+
+    core::Promise<> held = transport.HoldNext("GetScores");
+    driver.Click(RankingsLeagueRect(1));
+    camera.Shoot(driver, "loading");
+    held.Resolve();
+    driver.Click(RankingsSearchRect);
+    driver.Type("nobody");
+    camera.Shoot(driver, "no-hits");
+    driver.Click(RankingsClearSearchRect);
+    for (const char* name : {"Tester_2", "Tester_3"}) {
+        driver.Click(RankingsPlayerNameRect);
+        driver.Press(platform::Key::A, {platform::Key::LeftCtrl});
+        driver.Type(name);
+        driver.Click(RankingsSaveNameRect);
+        driver.ClickText(T("ÄNDERN", "CHANGE"));
+    }
+    camera.Shoot(driver, "name-locked");
+
+    held = transport.HoldNext("GetAlliances");
+    driver.Click(AlliancesTabRect);
+    camera.Shoot(driver, "alliances-loading");
+    held.Resolve();
+    driver.Click(AllianceSearchRect);
+    driver.Type("wwwww");
+    held = transport.HoldNext("GetAllianceDetails");
+    driver.Click(FirstAllianceName);
+    camera.Shoot(driver, "details-loading");
+    held.Resolve();
+    driver.Click(AllianceDetailsCloseRect);
+    transport.offline = true;
+    driver.Click(FirstAllianceName);
+    camera.Shoot(driver, "details-failed");
+    driver.Click(AllianceDetailsCloseRect);
+    transport.offline = false;
+    server.Await(host.services.alliances.DisbandAllianceAsync());
+    driver.Click(FirstAllianceName);
+    camera.Shoot(driver, "details-gone");
+    driver.Click(AllianceDetailsCloseRect);
+    transport.offline = true;
+    driver.Click(AlliancesTabRect);
+    camera.Shoot(driver, "alliances-failed");
+
+    transport.offline = false;
+    held = transport.HoldNext("GetMonthlyRankingHistory");
+    driver.Click(MonthTab);
+    camera.Shoot(driver, "history-loading");
+    held.Resolve();
+    transport.offline = true;
+    driver.Click(YearTab);
+    camera.Shoot(driver, "history-failed");
+}
+
 const Area Rankings("rankings", {{"players", ShowPlayers},
+                                 {"waiting", ShowWaiting},
                                  {"empty", ShowNothing},
                                  {"history", ShowHistory},
                                  {"newcomer", ShowNewcomer},
