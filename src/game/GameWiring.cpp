@@ -145,6 +145,7 @@ void GameParts::WireLiveOperations() {
 
     MenuLinks& links = menu.Links();
     links.openBugReportPopup = [this] { liveOps.bugReportPopup.Open(social.own.rankingPlayerName); };
+    liveOps.bugReportPopup.onSent = [this] { audio.PlaySoundMenuUi(); };
     links.openAdminMenu = [this] { liveOps.adminMenu.Open(); };
     links.adminMenuVisible = [this] { return liveOps.access.AdminMenuVisible(); };
     links.unreadAdminBugReportCount = [this] { return liveOps.bugReportAdministration.UnreadCount(); };

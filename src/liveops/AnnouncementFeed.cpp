@@ -38,7 +38,7 @@ bool AnnouncementFeed::BlockGameplayIfMaintenance() {
 
 void AnnouncementFeed::ConfirmAndCloseAnnouncement() {
     if (currentAnnouncement_ && !announcementBusy_)
-        tasks_.Spawn(ConfirmAsync(currentAnnouncement_->Id));
+        tasks_.Spawn(ConfirmAsync(currentAnnouncement_->Id, showCount_));
 }
 
 bool AnnouncementFeed::IsPollDue() const {
@@ -57,13 +57,14 @@ Task<> AnnouncementFeed::RefreshAnnouncementsAsync() {
     nextAnnouncementPollAt_ = clock_.UnscaledTime() + PollSeconds;
 }
 
-Task<> AnnouncementFeed::ConfirmAsync(std::string id) {
+Task<> AnnouncementFeed::ConfirmAsync(std::string id, int confirmedShow) {
     try {
         co_await WhileBusy(service_.ConfirmAsync(id));
     } catch (const std::exception& error) {
         Log::Warning("[ANNOUNCEMENTS] Confirmation failed: {}", error.what());
     }
-    if (currentAnnouncement_ && currentAnnouncement_->Id == id)
+    // Whatever was put on show meanwhile, even the same notice again, stays.
+    if (currentAnnouncement_ && showCount_ == confirmedShow)
         currentAnnouncement_.reset();
     ShowNextAnnouncement();
 }

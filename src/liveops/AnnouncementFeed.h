@@ -66,7 +66,7 @@ public:
 private:
     bool IsPollDue() const;
     Task<> RefreshAnnouncementsAsync();
-    Task<> ConfirmAsync(std::string id);
+    Task<> ConfirmAsync(std::string id, int confirmedShow);
     void ApplyAnnouncementFeed(const protocol::ZentaraAnnouncementFeed& feed);
     void QueueUnseen(const std::vector<Announcement>& announcements);
     void ShowNextAnnouncement();

@@ -137,6 +137,8 @@ Task<> BugReportPopup::SendAsync(protocol::ZentaraBugReport report) {
         const protocol::ZentaraBugReport stored = co_await service_.SubmitAsync(report);
         submittedReference_ = stored.ReferenceNumber;
         fields_.Blur();
+        if (onSent)
+            onSent();
     } catch (const std::exception& error) {
         status_ = error.what();
     }

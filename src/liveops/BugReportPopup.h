@@ -6,6 +6,8 @@
 #include "ui/Screen.h"
 #include "ui/TextEditor.h"
 
+#include <functional>
+
 namespace zentara::platform {
 class Links;
 }
@@ -31,6 +33,9 @@ public:
     void OnTextInput(char32_t character) override { fields_.Type(character); }
     void OnEscape() override { Close(); }
     void Draw(ui::Gui& gui) override;
+
+    /// When the server has taken a report.
+    std::function<void()> onSent;
 
 private:
     void UpdateForm(const ui::Input& input);

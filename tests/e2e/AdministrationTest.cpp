@@ -60,10 +60,13 @@ TEST_F(Administration, ABugReportIsSentReadResolvedAndDeleted) {
     ann.Fill({700, 160}, "ann@example.org");
     ann.ClickText("GRAPHICS");
     ann.Transport().RefuseNext("SubmitBugReport", {protocol::FailureReason::NotFound, "Try later."});
+    const auto& heard = ann.GetPlatform().GetAudio().oneShots;
     ann.ClickText("SEND");
     EXPECT_TRUE(ann.Shows("Try later."));
+    const std::size_t soundsBefore = heard.size();
     ann.ClickText("SEND");
     ASSERT_TRUE(ann.Shows("REFERENCE: BR-000001"));
+    EXPECT_EQ(heard.size(), soundsBefore + 1) << "a stored report is acknowledged with a sound";
     ann.ClickText("EMAIL SCREENSHOT");
     EXPECT_PRED2(
         core::Contains, ann.GetPlatform().GetLinks().opened.at(0),
@@ -141,8 +144,15 @@ TEST_F(Administration, AccountsAreSearchedBannedAndRewarded) {
     root.Press(Key::Enter);
     EXPECT_TRUE(root.Shows("Player not found."));
     root.Fill(RewardSearchField, " " + gus.Id() + " ");
-    for (const char* caption : {"SEARCH", "REWARDS", "□  VANGUARD", "□  FOUNDER BADGE", "✓  VANGUARD"})
+    for (const char* caption : {"SEARCH", "REWARDS", "□  VANGUARD", "□  FOUNDER BADGE"})
         root.ClickText(caption);
+    const auto change = root.Transport().HoldNext("SetAdminPlayerReward");
+    root.ClickText("✓  VANGUARD");
+    root.ClickText("CLOSE");
+    root.ClickText("ARMY COLORS");
+    EXPECT_TRUE(root.Shows("Revoking Zentara Vanguard …")) << "the popup waits for the change";
+    change.Resolve();
+    root.Frame();
     EXPECT_TRUE(root.Shows("Zentara Vanguard revoked."));
     EXPECT_EQ(root.Await(Clients().profile.GetProfileAsync(gus.Id())).UnlockedRewardIds, Texts{"kickstarter-founder"});
 

@@ -1,3 +1,4 @@
+#include "game/GameParts.h"
 #include "support/core/LogCapture.h"
 #include "support/game/AdminDriver.h"
 
@@ -100,6 +101,12 @@ TEST_F(Announcements, MaintenanceStopsMatchStartsUntilItIsLifted) {
 
     ann.AwaitPolls();
     ASSERT_TRUE(ann.Shows("Gameplay is unavailable during maintenance."));
+    const auto confirmation = ann.Transport().HoldNext("ConfirmAnnouncement");
+    ann.ClickText("OK");
+    EXPECT_TRUE(ann.Game().Parts().liveOps.feed.BlockGameplayIfMaintenance()) << "a start tried meanwhile";
+    confirmation.Resolve();
+    ann.Frame();
+    EXPECT_TRUE(ann.Shows("Works")) << "the refused start's notice outlasts the confirmation";
     ann.ClickText("OK");
     ann.AwaitPolls();
     EXPECT_FALSE(ann.Shows("Works")) << "the notice comes once by itself";

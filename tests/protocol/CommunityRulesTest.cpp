@@ -79,7 +79,8 @@ TEST(AllianceRules, EachSettingIsChecked) {
 
 TEST(BugReportRules, AnAddressNeedsOneAtSignAndADottedDomain) {
     EXPECT_TRUE(BugReportRules::IsValidEmail("a@b.c"));
-    for (const char* address : {"", "a@b.", "@bb.cc", "a@b@c.d", "aa@.cc", "a.a@bb", "aaaa@", "aa.bb"})
+    EXPECT_TRUE(BugReportRules::IsValidEmail("é@b.c"));
+    for (const char* address : {"", "a@b.", "é@b.", "@bb.cc", "a@b@c.d", "aa@.cc", "a.a@bb", "aaaa@", "aa.bb"})
         EXPECT_FALSE(BugReportRules::IsValidEmail(address)) << address;
 }
 
