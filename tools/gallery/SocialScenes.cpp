@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "core/Json.h"
 #include "protocol/PlayerRules.h"
 #include "social/Social.h"
 #include "support/backend/SocialFixtures.h"
@@ -171,6 +172,37 @@ void ShowChat(const Camera& camera) {
     camera.Shoot(driver, "blocked");
 }
 
+/// The lines that no player typed: the administrators' notices, presence notices and computer players.
+void ShowChatNotices(const Camera& camera) {
+    SocialDriver driver(OptionsFor(camera));
+    const UtcTime now = driver.Server().Now();
+    protocol::ChatFeed feed;
+    feed.World = {
+        {.IsSystem = true,
+         .Id = "1",
+         .SenderName = "Zentara",
+         .TextGerman = "Wartung heute um 22:00 UTC.",
+         .TextEnglish = "Maintenance today at 22:00 UTC.",
+         .SentAtUtc = now},
+        {.IsSystem = true,
+         .Id = "2",
+         .SenderId = "p-1",
+         .SenderName = LongestName,
+         .Text = LongestName + " is online.",
+         .SentAtUtc = now},
+        {.IsBot = true,
+         .Id = "3",
+         .SenderId = "bot-7",
+         .SenderName = "Rusty",
+         .Text = "Good luck, commander!",
+         .SentAtUtc = now},
+    };
+    driver.Transport().AnswerNext("GetChat", {200, core::ToJson(feed)});
+    driver.OpenChat();
+    driver.ClickText("Rusty");
+    camera.Shoot(driver);
+}
+
 void ShowArmyDesigner(const Camera& camera) {
     SocialDriver driver(OptionsFor(camera));
     GiveReward(driver.Server(), driver.Id(), Rules::ArmyColorsRewardId);
@@ -195,6 +227,7 @@ const Area Social("social", {{"setup", ShowCommanderSetup},
                              {"awards", ShowAwardOverview},
                              {"chat-empty", ShowEmptyChat},
                              {"chat", ShowChat},
+                             {"chat-notices", ShowChatNotices},
                              {"army", ShowArmyDesigner}});
 
 } // namespace
