@@ -73,6 +73,8 @@ void ShowEmptyProfile(const Camera& camera) {
     driver.ShowProfile(driver.Id());
     driver.ClickText(T("EHRUNGEN", "HALL OF HONOR"));
     camera.Shoot(driver, "hall");
+    driver.Click(300, 200);
+    camera.Shoot(driver, "award");
 }
 
 void ShowOwnProfile(const Camera& camera) {
@@ -100,7 +102,11 @@ void ShowOwnProfile(const Camera& camera) {
     driver.ClickText(T("BEARBEITEN", "EDIT"));
     driver.Fill({700, 380}, "Write to kestrel@example.org");
     driver.ClickText("VANGUARD");
+    const auto saved = driver.Transport().HoldNext("SavePlayerProfile");
     driver.ClickText(T("SPEICHERN", "SAVE"));
+    camera.Shoot(driver, "saving");
+    saved.Resolve();
+    driver.Frame();
     camera.Shoot(driver, "editor");
     driver.ShowProfile(driver.Id());
     driver.Click(969, 103);
@@ -118,6 +124,11 @@ void ShowProfileToAdministrator(const Camera& camera) {
     driver.ClickText(T("SPERRE ÄNDERN", "CHANGE BAN"));
     camera.Shoot(driver, "ban");
     driver.ClickText(T("ABBRECHEN", "CANCEL"));
+    const auto promoted = driver.Transport().HoldNext("SetAdminPlayerModerator");
+    driver.ClickText(T("ZUM MODERATOR MACHEN", "MAKE MODERATOR"));
+    camera.Shoot(driver, "busy");
+    promoted.Resolve();
+    driver.Frame();
     driver.ClickText(T("SPIELER LÖSCHEN", "DELETE PLAYER"));
     camera.Shoot(driver, "delete");
 }
@@ -132,8 +143,11 @@ void ShowAwardOverview(const Camera& camera) {
 
 void ShowEmptyChat(const Camera& camera) {
     SocialDriver driver(OptionsFor(camera));
-    driver.FailNext("GetChat");
+    const auto loaded = driver.Transport().HoldNext("GetChat");
     driver.OpenChat();
+    camera.Shoot(driver, "loading");
+    loaded.Reject(std::make_exception_ptr(net::TransportError("The server is gone.")));
+    driver.Frame();
     camera.Shoot(driver);
     driver.ClickText(T("PRIVAT", "PRIVATE"));
     camera.Shoot(driver, "inbox");
