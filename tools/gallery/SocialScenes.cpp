@@ -230,8 +230,19 @@ void ShowArmyDesigner(const Camera& camera) {
     driver.ClickText(T("VERLAUF", "GRADIENT"));
     driver.ClickText(T("RICHTUNG", "DIRECTION"));
     driver.ClickText(T("RICHTUNG", "DIRECTION"));
+    const auto saved = driver.Transport().HoldNext("SaveArmyColors");
     driver.ClickText(T("SPEICHERN", "SAVE"));
+    camera.Shoot(driver, "saving");
+    saved.Resolve();
+    driver.Frame();
     camera.Shoot(driver, "painted");
+
+    driver.Fill({1040, 270}, "#12\n");
+    camera.Shoot(driver, "invalid");
+    driver.FailNext("SaveArmyColors");
+    driver.ClickText(T("ORIGINALFARBEN", "ORIGINAL COLORS"));
+    driver.ClickText(T("SPEICHERN", "SAVE"));
+    camera.Shoot(driver, "failed");
 }
 
 const Area Social("social", {{"setup", ShowCommanderSetup},
