@@ -13,6 +13,8 @@ namespace zentara::protocol {
 /// The two numbers of ban days that are no number of days.
 inline constexpr int32_t PermanentBanDays = -1;
 inline constexpr int32_t LiftBanDays = 0;
+/// The longest ban short of a permanent one.
+inline constexpr int32_t MaxBanDays = 3;
 
 /// One account, and what the caller may do with it.
 struct AdminPlayerAccountStatusData {

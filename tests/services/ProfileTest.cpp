@@ -155,6 +155,8 @@ TEST_F(ProfileTest, AModeratorBansOnlyOrdinaryPlayers) {
     EXPECT_FALSE(rights.CanDelete || rights.CanManageModerator || rights.CanManageRewards);
     EXPECT_TRUE(IsDenied(bob.SetBanAsync(root.PlayerId(), 1)));
     EXPECT_TRUE(IsDenied(bob.SetBanAsync(bob.PlayerId(), 0)));
+    for (const int days : {-2, MaxBanDays + 1})
+        EXPECT_EQ(server.FailureOf(bob.SetBanAsync(ann.PlayerId(), days)).Reason(), FailureReason::InvalidArgument);
 
     EXPECT_EQ(server.Await(bob.SetBanAsync(ann.PlayerId(), 2))->BanExpiresAtUtc, server.Now().AddDays(2));
     server.AdvanceDays(2);

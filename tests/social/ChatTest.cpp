@@ -1,3 +1,4 @@
+#include "core/Json.h"
 #include "social/Social.h"
 #include "support/backend/SocialFixtures.h"
 #include "support/game/SocialDriver.h"
@@ -175,6 +176,41 @@ TEST_F(Chat, APressSelectsAMessageEvenWhenItBecomesADrag) {
     EXPECT_FALSE(Shows("Line 10"));
     ClickText("COPY");
     EXPECT_EQ(GetPlatform().GetClipboard().Text(), "Line 8");
+}
+
+TEST_F(Chat, NoticesAndComputerPlayersAreMarkedAndNoticesSpeakTheReadersLanguage) {
+    using protocol::ChatMessage;
+    const UtcTime now = Server().Now();
+    protocol::ChatFeed feed;
+    feed.World = {
+        {.IsSystem = true,
+         .Id = "1",
+         .SenderName = "Zentara",
+         .Text = "Either language",
+         .TextGerman = "Wartung um acht",
+         .TextEnglish = "Maintenance at eight",
+         .SentAtUtc = now},
+        {.IsSystem = true, .Id = "2", .SenderName = "Zentara", .Text = "Untranslated notice", .SentAtUtc = now},
+        {.IsSystem = true,
+         .Id = "3",
+         .SenderId = bob.Id(),
+         .SenderName = "Bob",
+         .Text = "Bob is online",
+         .SentAtUtc = now},
+        {.IsBot = true, .Id = "4", .SenderId = "bot-7", .SenderName = "Rusty", .Text = "Good luck!", .SentAtUtc = now},
+    };
+    Transport().AnswerNext("GetChat", {200, core::ToJson(feed)});
+    OpenChat();
+    EXPECT_TRUE(Shows("Maintenance at eight") && Shows("Untranslated notice")) << AllText();
+    EXPECT_FALSE(Shows("Either language"));
+    EXPECT_TRUE(Shows("Zentara [SYSTEM]") && Shows("Bob [ONLINE]") && Shows("Rusty [BOT]")) << AllText();
+
+    ClickText("Good luck!");
+    ClickText("PRIVATE: Rusty");
+    EXPECT_TRUE(Shows("All players")) << "no private talk with a computer player";
+    ClickText("Bob is online");
+    ClickText("PRIVATE: Bob");
+    EXPECT_TRUE(Shows("Write a message …"));
 }
 
 TEST_F(Chat, AChallengerIsBlockedWhileTheChatIsClosed) {

@@ -191,6 +191,19 @@ TEST_F(Profile, ABioOfManyLinesStaysInItsBox) {
     EXPECT_FALSE(Shows("BAN PLAYER") || Shows("DELETE PLAYER"));
 }
 
+TEST_F(Profile, OthersWordsAreDrawnAsWrittenInTheProfileAndTheChat) {
+    TestPlayer& bob = Server().AddPlayer("Bob");
+    FoundAlliance(Server(), bob, "<i>Night</i> Watch", "WATCH");
+    Server().Await(bob.services.profile.SaveProfileAsync("", "<b>Bold</b> <size=40>claim</size> ♥", {}, {}, false));
+    Say(Server(), bob, "<color=red>Loud</color> ☺");
+    ShowProfile(bob.Id());
+    EXPECT_TRUE(Shows("[WATCH] <i>Night</i> Watch")) << AllText();
+    EXPECT_TRUE(Shows("<b>Bold</b> <size=40>claim</size> ♥"));
+    ClickText("SEND MESSAGE");
+    ClickText("WORLD");
+    EXPECT_TRUE(Shows("<color=red>Loud</color> ☺")) << AllText();
+}
+
 TEST_F(Profile, TheGameQuitsOnlyAfterAVerifiedDeletion) {
     ShowProfile(Id());
     Transport().AnswerNext("DeleteOwnPlayerAccount", {200, R"({"SharedDataVerifiedDeleted":true})"});

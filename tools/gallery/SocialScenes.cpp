@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "core/Json.h"
 #include "protocol/PlayerRules.h"
 #include "social/Social.h"
 #include "support/backend/SocialFixtures.h"
@@ -72,6 +73,8 @@ void ShowEmptyProfile(const Camera& camera) {
     driver.ShowProfile(driver.Id());
     driver.ClickText(T("EHRUNGEN", "HALL OF HONOR"));
     camera.Shoot(driver, "hall");
+    driver.Click(300, 200);
+    camera.Shoot(driver, "award");
 }
 
 void ShowOwnProfile(const Camera& camera) {
@@ -99,7 +102,11 @@ void ShowOwnProfile(const Camera& camera) {
     driver.ClickText(T("BEARBEITEN", "EDIT"));
     driver.Fill({700, 380}, "Write to kestrel@example.org");
     driver.ClickText("VANGUARD");
+    const auto saved = driver.Transport().HoldNext("SavePlayerProfile");
     driver.ClickText(T("SPEICHERN", "SAVE"));
+    camera.Shoot(driver, "saving");
+    saved.Resolve();
+    driver.Frame();
     camera.Shoot(driver, "editor");
     driver.ShowProfile(driver.Id());
     driver.Click(969, 103);
@@ -117,6 +124,11 @@ void ShowProfileToAdministrator(const Camera& camera) {
     driver.ClickText(T("SPERRE ÄNDERN", "CHANGE BAN"));
     camera.Shoot(driver, "ban");
     driver.ClickText(T("ABBRECHEN", "CANCEL"));
+    const auto promoted = driver.Transport().HoldNext("SetAdminPlayerModerator");
+    driver.ClickText(T("ZUM MODERATOR MACHEN", "MAKE MODERATOR"));
+    camera.Shoot(driver, "busy");
+    promoted.Resolve();
+    driver.Frame();
     driver.ClickText(T("SPIELER LÖSCHEN", "DELETE PLAYER"));
     camera.Shoot(driver, "delete");
 }
@@ -131,8 +143,11 @@ void ShowAwardOverview(const Camera& camera) {
 
 void ShowEmptyChat(const Camera& camera) {
     SocialDriver driver(OptionsFor(camera));
-    driver.FailNext("GetChat");
+    const auto loaded = driver.Transport().HoldNext("GetChat");
     driver.OpenChat();
+    camera.Shoot(driver, "loading");
+    loaded.Reject(std::make_exception_ptr(net::TransportError("The server is gone.")));
+    driver.Frame();
     camera.Shoot(driver);
     driver.ClickText(T("PRIVAT", "PRIVATE"));
     camera.Shoot(driver, "inbox");
@@ -171,6 +186,37 @@ void ShowChat(const Camera& camera) {
     camera.Shoot(driver, "blocked");
 }
 
+/// The lines that no player typed: the administrators' notices, presence notices and computer players.
+void ShowChatNotices(const Camera& camera) {
+    SocialDriver driver(OptionsFor(camera));
+    const UtcTime now = driver.Server().Now();
+    protocol::ChatFeed feed;
+    feed.World = {
+        {.IsSystem = true,
+         .Id = "1",
+         .SenderName = "Zentara",
+         .TextGerman = "Wartung heute um 22:00 UTC.",
+         .TextEnglish = "Maintenance today at 22:00 UTC.",
+         .SentAtUtc = now},
+        {.IsSystem = true,
+         .Id = "2",
+         .SenderId = "p-1",
+         .SenderName = LongestName,
+         .Text = LongestName + " is online.",
+         .SentAtUtc = now},
+        {.IsBot = true,
+         .Id = "3",
+         .SenderId = "bot-7",
+         .SenderName = "Rusty",
+         .Text = "Good luck, commander!",
+         .SentAtUtc = now},
+    };
+    driver.Transport().AnswerNext("GetChat", {200, core::ToJson(feed)});
+    driver.OpenChat();
+    driver.ClickText("Rusty");
+    camera.Shoot(driver);
+}
+
 void ShowArmyDesigner(const Camera& camera) {
     SocialDriver driver(OptionsFor(camera));
     GiveReward(driver.Server(), driver.Id(), Rules::ArmyColorsRewardId);
@@ -184,8 +230,19 @@ void ShowArmyDesigner(const Camera& camera) {
     driver.ClickText(T("VERLAUF", "GRADIENT"));
     driver.ClickText(T("RICHTUNG", "DIRECTION"));
     driver.ClickText(T("RICHTUNG", "DIRECTION"));
+    const auto saved = driver.Transport().HoldNext("SaveArmyColors");
     driver.ClickText(T("SPEICHERN", "SAVE"));
+    camera.Shoot(driver, "saving");
+    saved.Resolve();
+    driver.Frame();
     camera.Shoot(driver, "painted");
+
+    driver.Fill({1040, 270}, "#12\n");
+    camera.Shoot(driver, "invalid");
+    driver.FailNext("SaveArmyColors");
+    driver.ClickText(T("ORIGINALFARBEN", "ORIGINAL COLORS"));
+    driver.ClickText(T("SPEICHERN", "SAVE"));
+    camera.Shoot(driver, "failed");
 }
 
 const Area Social("social", {{"setup", ShowCommanderSetup},
@@ -195,6 +252,7 @@ const Area Social("social", {{"setup", ShowCommanderSetup},
                              {"awards", ShowAwardOverview},
                              {"chat-empty", ShowEmptyChat},
                              {"chat", ShowChat},
+                             {"chat-notices", ShowChatNotices},
                              {"army", ShowArmyDesigner}});
 
 } // namespace

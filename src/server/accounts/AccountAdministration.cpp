@@ -83,7 +83,7 @@ Answer GetAdminPlayerAccountStatus(Call& call) {
 Answer SetAdminPlayerBan(Call& call) {
     const std::string targetId = RequireTarget(call, &AdminPlayerAccountStatusData::CanBan);
     const int days = call.Int("banDays");
-    if (days < PermanentBanDays)
+    if (days < PermanentBanDays || days > MaxBanDays)
         RefuseArgument("Invalid ban duration.");
     const std::optional<UtcTime> expiresAt = days > 0 ? std::optional(call.now.AddDays(days)) : std::nullopt;
     call.db.Execute("UPDATE players SET banned_permanently = ?, ban_expires_at = ? WHERE id = ?",
