@@ -1,3 +1,4 @@
+#include "game/GameParts.h"
 #include "support/core/LogCapture.h"
 #include "support/game/AdminDriver.h"
 
@@ -87,6 +88,28 @@ TEST_F(Announcements, TheyWaitForAnIdlePlayerAndShowOnceARun) {
     EXPECT_TRUE(log.Contains("[ANNOUNCEMENTS] Confirmation failed: No luck."));
     ann.Restart();
     EXPECT_TRUE(ann.Shows("Second"));
+}
+
+TEST_F(Announcements, OneComesOverTheRankingsButWaitsForTheEndOfAMatch) {
+    const game::ScreenRouter& router = ann.Game().Parts().router;
+    ann.ClickText("RANKINGS");
+    root.Publish({.Title = "First"});
+    ann.AwaitPolls();
+    ASSERT_TRUE(ann.Shows("First") && router.IsOpen(game::PopupId::Rankings));
+    ann.Press(Key::Escape);
+    EXPECT_TRUE(ann.Shows("First") && router.IsOpen(game::PopupId::Rankings)) << "the announcement takes the key";
+    ann.ClickText("OK");
+    EXPECT_FALSE(ann.Shows("First"));
+    ann.Press(Key::Escape);
+    EXPECT_FALSE(router.IsAnyPopupOpen());
+
+    StartMatch();
+    root.Publish({.Title = "Second"});
+    ann.AwaitPolls();
+    EXPECT_FALSE(ann.Shows("Second"));
+    ann.Press(Key::Escape);
+    ann.ClickText("YES");
+    EXPECT_TRUE(ann.CurrentScreen() == ScreenMode::Menu && ann.Shows("Second"));
 }
 
 TEST_F(Announcements, MaintenanceStopsMatchStartsUntilItIsLifted) {
