@@ -112,6 +112,23 @@ TEST_F(Announcements, OneComesOverTheRankingsButWaitsForTheEndOfAMatch) {
     EXPECT_TRUE(ann.CurrentScreen() == ScreenMode::Menu && ann.Shows("Second"));
 }
 
+TEST_F(Announcements, TheCommanderSetupStaysAboveThemAndIsAnsweredFirst) {
+    root.Publish({.Title = "Welcome"});
+    AdminDriver cleo({.name = "Cleo", .account = support::GameDriverOptions::Account::New, .server = &root.Server()});
+    cleo.AwaitPolls();
+    ASSERT_TRUE(cleo.Shows("Welcome") && cleo.Game().Parts().router.IsOpen(game::PopupId::CommanderSetup));
+    cleo.ClickText("OK");
+    EXPECT_TRUE(cleo.Shows("Welcome"));
+
+    cleo.Fill({640, 268}, "Cleo");
+    cleo.Fill({550, 373}, "7");
+    cleo.Fill({780, 373}, "1990");
+    cleo.ClickText("SAVE");
+    cleo.ClickText("OK");
+    EXPECT_FALSE(cleo.Shows("Welcome"));
+    EXPECT_FALSE(cleo.Game().Parts().router.IsAnyPopupOpen());
+}
+
 TEST_F(Announcements, MaintenanceStopsMatchStartsUntilItIsLifted) {
     OpenEditor();
     root.Fill(TitleField, "Works");
