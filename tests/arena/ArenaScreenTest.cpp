@@ -182,6 +182,19 @@ TEST_F(ArenaScreenTest, BringsTheBoardsEffectsAndLetsAHiddenTaliaSlipAway) {
     EXPECT_EQ(Model().Turn(), Player::P1);
 }
 
+TEST_F(ArenaScreenTest, ADuelThatTakesTheLastObjectiveWinsTheMatch) {
+    support::StageClash(GetMatch(), {{Tank}, {Scout}});
+    Model().Specials[Clash::To] = SpecialTileType::VictoryGoal;
+    GetArena().StartArena(Clash::From, Clash::To, 0);
+    KeyDown(Key::Space);
+    Advance(3.1);
+    Fighters().defender.hp = 0.01f;
+    ASSERT_TRUE(AdvanceUntil([&] { return CurrentScreen() != ScreenMode::Arena; }));
+    EXPECT_EQ(CurrentScreen(), ScreenMode::Victory);
+    EXPECT_EQ(Model().Result(), "Spieler 1 gewinnt – alle Missionsziele erfüllt!");
+    EXPECT_TRUE(Shows("Player 1 wins!")) << AllText();
+}
+
 TEST_F(ArenaScreenTest, ARestartResumesTheMatchBeforeTheDuel) {
     StartFight(*this, {{Tank}, {Mech}, Player::P1, true});
     Fighters().attacker.hp = 1;

@@ -90,6 +90,45 @@ TEST_F(Announcements, TheyWaitForAnIdlePlayerAndShowOnceARun) {
     EXPECT_TRUE(ann.Shows("Second"));
 }
 
+TEST_F(Announcements, OneComesOverTheRankingsButWaitsForTheEndOfAMatch) {
+    const game::ScreenRouter& router = ann.Game().Parts().router;
+    ann.ClickText("RANKINGS");
+    root.Publish({.Title = "First"});
+    ann.AwaitPolls();
+    ASSERT_TRUE(ann.Shows("First") && router.IsOpen(game::PopupId::Rankings));
+    ann.Press(Key::Escape);
+    EXPECT_TRUE(ann.Shows("First") && router.IsOpen(game::PopupId::Rankings)) << "the announcement takes the key";
+    ann.ClickText("OK");
+    EXPECT_FALSE(ann.Shows("First"));
+    ann.Press(Key::Escape);
+    EXPECT_FALSE(router.IsAnyPopupOpen());
+
+    StartMatch();
+    root.Publish({.Title = "Second"});
+    ann.AwaitPolls();
+    EXPECT_FALSE(ann.Shows("Second"));
+    ann.Press(Key::Escape);
+    ann.ClickText("YES");
+    EXPECT_TRUE(ann.CurrentScreen() == ScreenMode::Menu && ann.Shows("Second"));
+}
+
+TEST_F(Announcements, TheCommanderSetupStaysAboveThemAndIsAnsweredFirst) {
+    root.Publish({.Title = "Welcome"});
+    AdminDriver cleo({.name = "Cleo", .account = support::GameDriverOptions::Account::New, .server = &root.Server()});
+    cleo.AwaitPolls();
+    ASSERT_TRUE(cleo.Shows("Welcome") && cleo.Game().Parts().router.IsOpen(game::PopupId::CommanderSetup));
+    cleo.ClickText("OK");
+    EXPECT_TRUE(cleo.Shows("Welcome"));
+
+    cleo.Fill({640, 268}, "Cleo");
+    cleo.Fill({550, 373}, "7");
+    cleo.Fill({780, 373}, "1990");
+    cleo.ClickText("SAVE");
+    cleo.ClickText("OK");
+    EXPECT_FALSE(cleo.Shows("Welcome"));
+    EXPECT_FALSE(cleo.Game().Parts().router.IsAnyPopupOpen());
+}
+
 TEST_F(Announcements, MaintenanceStopsMatchStartsUntilItIsLifted) {
     OpenEditor();
     root.Fill(TitleField, "Works");

@@ -47,6 +47,25 @@ TEST_F(Seams, APlayerNeedNotWaitForAnOpponentWhoIsAway) {
     EXPECT_TRUE(bob.IsOn(ScreenMode::Menu)) << "the end of the grace period brings nothing back";
 }
 
+// A login that finds the player busy restores nothing, and does not try again; the saved match waits for the next run.
+TEST(Login, TheFirstFeedRestoresTheMatchOnlyForAnIdlePlayerAndOnlyOnce) {
+    support::GameDriver driver;
+    driver.GetMatch().starter.StartMatch();
+    const core::Promise<> feed = driver.Transport().HoldNext("GetActiveAnnouncements");
+    driver.Restart();
+    driver.ClickText("TRAINING");
+    ASSERT_TRUE(driver.Shows("START MATCH"));
+    feed.Resolve();
+    driver.Frame();
+    EXPECT_TRUE(driver.Shows("START MATCH"));
+
+    driver.Press(Key::Escape);
+    driver.Advance(31);
+    EXPECT_EQ(driver.CurrentScreen(), ScreenMode::Menu);
+    driver.Restart();
+    EXPECT_EQ(driver.CurrentScreen(), ScreenMode::Board);
+}
+
 // Chiefly for the sanitizers: the start-up waits on parts that are destroyed before it.
 TEST(Shutdown, TheGameMayEndAtEveryStepOfTheLogin) {
     support::GameDriver driver;

@@ -1,4 +1,5 @@
 #include "core/Preferences.h"
+#include "game/GameParts.h"
 #include "match/Match.h"
 #include "support/game/GameDriver.h"
 
@@ -53,6 +54,46 @@ TEST(Shell, TheLayoutFollowsTheWindowsShape) {
     EXPECT_FALSE(driver.GetPlatform().IsQuitRequested());
     driver.Press(Key::Escape);
     EXPECT_TRUE(driver.GetPlatform().IsQuitRequested());
+}
+
+TEST(Shell, EscapeLeadsEveryScreenBackTheWayItCame) {
+    const struct {
+        ScreenMode screen;
+        ScreenMode after;
+        bool asks = false;
+    } cases[] = {
+        {ScreenMode::Help, ScreenMode::Menu},
+        {ScreenMode::Admin, ScreenMode::Menu},
+        {ScreenMode::AccountManagement, ScreenMode::Admin},
+        {ScreenMode::RewardAdministration, ScreenMode::Admin},
+        {ScreenMode::CreditsAdministration, ScreenMode::CreditsAdministration},
+        {ScreenMode::ArmyDesigner, ScreenMode::Menu},
+        {ScreenMode::MessagingAdministration, ScreenMode::Admin},
+        {ScreenMode::BotAdministration, ScreenMode::Admin},
+        {ScreenMode::OnlineMessagingAdministration, ScreenMode::MessagingAdministration},
+        {ScreenMode::GlobalSystemMessageAdministration, ScreenMode::MessagingAdministration},
+        {ScreenMode::AnnouncementAdministration, ScreenMode::MessagingAdministration},
+        {ScreenMode::BugReportAdministration, ScreenMode::MessagingAdministration},
+        {ScreenMode::MapCreator, ScreenMode::MapCreator, true},
+        {ScreenMode::Board, ScreenMode::Board, true},
+        {ScreenMode::Victory, ScreenMode::Menu},
+    };
+    GameDriver driver;
+    const ScreenRouter& router = driver.Game().Parts().router;
+    driver.Game().Parts().assets.units.Colors().SetArmyColorsReward(true);
+    for (const auto& [screen, after, asks] : cases) {
+        driver.GetMatch().starter.StartMatch();
+        driver.Game().GetNavigation().Show(screen);
+        driver.Frame();
+        driver.Press(Key::Escape);
+        EXPECT_EQ(driver.CurrentScreen(), after) << static_cast<int>(screen);
+        EXPECT_EQ(router.IsOpen(PopupId::Confirmation), asks) << static_cast<int>(screen);
+        // The designer leads back to the profile over the rankings.
+        for (int popups = 0; popups < 3 && router.IsAnyPopupOpen(); ++popups)
+            driver.Press(Key::Escape);
+    }
+    EXPECT_FALSE(driver.GetPlatform().IsQuitRequested());
+    EXPECT_EQ(driver.ExceptionCount(), 0);
 }
 
 TEST(Shell, ThePlainMenuHasNoInvisibleAreas) {
