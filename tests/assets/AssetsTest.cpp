@@ -223,6 +223,21 @@ TEST_F(ShippedAssets, PortraitsAreFoundByTheirIds) {
     EXPECT_FALSE(assets.pictures.AllianceEmblemTexture("../UI/delete-account"));
 }
 
+TEST_F(ShippedAssets, PixelArtIsEnlargedWithoutSmoothing) {
+    using platform::Filter;
+    for (const Picture picture : {Picture::PvpPopupButton, Picture::BoardStatIcons, Picture::BoardActionIcons}) {
+        EXPECT_EQ(assets.pictures.Get(picture).GetFilter(), Filter::Point) << assets.pictures.Get(picture).Name();
+    }
+    for (const StoryTile tile : Below(StoryTile::Count)) {
+        EXPECT_EQ(assets.terrain.StoryTexture(tile).GetFilter(), Filter::Point) << static_cast<int>(tile);
+    }
+    EXPECT_EQ(assets.terrain.TerrainTexture(rules::TerrainType::Water).GetFilter(), Filter::Point);
+    EXPECT_EQ(assets.pictures.StoryPortrait(true, 4).texture.GetFilter(), Filter::Point);
+
+    EXPECT_EQ(assets.pictures.Get(Picture::SignalFramePopupChrome).GetFilter(), Filter::Bilinear);
+    EXPECT_EQ(assets.pictures.Get(Picture::MenuBackdrop).GetFilter(), Filter::Bilinear);
+}
+
 TEST(Sounds, VoicesAreSortedByTheirNamesWhateverTheCase) {
     const support::TempFolder folder;
     for (const std::string name : {"DE-male-1", "de-x-Female-1", "EN-male-1", "FR-female-1"}) {
