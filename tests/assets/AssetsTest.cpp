@@ -257,5 +257,17 @@ TEST(Sounds, VoicesAreSortedByTheirNamesWhateverTheCase) {
     EXPECT_EQ(names(GameLanguage::English, true), "EN-male-1;");
 }
 
+TEST(Pictures, ALaterAnnouncementIconOfTheSameNameWins) {
+    const support::TempFolder folder;
+    core::ReplaceFile(folder / "UI/iconset-server-messages.png", platform::EncodePng(platform::Image(16, 8)));
+    core::ReplaceFile(folder / "UI/iconset-server-messages.sprites.json",
+                      R"({"Sprites":[{"Name":"bell","X":0,"Y":0,"Width":8,"Height":8},)"
+                      R"({"Name":"bell","X":8,"Y":0,"Width":8,"Height":8}]})");
+    platform::Resources resources{core::ResourceFolder(folder.Path())};
+    const Pictures pictures(resources);
+    EXPECT_EQ(pictures.AnnouncementIcon("bell").source, (Rect{0.5f, 0, 0.5f, 1}));
+    EXPECT_FALSE(pictures.AnnouncementIcon("horn").texture);
+}
+
 } // namespace
 } // namespace zentara::assets
