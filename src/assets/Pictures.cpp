@@ -34,6 +34,12 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Picture::Count)>
     "UI/board-action-icons",
 };
 
+/// Pixel art stays sharp when it is drawn larger than it is.
+bool IsPixelArt(Picture picture) {
+    return picture == Picture::PvpPopupButton || picture == Picture::BoardStatIcons ||
+           picture == Picture::BoardActionIcons;
+}
+
 /// The commanders of one faction whose faces share a sheet, by their numbers.
 struct CommanderSheet {
     std::string_view idPrefix;
@@ -101,7 +107,8 @@ Pictures::Pictures(platform::Resources& resources) : resources_(resources) {
 }
 
 Texture Pictures::Get(Picture picture) const {
-    return resources_.LoadTexture(PicturePaths.at(static_cast<std::size_t>(picture)));
+    return resources_.LoadTexture(PicturePaths.at(static_cast<std::size_t>(picture)),
+                                  IsPixelArt(picture) ? platform::Filter::Point : platform::Filter::Bilinear);
 }
 
 Texture Pictures::AllianceEmblemTexture(std::string_view emblemId) const {
@@ -132,7 +139,7 @@ Sprite Pictures::StoryPortrait(bool enemy, int index) const {
     if (index < 0) {
         return {};
     }
-    return PartOf(resources_.LoadTexture(ConceptSheetPath(enemy, index)),
+    return PartOf(resources_.LoadTexture(ConceptSheetPath(enemy, index), platform::Filter::Point),
                   GridCell(index % PortraitsPerConceptSheet, PortraitsPerConceptSheet, 1));
 }
 

@@ -187,7 +187,7 @@ Texture TerrainArt::TerrainTexture(TerrainType type) const {
 }
 
 Texture TerrainArt::StoryTexture(StoryTile tile) const {
-    return Tile(StoryTileNames.at(static_cast<std::size_t>(tile)));
+    return Tile(StoryTileNames.at(static_cast<std::size_t>(tile))).WithFilter(Filter::Point);
 }
 
 Texture TerrainArt::TextureForSpecial(SpecialTileType special) const {

@@ -22,7 +22,7 @@ constexpr platform::Borders ArtworkBorders{14 * ArtworkDensity, 14 * ArtworkDens
 
 Gui::Gui(platform::Platform& device, const Input& input)
     : canvas_(device.GetCanvas()), input_(input),
-      buttonArtwork_(device.GetResources().LoadTexture("UI/player-vs-player-button")),
+      buttonArtwork_(device.GetResources().LoadTexture("UI/player-vs-player-button", platform::Filter::Point)),
       panelChrome_(device.GetResources().LoadTexture("UI/signal-frame-panel")),
       popupChrome_(device.GetResources().LoadTexture("UI/signal-frame-popup")) {}
 

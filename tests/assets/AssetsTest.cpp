@@ -223,6 +223,21 @@ TEST_F(ShippedAssets, PortraitsAreFoundByTheirIds) {
     EXPECT_FALSE(assets.pictures.AllianceEmblemTexture("../UI/delete-account"));
 }
 
+TEST_F(ShippedAssets, PixelArtIsEnlargedWithoutSmoothing) {
+    using platform::Filter;
+    for (const Picture picture : {Picture::PvpPopupButton, Picture::BoardStatIcons, Picture::BoardActionIcons}) {
+        EXPECT_EQ(assets.pictures.Get(picture).GetFilter(), Filter::Point) << assets.pictures.Get(picture).Name();
+    }
+    for (const StoryTile tile : Below(StoryTile::Count)) {
+        EXPECT_EQ(assets.terrain.StoryTexture(tile).GetFilter(), Filter::Point) << static_cast<int>(tile);
+    }
+    EXPECT_EQ(assets.terrain.TerrainTexture(rules::TerrainType::Water).GetFilter(), Filter::Point);
+    EXPECT_EQ(assets.pictures.StoryPortrait(true, 4).texture.GetFilter(), Filter::Point);
+
+    EXPECT_EQ(assets.pictures.Get(Picture::SignalFramePopupChrome).GetFilter(), Filter::Bilinear);
+    EXPECT_EQ(assets.pictures.Get(Picture::MenuBackdrop).GetFilter(), Filter::Bilinear);
+}
+
 TEST(Sounds, VoicesAreSortedByTheirNamesWhateverTheCase) {
     const support::TempFolder folder;
     for (const std::string name : {"DE-male-1", "de-x-Female-1", "EN-male-1", "FR-female-1"}) {
@@ -240,6 +255,18 @@ TEST(Sounds, VoicesAreSortedByTheirNamesWhateverTheCase) {
     EXPECT_EQ(names(GameLanguage::German, false), "DE-male-1;");
     EXPECT_EQ(names(GameLanguage::German, {}), "DE-male-1;de-x-Female-1;");
     EXPECT_EQ(names(GameLanguage::English, true), "EN-male-1;");
+}
+
+TEST(Pictures, ALaterAnnouncementIconOfTheSameNameWins) {
+    const support::TempFolder folder;
+    core::ReplaceFile(folder / "UI/iconset-server-messages.png", platform::EncodePng(platform::Image(16, 8)));
+    core::ReplaceFile(folder / "UI/iconset-server-messages.sprites.json",
+                      R"({"Sprites":[{"Name":"bell","X":0,"Y":0,"Width":8,"Height":8},)"
+                      R"({"Name":"bell","X":8,"Y":0,"Width":8,"Height":8}]})");
+    platform::Resources resources{core::ResourceFolder(folder.Path())};
+    const Pictures pictures(resources);
+    EXPECT_EQ(pictures.AnnouncementIcon("bell").source, (Rect{0.5f, 0, 0.5f, 1}));
+    EXPECT_FALSE(pictures.AnnouncementIcon("horn").texture);
 }
 
 } // namespace

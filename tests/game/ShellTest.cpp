@@ -128,6 +128,24 @@ TEST(Shell, SoundSettingsAreHeardAtOnceAndKeptOnlyByApply) {
     EXPECT_EQ(driver.Game().GetPreferences().GetInt("Zentaris.Sound"), 1);
 }
 
+TEST(Shell, TheVolumeSlidersCanBeTakenJustBesideTheirEndsAndApplyStoresEveryOption) {
+    GameDriver driver;
+    const platform::RecordedAudio& audio = driver.GetPlatform().GetAudio();
+    driver.ClickText("ARENA FIGHT: ON");
+    driver.ClickText("SOUND: ON");
+    driver.Click(442, 425); // 13 pixels left of the music slider
+    driver.Click(620, 451); // 15 pixels below it, where the effects slider's area has not begun
+    EXPECT_FLOAT_EQ(audio.musicVolume, 0.32f);
+    driver.Drag({620, 425}, {445, 425});
+    EXPECT_FLOAT_EQ(audio.musicVolume, 0);
+    driver.Tap(443, 519); // the far corner of the effects slider's area
+    EXPECT_FLOAT_EQ(audio.musicVolume, 0);
+    driver.ClickText("APPLY");
+    EXPECT_FLOAT_EQ(driver.Game().GetPreferences().GetFloat("Zentaris.MusicVolume", -1), 0);
+    EXPECT_FLOAT_EQ(driver.Game().GetPreferences().GetFloat("Zentaris.SfxVolume", -1), 0);
+    EXPECT_EQ(driver.Game().GetPreferences().GetInt("Zentaris.Arena", -1), 0);
+}
+
 TEST(Shell, AUnitKeepsItsVoiceUntilTheLanguageChanges) {
     GameDriver driver;
     match::Match& match = driver.GetMatch();
