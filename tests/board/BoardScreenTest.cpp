@@ -105,6 +105,22 @@ TEST_F(BoardScreenTest, TheTabIsTappedOrDraggedAndAHiddenPanelTakesNoPresses) {
     EXPECT_TRUE(Screen().Slide().IsFullyOpen());
 }
 
+TEST_F(BoardScreenTest, AViewThatTheWiderBoardPushedBackStaysThereWhenThePanelReturns) {
+    StartEmptyBoard(24, 24);
+    for (int step = 0; step < 20; ++step)
+        Press(Key::Right);
+    EXPECT_EQ(FirstCell(), (GridPos{0, 17}));
+
+    TogglePanel();
+    Frame(1);
+    EXPECT_EQ(Layout().visibleColumns, 15);
+    EXPECT_EQ(FirstCell(), (GridPos{0, 9}));
+    TogglePanel();
+    Frame(1);
+    EXPECT_EQ(Layout().visibleColumns, 7);
+    EXPECT_EQ(FirstCell(), (GridPos{0, 9}));
+}
+
 TEST_F(BoardScreenTest, ThePanelsButtonsOpenTheirDialogs) {
     const game::ScreenRouter& router = Game().Parts().router;
     ClickPanel(BoardSoundRect);
