@@ -21,6 +21,8 @@ public:
 
     /// Every frame, whoever has the input: slides the side panel.
     void Advance(float unscaledSeconds) { slide_.Advance(unscaledSeconds); }
+    /// Every frame while the board shows.
+    void KeepViewOnBoard() { viewport_.KeepOnBoard(); }
     void UpdateInput(ui::Input& input) override;
     void OnEscape() override;
     void Draw(ui::Gui& gui) override;

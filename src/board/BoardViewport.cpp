@@ -56,6 +56,12 @@ void BoardViewport::Show(int zoomLevel, rules::GridPos firstCell) {
     storyViewColumn_ = firstCell.Col;
 }
 
+void BoardViewport::KeepOnBoard() {
+    const BoardLayout layout = GetBoardLayout();
+    storyViewRow_ = layout.firstRow;
+    storyViewColumn_ = layout.firstColumn;
+}
+
 void BoardViewport::PanStoryMap(int rowDelta, int columnDelta) {
     const BoardLayout layout = GetBoardLayout();
     storyViewRow_ = core::Clamp(layout.firstRow + rowDelta, 0, model_.Rows() - layout.visibleRows);

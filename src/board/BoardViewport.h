@@ -22,6 +22,9 @@ public:
     BoardLayout GetBoardLayout() const;
 
     void Show(int zoomLevel, rules::GridPos firstCell);
+    /// Once a frame on the board: a view that the board or the room beside the panel no longer holds moves back
+    /// onto the board for good, so that a panel slid out and back in leaves it where it went.
+    void KeepOnBoard();
     void PanStoryMap(int rowDelta, int columnDelta);
     /// -1 shows fewer cells, +1 more, around the same centre. False at the end of the range.
     bool ChangeStoryZoom(int direction);

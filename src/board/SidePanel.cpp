@@ -163,7 +163,7 @@ void SidePanel::DrawBoardFactionHeader(ui::Gui& gui) const {
 }
 
 void SidePanel::DrawBoardActionButton(ui::Gui& gui, Rect rect, std::string_view text, BoardButtonIcon icon) const {
-    const Rect iconBox{rect.x + 16, rect.y + 9, 44, rect.height - 18};
+    const Rect iconBox{rect.x + 16, rect.y + 10, 44, rect.height - 18};
     const float textLeft = iconBox.Right() + 12;
     gui.DrawPlate(rect.Inset(0, -2), ui::ImageButtonPlate);
     DrawBoardButtonIcon(gui, iconBox, assets_.pictures, icon);

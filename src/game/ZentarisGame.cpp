@@ -79,8 +79,10 @@ bool ZentarisGame::ShowsForfeitNotice() {
 void ZentarisGame::RunTimers() {
     GameParts& game = *parts_;
     game.boardScreen.Advance(game.environment.clock.UnscaledDeltaTime());
-    if (game.navigation.IsShowing(ScreenMode::Board))
+    if (game.navigation.IsShowing(ScreenMode::Board)) {
+        game.boardScreen.KeepViewOnBoard();
         game.match.autosave.SaveIfDue();
+    }
     game.liveOps.Update();
 }
 

@@ -105,6 +105,25 @@ TEST_F(BoardScreenTest, TheTabIsTappedOrDraggedAndAHiddenPanelTakesNoPresses) {
     EXPECT_TRUE(Screen().Slide().IsFullyOpen());
 }
 
+TEST_F(BoardScreenTest, AHiddenPanelGivesMoreColumnsAndTheViewThatTheyPushedBackStaysThere) {
+    StartEmptyBoard(24, 24);
+    for (int step = 0; step < 20; ++step)
+        Press(Key::Right);
+    EXPECT_EQ(FirstCell(), (GridPos{0, 17}));
+
+    TogglePanel();
+    Frame(1);
+    EXPECT_EQ(Layout().visibleColumns, 15);
+    EXPECT_EQ(Layout().gap, 3); // the wide board's own count of columns sets the gap, not the zoom level's 7
+    EXPECT_FLOAT_EQ(Layout().cellSize, 77.875f);
+    EXPECT_NEAR(Distance(Layout().gridOrigin, {31.4375f, 38}), 0, 0.001);
+    EXPECT_EQ(FirstCell(), (GridPos{0, 9}));
+    TogglePanel();
+    Frame(1);
+    EXPECT_EQ(Layout().visibleColumns, 7);
+    EXPECT_EQ(FirstCell(), (GridPos{0, 9}));
+}
+
 TEST_F(BoardScreenTest, ThePanelsButtonsOpenTheirDialogs) {
     const game::ScreenRouter& router = Game().Parts().router;
     ClickPanel(BoardSoundRect);
