@@ -313,9 +313,13 @@ TEST(AwardOverview, ScrollsThroughTheWholeCatalogue) {
     driver.Social().awardOverview.Open();
     driver.Frame();
     EXPECT_TRUE(driver.Shows("34 awards · 23 active · 11 not implemented"));
+    const std::vector<const AwardDefinition*> rows = AwardCatalog::All();
+    const float firstIdTop = driver.FindText(rows.front()->Id).extent.y;
     driver.Press(Key::End);
     EXPECT_TRUE(driver.Shows("researcher"));
     EXPECT_FALSE(driver.Shows("Completed research events"));
+    constexpr float LastRowTop = 515 - 128 - 4; // the list's height, a row, the gap below it
+    EXPECT_NEAR(driver.FindText(rows.back()->Id).extent.y - firstIdTop, LastRowTop, 0.01f);
     driver.Press(Key::Escape);
     driver.Social().awardOverview.Open();
     driver.Frame();
