@@ -157,6 +157,13 @@ TEST_F(Profile, TheHallTakesFiveEarnedTitlesAndShowsItsRefusals) {
 
     Swipe({300, 300}, {300, 280});
     EXPECT_FALSE(Shows("COUNT: ")) << "a swipe only scrolls";
+    for (const float distance : {10.0f, 9.0f}) {
+        const Rect champion = FindText("Season Champion").extent;
+        const Vec2 from{champion.x + champion.width / 2, champion.y - 20};
+        Swipe(from, from - Vec2{0, distance});
+        EXPECT_EQ(Shows("COUNT: 0"), distance < 10) << distance;
+    }
+    ClickText("×");
     TapText("Season Champion");
     EXPECT_TRUE(Shows("COUNT: 0"));
     ClickText("×");
