@@ -19,6 +19,7 @@ constexpr Rect AccountManagementNextRect{780, 570, 55, 44};
 constexpr Rect AccountManagementBackRect{490, 625, 300, 48};
 
 constexpr int AccountManagementPageSize = 6;
+constexpr float ArrowSize = 30; ///< "‹" and "›" are tiny at the size of a caption.
 constexpr double SecondsPerHour = 3600;
 constexpr double SecondsPerDay = 24 * SecondsPerHour;
 
@@ -127,7 +128,7 @@ void AccountManagement::DrawTool(ui::Gui& gui) {
     gui.Button(AccountManagementRefreshButtonRect, T("NEU LADEN", "REFRESH"), ui::DifficultyButtonStyle,
                !request_.IsBusy());
     DrawRows(gui);
-    DrawStatus(gui, {150, 543, 980, 26}, request_, ui::RankingMutedStyle);
+    DrawStatus(gui, {150, 540, 980, 28}, request_, ui::RankingMutedStyle);
     DrawPageControls(gui);
     gui.Button(AccountManagementBackRect, BackCaption.Text());
 }
@@ -159,8 +160,9 @@ void AccountManagement::DrawPageControls(ui::Gui& gui) const {
                 std::max(1, page_.TotalPages), page_.TotalCount),
               ui::PopupChoiceStyle.Wrapped(false));
     const auto enabled = gui.EnabledIf(!request_.IsBusy());
-    gui.Button(AccountManagementPreviousRect, "‹", ui::ButtonStyle, HasPreviousPage());
-    gui.Button(AccountManagementNextRect, "›", ui::ButtonStyle, HasNextPage());
+    const ui::Style arrowStyle = ui::DifficultyButtonStyle.WithSize(ArrowSize);
+    gui.Button(AccountManagementPreviousRect, "‹", arrowStyle, HasPreviousPage());
+    gui.Button(AccountManagementNextRect, "›", arrowStyle, HasNextPage());
 }
 
 } // namespace zentara::liveops

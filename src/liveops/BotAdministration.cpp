@@ -28,6 +28,7 @@ constexpr Bilingual SimulationRunning{"Simulation läuft …", "Simulation runni
 constexpr Bilingual SimulationFailed{"Simulation fehlgeschlagen: ", "Simulation failed: "};
 
 constexpr float RowHeight = 30;
+constexpr float ListEndGap = 4;
 
 /// From the list's left edge. Both of its edges belong to a column.
 struct Column {
@@ -73,7 +74,8 @@ std::string Summary(const protocol::BotAdministrationData& data) {
 } // namespace
 
 BotAdministration::BotAdministration(ui::Navigation& navigation, services::IZentaraBotAdministrationService& service)
-    : navigation_(navigation), service_(service), list_(BotAdministrationListRect, {.alwaysShowsBar = false}),
+    : navigation_(navigation), service_(service),
+      list_(BotAdministrationListRect, {.alwaysShowsBar = false, .gapAfterRows = ListEndGap}),
       search_(BotAdministrationSearchRect, ui::TextFieldStyle, BotFieldOptions([this] { list_.ScrollTo(0); })),
       newName_(BotRenameInputRect, ui::RankingInputStyle, BotFieldOptions()) {}
 

@@ -35,6 +35,7 @@ StoryEditor::StoryEditor(core::Preferences& preferences, const core::ResourceFol
 void StoryEditor::Open() {
     open_ = true;
     status_.clear();
+    texts_.Blur();
     german_.SetText(prologue_.Text(GameLanguage::German));
     english_.SetText(prologue_.Text(GameLanguage::English));
     Show(german_);

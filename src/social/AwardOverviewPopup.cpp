@@ -14,6 +14,7 @@ constexpr Rect AwardOverviewPanelRect{45, 25, 1190, 670};
 constexpr Rect AwardOverviewListRect{70, 125, 1140, 515};
 constexpr Rect AwardOverviewCloseRect{1095, 55, 100, 42};
 constexpr float RowHeight = 128;
+constexpr float ListEndGap = 4;
 
 constexpr Color ImplementedColor = Rgb(57, 219, 142);
 constexpr Color NotImplementedColor = Rgb(255, 151, 55);
@@ -29,7 +30,8 @@ std::string AwardOverviewSummary(const AwardDefinition& award) {
 
 AwardOverviewPopup::AwardOverviewPopup(const assets::Pictures& pictures)
     : pictures_(pictures),
-      list_(AwardOverviewListRect, {.wheelStep = 84, .keys = ui::ScrollKeys::Always, .arrowSpeed = 360}) {}
+      list_(AwardOverviewListRect,
+            {.wheelStep = 84, .keys = ui::ScrollKeys::Always, .arrowSpeed = 360, .gapAfterRows = ListEndGap}) {}
 
 void AwardOverviewPopup::Open() {
     open_ = true;

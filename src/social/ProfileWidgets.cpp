@@ -22,6 +22,7 @@ constexpr TagLabel TagLabels[] = {
 };
 
 constexpr float AwardNameHeight = 34;
+constexpr float AwardNameOverhang = 4; ///< On either side of the picture.
 constexpr float UnearnedAlpha = 0.28f;
 constexpr ui::Style AwardNameStyle = ui::ControlHintStyle.WithSize(12).Aligned(ui::Align::UpperCenter).Wrapped();
 constexpr ui::Style UnearnedNameStyle = AwardNameStyle.WithColor(Rgb(151, 178, 194));
@@ -46,8 +47,8 @@ void DrawAwardIcon(ui::Gui& gui, const assets::Pictures& pictures, Rect rect, co
 
     std::string title = award.definition->Name.Text();
     if (showName) {
-        gui.Label({rect.x + 2, iconRect.Bottom(), rect.width - 4, AwardNameHeight}, title,
-                  award.IsEarned() ? AwardNameStyle : UnearnedNameStyle);
+        gui.Label({rect.x - AwardNameOverhang, iconRect.Bottom(), rect.width + 2 * AwardNameOverhang, AwardNameHeight},
+                  title, award.IsEarned() ? AwardNameStyle : UnearnedNameStyle);
     }
     if (award.record.Count > 1) {
         const std::string count = fmt::format("×{}", award.record.Count);
@@ -62,7 +63,7 @@ void DrawAwardIcon(ui::Gui& gui, const assets::Pictures& pictures, Rect rect, co
 void DrawAwardTooltip(ui::Gui& gui, Rect band) {
     if (gui.CurrentTooltip().empty())
         return;
-    gui.DrawSolidRect(band, Rgb(4, 22, 35));
+    gui.DrawSolidRect(band, Rgb(4, 22, 35, 245));
     gui.Label(band, gui.CurrentTooltip(), TooltipStyle);
 }
 

@@ -92,7 +92,7 @@ void ScrollArea::TakeGrip(Vec2 press) {
 }
 
 void ScrollArea::Drag(Vec2 pointer) {
-    hasDragged_ = hasDragged_ || Distance(pointer, gripStart_) > TapSlop;
+    hasDragged_ = hasDragged_ || Distance(pointer, gripStart_) >= TapSlop;
     const float thumbTravel = Track().height - Thumb().height;
     if (grip_ == Grip::Bar && thumbTravel > 0)
         ScrollTo((pointer.y - thumbGrip_ - Track().y) / thumbTravel * MaxOffset());

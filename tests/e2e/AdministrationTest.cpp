@@ -222,6 +222,12 @@ TEST_F(Administration, NoticesAndSystemMessagesReachTheChatAndTheWebhook) {
 
 TEST_F(Administration, ComputerPlayersAreConfiguredRenamedAndSimulated) {
     root.OpenTool({"BOT ADMIN"});
+    const auto bots = root.Await(Clients().botAdministration.GetAsync()).Bots;
+    const float firstRowTop = root.FindText(bots.front().DisplayName).extent.y;
+    root.Press(Key::End);
+    constexpr float LastRowTop = 140 - 30 - 4; // the list's height, a row, the gap below it
+    EXPECT_NEAR(root.FindText(bots.back().DisplayName).extent.y - firstRowTop, LastRowTop, 0.01f);
+
     const std::tuple<Vec2, const char*, const char*> edits[] = {
         {BotCountField, "many", "Save failed: Enter valid numbers."},
         {BotCountField, "29", "Save failed: BotCount must be between 30 and 500."},

@@ -157,6 +157,13 @@ TEST_F(Profile, TheHallTakesFiveEarnedTitlesAndShowsItsRefusals) {
 
     Swipe({300, 300}, {300, 280});
     EXPECT_FALSE(Shows("COUNT: ")) << "a swipe only scrolls";
+    for (const float distance : {10.0f, 9.0f}) {
+        const Rect champion = FindText("Season Champion").extent;
+        const Vec2 from{champion.x + champion.width / 2, champion.y - 20};
+        Swipe(from, from - Vec2{0, distance});
+        EXPECT_EQ(Shows("COUNT: 0"), distance < 10) << distance;
+    }
+    ClickText("×");
     TapText("Season Champion");
     EXPECT_TRUE(Shows("COUNT: 0"));
     ClickText("×");
@@ -313,9 +320,13 @@ TEST(AwardOverview, ScrollsThroughTheWholeCatalogue) {
     driver.Social().awardOverview.Open();
     driver.Frame();
     EXPECT_TRUE(driver.Shows("34 awards · 23 active · 11 not implemented"));
+    const std::vector<const AwardDefinition*> rows = AwardCatalog::All();
+    const float firstIdTop = driver.FindText(rows.front()->Id).extent.y;
     driver.Press(Key::End);
     EXPECT_TRUE(driver.Shows("researcher"));
     EXPECT_FALSE(driver.Shows("Completed research events"));
+    constexpr float LastRowTop = 515 - 128 - 4; // the list's height, a row, the gap below it
+    EXPECT_NEAR(driver.FindText(rows.back()->Id).extent.y - firstIdTop, LastRowTop, 0.01f);
     driver.Press(Key::Escape);
     driver.Social().awardOverview.Open();
     driver.Frame();
