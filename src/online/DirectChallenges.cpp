@@ -23,9 +23,9 @@ namespace Status = protocol::RankedStatus;
 
 namespace {
 
-// A computer player seems to think the challenge over.
-constexpr float ShortestBotAnswerSeconds = 5;
-constexpr float LongestBotAnswerSeconds = 10;
+// A computer player seems to think the challenge over, for a whole number of milliseconds.
+constexpr int ShortestBotAnswerMilliseconds = 5000;
+constexpr int LongestBotAnswerMilliseconds = 10000;
 
 std::string ChallengingMessage(const std::string& name) {
     return T("Fordere {} heraus …", "Challenging {} …", name);
@@ -144,7 +144,8 @@ Task<> DirectChallenges::ChallengeBotAsync(services::PlayerRankingEntry target) 
             co_return;
         }
         use_.state.status = T("Warte auf Antwort von {} …", "Waiting for {} to respond …", target.PlayerName);
-        co_await use_.scheduler.Delay(use_.random.Range(ShortestBotAnswerSeconds, LongestBotAnswerSeconds));
+        co_await use_.scheduler.Delay(
+            use_.random.Range(ShortestBotAnswerMilliseconds, LongestBotAnswerMilliseconds + 1) / 1000.0);
 
         // A player who has begun another match meanwhile must not lose it to this one.
         if (!operation.IsCurrent() || !use_.game.IsMenuShown() || use_.localMatchSetup.IsOpen())

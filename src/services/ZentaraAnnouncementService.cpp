@@ -7,13 +7,15 @@ using net::Arguments;
 using protocol::ZentaraAnnouncement;
 using Announcements = ZentaraAnnouncementService::Announcements;
 
-/// Everything but the time of the last change, which is the server's.
+/// Everything but the time of the last change, which is the server's. An announcement without a type is news.
 core::RawJson Payload(const ZentaraAnnouncement& announcement) {
+    const std::string_view type =
+        announcement.Type.empty() ? protocol::ZentaraAnnouncementTypes::News : std::string_view(announcement.Type);
     return {core::JsonObject()
                 .With("Id", announcement.Id)
                 .With("Title", announcement.Title)
                 .With("Message", announcement.Message)
-                .With("Type", announcement.Type)
+                .With("Type", type)
                 .With("IconId", announcement.IconId)
                 .With("StartsAtUtc", announcement.StartsAtUtc)
                 .With("EndsAtUtc", announcement.EndsAtUtc)

@@ -20,19 +20,19 @@ Arguments MatchArguments(const std::string& matchId, const std::string& player1I
 Task<ZentaraMatchStartedResponse> ZentaraMatchResultBackend::ConfirmMatchStartedAsync(const std::string& matchId,
                                                                                       const std::string& player1Id,
                                                                                       const std::string& player2Id) {
-    return Call<ZentaraMatchStartedResponse>("ConfirmMatchStarted", MatchArguments(matchId, player1Id, player2Id));
+    return Call<ZentaraMatchStartedResponse>(MatchStartedEndpointName, MatchArguments(matchId, player1Id, player2Id));
 }
 
 Task<ZentaraMatchStartedResponse> ZentaraMatchResultBackend::ReportMatchPresenceAsync(const std::string& matchId,
                                                                                       const std::string& player1Id,
                                                                                       const std::string& player2Id) {
-    return Call<ZentaraMatchStartedResponse>("ReportMatchPresence", MatchArguments(matchId, player1Id, player2Id));
+    return Call<ZentaraMatchStartedResponse>(MatchPresenceEndpointName, MatchArguments(matchId, player1Id, player2Id));
 }
 
 Task<ZentaraMatchResultResponse> ZentaraMatchResultBackend::SubmitForfeitAsync(const std::string& matchId,
                                                                                const std::string& player1Id,
                                                                                const std::string& player2Id) {
-    return Call<ZentaraMatchResultResponse>("SubmitForfeit", MatchArguments(matchId, player1Id, player2Id));
+    return Call<ZentaraMatchResultResponse>(ForfeitEndpointName, MatchArguments(matchId, player1Id, player2Id));
 }
 
 Task<ZentaraMatchResultResponse>
@@ -41,7 +41,7 @@ ZentaraMatchResultBackend::SubmitDisconnectWinAsync(const std::string& matchId, 
                                                     const std::string& disconnectedPlayerId) {
     Arguments arguments = MatchArguments(matchId, player1Id, player2Id);
     arguments.With("disconnectedPlayerId", disconnectedPlayerId);
-    return Call<ZentaraMatchResultResponse>("SubmitDisconnectWin", arguments);
+    return Call<ZentaraMatchResultResponse>(DisconnectWinEndpointName, arguments);
 }
 
 Task<ZentaraMatchResultResponse>
@@ -50,27 +50,27 @@ ZentaraMatchResultBackend::SubmitForServerValidationAsync(const protocol::Zentar
     arguments.With("winnerPlayerId", result.WinnerPlayerId)
         .With("loserPlayerId", result.LoserPlayerId)
         .With("completedAtUtc", result.CompletedAtUtc);
-    return Call<ZentaraMatchResultResponse>("SubmitMatchResult", arguments);
+    return Call<ZentaraMatchResultResponse>(EndpointName, arguments);
 }
 
 Task<ZentaraFallbackMatchResponse> ZentaraMatchResultBackend::CreateFallbackMatchAsync() {
-    return Call<ZentaraFallbackMatchResponse>("CreateFallbackMatch");
+    return Call<ZentaraFallbackMatchResponse>(CreateFallbackEndpointName);
 }
 
 Task<ZentaraFallbackMatchResponse> ZentaraMatchResultBackend::SubmitFallbackResultAsync(const std::string& matchId,
                                                                                         bool playerWon) {
-    return Call<ZentaraFallbackMatchResponse>("SubmitFallbackResult",
+    return Call<ZentaraFallbackMatchResponse>(SubmitFallbackEndpointName,
                                               Arguments().With("matchId", matchId).With("playerWon", playerWon));
 }
 
 Task<ZentaraFallbackMatchResponse>
 ZentaraMatchResultBackend::CreateBotChallengeAsync(const std::string& targetPlayerId) {
-    return Call<ZentaraFallbackMatchResponse>("CreateSimulatedChallenge",
+    return Call<ZentaraFallbackMatchResponse>(CreateBotChallengeEndpointName,
                                               Arguments().With("targetPlayerId", targetPlayerId));
 }
 
 Task<> ZentaraMatchResultBackend::ReportDirectChallengePresenceAsync() {
-    return Call<void>("ReportDirectChallengePresence");
+    return Call<void>(DirectChallengePresenceEndpointName);
 }
 
 Task<DirectChallengeResponse> ZentaraMatchResultBackend::CreateDirectChallengeAsync(const PlayerRankingEntry& target,
@@ -81,20 +81,20 @@ Task<DirectChallengeResponse> ZentaraMatchResultBackend::CreateDirectChallengeAs
         .With("targetName", target.PlayerName)
         .With("challengerName", challengerName)
         .With("joinCode", joinCode);
-    return Call<DirectChallengeResponse>("CreateDirectChallenge", arguments);
+    return Call<DirectChallengeResponse>(CreateDirectChallengeEndpointName, arguments);
 }
 
 Task<DirectChallengeResponse> ZentaraMatchResultBackend::GetIncomingDirectChallengeAsync() {
-    return Call<DirectChallengeResponse>("GetIncomingDirectChallenge");
+    return Call<DirectChallengeResponse>(IncomingDirectChallengeEndpointName);
 }
 
 Task<DirectChallengeResponse> ZentaraMatchResultBackend::GetDirectChallengeAsync(const std::string& challengeId) {
-    return Call<DirectChallengeResponse>("GetDirectChallenge", Arguments().With("challengeId", challengeId));
+    return Call<DirectChallengeResponse>(GetDirectChallengeEndpointName, Arguments().With("challengeId", challengeId));
 }
 
 Task<DirectChallengeResponse> ZentaraMatchResultBackend::RespondToDirectChallengeAsync(const std::string& challengeId,
                                                                                        bool accepted) {
-    return Call<DirectChallengeResponse>("RespondToDirectChallenge",
+    return Call<DirectChallengeResponse>(RespondDirectChallengeEndpointName,
                                          Arguments().With("challengeId", challengeId).With("accepted", accepted));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/RemoteCall.h"
 #include "services/BackendClient.h"
 #include "services/IZentaraMatchResultBackend.h"
 
@@ -10,6 +11,21 @@ struct PlayerRankingEntry;
 /// Ranked play and direct challenges.
 class ZentaraMatchResultBackend final : public IZentaraMatchResultBackend, private BackendClient {
 public:
+    static constexpr std::string_view ModuleName = protocol::Modules::Backend;
+    static constexpr const char* EndpointName = "SubmitMatchResult";
+    static constexpr const char* MatchStartedEndpointName = "ConfirmMatchStarted";
+    static constexpr const char* MatchPresenceEndpointName = "ReportMatchPresence";
+    static constexpr const char* ForfeitEndpointName = "SubmitForfeit";
+    static constexpr const char* DisconnectWinEndpointName = "SubmitDisconnectWin";
+    static constexpr const char* CreateFallbackEndpointName = "CreateFallbackMatch";
+    static constexpr const char* SubmitFallbackEndpointName = "SubmitFallbackResult";
+    static constexpr const char* DirectChallengePresenceEndpointName = "ReportDirectChallengePresence";
+    static constexpr const char* CreateDirectChallengeEndpointName = "CreateDirectChallenge";
+    static constexpr const char* IncomingDirectChallengeEndpointName = "GetIncomingDirectChallenge";
+    static constexpr const char* GetDirectChallengeEndpointName = "GetDirectChallenge";
+    static constexpr const char* RespondDirectChallengeEndpointName = "RespondToDirectChallenge";
+    static constexpr const char* CreateBotChallengeEndpointName = "CreateSimulatedChallenge";
+
     using BackendClient::BackendClient;
 
     Task<protocol::ZentaraMatchStartedResponse> ConfirmMatchStartedAsync(const std::string& matchId,

@@ -247,6 +247,35 @@ TEST_F(Challenge, RefusalsReachTheChallengerAndFreeItsSession) {
     EXPECT_TRUE(ann.Online().IsIdle() && !ann.Online().IsOnlinePopupOpen());
 }
 
+TEST_F(Challenge, TheInvitationTellsWhoAsksAndForWhat) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"ChallengerName":" ","ChallengerLeague":" "})",
+         "A ranked player challenges you to an unranked match.\nRank: — · League: —\nAlliance: None\n"
+         "0 of 3 ranked matches against this player remaining today."},
+        {R"({"ChallengerName":"Zed","ChallengerRank":12345,"ChallengerLeague":"OutsideLeagues",
+             "ChallengerAlliance":"Iron","RankedMatchesRemainingToday":2})",
+         "Zed challenges you to a ranked match.\nRank: #12,345 · League: Outside leagues\nAlliance: Iron\n2 of 3"},
+        {R"({"ChallengerName":"Zed","ChallengerLeague":"Gold","ArenaCombatAllowed":true})",
+         "Zed challenges you to an arena fight.\nRank: — · League: Gold"},
+    };
+    for (const auto& [fields, body] : cases) {
+        std::string answer = fields;
+        answer.insert(1, R"("Status":"Pending","ChallengeId":"c",)");
+        bob.Transport().AnswerNext("GetIncomingDirectChallenge", {200, answer});
+        world.Pass(5.5);
+        EXPECT_TRUE(Shows(bob, body)) << answer;
+        bob.Click(640.f, 600.f);
+        world.Pass(0.5);
+        ASSERT_TRUE(bob.Online().IncomingChallenge().IsOpen()) << "a press beside the buttons changes nothing";
+        world.Click(bob, "DECLINE");
+        EXPECT_FALSE(bob.Online().IncomingChallenge().IsOpen());
+    }
+
+    bob.Transport().AnswerNext("GetIncomingDirectChallenge", {200, R"({"Status":"pending","ChallengeId":"c"})"});
+    world.Pass(5.5);
+    EXPECT_FALSE(bob.Online().IncomingChallenge().IsOpen()) << "the word is compared exactly";
+}
+
 TEST_F(Challenge, AnAnswerThatComesAfterACleanupIsDropped) {
     ann.Online().StartDirectChallenge(RowOf(bob));
     while (ann.Calls("CreateDirectChallenge") == 0)
@@ -258,21 +287,27 @@ TEST_F(Challenge, AnAnswerThatComesAfterACleanupIsDropped) {
 }
 
 TEST_F(Challenge, AComputerPlayerAcceptsAfterAWhileUnlessAnotherMatchHasBegun) {
-    for (const bool startsAnotherMatch : {false, true}) {
+    enum class Meanwhile { Nothing, AnotherMatch, Cleanup };
+    for (const Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::AnotherMatch, Meanwhile::Cleanup}) {
         ann.Transport().AnswerNext(
             "CreateSimulatedChallenge",
             {200, R"({"Status":"created","MatchId":"m","OpponentName":"Vex","OpponentRating":-4})"});
         ann.Online().StartDirectChallenge({.PlayerId = "bot", .PlayerName = "Vex", .IsBot = true});
         world.Pass(4.5);
         EXPECT_FALSE(ann.Online().IsOnlinePopupOpen());
-        if (startsAnotherMatch)
+        if (meanwhile == Meanwhile::AnotherMatch)
             ann.GetMatch().starter.StartMatch();
+        if (meanwhile == Meanwhile::Cleanup)
+            ann.Online().LeaveOnlineSession();
         world.Pass(6);
-        EXPECT_EQ(ann.Shows("Vex accepted. Configure the match."), !startsAnotherMatch);
-        EXPECT_EQ(ann.State().fallback.rankedFallbackMatchId, startsAnotherMatch ? "" : "m");
+        const bool accepted = meanwhile == Meanwhile::Nothing;
+        EXPECT_EQ(ann.Shows("Vex accepted. Configure the match."), accepted);
+        EXPECT_EQ(ann.State().fallback.rankedFallbackMatchId, accepted ? "m" : "");
         EXPECT_EQ(ann.State().fallback.quickMatchBotRating, 0);
-        if (!startsAnotherMatch)
+        if (accepted)
             world.Click(ann, "CLOSE");
+        if (meanwhile == Meanwhile::AnotherMatch)
+            ann.GetMatch().starter.AbandonMatchToMenu(false);
     }
 }
 

@@ -106,6 +106,18 @@ TEST_F(Announcements, BadOnesAreRefused) {
         EXPECT_THROW(Save(bad), RemoteCallError) << core::ToJson(bad);
 }
 
+TEST_F(Announcements, OneWithoutTypeOrIconIsNewsWithItsIcon) {
+    ZentaraAnnouncement untyped = Draft("plain", 0, 1);
+    untyped.Type.clear();
+    const ZentaraAnnouncement saved = Save(untyped);
+    EXPECT_EQ(saved.Type, "News");
+    EXPECT_EQ(saved.IconId, "");
+    for (const char* type : {"", "maintenance", "Other"})
+        EXPECT_EQ(protocol::ZentaraAnnouncementIconIds::DefaultForType(type), "broadcast") << type;
+    EXPECT_EQ(protocol::ZentaraAnnouncementIconIds::DefaultForType("Maintenance"), "settings");
+    EXPECT_EQ(protocol::ZentaraAnnouncementIconIds::DefaultForType("Important"), "shield");
+}
+
 TEST_F(Announcements, OverlappingRefreshesShareOneCallAndItsFailure) {
     Save(Draft("news", 0, 1));
     const auto first = ann.services.announcements.RefreshAsync();
