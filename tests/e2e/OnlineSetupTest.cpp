@@ -87,8 +87,8 @@ TEST_F(OnlineSetup, ALinkCutInTheSetupEndsItForBothAndTheyCanMeetAgain) {
     world.Pass(1);
     bob.Transport().RestoreLink();
     world.Pass(2);
-    EXPECT_EQ(ann.State().status, "The other player left the connection. The online match has ended.");
-    EXPECT_EQ(bob.State().status, "The connection to the host was interrupted. The online match has ended.");
+    EXPECT_TRUE(Shows(ann, "The other player left the connection. The online match has ended."));
+    EXPECT_TRUE(Shows(bob, "The connection to the host was interrupted. The online match has ended."));
     EXPECT_TRUE(ann.Online().IsIdle() && bob.Online().IsIdle());
 
     world.StartPrivateMatch(bob, ann);
@@ -100,7 +100,7 @@ TEST_F(OnlineSetup, AGuestWhoNeverSpeaksIsGivenUpOn) {
     world.Pass(14);
     EXPECT_TRUE(ann.Online().IsHost());
     world.Pass(2);
-    EXPECT_EQ(ann.State().status, "The other player could not establish a connection. The online match was canceled.");
+    EXPECT_TRUE(Shows(ann, "The other player could not establish a connection. The online match was canceled."));
     EXPECT_TRUE(ann.Online().IsIdle());
 }
 
