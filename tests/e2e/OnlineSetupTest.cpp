@@ -81,6 +81,20 @@ TEST_F(OnlineSetup, FailuresShowInThePopupAndLeaveItUsable) {
     EXPECT_FALSE(bob.State().options.versusComputer);
 }
 
+// Not every code comes through the popup's field: an accepted challenge passes the server's on.
+TEST_F(OnlineSetup, AJoinCodeIsTrimmedAndUpperCasedWhoeverPassesIt) {
+    online::OnlineJobs& jobs = bob.Jobs();
+    jobs.matchmaking.JoinPrivateSession(" \t ");
+    EXPECT_EQ(jobs.state.status, "Please enter a join code.");
+    EXPECT_FALSE(jobs.state.busy);
+
+    const std::string code = world.HostPrivateSession(ann);
+    jobs.matchmaking.JoinPrivateSession(" " + core::ToLower(code) + "\n");
+    world.Settle();
+    EXPECT_TRUE(bob.Online().IsClientOnly());
+    EXPECT_TRUE(Shows(ann, "Bob · DIDURIZI"));
+}
+
 TEST_F(OnlineSetup, ALinkCutInTheSetupEndsItForBothAndTheyCanMeetAgain) {
     world.JoinByCode(bob, world.HostPrivateSession(ann));
     bob.Transport().CutLink();
