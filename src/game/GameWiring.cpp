@@ -163,6 +163,7 @@ void GameParts::WireLiveOperations() {
     steps.refreshAnnouncements = [this] { liveOps.feed.Start(); };
 
     player.maintenanceCheck = [this] { return liveOps.feed.BlockGameplayIfMaintenance(); };
+    player.nameEntry = [this] { return social.own.rankingPlayerName; };
     liveOps.feed.hooks.isPlayerIdle = [this] {
         return navigation.IsShowing(ScreenMode::Menu) && !router.IsOpen(PopupId::Chat) &&
                !router.IsOpen(PopupId::MatchSetup) && !router.IsOpen(PopupId::Online) && onlineManager.IsIdle();

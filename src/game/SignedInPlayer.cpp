@@ -11,7 +11,9 @@ std::string SignedInPlayer::PlayerId() const {
 }
 
 std::string SignedInPlayer::CurrentPlayerDisplayName() const {
-    const std::string name = core::Trim(profile_.DisplayName());
+    std::string name = core::Trim(profile_.DisplayName());
+    if (name.empty() && nameEntry)
+        name = core::Trim(nameEntry());
     return name.empty() ? T("SPIELER 1", "PLAYER 1") : name;
 }
 

@@ -20,6 +20,8 @@ public:
     bool BlockGameplayIfMaintenance() override { return maintenanceCheck && maintenanceCheck(); }
 
     std::function<bool()> maintenanceCheck;
+    /// The name typed into the game, for a profile that has none yet.
+    std::function<std::string()> nameEntry;
 
 private:
     const services::IPlayerProfileService& profile_;

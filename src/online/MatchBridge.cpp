@@ -176,7 +176,6 @@ void MatchBridge::ShowNotice(const std::string& message) {
 }
 
 void MatchBridge::HandleOnlineDisconnect(const std::string& message) {
-    state_.ShowOnlinePopup(false);
     match_.starter.AbandonMatchToMenu(false);
     match_.state.status = message;
 }

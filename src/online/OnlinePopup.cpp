@@ -41,6 +41,7 @@ OnlinePopup::OnlinePopup(OnlineState& state, Matchmaking& matchmaking, Departure
                                                         {.limit = LongestJoinCode,
                                                          .selecting = ui::Selecting::All,
                                                          .enter = ui::EnterKey::BlurAndSubmit,
+                                                         .caretBlinks = false,
                                                          .filter = SanitizeOnlineJoinCode,
                                                          .onSubmit = [this] { Join(); }}) {}
 

@@ -61,10 +61,17 @@ bool IsSound(const ZentarisModelSnapshot& snapshot) {
            std::all_of(snapshot.OfficerDeployments.begin(), snapshot.OfficerDeployments.end(), isSoundOfficer);
 }
 
+bool IsSound(const MatchActionResult& result) {
+    const auto isSoundChange = [](const UnitOwnerChange& change) {
+        return IsUpTo(change.Before, Player::P2) && IsUpTo(change.After, Player::P2);
+    };
+    return IsUpTo(result.TurnAfter, Player::P2) && result.FailureReason.size() <= LongestText &&
+           std::all_of(result.OwnerChanges.begin(), result.OwnerChanges.end(), isSoundChange);
+}
+
 bool IsSound(const OnlineStateEnvelope& envelope) {
     return envelope.Snapshot && IsSound(*envelope.Snapshot) && IsUpTo(envelope.PauseOfferPlayer, PauseOffer::Guest) &&
-           envelope.HostHash.size() <= LongestText &&
-           (!envelope.Result || envelope.Result->FailureReason.size() <= LongestText);
+           envelope.HostHash.size() <= LongestText && (!envelope.Result || IsSound(*envelope.Result));
 }
 
 bool IsSound(const OnlineMatchSetupState& setup) {

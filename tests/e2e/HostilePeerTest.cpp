@@ -116,6 +116,36 @@ TEST_F(HostilePeer, AGuestCannotChangeTheBoardOutOfTurnOrForTheOtherSide) {
     EXPECT_EQ(ann.Hash(), hash);
 }
 
+// What a duel sends every frame leaves at most once in 0.05 s of real time, but nothing holds a retreat back.
+TEST_F(HostilePeer, DuelTrafficReachesHerThrottledButEveryRetreatAtOnce) {
+    Meet(false);
+    int inputs = 0;
+    int states = 0;
+    seat->Link().SetHandler("Zentara.ArenaInput.v1", [&](net::ClientId, const std::string&) { ++inputs; });
+    seat->Link().SetHandler("Zentara.ArenaState.v1", [&](net::ClientId, const std::string&) { ++states; });
+    arena::ArenaPeerLink& link = ann.Online().ArenaLink();
+    const auto sendEverything = [&] {
+        link.SendArenaInput({.X = 1});
+        link.PublishArenaState({});
+        world.Settle();
+    };
+
+    sendEverything();
+    link.SendArenaInput({.Retreat = true});
+    link.SendArenaInput({.Retreat = true});
+    sendEverything();
+    EXPECT_EQ(inputs, 3);
+    EXPECT_EQ(states, 1);
+    world.Pass(0.03, 0.03);
+    sendEverything();
+    EXPECT_EQ(inputs, 3);
+    EXPECT_EQ(states, 1);
+    world.Pass(0.03, 0.03);
+    sendEverything();
+    EXPECT_EQ(inputs, 4);
+    EXPECT_EQ(states, 2);
+}
+
 TEST_F(HostilePeer, ForgedResultsAndClaimsEarnNoPoints) {
     StartWithEveAsGuest();
     const MatchIdentity match = ann.Jobs().session.Identity();

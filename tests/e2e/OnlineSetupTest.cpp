@@ -81,14 +81,28 @@ TEST_F(OnlineSetup, FailuresShowInThePopupAndLeaveItUsable) {
     EXPECT_FALSE(bob.State().options.versusComputer);
 }
 
+// Not every code comes through the popup's field: an accepted challenge passes the server's on.
+TEST_F(OnlineSetup, AJoinCodeIsTrimmedAndUpperCasedWhoeverPassesIt) {
+    online::OnlineJobs& jobs = bob.Jobs();
+    jobs.matchmaking.JoinPrivateSession(" \t ");
+    EXPECT_EQ(jobs.state.status, "Please enter a join code.");
+    EXPECT_FALSE(jobs.state.busy);
+
+    const std::string code = world.HostPrivateSession(ann);
+    jobs.matchmaking.JoinPrivateSession(" " + core::ToLower(code) + "\n");
+    world.Settle();
+    EXPECT_TRUE(bob.Online().IsClientOnly());
+    EXPECT_TRUE(Shows(ann, "Bob · DIDURIZI"));
+}
+
 TEST_F(OnlineSetup, ALinkCutInTheSetupEndsItForBothAndTheyCanMeetAgain) {
     world.JoinByCode(bob, world.HostPrivateSession(ann));
     bob.Transport().CutLink();
     world.Pass(1);
     bob.Transport().RestoreLink();
     world.Pass(2);
-    EXPECT_EQ(ann.State().status, "The other player left the connection. The online match has ended.");
-    EXPECT_EQ(bob.State().status, "The connection to the host was interrupted. The online match has ended.");
+    EXPECT_TRUE(Shows(ann, "The other player left the connection. The online match has ended."));
+    EXPECT_TRUE(Shows(bob, "The connection to the host was interrupted. The online match has ended."));
     EXPECT_TRUE(ann.Online().IsIdle() && bob.Online().IsIdle());
 
     world.StartPrivateMatch(bob, ann);
@@ -100,7 +114,7 @@ TEST_F(OnlineSetup, AGuestWhoNeverSpeaksIsGivenUpOn) {
     world.Pass(14);
     EXPECT_TRUE(ann.Online().IsHost());
     world.Pass(2);
-    EXPECT_EQ(ann.State().status, "The other player could not establish a connection. The online match was canceled.");
+    EXPECT_TRUE(Shows(ann, "The other player could not establish a connection. The online match was canceled."));
     EXPECT_TRUE(ann.Online().IsIdle());
 }
 

@@ -13,6 +13,11 @@ TEST(PeerMessages, EachRecordTravelsUnderItsOwnName) {
     const std::pair<PeerMessage, std::string> cases[] = {
         {rules::MatchAction{.UnitId = 7}, "Action"},
         {OnlineStateEnvelope{.Snapshot = rules::ZentarisModelSnapshot{.Rows = 3}}, "State"},
+        {OnlineStateEnvelope{.Result =
+                                 rules::MatchActionResult{.TurnAfter = rules::Player::P2,
+                                                          .OwnerChanges = {{4, rules::Player::P1, rules::Player::P2}}},
+                             .Snapshot = rules::ZentarisModelSnapshot()},
+         "State"},
         {ReadySignal(), "Ready"},
         {ReadyAckSignal(), "ReadyAck"},
         {OnlineMatchSetupState{.HostPlayerName = "Änn"}, "Setup"},
@@ -45,6 +50,8 @@ TEST(PeerMessages, UnsoundOnesAreDropped) {
         {"State", "{}"},
         {"State", R"({"Snapshot":{},"PauseOfferPlayer":3})"},
         {"State", R"({"Snapshot":{"Turn":2}})"},
+        {"State", R"({"Snapshot":{},"Result":{"TurnAfter":-1}})"},
+        {"State", R"({"Snapshot":{},"Result":{"OwnerChanges":[{"After":2}]}})"},
         {"State", R"({"Snapshot":{"Cells":[null,{"Terrain":7}]}})"},
         {"State", R"({"Snapshot":{"Cells":[{"Unit":{"Cargo":[{"Type":7}]}}]}})"},
         {"State", R"({"Snapshot":{"OfficerDeployments":[{"Unit":{"Owner":2}}]}})"},

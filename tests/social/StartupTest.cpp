@@ -1,3 +1,5 @@
+#include "game/GameParts.h"
+#include "game/ZentarisGame.h"
 #include "social/Social.h"
 #include "support/backend/RankingFixtures.h"
 #include "support/core/LogCapture.h"
@@ -46,6 +48,15 @@ TEST(CommanderSetup, StaysUntilEverythingIsValidAndSaved) {
     EXPECT_EQ(driver.StoredProfile().BirthYear, 1990);
     driver.Restart();
     EXPECT_FALSE(driver.Social().commanderSetup.IsOpen());
+}
+
+// Until the profile has a name, online play and the board call the player by the in-game name field's.
+TEST(CommanderSetup, TheNameFieldStandsInForTheProfilesOwn) {
+    SocialDriver driver({.account = Account::New});
+    const game::SignedInPlayer& player = driver.Game().Parts().player;
+    EXPECT_EQ(player.CurrentPlayerDisplayName(), "PLAYER 1");
+    driver.Social().own.rankingPlayerName = " Ann_1 ";
+    EXPECT_EQ(player.CurrentPlayerDisplayName(), "Ann_1");
 }
 
 TEST(CommanderSetup, AsksOnlyForTheAgeOnceTheNameIsStored) {

@@ -38,6 +38,17 @@ void ShowWaysIn(const Camera& camera) {
     rivals.Shoot(rivals.host, "bot");
 }
 
+// The longest status of the popup, over a code being typed.
+void ShowGivenUp(const Camera& camera) {
+    Rivals rivals(camera);
+    const std::string code = rivals.world.HostPrivateSession(rivals.host);
+    const auto joining = rivals.world.AddBarePlayer("Mute").services.sessions.JoinByCodeAsync(code);
+    rivals.world.Pass(16);
+    rivals.host.Click(Vec2{530, 504});
+    rivals.host.Type("k7w-q2");
+    rivals.Shoot(rivals.host, "typing");
+}
+
 void ShowChallenge(const Camera& camera) {
     Rivals rivals(camera);
     rivals.host.Online().StartDirectChallenge(
@@ -67,7 +78,9 @@ void ShowMatch(const Camera& camera) {
     rivals.Shoot(rivals.host, "win");
 }
 
-const Area Online("online", {{"popup", ShowWaysIn}, {"challenge", ShowChallenge}, {"match", ShowMatch}});
+const Area
+    Online("online",
+           {{"popup", ShowWaysIn}, {"given-up", ShowGivenUp}, {"challenge", ShowChallenge}, {"match", ShowMatch}});
 
 } // namespace
 } // namespace zentara::gallery

@@ -89,19 +89,27 @@ void OnlineWorld::Move(OnlineGame& game, GridPos from, GridPos to) {
 }
 
 std::string OnlineWorld::HostPrivateSession(OnlineGame& host) {
-    ClickInTurn(host, {T("SPIELER GEGEN SPIELER", "PLAYER VS PLAYER"), T("ONLINE PRIVAT", "ONLINE PRIVATE")});
+    OpenOnlinePopup(host);
+    Click(host, T("ONLINE PRIVAT", "ONLINE PRIVATE"));
     return host.Jobs().session.JoinCode();
 }
 
 void OnlineWorld::JoinByCode(OnlineGame& guest, std::string_view code) {
-    Click(guest, T("SPIELER GEGEN SPIELER", "PLAYER VS PLAYER"));
+    OpenOnlinePopup(guest);
     guest.Click(JoinCodeField);
     guest.Type(std::string(code) + "\n");
     Settle();
 }
 
 void OnlineWorld::Search(OnlineGame& game) {
-    ClickInTurn(game, {T("SPIELER GEGEN SPIELER", "PLAYER VS PLAYER"), "QUICK MATCH"});
+    OpenOnlinePopup(game);
+    Click(game, "QUICK MATCH");
+}
+
+// A failed attempt leaves the popup open with its reason.
+void OnlineWorld::OpenOnlinePopup(OnlineGame& game) {
+    if (!game.Online().IsOnlinePopupOpen())
+        Click(game, T("SPIELER GEGEN SPIELER", "PLAYER VS PLAYER"));
 }
 
 void OnlineWorld::StartPrivateMatch(OnlineGame& host, OnlineGame& guest) {

@@ -61,6 +61,7 @@ public:
     void Stage(OnlineGame& host, const std::function<void()>& place);
 
 private:
+    void OpenOnlinePopup(OnlineGame& game);
     void Frame(double seconds);
     void Deliver();
 
