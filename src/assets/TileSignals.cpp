@@ -1,5 +1,6 @@
 #include "assets/TileSignals.h"
 
+#include "core/Math.h"
 #include "rules/SpecialTiles.h"
 #include "ui/Gui.h"
 
@@ -45,10 +46,6 @@ constexpr GlyphBar GlyphBars[] = {
     {SpecialTileType::Hospital, {-3, -1, 6, 2}},
 };
 
-float Fraction(double value) {
-    return static_cast<float>(value - std::floor(value));
-}
-
 float Share(int index, int count) {
     return static_cast<float>(index) / static_cast<float>(count);
 }
@@ -90,7 +87,7 @@ void DrawPulseSignal(ui::Gui& gui, Rect rect, GridPos cell, SpecialTileType spec
     }
     const bool split = IsSharedGate(special, access);
     const double speed = special == SpecialTileType::JumpGate ? 1.25 : 0.72;
-    const float pulse = Fraction((cell.Row + cell.Col) * 0.07 + speed * gui.Time());
+    const float pulse = core::Fraction((cell.Row + cell.Col) * 0.07 + speed * gui.Time());
     const float fade = (1 - pulse) * 0.72f;
     DrawDottedRing(gui, rect, 0.18f + 0.22f * pulse, 20, (split ? ui::Cyan : accent).WithAlpha(fade),
                    (split ? ui::Orange : accent).WithAlpha(fade));
@@ -115,7 +112,7 @@ void FillHalves(ui::Gui& gui, Rect rect, float alpha) {
 /// How brightly a landing light glows that is so far round from the first of three evenly spaced sweeps.
 float SweepGlow(float turnFromSweep) {
     constexpr float Sweeps = 3;
-    const float fromNearest = std::abs(Fraction(turnFromSweep * Sweeps + 0.5f) - 0.5f) / Sweeps;
+    const float fromNearest = std::abs(core::Fraction(turnFromSweep * Sweeps + 0.5f) - 0.5f) / Sweeps;
     return core::Clamp01(1 - 14.4f * fromNearest);
 }
 
@@ -176,7 +173,7 @@ void DrawSpecialTileSignal(ui::Gui& gui, Rect rect, const rules::ZentarisModel& 
 void DrawLandingZoneSignal(ui::Gui& gui, Rect rect, GridPos cell) {
     constexpr int Lights = 20;
     const double phase = (3 * cell.Col + 7 * cell.Row) * 0.071;
-    const float sweep = Fraction(phase + 0.72 * gui.Time());
+    const float sweep = core::Fraction(phase + 0.72 * gui.Time());
     for (int light = 0; light < Lights; ++light) {
         const float turn = Share(light, Lights);
         const float glow = SweepGlow(turn - sweep);
@@ -185,7 +182,7 @@ void DrawLandingZoneSignal(ui::Gui& gui, Rect rect, GridPos cell) {
                   Lerp(LandingAmber, LandingRed, glow).WithAlpha(0.12f + 0.83f * glow));
     }
 
-    const float contraction = Fraction(phase + 0.9 * gui.Time());
+    const float contraction = core::Fraction(phase + 0.9 * gui.Time());
     const Color ring = LandingAmber.WithAlpha(0.48f * std::sin(core::Pi * contraction));
     DrawDottedRing(gui, rect, core::Lerp(0.35f, 0.16f, contraction), 10, ring, ring);
 }
@@ -193,16 +190,16 @@ void DrawLandingZoneSignal(ui::Gui& gui, Rect rect, GridPos cell) {
 void DrawUlvaneSignal(ui::Gui& gui, Rect rect) {
     constexpr int Lights = 24;
     constexpr float TailLength = 0.32f;
-    const float head = Fraction(1.35 * gui.Time());
+    const float head = core::Fraction(1.35 * gui.Time());
     const float size = std::max(2.0f, 0.045f * rect.width);
     for (int light = 0; light < Lights; ++light) {
         const float turn = Share(light, Lights);
-        const float behindHead = Fraction(head - turn);
+        const float behindHead = core::Fraction(head - turn);
         const float alpha = behindHead < TailLength ? 0.95f - 0.83f * behindHead / TailLength : 0.08f;
         DrawLight(gui, OnRing(rect, 0.31f, Top + turn), size, UlvaneBlue.WithAlpha(alpha));
     }
 
-    const float expansion = Fraction(0.8 * gui.Time());
+    const float expansion = core::Fraction(0.8 * gui.Time());
     const Color ring = UlvaneBlue.WithAlpha((1 - expansion) * 0.42f);
     DrawDottedRing(gui, rect, 0.18f + 0.2f * expansion, 12, ring, ring);
 }

@@ -66,10 +66,6 @@ bool JsonView::IsArray() const {
     return value_->is_array();
 }
 
-bool JsonView::IsString() const {
-    return value_->is_string();
-}
-
 bool JsonView::AsBool() const {
     return Expect(value_->if_bool(), "true or false");
 }

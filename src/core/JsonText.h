@@ -28,7 +28,6 @@ public:
     bool IsNull() const;
     bool IsObject() const;
     bool IsArray() const;
-    bool IsString() const;
 
     bool AsBool() const;
     std::int64_t AsInteger(std::int64_t lowest, std::int64_t highest) const;

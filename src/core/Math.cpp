@@ -23,6 +23,10 @@ float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
 
+float Fraction(double value) {
+    return static_cast<float>(value - std::floor(value));
+}
+
 float PingPong(float value, float length) {
     return length - std::abs(Repeat(value, 2 * length) - length);
 }

@@ -48,6 +48,10 @@ float MoveTowards(float current, float target, float maxStep);
 /// The value wrapped into 0..length, also when negative.
 float Repeat(float value, float length);
 
+/// The part after the point, in 0..1 also when negative. It takes a double so that a long running time loses no
+/// precision before it is wrapped.
+float Fraction(double value);
+
 /// Rises from 0 to length and falls back, over and over.
 float PingPong(float value, float length);
 

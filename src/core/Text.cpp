@@ -187,14 +187,6 @@ bool IsLetterOrDigit(char32_t character) {
     return IsLetter(character) || IsDigit(character);
 }
 
-bool IsUpper(char32_t character) {
-    return CategoryOf(character) == UTF8PROC_CATEGORY_LU;
-}
-
-bool IsLower(char32_t character) {
-    return CategoryOf(character) == UTF8PROC_CATEGORY_LL;
-}
-
 char32_t ToUpper(char32_t character) {
     if (character == SharpS)
         return character;
@@ -219,10 +211,6 @@ bool IsBlank(std::string_view text) {
 
 std::string Trim(std::string_view text) {
     return TrimEnd(WithoutLeadingSpace(text));
-}
-
-std::string TrimStart(std::string_view text) {
-    return std::string(WithoutLeadingSpace(text));
 }
 
 std::string TrimEnd(std::string_view text) {

@@ -40,8 +40,6 @@ bool IsControl(char32_t character);
 bool IsLetter(char32_t character);
 bool IsDigit(char32_t character);
 bool IsLetterOrDigit(char32_t character);
-bool IsUpper(char32_t character);
-bool IsLower(char32_t character);
 
 /// Case mappings go character by character and know no language: "ß" stays "ß".
 char32_t ToUpper(char32_t character);
@@ -52,7 +50,6 @@ std::string ToLower(std::string_view text);
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
 std::string Trim(std::string_view text);
-std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
 
 bool Contains(std::string_view text, std::string_view wanted);

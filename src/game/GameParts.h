@@ -40,7 +40,7 @@ namespace zentara::game {
 /// One of everything, in the order in which it is built. Each part is handed only what it needs, and none is handed
 /// this. A part that needs a later one gets a callback or an interface, set in GameWiring.cpp.
 struct GameParts {
-    GameParts(const GameEnvironment& environment, const GameOptions& options);
+    GameParts(const GameEnvironment& outside, const GameOptions& options);
 
     GameEnvironment environment;
     core::Preferences preferences;

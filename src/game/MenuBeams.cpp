@@ -1,5 +1,6 @@
 #include "game/MenuBeams.h"
 
+#include "core/Math.h"
 #include "ui/DesignCanvas.h"
 #include "ui/Gui.h"
 
@@ -36,10 +37,6 @@ struct Glow {
 
 constexpr Glow Glows[] = {{52, {0.82f, 0.95f, 1, 0.32f}}, {29, {1, 0.62f, 0.22f, 0.42f}}, {9, {1, 1, 1, 0.78f}}};
 
-float Fraction(double value) {
-    return static_cast<float>(value - std::floor(value));
-}
-
 float Sine(double angle) {
     return static_cast<float>(std::sin(angle));
 }
@@ -53,7 +50,7 @@ void DrawBeamParticleStream(ui::Gui& gui, const platform::Texture& particle, con
     const Vec2 beam = Impact - stream.start;
     const Vec2 across = Vec2{-beam.y, beam.x}.Normalized();
     for (int seed = stream.seedOffset; seed < stream.seedOffset + stream.particleCount; ++seed) {
-        const float phase = Fraction(0.173 * seed + (0.24 + 0.025 * (seed % 4)) * time);
+        const float phase = core::Fraction(0.173 * seed + (0.24 + 0.025 * (seed % 4)) * time);
         const float wobble = Sine(1.37 * seed + (3.1 + 0.07 * seed) * time) * (1.5f + seed % 3);
         const float alpha = core::Clamp01((0.42f + 0.08f * (seed % 3)) * Sine(core::Pi * phase) * stream.intensity);
         const float size = (3 + 0.85f * (seed % 4)) * stream.sizeMultiplier;
@@ -65,7 +62,7 @@ void DrawBeamParticleStream(ui::Gui& gui, const platform::Texture& particle, con
 void DrawSparks(ui::Gui& gui, const platform::Texture& particle) {
     const double time = gui.Time();
     for (int spark = 0; spark < SparkCount; ++spark) {
-        const float age = Fraction(0.271 * spark + time * (0.18 + 0.018 * (spark % 4)));
+        const float age = core::Fraction(0.271 * spark + time * (0.18 + 0.018 * (spark % 4)));
         const float angle = 2.399f * spark + 0.12f * Sine(1.7 * time + 0.8 * spark);
         const float radius = 10 + (45 + 8 * (spark % 5)) * age;
         const Color color =

@@ -29,9 +29,7 @@ inline constexpr Bilingual SaveFailedPrefix{"Speichern fehlgeschlagen: ", "Save 
 /// For a text editor that stands on a frame from DrawEditorFrame.
 inline constexpr ui::Style FramedEditorStyle = ui::StoryBodyStyle.Rich(false).Padded(10);
 
-constexpr const ui::Style& OptionStyle(bool selected) {
-    return selected ? ui::DifficultySelectedStyle : ui::DifficultyButtonStyle;
-}
+using ui::OptionStyle;
 
 /// The window of the administration menu, with the game's name above the title.
 void DrawBrandedWindow(ui::Gui& gui, std::string_view title);

@@ -4,6 +4,7 @@
 #include "campaign/Cast.h"
 #include "core/Random.h"
 #include "core/Text.h"
+#include "creator/Texts.h"
 #include "liveops/AdminLook.h"
 #include "ui/Gui.h"
 #include "ui/Input.h"
@@ -52,10 +53,6 @@ ui::TextEditor Field(Rect rect, int limit, bool multiLine = false) {
              .cuts = false,
              .blursOnOutsidePress = false,
              .pageScroll = 160}};
-}
-
-std::string SideName(bool enemy) {
-    return enemy ? T("GEGNER", "ENEMY") : T("ALLIANZ", "ALLIANCE");
 }
 
 void DrawField(ui::Gui& gui, ui::TextEditor& field, std::string_view caption = {}) {
@@ -242,7 +239,7 @@ void CharacterEditor::DrawList(ui::Gui& gui) {
               ui::ControlHintStyle);
     const std::vector<const Character*> rows = Rows();
     list_.DrawRows(gui, static_cast<int>(rows.size()), RowHeight, [&](int row, float top) {
-        gui.Button({0, top, 278, 32}, SideName(rows[row]->IsEnemy) + " · " + rows[row]->Name,
+        gui.Button({0, top, 278, 32}, creator::SideName(rows[row]->IsEnemy) + " · " + rows[row]->Name,
                    OptionStyle(row == selectedRow_));
     });
     gui.Button(NewRect, NewCaption.Text(), ui::DifficultySelectedStyle);
@@ -251,8 +248,8 @@ void CharacterEditor::DrawList(ui::Gui& gui) {
 
 void CharacterEditor::DrawTexts(ui::Gui& gui) {
     DrawField(gui, name_, "NAME");
-    gui.Button(AllianceRect, SideName(false), OptionStyle(!draft_.IsEnemy));
-    gui.Button(EnemyRect, SideName(true), OptionStyle(draft_.IsEnemy));
+    gui.Button(AllianceRect, creator::SideName(false), OptionStyle(!draft_.IsEnemy));
+    gui.Button(EnemyRect, creator::SideName(true), OptionStyle(draft_.IsEnemy));
     gui.Button(GermanRect, "DEUTSCH", OptionStyle(!english_));
     gui.Button(EnglishRect, "ENGLISH", OptionStyle(english_));
     DrawField(gui, gender_, T("GESCHLECHT", "GENDER"));

@@ -1,6 +1,7 @@
 #include "missions/ChapterOneMap.h"
 
 #include "missions/MissionBoard.h"
+#include "rules/BoardGenerator.h"
 
 namespace zentara::missions::ChapterOneMap {
 
@@ -45,13 +46,7 @@ constexpr std::pair<GridPos, BoostType> Boosts[] = {
     {SupplyPoint, BoostType::Speed}, {ArtilleryHill, BoostType::Attack}, {Refinery, BoostType::Attack},
 };
 
-struct Placement {
-    Player owner;
-    UnitType type;
-    GridPos cell;
-};
-
-constexpr Placement Forces[] = {
+constexpr BoardGenerator::Placement Forces[] = {
     {Player::P1, UnitType::HQ, {8, 2}},
     {Player::P1, UnitType::Tank, {8, 5}},
     {Player::P1, UnitType::Scout, {7, 6}},
@@ -97,8 +92,7 @@ void Build(ZentarisModel& model) {
     }
     for (const auto& [cell, boost] : Boosts)
         model.Boosts[cell] = boost;
-    for (const Placement& placement : Forces)
-        model.Board[placement.cell] = model.CreateUnit(placement.owner, placement.type);
+    BoardGenerator::Place(model, Forces);
     model.SetAiObjective(UlvaneMine);
 }
 

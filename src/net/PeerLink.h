@@ -46,7 +46,6 @@ public:
     void SetCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
     /// Replaces the name's handler. A message without a handler is dropped, and so is a malformed one.
     void SetHandler(std::string name, Handler handler);
-    void ClearHandlers() { handlers_.clear(); }
 
     /// To the other player; dropped while that one is not connected.
     /// Throws SendError if the text is too long or the session has been left.

@@ -25,10 +25,7 @@ inline constexpr std::string_view NoValue = "—";
 /// Follows a name that can be pressed.
 inline constexpr std::string_view LinkMark = "  ›";
 
-/// The look of a tab or a choice.
-constexpr ui::Style OptionStyle(bool selected) {
-    return selected ? ui::DifficultySelectedStyle : ui::DifficultyButtonStyle;
-}
+using ui::OptionStyle;
 
 /// For a button that shows one small sign. An arrow is selected while it leads somewhere.
 constexpr ui::Style GlyphStyle(bool selected) {

@@ -14,11 +14,7 @@ constexpr int MostGenerationAttempts = 64;
 constexpr std::array HomeRow{UnitType::Mech,  UnitType::Tank, UnitType::Scout, UnitType::Aircraft,
                              UnitType::Scout, UnitType::Tank, UnitType::Mech};
 
-struct Placement {
-    Player owner;
-    UnitType type;
-    GridPos cell;
-};
+using BoardGenerator::Placement;
 
 constexpr std::array<Placement, 6> SecondRow{{
     {Player::P1, UnitType::HQ, {1, 3}},
@@ -119,6 +115,11 @@ void NewStandardGame(ZentarisModel& model) {
     BoardGenerator::GenerateStandardMap(model);
 }
 
+void BoardGenerator::Place(ZentarisModel& model, std::span<const Placement> placements) {
+    for (const Placement& placement : placements)
+        model.Board[placement.cell] = model.CreateUnit(placement.owner, placement.type);
+}
+
 void BoardGenerator::GenerateStandardMap(ZentarisModel& model) {
     int column = 0;
     for (const UnitType type : HomeRow) {
@@ -126,9 +127,7 @@ void BoardGenerator::GenerateStandardMap(ZentarisModel& model) {
         model.Board(ZentarisModel::StandardRows - 1, column) = model.CreateUnit(Player::P2, type);
         ++column;
     }
-    for (const Placement& placement : SecondRow) {
-        model.Board[placement.cell] = model.CreateUnit(placement.owner, placement.type);
-    }
+    BoardGenerator::Place(model, SecondRow);
     for (const auto& [cell, boost] : StandardBoosts) {
         model.Boosts[cell] = boost;
     }

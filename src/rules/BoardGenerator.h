@@ -4,6 +4,7 @@
 #include "rules/ZentarisModel.h"
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +30,15 @@ void NewGame(ZentarisModel& model, bool randomMap, const std::optional<MapConfig
 void NewStandardGame(ZentarisModel& model);
 
 namespace BoardGenerator {
+
+/// A unit of a fixed layout.
+struct Placement {
+    Player owner;
+    UnitType type;
+    GridPos cell;
+};
+/// Puts a new unit of each placement on its cell.
+void Place(ZentarisModel& model, std::span<const Placement> placements);
 
 /// Fills an empty board of the standard size.
 void GenerateStandardMap(ZentarisModel& model);

@@ -213,11 +213,11 @@ void ArmyDesignerScreen::DrawPreview(ui::Gui& gui) {
 }
 
 void ArmyDesignerScreen::DrawSelection(ui::Gui& gui) const {
-    gui.Button(ArmyDesignerGlobalRect, T("GESAMTE ARMEE", "ENTIRE ARMY"), ChoiceStyle(!draft_.EditsUnit()));
-    gui.Button(ArmyDesignerOverrideRect, T("DIESE EINHEIT", "THIS UNIT"), ChoiceStyle(draft_.EditsUnit()));
+    gui.Button(ArmyDesignerGlobalRect, T("GESAMTE ARMEE", "ENTIRE ARMY"), ui::OptionStyle(!draft_.EditsUnit()));
+    gui.Button(ArmyDesignerOverrideRect, T("DIESE EINHEIT", "THIS UNIT"), ui::OptionStyle(draft_.EditsUnit()));
     for (int region = 0; region < RegionCount; ++region) {
         gui.Button(RegionTabRect(region), draft_.Unit().Regions[static_cast<std::size_t>(region)].Text(),
-                   ChoiceStyle(region == draft_.RegionIndex()));
+                   ui::OptionStyle(region == draft_.RegionIndex()));
     }
     const ArmyDraft::Region& region = draft_.CurrentRegion();
     DrawColorButton(gui, ArmyDesignerColorARect, T("FARBE 1", "COLOR 1"), region.ColorAHex, !draft_.EditsSecondColor());
@@ -230,7 +230,7 @@ void ArmyDesignerScreen::DrawColorTools(ui::Gui& gui) {
     picker_.Draw(gui);
     gui.Button(ArmyDesignerGradientRect,
                region.Gradient ? T("VERLAUF: AN", "GRADIENT: ON") : T("VERLAUF: AUS", "GRADIENT: OFF"),
-               ChoiceStyle(region.Gradient));
+               ui::OptionStyle(region.Gradient));
     gui.Button(ArmyDesignerDirectionRect, T("RICHTUNG: {}", "DIRECTION: {}", ArrowOf(region.GradientDirection)),
                ui::DifficultyButtonStyle);
     gui.Label({955, 440, 175, 95},

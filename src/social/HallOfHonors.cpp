@@ -153,7 +153,7 @@ void HallOfHonors::DrawButtons(ui::Gui& gui) const {
         const bool visible = viewed_.Profile().ShowFounderBadge;
         gui.Button(PlayerFounderVisibilityRect,
                    visible ? T("FOUNDER: SICHTBAR", "FOUNDER: VISIBLE") : T("FOUNDER: VERBORGEN", "FOUNDER: HIDDEN"),
-                   ChoiceStyle(visible));
+                   ui::OptionStyle(visible));
     }
     gui.Button(PlayerHonorsBackRect, T("ZURÜCK", "BACK"), ui::DifficultyButtonStyle);
 }

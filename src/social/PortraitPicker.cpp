@@ -84,9 +84,9 @@ void PortraitPicker::EndSwipe(Vec2 start, Vec2 end) {
 void PortraitPicker::Draw(ui::Gui& gui) const {
     pictures_.DrawCommanderProfileImage(gui, PlayerProfilePortraitRect, chosen_);
     for (int faction = 0; faction < TabCount(); ++faction)
-        gui.Button(TabRect(faction), Factions[faction].label, ChoiceStyle(faction == faction_));
-    gui.Button(PlayerProfileCommanderPreviousRect, "‹", ChoiceStyle(page_ > 0).WithSize(ArrowSize));
-    gui.Button(PlayerProfileCommanderNextRect, "›", ChoiceStyle(page_ < LastPage()).WithSize(ArrowSize));
+        gui.Button(TabRect(faction), Factions[faction].label, ui::OptionStyle(faction == faction_));
+    gui.Button(PlayerProfileCommanderPreviousRect, "‹", ui::OptionStyle(page_ > 0).WithSize(ArrowSize));
+    gui.Button(PlayerProfileCommanderNextRect, "›", ui::OptionStyle(page_ < LastPage()).WithSize(ArrowSize));
 
     for (int cell = 0; cell < CellCount(); ++cell) {
         const Rect rect = PlayerProfileCommanderChoiceRect(cell);

@@ -90,7 +90,7 @@ void ProfileEditor::Draw(ui::Gui& gui) {
               ui::RankingMutedStyle);
     for (std::size_t index = 0; index < AllowedTags.size(); ++index) {
         gui.Button(PlayerProfileTagRect(index), PlayerProfileTagLabel(AllowedTags[index]),
-                   ChoiceStyle(Holds(tags_, AllowedTags[index])));
+                   ui::OptionStyle(Holds(tags_, AllowedTags[index])));
     }
     gui.Label(PlayerProfileStatusRect, viewed_.Message(), ui::RankingMutedStyle);
 

@@ -21,10 +21,6 @@ inline constexpr float ArrowSize = 26; ///< Of "‹" and "›", which are tiny a
 
 inline constexpr ui::Style ParagraphStyle = ui::RankingRowStyle.Wrapped().Aligned(ui::Align::UpperLeft);
 
-constexpr const ui::Style& ChoiceStyle(bool selected) {
-    return selected ? ui::DifficultySelectedStyle : ui::DifficultyButtonStyle;
-}
-
 std::string PlayerProfileTagLabel(std::string_view tag);
 
 /// Dimmed unless earned, with how often it was and with a tooltip.

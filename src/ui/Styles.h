@@ -94,6 +94,10 @@ inline constexpr Style DifficultyButtonStyle = ButtonStyle.WithSize(14);
 inline constexpr Style DifficultyLabelStyle = DifficultyButtonStyle.WithPlates({}, {}, {});
 inline constexpr Style DifficultySelectedStyle =
     DifficultyButtonStyle.WithPlate({Rgb(22, 61, 83), Rgb(255, 166, 38)}).WithColor(White);
+/// The look of a tab or a choice, lit while it is the chosen one.
+constexpr const Style& OptionStyle(bool selected) {
+    return selected ? DifficultySelectedStyle : DifficultyButtonStyle;
+}
 inline constexpr Style SoundOnSelectedStyle = ButtonStyle.WithSize(18).WithPlate({Rgb(7, 54, 80), Rgb(35, 212, 255)});
 inline constexpr Style SoundOffSelectedStyle = ButtonStyle.WithSize(18).WithPlate({Rgb(54, 31, 18), Rgb(255, 151, 35)});
 
