@@ -1,5 +1,6 @@
 #include "liveops/BugReportAdministration.h"
 
+#include "core/Math.h"
 #include "core/Preferences.h"
 #include "core/Text.h"
 #include "liveops/AdminLook.h"
@@ -67,7 +68,7 @@ BugReportAdministration::BugReportAdministration(ui::Navigation& navigation, ser
                                                  const services::IPlayerProfileService& profile,
                                                  core::Preferences& preferences, const core::Clock& clock)
     : navigation_(navigation), service_(service), profile_(profile), preferences_(preferences), clock_(clock),
-      list_(BugReportAdminListRect.Inset(0, 1), {.wheelStep = 70, .alwaysShowsBar = false}) {
+      list_(BugReportAdminListRect, {.wheelStep = 70, .dragsContent = false, .alwaysShowsBar = false}) {
     for (const TextBox& box : TextBoxes)
         textBoxes_.emplace_back(box.frame.Inset(2), ui::ScrollOptions{.wheelStep = 20, .alwaysShowsBar = false});
 }
@@ -99,9 +100,8 @@ void BugReportAdministration::UpdateInput(ui::Input& input) {
     list_.Update(input);
     for (ui::ScrollArea& box : textBoxes_)
         box.Update(input);
-    if (const auto tap = list_.TappedAt(); tap && tap->y >= RowInset) {
-        const auto row = static_cast<std::size_t>((tap->y - RowInset) / RowHeight);
-        if (row < reports_.size())
+    if (const auto press = list_.PressedAt(input)) {
+        if (const int row = core::FloorToInt((press->y - RowInset) / RowHeight); row >= 0 && row < std::ssize(reports_))
             Select(reports_[row].Id);
     }
 

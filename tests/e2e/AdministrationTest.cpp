@@ -122,6 +122,28 @@ TEST_F(Administration, TheDeleteQuestionGoesWithItsReport) {
     EXPECT_EQ(root.CallsOf("DeleteAdminBugReport"), 0);
 }
 
+TEST_F(Administration, ABugReportRowIsChosenByThePressThatLandsOnIt) {
+    for (const std::string subject : {"First", "Second", "Third"})
+        root.SubmitBugReport(subject);
+    root.OpenTool({"MESSAGING", "BUG-REPORTS"});
+    const auto heading = [&] {
+        for (const platform::DrawnText& text : root.Texts())
+            if (text.box.x == 440 && text.box.y == 108)
+                return text.text.substr(text.text.rfind(' ') + 1);
+        return std::string();
+    };
+    const std::string first = heading();
+    // Rows start 6 below the list's top and are 68 apart; the press alone decides.
+    root.MouseDown({200, 110 + 6 + 68});
+    const std::string second = heading();
+    EXPECT_NE(second, first);
+    root.MouseUp({200, 110 + 6 + 68});
+    root.Click(200, 110 + 6 + 68 - 1);
+    EXPECT_EQ(heading(), first);
+    root.Click(200, 110 + 6 + 3 * 68);
+    EXPECT_EQ(heading(), first) << "below the last row";
+}
+
 TEST_F(Administration, AccountsAreSearchedBannedAndRewarded) {
     for (const char* name : {"Bea", "Cal", "Dan", "Eve", "Fay"})
         server.AddPlayer(name);
