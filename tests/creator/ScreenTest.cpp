@@ -170,7 +170,8 @@ TEST_F(CreatorTest, TheSummaryEditsTheRowThatWasTappedInTheScrolledList) {
     Step("EVALUATION", 1);
     Step("DEADLINE", 3);
     ClickText("REQUIRED");
-    EXPECT_TRUE(Shows("S1 · 8/1") && Shows("OPTIONAL · BY ROUND 3")) << AllText();
+    Click(728, 470);
+    EXPECT_TRUE(Shows("S1 · 8/1") && Shows("ENEMY · ") && Shows("OPTIONAL · BY ROUND 3")) << AllText();
     EXPECT_EQ(Board().GetSpecialSettings({7, 0}).ObjectiveLogic, MissionObjectiveLogic::Reach);
 
     for (int objective = 0; objective < 9; ++objective)

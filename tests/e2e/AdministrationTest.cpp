@@ -198,6 +198,7 @@ TEST_F(Administration, CreditsReachTheMenuAndAreNeverWipedUnseen) {
     AdminDriver ann = StartPlayer();
     ann.Advance(0.5);
     EXPECT_TRUE(ann.Shows("Ada") && !ann.Shows("Founders will be honored here."));
+    EXPECT_NEAR(ann.FindText("CREDITS").box.y, 611.64 + 3, 0.01) << "the heading hugs the panel's top";
 
     for (int failure = 0; failure < 2; ++failure)
         root.Transport().RefuseNext("GetKickstarterCredits", {protocol::FailureReason::NotFound, "Down."});
