@@ -60,11 +60,15 @@ CreatorScreen::CreatorScreen(const Needs& needs)
 void CreatorScreen::LoadStandardIntoCreator() {
     CloseCreatorTransientPopups();
     document_.creatingAdminQuickMatchTest = false;
-    Load(library_.StandardMap());
+    if (std::exchange(resumesTestedMission_, false))
+        message_ = T("Getestete Karte wieder geöffnet · noch nicht gespeichert", "Tested map reopened · not saved yet");
+    else
+        Load(library_.StandardMap());
     navigation_.Show(ui::ScreenMode::MapCreator);
 }
 
 void CreatorScreen::OpenAdminQuickMatchTestCreator() {
+    resumesTestedMission_ = false;
     CloseCreatorTransientPopups();
     document_.CreateQuickMatchTest();
     viewport_.ResetMapCreatorView();
@@ -201,17 +205,21 @@ void CreatorScreen::CommitCreatorSave(const MissionDefinition& mission, bool ove
 }
 
 void CreatorScreen::TestCreatorMap() {
-    if (std::string reason; !document_.ValidateForPlay(reason))
+    if (std::string reason; !document_.ValidateForPlay(reason)) {
         message_ = reason;
-    else if (std::exchange(document_.creatingAdminQuickMatchTest, false))
+    } else if (std::exchange(document_.creatingAdminQuickMatchTest, false)) {
         testPlay.startQuickMatch(document_.CaptureMap());
-    else
+    } else {
+        // The test saves nothing, so the next visit to the creator comes back to this mission rather than lose it.
+        resumesTestedMission_ = true;
         testPlay.startStoryMission(document_.MissionToPlay());
+    }
 }
 
 void CreatorScreen::AskToLeave() {
     painter_.EndPainting();
     const auto leave = [this] {
+        resumesTestedMission_ = false;
         CloseCreatorTransientPopups();
         focus_.Clear();
         document_.creatingAdminQuickMatchTest = false;

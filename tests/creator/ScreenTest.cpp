@@ -112,7 +112,8 @@ TEST_F(CreatorTest, TheFocusOutlivesItsTextWithoutHarm) {
 
     ClickText("TEST");
     ASSERT_EQ(CurrentScreen(), ScreenMode::Board);
-    EnterCreator();
+    Creator().OpenAdminQuickMatchTestCreator();
+    Frame();
     Press(Key::Backspace);
     Type("x");
     EXPECT_EQ(Mission().ChapterStoryGerman, "x");
@@ -201,6 +202,27 @@ TEST_F(CreatorTest, TheStandardMapIsOverriddenOnlyAfterAskingAndComesBackWhenDel
     ClickText("YES, DELETE");
     ClickText("LOAD");
     EXPECT_EQ(core::ToJson(Document().CaptureMap().Cells), original);
+}
+
+TEST_F(CreatorTest, AfterATestTheCreatorComesBackToTheTestedMapThatNothingSaved) {
+    Paint("HOSPITAL", {3, 3});
+    Fill(NameBox, "Trial");
+    ClickText("TEST");
+    ASSERT_EQ(CurrentScreen(), ScreenMode::Board) << Message();
+    ClickText("MAIN MENU");
+    ClickText("YES");
+    ASSERT_EQ(CurrentScreen(), ScreenMode::Menu);
+    ClickText("ADMIN");
+    ClickText("LEVEL / MAP CREATOR");
+    EXPECT_EQ(Board().Specials(3, 3), SpecialTileType::Hospital);
+    EXPECT_EQ(Mission().Name, "Trial");
+    EXPECT_EQ(Message(), "Tested map reopened · not saved yet");
+    EXPECT_TRUE(Storage().LoadAll().empty());
+
+    ClickText("BACK");
+    ClickText("YES");
+    ClickText("LEVEL / MAP CREATOR");
+    EXPECT_EQ(Board().Specials(3, 3), SpecialTileType::None) << "leaving the editor gives its work up";
 }
 
 TEST_F(CreatorTest, ASettingsPopupClosesWhenWhatItEditsIsGone) {
