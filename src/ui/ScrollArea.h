@@ -15,7 +15,7 @@ enum class ScrollKeys : std::int32_t { Never, WhileHovered, Always };
 
 /// How a ScrollArea moves. Distances are design pixels.
 struct ScrollOptions {
-    float wheelStep = 62; ///< Per frame in which the wheel turns, however many notches it turns.
+    float wheelStep = 62;                ///< Per frame in which the wheel turns, however many notches it turns.
     bool dragsContent = true;            ///< The content follows a pointer pressed on it. The bar always does.
     ScrollKeys keys = ScrollKeys::Never; ///< Up, Down, Page Up, Page Down, Home and End.
     float arrowSpeed = 310;              ///< Per second while an arrow key is held.
