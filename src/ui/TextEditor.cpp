@@ -47,8 +47,7 @@ void TextEditor::Update(const Input& input) {
         return;
 
     if (options_.editsAtEnd) {
-        cursor_ = text_.size();
-        anchor_.reset();
+        KeepCaretAtEnd();
     } else {
         if (input.Ctrl())
             UpdateShortcuts(input);
@@ -63,8 +62,11 @@ void TextEditor::Update(const Input& input) {
 }
 
 void TextEditor::Type(char32_t character) {
-    if (focused_ && enabled_ && !core::IsControl(character))
-        ReplaceSelection(core::ToUtf8(character), options_.limit);
+    if (!focused_ || !enabled_ || core::IsControl(character))
+        return;
+    if (options_.editsAtEnd)
+        KeepCaretAtEnd();
+    ReplaceSelection(core::ToUtf8(character), options_.limit);
 }
 
 int TextEditor::Length() const {
@@ -262,6 +264,11 @@ void TextEditor::Copy(const Input& input, bool cut) {
     if (!HasSelection())
         SelectAll();
     ReplaceSelection({}, options_.limit);
+}
+
+void TextEditor::KeepCaretAtEnd() {
+    cursor_ = text_.size();
+    anchor_.reset();
 }
 
 bool TextEditor::HasSelection() const {

@@ -139,6 +139,8 @@ private:
     void PressEnter();
     void Copy(const Input& input, bool cut);
 
+    /// For an editor without a caret, whatever a press or a caller did to it.
+    void KeepCaretAtEnd();
     bool HasSelection() const;
     bool HasMarkedSelection() const { return options_.marksSelection && HasSelection(); }
     void SelectAll();
