@@ -19,6 +19,7 @@ constexpr Vec2 CreditsField{600, 400};
 constexpr Vec2 AccountSearchField{600, 204};
 constexpr Vec2 RewardSearchField{700, 310};
 constexpr Vec2 WebhookField{900, 288};
+constexpr Vec2 GermanTemplateField{900, 368};
 constexpr Vec2 GermanSystemField{900, 250};
 constexpr Vec2 EnglishSystemField{900, 360};
 constexpr Vec2 BotCountField{500, 139};
@@ -209,6 +210,21 @@ TEST_F(Administration, CreditsReachTheMenuAndAreNeverWipedUnseen) {
     root.ClickText("BACK");
     root.ClickText("CREDITS");
     EXPECT_TRUE(root.Shows("Ada\n \nBo\nCy"));
+}
+
+TEST_F(Administration, LeftAfterSelectingAllStepsBackFromTheEndExceptInTheBotFields) {
+    const auto selectAllAndInsertAfterLeft = [&](Vec2 field, std::string_view text) {
+        root.Fill(field, text);
+        root.Press(Key::A, {Key::LeftCtrl});
+        root.Press(Key::Left);
+        root.Type("!");
+    };
+    root.OpenTool({"MESSAGING", "ONLINE NOTIFICATIONS"});
+    selectAllAndInsertAfterLeft(GermanTemplateField, "Hallo");
+    EXPECT_TRUE(root.Shows("Hall!o")) << root.AllText();
+    root.OpenTool({"BOT ADMIN"});
+    selectAllAndInsertAfterLeft(BotSearchField, "Wolf");
+    EXPECT_TRUE(root.Shows("!Wolf")) << root.AllText();
 }
 
 TEST_F(Administration, NoticesAndSystemMessagesReachTheChatAndTheWebhook) {

@@ -120,9 +120,10 @@ TEST_F(Announcements, TheCommanderSetupStaysAboveThemAndIsAnsweredFirst) {
     cleo.ClickText("OK");
     EXPECT_TRUE(cleo.Shows("Welcome"));
 
-    cleo.Fill({640, 268}, "Cleo");
-    cleo.Fill({550, 373}, "7");
-    cleo.Fill({780, 373}, "1990");
+    for (const auto& [field, text] : {std::pair{Vec2{640, 268}, "Cleo"}, {Vec2{550, 373}, "7"}, {{780, 373}, "1990"}}) {
+        cleo.Click(field);
+        cleo.Type(text);
+    }
     cleo.ClickText("SAVE");
     cleo.ClickText("OK");
     EXPECT_FALSE(cleo.Shows("Welcome"));
