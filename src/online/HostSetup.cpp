@@ -97,11 +97,14 @@ void HostSetup::ReceiveGuestMatchSetup(const GuestMatchSetupState& guest) {
     UpdateArenaCombat();
     setup.GuestArmyColorsJson = guest.ArmyColorsJson;
     player_.ApplyArmyColorsToGame(setup);
-    if (!core::IsBlank(guest.GuestPlayerName))
-        setup.GuestPlayerName = PeerName(guest.GuestPlayerName);
 
+    // Once the countdown has handed out the guest's officers, the guest's own choice is over: it is checked in.
     const bool wasAssignedOfficers = state_.session.quickMatchSession && setup.SetupDeadlineUnixMilliseconds == 0;
-    if (!wasAssignedOfficers)
+    if (!wasAssignedOfficers || !core::IsBlank(guest.GuestPlayerName))
+        setup.GuestPlayerName = PeerName(guest.GuestPlayerName);
+    if (wasAssignedOfficers)
+        setup.GuestCheckedIn = true;
+    else
         TakeGuestChoice(guest);
     PublishMatchSetup();
 }

@@ -84,6 +84,7 @@ public:
     void StartDirectChallenge(const services::PlayerRankingEntry& target) override;
     void StartAdminQuickMatchTest(std::optional<missions::CustomMapDefinition> map) override;
     void ApplyMaintenanceBlock() override;
+    void LiftMaintenanceBlock() override;
 
     bool IsHost() const override;
     bool IsClientOnly() const override;

@@ -263,6 +263,7 @@ TEST_F(OnlineMatch, PlayGoesOnAfterACutOnTheBoardAndAServerRestart) {
     ann.GetMatch().cells.OnCell(AnnsMech);
     ann.GetMatch().cells.OnCell({2, 3});
     CutFor(bob, 30);
+    EXPECT_EQ(ann.State().status, "Opponent reconnected.");
     EXPECT_EQ(bob.Hash(), ann.Hash());
     EXPECT_GE(SecondsLeft(bob), 19);
 
@@ -273,6 +274,12 @@ TEST_F(OnlineMatch, PlayGoesOnAfterACutOnTheBoardAndAServerRestart) {
     ann.GetMatch().starter.AbandonMatchToMenu(true);
     world.Pass(3);
     EXPECT_GT(Points(bob), Points(ann));
+}
+
+TEST_F(OnlineMatch, AnUnrankedMatchDoesNotAnnounceTheReturn) {
+    world.StartPrivateMatch(ann, bob);
+    CutFor(bob, 5);
+    EXPECT_NE(ann.State().status, "Opponent reconnected.");
 }
 
 TEST_F(OnlineMatch, ADuelStandsStillDuringACutEvenIfItsStartWasLost) {
