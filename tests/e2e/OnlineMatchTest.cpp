@@ -42,7 +42,7 @@ protected:
     /// Both sides play the computer's best move. Gives the duels that each began.
     std::map<OnlineGame*, int> PlayToTheEnd() {
         std::map<OnlineGame*, int> duels;
-        core::Random random(1);
+        core::SeededRandom random(1);
         for (int turn = 0; turn < 400 && ann.IsOn(ScreenMode::Board) && !HasFailure(); ++turn) {
             OnlineGame& mover = SideToMove();
             if (const auto move = TryFindBestMove(ann.Model(), ann.Model().Turn(), random))
