@@ -98,7 +98,8 @@ void HostSetup::ReceiveGuestMatchSetup(const GuestMatchSetupState& guest) {
     setup.GuestArmyColorsJson = guest.ArmyColorsJson;
     player_.ApplyArmyColorsToGame(setup);
 
-    // Once the countdown has handed out the guest's officers, the guest's own choice is over: it is checked in.
+    // Once the countdown has handed out the guest's officers, the guest chooses nothing more and stays checked in;
+    // only a name that it sends still counts.
     const bool wasAssignedOfficers = state_.session.quickMatchSession && setup.SetupDeadlineUnixMilliseconds == 0;
     if (!wasAssignedOfficers || !core::IsBlank(guest.GuestPlayerName))
         setup.GuestPlayerName = PeerName(guest.GuestPlayerName);
