@@ -53,7 +53,7 @@ public:
 
 private:
     struct SeededRandom {
-        core::Random source = core::Random::FromEntropy();
+        core::SeededRandom source = core::SeededRandom::FromEntropy();
     };
 
     ServerMemory& memory_;
