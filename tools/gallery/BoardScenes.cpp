@@ -4,6 +4,7 @@
 #include "rules/OfficerCatalog.h"
 #include "rules/OfficerGates.h"
 #include "support/game/BoardDriver.h"
+#include "support/match/MissionPlayer.h"
 
 namespace zentara::gallery {
 namespace {
@@ -66,7 +67,14 @@ void ShowFirstMission(const Camera& camera) {
     driver.GetMatch().starter.StartChapterOneMission();
     driver.TogglePanel();
     Shoot(camera, driver, "map");
-    driver.GetMatch().ending.ShowVictory();
+    // Lost the way a player loses it: by moving about until the withdrawal ends the mission.
+    driver.State().options.arenaOn = false;
+    support::MissionPlayer player(1);
+    while (driver.CurrentScreen() == ui::ScreenMode::Board) {
+        if (!driver.State().aiMoveAt)
+            player.WasteTurn(driver.GetMatch());
+        driver.Frame(core::Clock::LongestGameFrame);
+    }
     Shoot(camera, driver, "failed");
 }
 
