@@ -141,6 +141,9 @@ void ShowConditions(const Camera& camera) {
     weakened->TacticalAttackDebuffExpiries = weakened->TacticalMoveDebuffExpiries = {Until};
     weakened->Hp = 1.5f;
     driver.Place({3, 2}, Player::P1, UnitType::Mech)->TacticalAttackBuffExpiries = {Until};
+    const UnitPtr marked = driver.Place({2, 5}, Player::P2, UnitType::Aircraft);
+    marked->TryLoadCargo(model.CreateUnit(Player::P2, UnitType::Soldier));
+    marked->DroneDefenceDebuffUntilRound = Until;
     model.TacticalDrops(1, 1) = TacticalDropType::Shield;
     model.TacticalDrops(6, 2) = TacticalDropType::Healing;
     model.TacticalDrops(4, 4) = TacticalDropType::Ammo;
