@@ -4,8 +4,8 @@
 #include "core/Localization.h"
 #include "core/Random.h"
 #include "core/Text.h"
-#include "services/IPlayerProfileService.h"
 #include "protocol/RemoteCall.h"
+#include "services/IPlayerProfileService.h"
 #include "services/ZentaraChatService.h"
 
 #include <algorithm>
