@@ -10,8 +10,8 @@ PixelRect PlaceWindow(PixelSize wanted, PixelSize smallest, PixelRect usable, Wi
     const int roomHeight = usable.Height() - borders.top - borders.bottom;
     double scale = 1;
     if (wanted.width > 0 && wanted.height > 0 && roomWidth > 0 && roomHeight > 0) {
-        scale = std::min({1.0, static_cast<double>(roomWidth) / wanted.width,
-                          static_cast<double>(roomHeight) / wanted.height});
+        scale = std::min(
+            {1.0, static_cast<double>(roomWidth) / wanted.width, static_cast<double>(roomHeight) / wanted.height});
     }
     const int width = std::max(smallest.width, static_cast<int>(std::floor(wanted.width * scale)));
     const int height = std::max(smallest.height, static_cast<int>(std::floor(wanted.height * scale)));

@@ -101,7 +101,8 @@ OverlappingTexts(const std::vector<platform::DrawnText>& texts, const platform::
                 continue;
             // The earlier text must still show beside the later one, or it lies under a popup.
             if (ShowsColour(picture, driver, below.extent, below.color, above.extent) &&
-                ShowsColour(picture, driver, *shared, below.color) && ShowsColour(picture, driver, *shared, above.color))
+                ShowsColour(picture, driver, *shared, below.color) &&
+                ShowsColour(picture, driver, *shared, above.color))
                 overlaps.emplace_back(below, above);
         }
     }
