@@ -52,36 +52,37 @@ bool LooksLike(platform::Pixel pixel, Color colour) {
     return true;
 }
 
-/// Whether the picture shows letters of this colour inside `area` (design coordinates) and outside `except`: the check
-/// that a text is really visible there and not hidden under a popup or in an empty corner of a wrapped text's bounds.
+/// Whether the picture shows letters of this colour inside `area` (design coordinates) outside the `covered` areas: the
+/// check that a text is really visible there and not hidden under a popup or in an empty corner of a wrapped text's
+/// bounds.
 bool ShowsColour(const platform::Image& picture, const support::Driver& driver, Rect area, Color colour,
-                 std::optional<Rect> except = std::nullopt) {
-    // Letters cover a good part of their bounds; thin frame lines that pass through them do not.
-    constexpr float LeastShare = 0.03f;
+                 float leastShare, const std::vector<Rect>& covered = {}) {
     constexpr int LeastPixels = 3;
-    const Vec2 from = driver.ToScreen(area.Position());
-    const Vec2 to = driver.ToScreen({area.Right(), area.Bottom()});
-    const int left = std::max(0, static_cast<int>(std::floor(from.x)));
-    const int top = std::max(0, static_cast<int>(std::floor(from.y)));
-    const int right = std::min(picture.Width(), static_cast<int>(std::ceil(to.x)));
-    const int bottom = std::min(picture.Height(), static_cast<int>(std::ceil(to.y)));
-    std::optional<Rect> skipped;
-    if (except) {
-        const Vec2 skipFrom = driver.ToScreen(except->Position());
-        const Vec2 skipTo = driver.ToScreen({except->Right(), except->Bottom()});
-        skipped = Rect{skipFrom.x, skipFrom.y, skipTo.x - skipFrom.x, skipTo.y - skipFrom.y};
-    }
+    const auto toScreen = [&](Rect rect) {
+        const Vec2 from = driver.ToScreen(rect.Position());
+        const Vec2 to = driver.ToScreen({rect.Right(), rect.Bottom()});
+        return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    };
+    const Rect screen = toScreen(area);
+    std::vector<Rect> skipped;
+    for (const Rect rect : covered)
+        skipped.push_back(toScreen(rect));
+    const int left = std::max(0, static_cast<int>(std::floor(screen.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(screen.y)));
+    const int right = std::min(picture.Width(), static_cast<int>(std::ceil(screen.Right())));
+    const int bottom = std::min(picture.Height(), static_cast<int>(std::ceil(screen.Bottom())));
     int matching = 0;
     int counted = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            if (skipped && skipped->Contains({x + 0.5f, y + 0.5f}))
+            const Vec2 centre{x + 0.5f, y + 0.5f};
+            if (std::any_of(skipped.begin(), skipped.end(), [&](Rect rect) { return rect.Contains(centre); }))
                 continue;
             ++counted;
             matching += LooksLike(picture.At(x, y), colour) ? 1 : 0;
         }
     }
-    return matching >= LeastPixels && static_cast<float>(matching) >= LeastShare * static_cast<float>(counted);
+    return matching >= LeastPixels && static_cast<float>(matching) >= leastShare * static_cast<float>(counted);
 }
 
 /// Pairs of texts whose letters share pixels in the picture; the later one is drawn over the earlier.
@@ -89,8 +90,14 @@ std::vector<std::pair<platform::DrawnText, platform::DrawnText>>
 OverlappingTexts(const std::vector<platform::DrawnText>& texts, const platform::Image& picture,
                  const support::Driver& driver) {
     constexpr float LeastSide = 2;
+    // Letters cover a good part of their bounds, the more so a whole text's; thin frame lines that pass through do not.
+    constexpr float LettersInShared = 0.03f;
+    constexpr float LettersInWhole = 0.08f;
     std::vector<std::pair<platform::DrawnText, platform::DrawnText>> overlaps;
     for (std::size_t under = 0; under < texts.size(); ++under) {
+        std::vector<Rect> later;
+        for (std::size_t next = under + 1; next < texts.size(); ++next)
+            later.push_back(texts[next].extent);
         for (std::size_t over = under + 1; over < texts.size(); ++over) {
             const platform::DrawnText& below = texts[under];
             const platform::DrawnText& above = texts[over];
@@ -99,10 +106,10 @@ OverlappingTexts(const std::vector<platform::DrawnText>& texts, const platform::
             const std::optional<Rect> shared = Intersection(below.extent, above.extent);
             if (!shared || shared->width < LeastSide || shared->height < LeastSide)
                 continue;
-            // The earlier text must still show beside the later one, or it lies under a popup.
-            if (ShowsColour(picture, driver, below.extent, below.color, above.extent) &&
-                ShowsColour(picture, driver, *shared, below.color) &&
-                ShowsColour(picture, driver, *shared, above.color))
+            // The earlier text must still show beside the later ones, or it lies under a popup.
+            if (ShowsColour(picture, driver, below.extent, below.color, LettersInWhole, later) &&
+                ShowsColour(picture, driver, *shared, below.color, LettersInShared) &&
+                ShowsColour(picture, driver, *shared, above.color, LettersInShared))
                 overlaps.emplace_back(below, above);
         }
     }
