@@ -14,9 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
 
 namespace zentara::server {
 namespace {
@@ -155,34 +153,28 @@ TEST(LimitsTest, AFloodOfSignUpsDelaysNoSignInOfSomebodyElse) {
     const std::string& url = server.Address().url;
     ASSERT_EQ(CallFrom(url, Owner, "Authentication/SignUp", Credentials("owner", "correct horse")).status, 200);
 
-    constexpr int Threads = 12;
-    constexpr int SignUpsEach = 25;
-    std::atomic<int> created = 0;
-    std::atomic<int> slowedDown = 0;
-    std::vector<std::thread> flood;
-    for (int thread = 0; thread < Threads; ++thread) {
-        flood.emplace_back([&, thread] {
-            RawConnection connection(url, Attacker);
-            for (int index = 0; index < SignUpsEach; ++index) {
-                const Reply reply = CallOn(connection, "Authentication/SignUp",
-                                           Credentials(fmt::format("bot{}x{}", thread, index), "correct horse"));
-                (reply.status == 200 ? created : slowedDown) += reply.status == 200 || reply.status == 429 ? 1 : 0;
-                if (reply.status == 429 && !core::Contains(reply.head, "Retry-After: "))
-                    ADD_FAILURE() << reply.head;
-            }
-        });
+    // Every connection has one sign-up under way, as many as the hashing queue holds.
+    constexpr int Connections = 250;
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int index = 0; index < Connections; ++index) {
+        flood.push_back(std::make_unique<RawConnection>(url, Attacker));
+        flood.back()->Send(RawCall("Authentication/SignUp", Credentials(fmt::format("bot{}", index), "correct horse")));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const auto start = std::chrono::steady_clock::now();
     const Reply signIn = CallFrom(url, Owner, "Authentication/SignIn", Credentials("owner", "correct horse"));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    for (std::thread& thread : flood)
-        thread.join();
 
     EXPECT_EQ(signIn.status, 200) << signIn.body;
-    EXPECT_LT(took.count(), 1.0);
-    EXPECT_LE(created, ServerLimits().accountsPerAddress.burst);
-    EXPECT_EQ(created + slowedDown, Threads * SignUpsEach);
+    EXPECT_LT(took.count(), 0.5);
+    int created = 0;
+    for (const auto& connection : flood) {
+        const Reply reply = ReadReply(connection->ReceiveResponse());
+        created += reply.status == 200 ? 1 : 0;
+        if (reply.status != 200) {
+            EXPECT_TRUE(reply.status == 429 && core::Contains(reply.head, "Retry-After: ")) << reply.head;
+        }
+    }
+    EXPECT_EQ(created, ServerLimits().accountsPerAddress.burst);
 }
 
 TEST(LimitsTest, GuessesFromOneAddressLockOutNobodyElse) {
