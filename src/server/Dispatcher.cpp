@@ -119,8 +119,9 @@ void Dispatcher::Run(const std::shared_ptr<PendingCall>& pending, const Continua
         pending->respond(ResponseTo(refusal));
     } catch (...) {
         const bool ofStorage = NoteFailure(pending->function->name, std::current_exception());
-        pending->respond(ofStorage ? ResponseTo(StorageUnavailable())
-                                   : FailureResponse({FailureReason::Unknown, "The server could not complete the call."}));
+        pending->respond(ofStorage
+                             ? ResponseTo(StorageUnavailable())
+                             : FailureResponse({FailureReason::Unknown, "The server could not complete the call."}));
     }
 }
 
@@ -145,7 +146,7 @@ void Dispatcher::Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred de
         Continuation rest = Perform(work);
         post_([this, pending = std::move(pending), rest = std::move(rest)] { Run(pending, rest); });
     };
-    WorkerPool& workers = deferred.kind == Work::Computing ? computing_
+    WorkerPool& workers = deferred.kind == Work::Computing  ? computing_
                           : deferred.kind == Work::Checking ? checking_
                                                             : waiting_;
     if (!workers.TryAdd(std::move(job)))

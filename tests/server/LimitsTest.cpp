@@ -52,8 +52,8 @@ Reply CallOn(RawConnection& connection, std::string_view function, std::string_v
     return ReadReply(connection.ReceiveResponse());
 }
 
-Reply CallFrom(const std::string& url, const std::string& from, std::string_view function,
-               std::string_view body = "{}", std::string_view token = "") {
+Reply CallFrom(const std::string& url, const std::string& from, std::string_view function, std::string_view body = "{}",
+               std::string_view token = "") {
     RawConnection connection(url, from);
     return CallOn(connection, function, body, token);
 }
@@ -193,10 +193,11 @@ TEST(LimitsTest, GuessesFromOneAddressLockOutNobodyElse) {
     // Guessing many names from one address is slowed too.
     int refused = 0;
     for (int guess = 0; guess < 40; ++guess) {
-        refused += CallOn(guesser, "Authentication/SignIn", Credentials(fmt::format("u{}x", guess), "wrong horse"))
-                               .status == 429
-                       ? 1
-                       : 0;
+        refused +=
+            CallOn(guesser, "Authentication/SignIn", Credentials(fmt::format("u{}x", guess), "wrong horse")).status ==
+                    429
+                ? 1
+                : 0;
     }
     EXPECT_GE(refused, 40 - ServerLimits().signInsPerAddress.burst);
 }
@@ -352,7 +353,8 @@ TEST(LimitsTest, AFullDiskIsToldClearlyOnceAndPassesByItself) {
 TEST(LimitsTest, ASessionTokenEndsAfterItsDaysWithoutUse) {
     support::TestServer server(Defaults());
     const std::string& url = server.Address().url;
-    const std::string token = CallFrom(url, Owner, "Authentication/SignUp", Credentials("ann", "correct horse")).Token();
+    const std::string token =
+        CallFrom(url, Owner, "Authentication/SignUp", Credentials("ann", "correct horse")).Token();
     const double days = ServerLimits().sessionTokenDays;
 
     server.SetTime(server.Now().AddDays(days - 1));

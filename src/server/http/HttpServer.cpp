@@ -89,13 +89,14 @@ std::string NetworkOf(const Socket& socket) {
 }
 
 /// Sent without waiting to a connection that finds no room, which is closed at once.
-constexpr std::string_view NoRoomResponse = "HTTP/1.1 503 Service Unavailable\r\n"
-                                            "Content-Type: application/json\r\n"
-                                            "Content-Length: 66\r\n"
-                                            "Connection: close\r\n"
-                                            "Retry-After: 5\r\n"
-                                            "\r\n"
-                                            "{\"Reason\":9,\"Code\":0,\"Message\":\"Too many connections. Try again.\"}";
+constexpr std::string_view NoRoomResponse =
+    "HTTP/1.1 503 Service Unavailable\r\n"
+    "Content-Type: application/json\r\n"
+    "Content-Length: 66\r\n"
+    "Connection: close\r\n"
+    "Retry-After: 5\r\n"
+    "\r\n"
+    "{\"Reason\":9,\"Code\":0,\"Message\":\"Too many connections. Try again.\"}";
 
 HttpRequest ToRequest(BeastRequest message, const std::string& clientAddress) {
     constexpr std::string_view BearerPrefix = "Bearer ";
@@ -159,13 +160,13 @@ public:
     }
 
     void Start(const BeastRequest& upgrade, const std::string& clientAddress) {
-        stream_.async_accept(upgrade, [self = this->shared_from_this(),
-                                       request = ToRequest(upgrade, clientAddress)](error_code error) {
-                                 if (error)
-                                     return;
-                                 self->handler_.OnOpened(self, request);
-                                 self->ReadNext();
-                             });
+        stream_.async_accept(
+            upgrade, [self = this->shared_from_this(), request = ToRequest(upgrade, clientAddress)](error_code error) {
+                if (error)
+                    return;
+                self->handler_.OnOpened(self, request);
+                self->ReadNext();
+            });
     }
 
     void SetMessageLimit(size_t bytes) override { stream_.read_message_max(bytes); }

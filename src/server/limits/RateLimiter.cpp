@@ -40,9 +40,8 @@ RateLimiter::Bucket& RateLimiter::Fill(const std::string& key, const Rate& rate,
 void RateLimiter::ForgetFullBuckets(const Rate& rate, UtcTime now) {
     // A full bucket is the same as none. The keys of one limiter share a rate.
     const double fullAfterSeconds = rate.burst * rate.secondsPerToken;
-    std::erase_if(buckets_, [&](const auto& entry) {
-        return now.SecondsSince(entry.second.filledAt) >= fullAfterSeconds;
-    });
+    std::erase_if(buckets_,
+                  [&](const auto& entry) { return now.SecondsSince(entry.second.filledAt) >= fullAfterSeconds; });
 }
 
 double RateLimiter::Take(const std::string& key, const Rate& rate, UtcTime now) {

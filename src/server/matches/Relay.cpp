@@ -50,7 +50,8 @@ struct JoinGuessLimits {
 JoinGuessLimits JoinGuessLimitsOf(Context& context) {
     RateLimiters& limiters = context.Memory<RateLimiters>();
     return {limiters.failedJoinsByAccount, limiters.failedJoinsByAddress,
-            LimitOf(context, &ServerLimits::failedJoinsPerAccount), LimitOf(context, &ServerLimits::failedJoinsPerAddress)};
+            LimitOf(context, &ServerLimits::failedJoinsPerAccount),
+            LimitOf(context, &ServerLimits::failedJoinsPerAddress)};
 }
 
 void RefuseWhileGuessing(Context& context, const std::string& playerId) {
@@ -58,8 +59,8 @@ void RefuseWhileGuessing(Context& context, const std::string& playerId) {
     const double wait = std::max(limits.byAccount.WaitFor(playerId, limits.perAccount, context.now),
                                  limits.byAddress.WaitFor(context.clientAddress, limits.perAddress, context.now));
     if (wait > 0)
-        throw Throttled(protocol::FailureReason::TooManyRequests,
-                        "Too many wrong join codes. Please wait a moment.", wait);
+        throw Throttled(protocol::FailureReason::TooManyRequests, "Too many wrong join codes. Please wait a moment.",
+                        wait);
 }
 
 void CountWrongCode(Context& context, const std::string& playerId) {

@@ -1,12 +1,12 @@
 #include "support/backend/RawConnection.h"
 
 #include <arpa/inet.h>
-#include <fmt/core.h>
 #include <cerrno>
+#include <fmt/core.h>
 #include <stdexcept>
-#include <utility>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zentara::support {
 
@@ -43,7 +43,8 @@ std::string RawConnection::ReceiveResponse() {
             return received_;
     }
     const size_t lengthAt = received_.find(LengthField);
-    const size_t bodyLength = lengthAt == received_.npos ? 0 : std::atoi(received_.c_str() + lengthAt + LengthField.size());
+    const size_t bodyLength =
+        lengthAt == received_.npos ? 0 : std::atoi(received_.c_str() + lengthAt + LengthField.size());
     const size_t length = received_.find(EndOfHead) + EndOfHead.size() + bodyLength;
     while (received_.size() < length && ReceiveMore()) {
     }
