@@ -250,6 +250,7 @@ public:
     void Start() {
         if constexpr (std::is_same_v<Stream, TlsStream>) {
             RestartDeadline();
+            MarkIdle();
             stream_.async_handshake(TlsStream::server, [self = this->shared_from_this()](error_code error) {
                 if (!error)
                     self->ReadRequest();
@@ -260,6 +261,16 @@ public:
     }
 
 private:
+    /// Until a request has arrived, the connection may be closed to make room for another.
+    void MarkIdle() {
+        slot_.MarkIdle([weak = this->weak_from_this()] {
+            if (const auto self = weak.lock()) {
+                error_code ignored;
+                self->stream_.lowest_layer().close(ignored);
+            }
+        });
+    }
+
     void RestartDeadline() {
         deadline_.expires_after(patience_);
         deadline_.async_wait([weak = this->weak_from_this()](error_code error) {
@@ -280,12 +291,7 @@ private:
         parser_.emplace();
         parser_->body_limit(HttpServer::MaxBodyBytes);
         RestartDeadline();
-        slot_.MarkIdle([weak = this->weak_from_this()] {
-            if (const auto self = weak.lock()) {
-                error_code ignored;
-                self->stream_.lowest_layer().close(ignored);
-            }
-        });
+        MarkIdle();
         http::async_read(stream_, input_, *parser_,
                          [self = this->shared_from_this()](error_code error, size_t) { self->OnRequest(error); });
     }

@@ -32,7 +32,7 @@ struct ServerLimits {
     /// Relay sessions open at once per account; a new one ends the oldest.
     int sessionsPerAccount = 4;
     /// Relay sessions created per account and per address.
-    Rate sessionsCreatedPerAccount{10, 30};
+    Rate sessionsCreatedPerAccount{20, 10};
     Rate sessionsCreatedPerAddress{30, 10};
     /// Join codes that match no session, per account and per address.
     Rate failedJoinsPerAccount{5, 12};

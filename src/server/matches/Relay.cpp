@@ -186,7 +186,9 @@ void Relay::Admit(Client& client, protocol::Frame frame) {
         LimitNewSessions(context, player.id);
         return Seat(client, OpenRoom(context, player.id, std::nullopt));
     case SessionRequestKind::Join: return Join(context, client, request.Target);
-    case SessionRequestKind::Matchmake: return Matchmake(context, client, player, request.Target);
+    case SessionRequestKind::Matchmake:
+        LimitNewSessions(context, player.id);
+        return Matchmake(context, client, player, request.Target);
     case SessionRequestKind::Resume: return Resume(client, request.Target);
     default: RefuseArgument("The relay does not know this request.");
     }
