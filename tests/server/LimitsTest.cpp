@@ -186,7 +186,9 @@ TEST(LimitsTest, GuessesFromOneAddressLockOutNobodyElse) {
     for (int guess = 0; guess < 6; ++guess)
         CallOn(guesser, "Authentication/SignIn", Credentials("owner", "wrong horse"));
     // The guesser must wait, even with the right password.
-    EXPECT_EQ(CallOn(guesser, "Authentication/SignIn", Credentials("owner", "correct horse")).status, 429);
+    const Reply waiting = CallOn(guesser, "Authentication/SignIn", Credentials("owner", "correct horse"));
+    EXPECT_EQ(waiting.status, 429);
+    EXPECT_TRUE(core::Contains(waiting.head, "Retry-After: 1")) << waiting.head;
     for (int attempt = 0; attempt < 3; ++attempt)
         EXPECT_EQ(CallFrom(url, Owner, "Authentication/SignIn", Credentials("owner", "correct horse")).status, 200);
 

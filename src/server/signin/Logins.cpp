@@ -26,9 +26,12 @@ struct Attempts {
     int count = 0;
     UtcTime lastAt;
 
-    bool MustWait(UtcTime now, int freeAttempts) const {
+    /// The seconds until the next attempt may begin, or 0.
+    double WaitSeconds(UtcTime now, int freeAttempts) const {
+        if (count < freeAttempts)
+            return 0;
         const double waitSeconds = std::min(std::exp2(count - freeAttempts), LongestWaitSeconds);
-        return count >= freeAttempts && now < lastAt.AddSeconds(waitSeconds);
+        return std::max(0.0, lastAt.AddSeconds(waitSeconds).SecondsSince(now));
     }
 };
 
@@ -37,10 +40,12 @@ using AttemptsByLogin = std::map<std::tuple<LoginKind, std::string, std::string>
 /// An attempt counts when it begins, or many guesses could run side by side before the first has failed.
 void CountAttempt(Call& call, const Login& login) {
     Attempts& attempts = call.Memory<AttemptsByLogin>()[{login.kind, login.userName, call.clientAddress}];
-    if (attempts.MustWait(call.now, call.Memory<ServerLimits>().freeSignInFailures)) {
-        throw RemoteCallError(FailureReason::TooManyRequests,
-                              InCallersLanguage(call, "Zu viele Fehlversuche. Bitte warte einen Moment.",
-                                                "Too many failed sign-ins. Please wait a moment."));
+    const double wait = attempts.WaitSeconds(call.now, call.Memory<ServerLimits>().freeSignInFailures);
+    if (wait > 0) {
+        throw Throttled(FailureReason::TooManyRequests,
+                        InCallersLanguage(call, "Zu viele Fehlversuche. Bitte warte einen Moment.",
+                                          "Too many failed sign-ins. Please wait a moment."),
+                        wait);
     }
     ++attempts.count;
     attempts.lastAt = call.now;
