@@ -264,6 +264,8 @@ int main(int argc, char** argv) try {
     app.add_option("--matches", settings.matches, "Duels relayed at once")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
+    fmt::print("The server runs with the limits per client address raised, since all load comes from one:\n{}\n",
+               zentara::server::DescribeLimits(zentara::load::LoadLimits()));
     zentara::load::MeasureMenuMix(settings);
     zentara::load::MeasureLeaderboard(settings);
     zentara::load::MeasureRelay(settings);

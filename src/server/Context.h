@@ -36,6 +36,8 @@ public:
 
     Database& db;
     const UtcTime now;
+    /// Of a call or relay request: the network it came from (HttpRequest::clientAddress). Else empty.
+    std::string clientAddress;
 
     /// The server's one `State`. Unlike the database it is neither rolled back nor kept over a restart.
     template <class State>

@@ -2,8 +2,10 @@
 
 #include "core/Log.h"
 #include "server/Ticks.h"
+#include "server/limits/RateLimiter.h"
 #include "server/signin/SessionTokens.h"
 #include "server/signin/SignInPage.h"
+#include "server/storage/StorageHealth.h"
 
 #include <cmath>
 
@@ -59,7 +61,8 @@ struct Dispatcher::PendingCall {
 
 Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now, Poster post)
     : database_(database), memory_(memory), now_(std::move(now)), post_(std::move(post)),
-      computing_(ThreadsPerKindOfWork, MaxWaitingJobs), waiting_(ThreadsPerKindOfWork, MaxWaitingJobs) {
+      computing_(ThreadsPerKindOfWork, MaxWaitingJobs), checking_(ThreadsPerKindOfWork, MaxWaitingJobs),
+      waiting_(ThreadsPerKindOfWork, MaxWaitingJobs) {
     for (const Function& function : FunctionTable())
         functionsByPath_[fmt::format("{}{}/{}", protocol::ApiPrefix, function.module, function.name)] = &function;
 }
@@ -94,12 +97,13 @@ void Dispatcher::TickIfDue() {
     for (const Tick& tick : TickTable()) {
         try {
             Transaction transaction(database_);
+            const int64_t changesAtBegin = database_.TotalChanges();
             Context context(database_, now, memory_);
             tick.run(context);
-            transaction.Commit();
+            CommitAndNote(transaction, changesAtBegin);
             StartJobs(context.TakeJobs());
         } catch (...) {
-            Log::Unhandled(tick.name, std::current_exception());
+            NoteFailure(tick.name, std::current_exception());
         }
     }
 }
@@ -112,22 +116,26 @@ void Dispatcher::Run(const std::shared_ptr<PendingCall>& pending, const Continua
         else
             pending->respond({HttpResponse::Ok, answer.TakeJson()});
     } catch (const RemoteCallError& refusal) {
-        pending->respond(FailureResponse(refusal));
+        pending->respond(ResponseTo(refusal));
     } catch (...) {
-        Log::Unhandled(pending->function->name, std::current_exception());
-        pending->respond(FailureResponse({FailureReason::Unknown, "The server could not complete the call."}));
+        const bool ofStorage = NoteFailure(pending->function->name, std::current_exception());
+        pending->respond(ofStorage
+                             ? ResponseTo(StorageUnavailable())
+                             : FailureResponse({FailureReason::Unknown, "The server could not complete the call."}));
     }
 }
 
 Answer Dispatcher::RunInTransaction(const PendingCall& pending, const Continuation& step) {
     Transaction transaction(database_);
+    const int64_t changesAtBegin = database_.TotalChanges();
     Context context(database_, now_(), memory_);
+    context.clientAddress = pending.request.clientAddress;
     Player caller = Authorize(context, pending.function->access, pending.request.bearerToken);
     const core::JsonDocument arguments = ParseArguments(pending.request.body);
 
     Call call(std::move(context), std::move(caller), arguments.Root());
     Answer answer = step(call);
-    transaction.Commit();
+    CommitAndNote(transaction, changesAtBegin);
     StartJobs(call.TakeJobs());
     return answer;
 }
@@ -138,9 +146,27 @@ void Dispatcher::Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred de
         Continuation rest = Perform(work);
         post_([this, pending = std::move(pending), rest = std::move(rest)] { Run(pending, rest); });
     };
-    WorkerPool& workers = deferred.kind == Work::Computing ? computing_ : waiting_;
+    WorkerPool& workers = deferred.kind == Work::Computing  ? computing_
+                          : deferred.kind == Work::Checking ? checking_
+                                                            : waiting_;
     if (!workers.TryAdd(std::move(job)))
         throw RemoteCallError(FailureReason::ServiceUnavailable, "The server is busy. Please try again.");
+}
+
+void Dispatcher::CommitAndNote(Transaction& transaction, int64_t changesAtBegin) {
+    transaction.Commit();
+    // Only a write tells that the disk takes writes again.
+    if (database_.TotalChanges() != changesAtBegin)
+        memory_.Get<StorageHealth>().NoteWritten();
+}
+
+bool Dispatcher::NoteFailure(std::string_view where, const std::exception_ptr& failure) {
+    if (!IsStorageFailure(failure)) {
+        Log::Unhandled(where, failure);
+        return false;
+    }
+    memory_.Get<StorageHealth>().NoteFailure(failure);
+    return true;
 }
 
 void Dispatcher::StartJobs(std::vector<Context::Job> jobs) {

@@ -30,6 +30,9 @@ private:
     Answer RunInTransaction(const PendingCall& pending, const Continuation& step);
     void Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred deferred);
     void StartJobs(std::vector<Context::Job> jobs);
+    void CommitAndNote(Transaction& transaction, int64_t changesAtBegin);
+    /// Logs the failure, once for as long as the disk fails. Answers whether it was the disk's.
+    bool NoteFailure(std::string_view where, const std::exception_ptr& failure);
 
     Database& database_;
     ServerMemory& memory_;
@@ -38,6 +41,7 @@ private:
     std::unordered_map<std::string, const Function*> functionsByPath_;
     UtcTime lastTickAt_;
     WorkerPool computing_;
+    WorkerPool checking_;
     WorkerPool waiting_;
 };
 

@@ -7,6 +7,7 @@
 #include "server/matches/Relay.h"
 #include "server/signin/Logins.h"
 #include "server/storage/Migrations.h"
+#include "server/storage/StorageHealth.h"
 
 namespace zentara::server {
 namespace {
@@ -21,17 +22,38 @@ std::string PrepareDatabaseFile(const std::string& dataFolder) {
     return DatabaseFileIn(dataFolder);
 }
 
+ListenOptions WithCaps(ListenOptions listen, const ServerLimits& limits) {
+    listen.connectionsPerAddress = limits.connectionsPerAddress;
+    listen.connections = limits.connections;
+    return listen;
+}
+
+void PrepareSchema(Database& database, const std::string& dataFolder) {
+    try {
+        Migrate(database);
+    } catch (...) {
+        if (!IsStorageFailure(std::current_exception()))
+            throw;
+        throw std::runtime_error(fmt::format("Cannot prepare the database in {}: the disk is full, failing or not"
+                                             " writable. Free some space or fix the folder's rights, then start again.",
+                                             dataFolder));
+    }
+}
+
 } // namespace
 
 class Server::Running {
 public:
     explicit Running(const ServerOptions& options)
-        : database_(PrepareDatabaseFile(options.dataFolder)),
-          http_(options.listen, std::bind_front(&Dispatcher::Handle, &dispatcher_)),
+        : limits_(options.builtIn ? ServerLimits::ForOnePlayer() : options.limits),
+          database_(PrepareDatabaseFile(options.dataFolder)),
+          http_(WithCaps(options.listen, limits_), std::bind_front(&Dispatcher::Handle, &dispatcher_)),
           dispatcher_(database_, memory_, options.now, std::bind_front(&HttpServer::Post, &http_)),
           relay_(database_, memory_, options.now), address_{http_.Url(), options.builtIn ? protocol::NewSecret() : ""} {
-        Migrate(database_);
+        PrepareSchema(database_, options.dataFolder);
+        database_.LimitSize(limits_.databaseBytes);
         memory_.Get<SignInSettings>() = {options.passwordCost, address_.ownerKey};
+        memory_.Get<ServerLimits>() = limits_;
         if (!http_.ListensOnLoopback() && options.listen.tlsCertificateFile.empty())
             Log::Warning("[SERVER] Without TLS, games on other machines can connect only through an HTTPS proxy.");
 
@@ -51,6 +73,7 @@ public:
     const protocol::ServerAddress& Address() const { return address_; }
 
 private:
+    ServerLimits limits_;
     Database database_;
     HttpServer http_;
     // These three may hold connections, so they end before the HTTP server does.

@@ -7,6 +7,8 @@
 #include "server/rankings/RankingFinalization.h"
 #include "server/signin/BrowserSignIn.h"
 #include "server/signin/Logins.h"
+#include "server/signin/SessionTokens.h"
+#include "server/signin/UnusedAccounts.h"
 
 namespace zentara::server {
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr Tick Ticks[] = {
     {"browser sign-ins", ForgetExpiredBrowserSignIns},
     {"failed sign-ins", ForgetOldSignInFailures},
+    {"expired session tokens", ForgetExpiredSessionTokens},
+    {"unused anonymous accounts", ForgetUnusedAnonymousAccounts},
     {"old sessions", ForgetOldSessions},
     {"menu presence", ForgetAbsentPlayers},
     {"default computer players", CreateDefaultBots},
