@@ -10,6 +10,7 @@
 #include "ui/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zentara::liveops {
 namespace {
@@ -24,6 +25,8 @@ constexpr Rect BugReportAdminBackRect{1020, 625, 215, 44};
 
 constexpr float RowHeight = 68;
 constexpr float RowInset = 6;
+constexpr float ListWheelStep = 70;
+constexpr float SmallestWheelTurn = 0.01f;
 constexpr int ShortIdLength = 8;
 constexpr int LongestRowHeadline = 50; ///< Beyond this it would shrink until nobody could read it.
 
@@ -68,7 +71,7 @@ BugReportAdministration::BugReportAdministration(ui::Navigation& navigation, ser
                                                  const services::IPlayerProfileService& profile,
                                                  core::Preferences& preferences, const core::Clock& clock)
     : navigation_(navigation), service_(service), profile_(profile), preferences_(preferences), clock_(clock),
-      list_(BugReportAdminListRect, {.wheelStep = 70, .dragsContent = false, .alwaysShowsBar = false}) {
+      list_(BugReportAdminListRect, {.wheelStep = ListWheelStep, .dragsContent = false, .alwaysShowsBar = false}) {
     for (const TextBox& box : TextBoxes)
         textBoxes_.emplace_back(box.frame.Inset(2), ui::ScrollOptions{.wheelStep = 20, .alwaysShowsBar = false});
 }
@@ -94,8 +97,11 @@ void BugReportAdministration::ForgetReports() {
 }
 
 void BugReportAdministration::UpdateInput(ui::Input& input) {
-    if (deleteQuestion_.IsOpen())
+    if (deleteQuestion_.IsOpen()) {
+        // The list can still be read through to the report in question; the question takes every press.
+        TurnListByWheel(input);
         return deleteQuestion_.UpdateInput(input);
+    }
 
     list_.Update(input);
     for (ui::ScrollArea& box : textBoxes_)
@@ -115,6 +121,11 @@ void BugReportAdministration::UpdateInput(ui::Input& input) {
         AskToDelete(selectedId_);
     else if (input.Pressed(BugReportAdminBackRect))
         OnEscape();
+}
+
+void BugReportAdministration::TurnListByWheel(const ui::Input& input) {
+    if (input.Hovers(BugReportAdminListRect) && std::abs(input.Wheel()) > SmallestWheelTurn)
+        list_.ScrollBy(input.Wheel() > 0 ? -ListWheelStep : ListWheelStep);
 }
 
 void BugReportAdministration::OnEscape() {
