@@ -22,6 +22,7 @@ constexpr Rect BugReportAdminListRect{45, 110, 365, 500};
 constexpr Rect BugReportAdminRefreshRect{45, 625, 210, 44};
 constexpr Rect BugReportAdminDeleteRect{835, 625, 170, 44};
 constexpr Rect BugReportAdminBackRect{1020, 625, 215, 44};
+constexpr ui::QuestionLayout DeleteQuestionLayout{.title = {440, 260, 400, 55}, .text = {445, 330, 390, 55}};
 
 constexpr float RowHeight = 68;
 constexpr float RowInset = 6;
@@ -71,7 +72,8 @@ BugReportAdministration::BugReportAdministration(ui::Navigation& navigation, ser
                                                  const services::IPlayerProfileService& profile,
                                                  core::Preferences& preferences, const core::Clock& clock)
     : navigation_(navigation), service_(service), profile_(profile), preferences_(preferences), clock_(clock),
-      list_(BugReportAdminListRect, {.wheelStep = ListWheelStep, .dragsContent = false, .alwaysShowsBar = false}) {
+      list_(BugReportAdminListRect, {.wheelStep = ListWheelStep, .dragsContent = false, .alwaysShowsBar = false}),
+      deleteQuestion_(DeleteQuestionLayout) {
     for (const TextBox& box : TextBoxes)
         textBoxes_.emplace_back(box.frame.Inset(2), ui::ScrollOptions{.wheelStep = 20, .alwaysShowsBar = false});
 }
