@@ -194,6 +194,8 @@ void CreatorScreen::SaveCreatorMap() {
          .text = T("„{}“ existiert bereits.\n\nMöchtest du diesen Eintrag wirklich überschreiben?",
                    "“{}” already exists.\n\nDo you really want to overwrite this entry?", ListedName(mission)),
          .yes = T("JA, ÜBERSCHREIBEN", "YES, OVERWRITE"),
+         .veil = 0.78f,
+         .textHeight = 100,
          // A focused story takes keys while the question is open, so the mission is read again.
          .onYes = [this] { CommitCreatorSave(document_.MissionToSave(), true); },
          .onCancel = [this] { message_ = T("Speichern abgebrochen", "Save cancelled"); }});

@@ -69,8 +69,8 @@ void ObjectiveSummaryPopup::Open() {
 
 void ObjectiveSummaryPopup::UpdateInput(ui::Input& input) {
     list_.Update(input);
-    if (const auto tap = list_.TappedAt()) {
-        if (const int row = core::FloorToInt((tap->y - ListMargin) / RowPitch); row >= 0 && row < Count())
+    if (const auto press = list_.PressedAt(input)) {
+        if (const int row = core::FloorToInt((press->y - ListMargin) / RowPitch); row >= 0 && row < Count())
             selection_ = row;
     }
     CreatorPopup::UpdateInput(input);

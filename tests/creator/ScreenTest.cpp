@@ -159,14 +159,17 @@ TEST_F(CreatorTest, ALongCharacterListScrollsAndHiddenEntriesTakeNoPress) {
     EXPECT_EQ(Mission().StoryEnglish, "{ENEMY:14}");
 }
 
-TEST_F(CreatorTest, TheSummaryEditsTheRowThatWasTappedInTheScrolledList) {
+TEST_F(CreatorTest, TheSummaryEditsTheRowThatWasPressedInTheScrolledList) {
     NewMission();
     ClickText("GOAL");
     Drag(GridPoint({0, 0}), GridPoint({7, 0}), 16);
     ClickText("MISSION");
     ClickText("DEFINE GOALS");
     Wheel({600, 300}, -5);
-    ClickText("G8 · 8/1");
+    const Vec2 eighth = FindText("G8 · 8/1").extent.Centre();
+    MouseDown(eighth);
+    EXPECT_TRUE(Shows("GOAL · G8")) << "the press alone chooses the row";
+    MouseUp(eighth);
     Step("TYPE / CODE", -2);
     Step("EVALUATION", 1);
     Step("DEADLINE", 3);

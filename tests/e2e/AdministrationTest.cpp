@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace zentara {
 namespace {
 
@@ -143,6 +145,35 @@ TEST_F(Administration, ABugReportRowIsChosenByThePressThatLandsOnIt) {
     EXPECT_EQ(heading(), first);
     root.Click(200, 110 + 6 + 3 * 68);
     EXPECT_EQ(heading(), first) << "below the last row";
+}
+
+TEST_F(Administration, TheBugReportListTurnsByTheWheelAlsoUnderTheDeleteQuestion) {
+    for (int report = 1; report <= 9; ++report)
+        root.SubmitBugReport("R" + std::to_string(report));
+    root.OpenTool({"MESSAGING", "BUG-REPORTS"});
+    // The top of a row's first line, or none while it is scrolled out of the list.
+    const auto rowTop = [&](const std::string& subject) -> std::optional<float> {
+        for (const platform::DrawnText& text : root.Texts())
+            if (text.box.x < 400 && text.text.ends_with(" · " + subject))
+                return text.box.y;
+        return std::nullopt;
+    };
+    // The middle one of nine, whichever way round the list runs, is seen at either end of the scroll.
+    const auto topOf = [&] { return rowTop("R5"); };
+    const std::optional<float> before = topOf();
+    ASSERT_TRUE(before);
+
+    root.ClickText("DELETE");
+    ASSERT_TRUE(root.Shows("DELETE BUG REPORT?"));
+    root.Wheel({200, 300}, -1);
+    ASSERT_TRUE(topOf());
+    EXPECT_EQ(*topOf(), *before - 70) << "one step of the wheel";
+    root.Wheel({200, 300}, -3);
+    EXPECT_EQ(*topOf(), *before - (9 * 68 - 500)) << "the last row's bottom stops at the list's bottom";
+    root.Wheel({700, 300}, 1);
+    EXPECT_EQ(*topOf(), *before - (9 * 68 - 500)) << "only over the list";
+    EXPECT_TRUE(root.Shows("DELETE BUG REPORT?"));
+    EXPECT_EQ(root.CallsOf("DeleteAdminBugReport"), 0);
 }
 
 TEST_F(Administration, AccountsAreSearchedBannedAndRewarded) {
