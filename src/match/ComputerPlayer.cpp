@@ -12,6 +12,7 @@
 #include "rules/Movement.h"
 #include "rules/OfficerCatalog.h"
 #include "rules/OfficerGates.h"
+#include "rules/SteadyBoard.h"
 #include "rules/StrategicTargets.h"
 #include "rules/UnitAbilities.h"
 #include "rules/UnitRules.h"
@@ -37,6 +38,7 @@ constexpr int FortifyDistance = 3;
 /// The first cell with the greatest value above 0.
 template <class Value>
 std::optional<GridPos> BestCell(const ZentarisModel& model, Value valueOf) {
+    const SteadyBoard steady(model);
     std::optional<GridPos> best;
     float bestValue = 0;
     for (const GridPos cell : model.Cells()) {

@@ -4,6 +4,7 @@
 #include "rules/DiduriziOfficers.h"
 #include "rules/MoveEvaluator.h"
 #include "rules/Movement.h"
+#include "rules/SteadyBoard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,7 @@ std::vector<MoveChoice> ScoreMoves(const ZentarisModel& model, Player player, co
     if (units.empty()) {
         return moves;
     }
+    const SteadyBoard steady(model);
     const GateShortcuts shortcuts(model, player);
     for (const GridPos from : units) {
         MoveEvaluator evaluator(model, player, from, shortcuts.UsefulEntryFrom(from));

@@ -2,6 +2,7 @@
 
 #include "rules/JumpGates.h"
 #include "rules/Movement.h"
+#include "rules/SteadyBoard.h"
 #include "rules/UnitEffects.h"
 #include "rules/Victory.h"
 
@@ -45,7 +46,19 @@ std::optional<GridPos> TryFindNearestEnemy(const ZentarisModel& model, Player pl
 }
 
 std::optional<GridPos> TryFindNearestMissionObjective(const ZentarisModel& model, Player player, GridPos origin) {
-    return model.Cells().Nearest(origin, [&](GridPos cell) { return IsMissionObjectiveFor(model, cell, player); });
+    const auto isObjective = [&](GridPos cell) { return IsMissionObjectiveFor(model, cell, player); };
+    if (!MissionObjectiveSlot(model, player)) {
+        return model.Cells().Nearest(origin, isObjective);
+    }
+    const std::vector<GridPos> objectives =
+        Kept(MissionObjectiveSlot(model, player), [&] { return model.Cells().Where(isObjective); });
+    std::optional<GridPos> nearest;
+    for (const GridPos cell : objectives) {
+        if (!nearest || Manhattan(origin, cell) < Manhattan(origin, *nearest)) {
+            nearest = cell;
+        }
+    }
+    return nearest;
 }
 
 float TacticalDropValue(const ZentarisModel& model, TacticalDropType drop, const UnitPtr& unit) {
