@@ -16,6 +16,7 @@ ZentarisGame::~ZentarisGame() = default;
 
 void ZentarisGame::Update() {
     GameParts& game = *parts_;
+    game.files.Poll();
     game.onlineManager.Update();
     if (game.updateNotice.IsOpen()) {
         game.updateNotice.UpdateInput(game.input);
@@ -49,6 +50,7 @@ void ZentarisGame::OnPause(bool paused) {
 
 void ZentarisGame::OnQuit() {
     parts_->match.autosave.SaveActiveMatch();
+    parts_->files.Finish();
 }
 
 match::Match& ZentarisGame::GetMatch() {
