@@ -61,6 +61,7 @@ void ComputerAction(benchmark::State& state, void (*start)(support::HeadlessMatc
         match.State().aiMoveAt.reset();
         state.ResumeTiming();
         const auto begin = std::chrono::steady_clock::now();
+        match.files.Poll(); // as every frame does
         match->computer.PerformAiMove();
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
@@ -83,8 +84,10 @@ void ComputerActionOnStandardBoard(benchmark::State& state) {
 void AutosaveCrowdedBoard(benchmark::State& state) {
     support::HeadlessMatch match;
     StartCrowdedMatch(match);
-    for (auto _ : state)
+    for (auto _ : state) {
+        match.files.Poll();
         match->autosave.SaveActiveMatch();
+    }
 }
 
 BENCHMARK(ComputerActionOnCrowdedBoard)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
