@@ -30,10 +30,22 @@ std::optional<int>* CombatUnitSlot(const ZentarisModel& model, Player player) {
     return counts && side ? &counts->combatUnits[static_cast<std::size_t>(*side)] : nullptr;
 }
 
-std::optional<std::vector<GridPos>>* MissionObjectiveSlot(const ZentarisModel& model, Player player) {
+std::optional<std::vector<GridPos>>* CellListSlot(const ZentarisModel& model, CellList list, Player player) {
     const auto side = SideIndex(player);
+    const auto kind = static_cast<int>(list);
     BoardCounts* counts = model.SteadyCounts();
-    return counts && side ? &counts->missionObjectives[static_cast<std::size_t>(*side)] : nullptr;
+    if (!counts || !side || kind < 0 || kind >= CellListCount)
+        return nullptr;
+    return &counts->cellLists[static_cast<std::size_t>(*side * CellListCount + kind)];
+}
+
+std::optional<GridPos> NearestOf(const std::vector<GridPos>& cells, GridPos origin) {
+    std::optional<GridPos> nearest;
+    for (const GridPos cell : cells) {
+        if (!nearest || Manhattan(origin, cell) < Manhattan(origin, *nearest))
+            nearest = cell;
+    }
+    return nearest;
 }
 
 SteadyBoard::SteadyBoard(const ZentarisModel& model) : model_(model), inCharge_(!model.SteadyCounts()) {
