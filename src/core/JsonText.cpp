@@ -4,11 +4,11 @@
 #include "core/Text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 #include <boost/json.hpp>
+#include <charconv>
 #include <cmath>
 #include <fmt/core.h>
+#include <iterator>
 #include <limits>
 
 namespace zentara::core {

@@ -44,8 +44,11 @@ void ZentarisGame::Draw(platform::Canvas&) {
 }
 
 void ZentarisGame::OnPause(bool paused) {
-    if (paused)
-        parts_->match.autosave.SaveActiveMatch();
+    if (!paused)
+        return;
+    // The system may end a paused game without a word.
+    parts_->match.autosave.SaveActiveMatch();
+    parts_->files.Finish();
 }
 
 void ZentarisGame::OnQuit() {

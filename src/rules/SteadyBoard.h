@@ -16,8 +16,8 @@ inline constexpr int CellListCount = 4;
 
 /// Counts over the whole board that the rules would otherwise take again for every cell a search looks at.
 struct BoardCounts {
-    std::array<std::optional<int>, 2 * 4> teamBoosts; ///< By side and boost.
-    std::array<std::optional<int>, 2> combatUnits;    ///< By side.
+    std::array<std::optional<int>, 2 * 4> teamBoosts;                             ///< By side and boost.
+    std::array<std::optional<int>, 2> combatUnits;                                ///< By side.
     std::array<std::optional<std::vector<GridPos>>, 2 * CellListCount> cellLists; ///< By side and list.
 };
 
