@@ -5,38 +5,27 @@
 namespace zentara::rules {
 namespace {
 
-constexpr int Sides = 2;
-constexpr int Boosts = 4;
-
-std::optional<int> SideIndex(Player player) {
-    const auto index = static_cast<int>(player);
-    return index >= 0 && index < Sides ? std::optional(index) : std::nullopt;
+/// The slot of the side's count of that kind in `slots`, which holds `kinds` for each side.
+template <class Slots>
+auto* SlotOf(const ZentarisModel& model, Slots BoardCounts::*slots, Player player, int kind, int kinds) {
+    const auto side = static_cast<int>(player);
+    BoardCounts* counts = model.SteadyCounts();
+    const bool isKnown = side >= 0 && side < SideCount && kind >= 0 && kind < kinds;
+    return counts && isKnown ? &(counts->*slots)[static_cast<std::size_t>(side * kinds + kind)] : nullptr;
 }
 
 } // namespace
 
 std::optional<int>* TeamBoostSlot(const ZentarisModel& model, Player player, BoostType type) {
-    const auto side = SideIndex(player);
-    const auto boost = static_cast<int>(type);
-    BoardCounts* counts = model.SteadyCounts();
-    if (!counts || !side || boost < 0 || boost >= Boosts)
-        return nullptr;
-    return &counts->teamBoosts[static_cast<std::size_t>(*side * Boosts + boost)];
+    return SlotOf(model, &BoardCounts::teamBoosts, player, static_cast<int>(type), BoostCount);
 }
 
 std::optional<int>* CombatUnitSlot(const ZentarisModel& model, Player player) {
-    const auto side = SideIndex(player);
-    BoardCounts* counts = model.SteadyCounts();
-    return counts && side ? &counts->combatUnits[static_cast<std::size_t>(*side)] : nullptr;
+    return SlotOf(model, &BoardCounts::combatUnits, player, 0, 1);
 }
 
 std::optional<std::vector<GridPos>>* CellListSlot(const ZentarisModel& model, CellList list, Player player) {
-    const auto side = SideIndex(player);
-    const auto kind = static_cast<int>(list);
-    BoardCounts* counts = model.SteadyCounts();
-    if (!counts || !side || kind < 0 || kind >= CellListCount)
-        return nullptr;
-    return &counts->cellLists[static_cast<std::size_t>(*side * CellListCount + kind)];
+    return SlotOf(model, &BoardCounts::cellLists, player, static_cast<int>(list), CellListCount);
 }
 
 std::optional<GridPos> NearestOf(const std::vector<GridPos>& cells, GridPos origin) {

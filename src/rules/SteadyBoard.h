@@ -13,12 +13,14 @@ namespace zentara::rules {
 /// The cells, for one side, among which the nearest-cell searches look.
 enum class CellList : int32_t { MissionObjectives, Enemies, BoostsToTake, Drops };
 inline constexpr int CellListCount = 4;
+inline constexpr int SideCount = 2;
+inline constexpr int BoostCount = 4; ///< None included.
 
 /// Counts over the whole board that the rules would otherwise take again for every cell a search looks at.
 struct BoardCounts {
-    std::array<std::optional<int>, 2 * 4> teamBoosts;                             ///< By side and boost.
-    std::array<std::optional<int>, 2> combatUnits;                                ///< By side.
-    std::array<std::optional<std::vector<GridPos>>, 2 * CellListCount> cellLists; ///< By side and list.
+    std::array<std::optional<int>, SideCount * BoostCount> teamBoosts; ///< By side and boost.
+    std::array<std::optional<int>, SideCount> combatUnits;
+    std::array<std::optional<std::vector<GridPos>>, SideCount * CellListCount> cellLists; ///< By side and list.
 };
 
 /// The slot of a count while a `SteadyBoard` is held, else none (also for a side or boost out of range).
