@@ -85,7 +85,8 @@ bool Preferences::Save() {
     try {
         if (fileUnreadable_)
             SetUnreadableFileAside();
-        if (changed_)
+        // A save that the writer could not carry out is tried again.
+        if (changed_ || !saveError_->empty())
             Write(ToJson(*values_, JsonStyle::Indented));
     } catch (const std::runtime_error& error) {
         *saveError_ = error.what();

@@ -83,8 +83,7 @@ TEST_F(Writer, AFailureIsReportedWhenTheWriterHasTried) {
     EXPECT_TRUE(preferences.SaveError().empty());
     writer.Finish();
     EXPECT_FALSE(preferences.SaveError().empty());
-    preferences.SetInt("key", 2);
-    EXPECT_FALSE(preferences.SaveAndConfirm());
+    EXPECT_FALSE(preferences.SaveAndConfirm()) << "what failed is tried again";
 }
 
 } // namespace
