@@ -1,9 +1,8 @@
+#include "CrowdedBoard.h"
 #include "core/Random.h"
 #include "rules/BoardGenerator.h"
 #include "rules/MatchActionExecutor.h"
 #include "rules/MoveSearch.h"
-#include "rules/RandomChoice.h"
-#include "rules/TacticalDrops.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,29 +11,11 @@ namespace {
 
 constexpr float MediumSkill = 0.5f;
 
-/// The largest board with 50 units a side in the thick of it, rough ground, boosts and gates.
 ZentarisModel CrowdedBoard(bool pathMovement) {
     constexpr int Size = ZentarisModel::MaximumSize;
     ZentarisModel model;
     pathMovement ? model.NewScenario(Size, Size) : model.NewCustomMap(Size, Size);
-    core::SeededRandom random(1);
-    std::vector<GridPos> cells = model.Cells().Where([](GridPos) { return true; });
-    Shuffle(cells, random);
-    const auto scatter = [&](int count, auto place) {
-        for (; count > 0; --count) {
-            place(cells.back());
-            cells.pop_back();
-        }
-    };
-    for (const Player side : {Player::P1, Player::P2}) {
-        scatter(50, [&](GridPos cell) {
-            model.Board[cell] = model.CreateUnit(side, PickOne(TacticalSupplyUnitTypes, random));
-        });
-    }
-    scatter(100, [&](GridPos cell) { model.Terrain[cell] = TerrainType::Forest; });
-    scatter(100, [&](GridPos cell) { model.Terrain[cell] = TerrainType::Road; });
-    scatter(10, [&](GridPos cell) { model.Boosts[cell] = BoostType::Speed; });
-    scatter(4, [&](GridPos cell) { model.Specials[cell] = SpecialTileType::JumpGate; });
+    bench::Crowd(model);
     return model;
 }
 

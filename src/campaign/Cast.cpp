@@ -63,8 +63,9 @@ platform::Texture DecodePortrait(std::string_view imageBase64) {
 
 } // namespace
 
-Cast::Cast(const core::Path& dataFolder, const core::ResourceFolder& resources, const assets::Pictures& pictures)
-    : resources_(resources), pictures_(pictures), texts_(resources), storage_(dataFolder),
+Cast::Cast(const core::Path& dataFolder, const core::ResourceFolder& resources, const assets::Pictures& pictures,
+           core::FileWriter* files)
+    : resources_(resources), pictures_(pictures), texts_(resources), storage_(dataFolder, files),
       characterProfiles_(storage_.LoadAll()) {
     for (const bool enemy : {false, true})
         for (int index = 0; index < BuiltInCharacterCount; ++index)

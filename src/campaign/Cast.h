@@ -27,7 +27,8 @@ public:
     static constexpr int StoryCommanderIndex = 3;
 
     /// Loads the stored characters.
-    Cast(const core::Path& dataFolder, const core::ResourceFolder& resources, const assets::Pictures& pictures);
+    Cast(const core::Path& dataFolder, const core::ResourceFolder& resources, const assets::Pictures& pictures,
+         core::FileWriter* files = nullptr);
 
     int CharacterCount(bool enemy) const;
     /// Null beyond the count.

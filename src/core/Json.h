@@ -69,9 +69,16 @@ void ReadMember(JsonView object, std::string_view name, Value& value) {
 
 namespace detail {
 
+/// `"name":`, made once: a large record writes thousands of names.
+template <class Member>
+std::string_view QuotedName() {
+    static const std::string quoted = std::string("\"") + Member::name + "\":";
+    return quoted;
+}
+
 template <class Record, template <class...> class List, class... Members>
 void WriteMembers(JsonWriter& writer, const Record& record, List<Members...>) {
-    ((writer.Name(Members::name), WriteJson(writer, record.*Members::pointer)), ...);
+    ((writer.QuotedName(QuotedName<Members>()), WriteJson(writer, record.*Members::pointer)), ...);
 }
 
 template <class Record, template <class...> class List, class... Members>

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <charconv>
 #include <cmath>
 #include <fmt/core.h>
+#include <iterator>
 #include <limits>
 
 namespace zentara::core {
@@ -150,12 +152,22 @@ void JsonWriter::Name(std::string_view name) {
     afterName_ = true;
 }
 
+void JsonWriter::QuotedName(std::string_view quoted) {
+    BeginValue();
+    text_ += quoted;
+    if (style_ == JsonStyle::Indented)
+        text_ += ' ';
+    afterName_ = true;
+}
+
 void JsonWriter::Integer(std::int64_t value) {
-    Raw(std::to_string(value));
+    char digits[24];
+    Raw({digits, static_cast<std::size_t>(std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits)});
 }
 
 void JsonWriter::Unsigned(std::uint64_t value) {
-    Raw(std::to_string(value));
+    char digits[24];
+    Raw({digits, static_cast<std::size_t>(std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits)});
 }
 
 void JsonWriter::Float(float value) {

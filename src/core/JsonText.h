@@ -78,6 +78,8 @@ public:
     void BeginArray() { Open('['); }
     void EndArray() { Close(']'); }
     void Name(std::string_view name);
+    /// A name that is plain and already quoted and followed by its colon, as the names of records are.
+    void QuotedName(std::string_view quoted);
 
     void Null() { Raw("null"); }
     void Bool(bool value) { Raw(value ? "true" : "false"); }

@@ -1,5 +1,6 @@
 #include "core/Preferences.h"
 
+#include "core/FileWriter.h"
 #include "core/Json.h"
 #include "core/Log.h"
 
@@ -27,7 +28,8 @@ Value Lookup(const ByKey<Value>& values, std::string_view key, Value fallback) {
 
 } // namespace
 
-Preferences::Preferences(Path file) : file_(std::move(file)), values_(std::make_unique<Values>()) {
+Preferences::Preferences(Path file, FileWriter* writer)
+    : file_(std::move(file)), writer_(writer), values_(std::make_unique<Values>()) {
     try {
         if (FileExists(file_))
             *values_ = FromJson<Values>(ReadFile(file_));
@@ -83,16 +85,38 @@ bool Preferences::Save() {
     try {
         if (fileUnreadable_)
             SetUnreadableFileAside();
-        if (changed_)
-            ReplaceFile(file_, ToJson(*values_, JsonStyle::Indented));
+        // A save that the writer could not carry out is tried again.
+        if (changed_ || !saveError_->empty())
+            Write(ToJson(*values_, JsonStyle::Indented));
     } catch (const std::runtime_error& error) {
-        saveError_ = error.what();
-        Log::Error("[PREFERENCES] Saving failed: {}", saveError_);
+        *saveError_ = error.what();
+        Log::Error("[PREFERENCES] Saving failed: {}", *saveError_);
         return false;
     }
     changed_ = false;
-    saveError_.clear();
+    saveError_->clear();
     return true;
+}
+
+bool Preferences::SaveAndConfirm() {
+    if (!Save())
+        return false;
+    if (writer_)
+        writer_->Finish();
+    return saveError_->empty();
+}
+
+void Preferences::Write(std::string text) {
+    if (!writer_)
+        return ReplaceFile(file_, text);
+    writer_->Replace(file_, std::move(text), FileAccess::Ordinary,
+                     [saveError = std::weak_ptr(saveError_)](const FileWriter::Outcome& outcome) {
+                         const auto kept = saveError.lock();
+                         if (outcome.Succeeded() || !kept)
+                             return;
+                         *kept = outcome.error;
+                         Log::Error("[PREFERENCES] Saving failed: {}", *kept);
+                     });
 }
 
 void Preferences::SetUnreadableFileAside() {

@@ -6,12 +6,15 @@
 
 namespace zentara::core {
 
+class FileWriter;
+
 /// The key-value store of the player's settings and progress. Changes reach the file only with Save.
 /// A key that is missing, or holds another kind of value, reads as the fallback.
 class Preferences {
 public:
-    /// A file that cannot be read is set aside, and the store starts empty.
-    explicit Preferences(Path file);
+    /// A file that cannot be read is set aside, and the store starts empty. With a writer, Save hands the file to it
+    /// and a failure is reported when the writer has tried.
+    explicit Preferences(Path file, FileWriter* writer = nullptr);
     ~Preferences();
 
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -29,18 +32,25 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
 
-    /// False when the file could not be written; the reason is logged and kept in SaveError.
+    /// False when the file could not be written; the reason is logged and kept in SaveError. With a writer, a failure
+    /// comes later, through the writer's queue, and is kept and logged in the same way.
     bool Save();
-    const std::string& SaveError() const { return saveError_; }
+    const std::string& SaveError() const { return *saveError_; }
+
+    /// Saves and waits until the file is on the disk or has failed: for a save whose outcome the player is shown.
+    bool SaveAndConfirm();
 
     struct Values;
 
 private:
     void SetUnreadableFileAside();
 
+    void Write(std::string text);
+
     Path file_;
+    FileWriter* writer_;
     std::unique_ptr<Values> values_;
-    std::string saveError_;
+    std::shared_ptr<std::string> saveError_ = std::make_shared<std::string>();
     bool changed_ = false;
     bool fileUnreadable_ = false;
 };

@@ -44,7 +44,7 @@ services::UpdateCheckOptions UpdateOptionsFor(const GameEnvironment& environment
 // clang-format off
 GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
     : environment(outside),
-      preferences(options.dataFolder / "preferences.json"),
+      preferences(options.dataFolder / "preferences.json", &files),
       buildSettings(LoadBuildMenuSettings(ResourcesOf(outside))),
       linkAddresses(assets::LinkAddresses::Load(ResourcesOf(outside))),
       assets(outside.platform.GetResources()),
@@ -57,11 +57,11 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
       gui(outside.platform, input),
       library(preferences, ResourcesOf(outside), outside.ids),
       match({stage, audio, player}, outside.clock, outside.random, outside.ids, preferences, library,
-            options.dataFolder),
+            options.dataFolder, &files),
       menu({match.state, preferences, navigation, assets.pictures, linkAddresses, outside.platform.GetLinks()},
            options.plainMenu),
       soundPopup(audio, [this] { match.state.options.SaveOptions(preferences); }),
-      cast(options.dataFolder, ResourcesOf(outside), assets.pictures),
+      cast(options.dataFolder, ResourcesOf(outside), assets.pictures, &files),
       campaign(match.state, match.starter, library, cast, preferences, ResourcesOf(outside), assets),
       onlineManager({match, arena, matchSetup, assets.units.Colors(), services, navigation, outside.scheduler,
                      outside.clock, outside.random},

@@ -10,6 +10,7 @@
 #include "board/MatchSetupPopup.h"
 #include "board/VictoryScreen.h"
 #include "campaign/Campaign.h"
+#include "core/FileWriter.h"
 #include "core/Preferences.h"
 #include "creator/CreatorScreen.h"
 #include "game/BuildMenuSettings.h"
@@ -42,6 +43,8 @@ namespace zentara::game {
 struct GameParts {
     GameParts(const GameEnvironment& outside, const GameOptions& options);
 
+    /// Every file the game writes while it runs goes through it; it ends last, after the last save.
+    core::FileWriter files;
     GameEnvironment environment;
     core::Preferences preferences;
     BuildMenuSettings buildSettings;

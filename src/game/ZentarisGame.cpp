@@ -16,6 +16,7 @@ ZentarisGame::~ZentarisGame() = default;
 
 void ZentarisGame::Update() {
     GameParts& game = *parts_;
+    game.files.Poll();
     game.onlineManager.Update();
     if (game.updateNotice.IsOpen()) {
         game.updateNotice.UpdateInput(game.input);
@@ -43,12 +44,16 @@ void ZentarisGame::Draw(platform::Canvas&) {
 }
 
 void ZentarisGame::OnPause(bool paused) {
-    if (paused)
-        parts_->match.autosave.SaveActiveMatch();
+    if (!paused)
+        return;
+    // The system may end a paused game without a word.
+    parts_->match.autosave.SaveActiveMatch();
+    parts_->files.Finish();
 }
 
 void ZentarisGame::OnQuit() {
     parts_->match.autosave.SaveActiveMatch();
+    parts_->files.Finish();
 }
 
 match::Match& ZentarisGame::GetMatch() {

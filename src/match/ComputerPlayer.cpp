@@ -12,6 +12,7 @@
 #include "rules/Movement.h"
 #include "rules/OfficerCatalog.h"
 #include "rules/OfficerGates.h"
+#include "rules/SteadyBoard.h"
 #include "rules/StrategicTargets.h"
 #include "rules/UnitAbilities.h"
 #include "rules/UnitRules.h"
@@ -37,6 +38,7 @@ constexpr int FortifyDistance = 3;
 /// The first cell with the greatest value above 0.
 template <class Value>
 std::optional<GridPos> BestCell(const ZentarisModel& model, Value valueOf) {
+    const SteadyBoard steady(model);
     std::optional<GridPos> best;
     float bestValue = 0;
     for (const GridPos cell : model.Cells()) {
@@ -112,12 +114,16 @@ void ComputerPlayer::PerformAiMove() {
 }
 
 void ComputerPlayer::PlayFullRepertoire(float skill) {
+    // Mara's check and the move search look at the same board, so it is scored once for both.
+    std::optional<LegalMoves> moves;
     const bool officersMayAct = !state_.model.UnitAbilityUsedThisTurn();
     if (officersMayAct && (TryPerformNyxAiAction() || TryPerformVarekAiAction() || TryPerformCassianAiAction() ||
-                           TryPerformMaraAiAction()))
+                           TryPerformMaraAiAction(moves)))
         return turns_.FinishTurn();
 
-    const auto move = TryFindAiMove(state_.model, Side, skill, random_);
+    if (!moves)
+        moves.emplace(state_.model, Side);
+    const auto move = moves->Pick(skill, random_);
     if (TryPerformUnitAbilityAiAction())
         turns_.ContinueAfterUnitAbility();
     else if (officersMayAct && (TryDeployElara() || TryBlitzkriegInsteadOf(move)))
@@ -183,10 +189,12 @@ bool ComputerPlayer::TryPerformCassianAiAction() {
     return false;
 }
 
-bool ComputerPlayer::TryPerformMaraAiAction() {
+bool ComputerPlayer::TryPerformMaraAiAction(std::optional<LegalMoves>& moves) {
     const ZentarisModel& model = state_.model;
     const auto maras = CellsOfOwnOfficer(OfficerCatalog::MaraVex);
-    const auto bestMove = maras.empty() ? std::nullopt : TryFindBestMove(model, Side, random_);
+    if (!maras.empty())
+        moves.emplace(model, Side);
+    const auto bestMove = maras.empty() ? std::nullopt : moves->Best(random_);
     if (bestMove && bestMove->Score >= ScoreThatOutranksTakeover)
         return false;
 
@@ -198,6 +206,7 @@ bool ComputerPlayer::TryPerformMaraAiAction() {
         const MatchActionResult result = gateway_.ExecuteOfficerAction(OfficerAbilityType::MaraTakeover, mara, target);
         if (!result.Success)
             continue;
+        moves.reset();
         if (result.Outcome)
             state_.AppendPendingOfficerStatus(T("Mara Vex übernimmt {0} für das Didurizi ({1} %).",
                                                 "Mara Vex takes over {0} for the Didurizi ({1}%).", name,

@@ -28,7 +28,8 @@ private:
     bool TryPerformNyxAiAction();
     bool TryPerformVarekAiAction();
     bool TryPerformCassianAiAction();
-    bool TryPerformMaraAiAction();
+    /// Scores the legal moves into `moves` when there is a Mara to weigh them against.
+    bool TryPerformMaraAiAction(std::optional<rules::LegalMoves>& moves);
     bool TryPerformUnitAbilityAiAction();
     bool TryDeployElara();
     bool TryBlitzkriegInsteadOf(const std::optional<rules::MoveChoice>& move);

@@ -19,7 +19,8 @@ namespace zentara::match {
 /// the members it needs.
 struct Match {
     Match(MatchLinks matchLinks, const core::Clock& clock, core::Random& random, core::IdSource& ids,
-          core::Preferences& preferences, missions::MissionLibraryStorage& library, const core::Path& dataFolder);
+          core::Preferences& preferences, missions::MissionLibraryStorage& library, const core::Path& dataFolder,
+          core::FileWriter* files = nullptr);
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
 

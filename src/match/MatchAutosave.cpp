@@ -25,8 +25,9 @@ SideStatistics NotNegative(int shots, int hits, int losses) {
 } // namespace
 
 MatchAutosave::MatchAutosave(MatchState& state, const MatchLinks& links, const core::Clock& clock,
-                             missions::MissionLibraryStorage& library, const core::Path& dataFolder)
-    : state_(state), links_(links), clock_(clock), library_(library), storage_(dataFolder) {}
+                             missions::MissionLibraryStorage& library, const core::Path& dataFolder,
+                             core::FileWriter* files)
+    : state_(state), links_(links), clock_(clock), library_(library), storage_(dataFolder, files) {}
 
 void MatchAutosave::SaveActiveMatch() {
     nextActiveMatchAutosaveAt_ = clock_.UnscaledTime() + IntervalSeconds;

@@ -15,13 +15,15 @@ namespace zentara::match {
 struct MatchLinks;
 struct MatchState;
 
-/// Lets an offline match survive a restart of the game.
+/// Lets an offline match survive a restart of the game. With a writer the frame only builds the text of the save; the
+/// writer's thread puts it on the disk.
 class MatchAutosave {
 public:
     static constexpr double IntervalSeconds = 5;
 
     MatchAutosave(MatchState& state, const MatchLinks& links, const core::Clock& clock,
-                  missions::MissionLibraryStorage& library, const core::Path& dataFolder);
+                  missions::MissionLibraryStorage& library, const core::Path& dataFolder,
+                  core::FileWriter* files = nullptr);
 
     /// Writes only while an unfinished offline match is on the board screen.
     void SaveActiveMatch();

@@ -12,7 +12,11 @@ core::Path ActiveMatchStorage::SavePath(std::string_view playerId) const {
 }
 
 std::optional<ActiveMatchData> ActiveMatchStorage::TryLoad(std::string_view playerId) const {
-    if (core::IsBlank(playerId) || !core::FileExists(SavePath(playerId)))
+    if (core::IsBlank(playerId))
+        return std::nullopt;
+    if (writer_ && writer_->IsPending(SavePath(playerId)))
+        writer_->Finish();
+    if (!core::FileExists(SavePath(playerId)))
         return std::nullopt;
     try {
         auto match = core::FromJson<ActiveMatchData>(core::ReadFile(SavePath(playerId)));
@@ -29,7 +33,19 @@ bool ActiveMatchStorage::Save(std::string_view playerId, ActiveMatchData match) 
         return false;
     match.PlayerId = playerId;
     try {
-        core::ReplaceFile(SavePath(playerId), core::ToJson(match));
+        if (!writer_) {
+            core::ReplaceFile(SavePath(playerId), core::ToJson(match));
+            return true;
+        }
+        core::JsonWriter json(std::move(*spare_));
+        core::WriteJson(json, match);
+        writer_->Replace(SavePath(playerId), json.Take(), core::FileAccess::Ordinary,
+                         [spare = std::weak_ptr(spare_)](core::FileWriter::Outcome& outcome) {
+                             if (!outcome.Succeeded())
+                                 Log::Warning("Active match could not be saved: {}", outcome.error);
+                             else if (const auto kept = spare.lock())
+                                 *kept = std::move(outcome.spent);
+                         });
         return true;
     } catch (const std::runtime_error& error) {
         Log::Warning("Active match could not be saved: {}", error.what());
@@ -40,6 +56,13 @@ bool ActiveMatchStorage::Save(std::string_view playerId, ActiveMatchData match) 
 void ActiveMatchStorage::Clear(std::string_view playerId) const {
     if (core::IsBlank(playerId))
         return;
+    if (writer_) {
+        writer_->Remove(SavePath(playerId), [](const core::FileWriter::Outcome& outcome) {
+            if (!outcome.Succeeded())
+                Log::Warning("Active match could not be cleared: {}", outcome.error);
+        });
+        return;
+    }
     try {
         core::RemoveFile(SavePath(playerId));
     } catch (const core::FileError& error) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Files.h"
+#include "core/FileWriter.h"
 #include "missions/ChapterOneMission.h"
 #include "missions/GenericMissionRuntime.h"
 #include "rules/Snapshot.h"
@@ -45,19 +45,24 @@ ZENTARA_RECORD(ActiveMatchData, Version, PlayerId, Model, ChapterOne, GenericMis
                Status)
 
 /// One saved match for each player. A failure is logged and never thrown; a blank player id has no match.
+/// With a writer, saving and clearing only hand the file over; a failure is logged when the writer reports it.
 class ActiveMatchStorage {
 public:
-    explicit ActiveMatchStorage(const core::Path& dataFolder) : folder_(dataFolder / "active-matches") {}
+    explicit ActiveMatchStorage(const core::Path& dataFolder, core::FileWriter* writer = nullptr)
+        : folder_(dataFolder / "active-matches"), writer_(writer) {}
 
     core::Path SavePath(std::string_view playerId) const;
 
-    /// A file of another version or player is left where it is.
+    /// A file of another version or player is left where it is. Waits for a save of it that is still on its way.
     std::optional<ActiveMatchData> TryLoad(std::string_view playerId) const;
     bool Save(std::string_view playerId, ActiveMatchData match) const;
     void Clear(std::string_view playerId) const;
 
 private:
     core::Path folder_;
+    core::FileWriter* writer_;
+    /// The memory of the last text written, which the next save fills again.
+    std::shared_ptr<std::string> spare_ = std::make_shared<std::string>();
 };
 
 } // namespace zentara::missions

@@ -28,6 +28,8 @@ std::optional<std::vector<CharacterProfileData>> TryRead(const core::Path& file,
 } // namespace
 
 std::vector<CharacterProfileData> CharacterProfileStorage::LoadAll() const {
+    if (writer_ && writer_->IsPending(file_))
+        writer_->Finish();
     std::string error;
     if (auto characters = TryRead(file_, error))
         return std::move(*characters);
@@ -36,17 +38,26 @@ std::vector<CharacterProfileData> CharacterProfileStorage::LoadAll() const {
 }
 
 bool CharacterProfileStorage::SaveAll(const std::vector<CharacterProfileData>& characters, std::string& error) const {
-    const std::string text = core::ToJson(CharacterProfileCollection{characters}, core::JsonStyle::Indented);
+    std::string text = core::ToJson(CharacterProfileCollection{characters}, core::JsonStyle::Indented);
     if (text.size() > core::DefaultFileLimit) {
         error = "The portraits are too large to be stored together.";
         return false;
     }
     try {
-        if (!TryRead(file_, error))
+        // A file that is still on its way was written by us, whole.
+        const bool isOurs = writer_ && writer_->IsPending(file_);
+        if (!isOurs && !TryRead(file_, error))
             core::SetFileAside(file_);
-        core::ReplaceFile(file_, text);
         error.clear();
-        return true;
+        if (!writer_) {
+            core::ReplaceFile(file_, text);
+            return true;
+        }
+        // The editor shows the outcome, so this one save waits for it.
+        writer_->Replace(file_, std::move(text), core::FileAccess::Ordinary,
+                         [&error](const core::FileWriter::Outcome& outcome) { error = outcome.error; });
+        writer_->Finish();
+        return error.empty();
     } catch (const core::FileError& failure) {
         error = failure.what();
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Files.h"
+#include "core/FileWriter.h"
 #include "core/Record.h"
 
 #include <functional>
@@ -43,11 +43,13 @@ ZENTARA_RECORD(CharacterProfileData, Id, IsEnemy, BuiltInIndex, Name, GenderGerm
 /// The file of the characters that an administrator has changed or added.
 class CharacterProfileStorage {
 public:
-    explicit CharacterProfileStorage(const core::Path& dataFolder) : file_(dataFolder / "characters.json") {}
+    /// With a writer, SaveAll only hands the file over, and a failure is logged when the writer reports it.
+    explicit CharacterProfileStorage(const core::Path& dataFolder, core::FileWriter* writer = nullptr)
+        : file_(dataFolder / "characters.json"), writer_(writer) {}
 
     const core::Path& SavePath() const { return file_; }
 
-    /// Empty when the file is missing or unreadable.
+    /// Empty when the file is missing or unreadable. Waits for a save that is still on its way.
     std::vector<CharacterProfileData> LoadAll() const;
 
     /// A failure leaves the old file whole. An unreadable file is set aside, not overwritten.
@@ -62,6 +64,7 @@ public:
 
 private:
     core::Path file_;
+    core::FileWriter* writer_;
 };
 
 } // namespace zentara::missions

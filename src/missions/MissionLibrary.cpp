@@ -126,7 +126,7 @@ bool MissionLibraryStorage::Save(MissionDefinition& mission) {
 bool MissionLibraryStorage::SaveSystemOverride(MissionDefinition& mission, int builtInRevision) {
     Save(mission);
     preferences_.SetInt(RevisionKey(mission.Id), builtInRevision);
-    return preferences_.Save();
+    return preferences_.SaveAndConfirm();
 }
 
 bool MissionLibraryStorage::Delete(std::string_view id) {
@@ -140,7 +140,7 @@ bool MissionLibraryStorage::Delete(std::string_view id) {
 
 bool MissionLibraryStorage::DeleteStandardOverride() {
     preferences_.DeleteKey(LegacyStandardMapKey);
-    return preferences_.Save();
+    return preferences_.SaveAndConfirm();
 }
 
 std::optional<MissionDefinition> MissionLibraryStorage::TryResolveSystemMission(std::string_view id) {
@@ -174,7 +174,7 @@ bool MissionLibraryStorage::Write(std::vector<MissionDefinition> missions) {
     KeepUnreadableTextAside();
     std::stable_sort(missions.begin(), missions.end(), Precedes);
     preferences_.SetString(LibraryKey, core::ToJson(MissionLibraryData{.Missions = std::move(missions)}));
-    return preferences_.Save();
+    return preferences_.SaveAndConfirm();
 }
 
 void MissionLibraryStorage::KeepUnreadableTextAside() {

@@ -33,7 +33,7 @@ std::string StoryPrologue::Text(GameLanguage language) const {
 bool StoryPrologue::Save(std::string_view german, std::string_view english) {
     preferences_.SetString(ProloguePrefKey(GameLanguage::German), german);
     preferences_.SetString(ProloguePrefKey(GameLanguage::English), english);
-    return preferences_.Save();
+    return preferences_.SaveAndConfirm();
 }
 
 } // namespace zentara::missions

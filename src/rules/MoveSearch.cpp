@@ -4,6 +4,7 @@
 #include "rules/DiduriziOfficers.h"
 #include "rules/MoveEvaluator.h"
 #include "rules/Movement.h"
+#include "rules/SteadyBoard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,28 +18,37 @@ constexpr float LargestPool = 7;
 constexpr float UnskilledExponent = 0.7f;
 constexpr float ExponentPerSkill = 1.7f;
 
-/// Scores, in reading order, the targets that `targetsOf` gives for each of the `units`.
+/// Scores, in reading order and without noise, the targets that `targetsOf` gives for each of the `units`.
 template <class TargetsOf>
 std::vector<MoveChoice> ScoreMoves(const ZentarisModel& model, Player player, const std::vector<GridPos>& units,
-                                   TargetsOf targetsOf, core::Random& random) {
+                                   TargetsOf targetsOf) {
     std::vector<MoveChoice> moves;
     if (units.empty()) {
         return moves;
     }
+    const SteadyBoard steady(model);
     const GateShortcuts shortcuts(model, player);
     for (const GridPos from : units) {
         MoveEvaluator evaluator(model, player, from, shortcuts.UsefulEntryFrom(from));
         for (const GridPos to : targetsOf(model, from)) {
-            moves.push_back({from, to, evaluator.Score(to) + TieBreakNoise * random.Value()});
+            moves.push_back({from, to, evaluator.Score(to)});
         }
     }
     return moves;
 }
 
-std::vector<MoveChoice> ScoreLegalMoves(const ZentarisModel& model, Player player, core::Random& random) {
+/// A little noise on every score, drawn in reading order, decides between equal moves.
+std::vector<MoveChoice> AddNoise(std::vector<MoveChoice> moves, core::Random& random) {
+    for (MoveChoice& move : moves) {
+        move.Score += TieBreakNoise * random.Value();
+    }
+    return moves;
+}
+
+std::vector<MoveChoice> ScoreLegalMoves(const ZentarisModel& model, Player player) {
     const auto mobileUnits = model.Cells().Where(
         [&](GridPos cell) { return model.HoldsUnitOf(cell, player) && UnitRules::For(model.Board[cell]).Move > 0; });
-    return ScoreMoves(model, player, mobileUnits, LegalTargets, random);
+    return ScoreMoves(model, player, mobileUnits, LegalTargets);
 }
 
 std::vector<GridPos> BlitzkriegOnlyTargets(const ZentarisModel& model, GridPos from) {
@@ -72,12 +82,18 @@ float EvaluateMove(const ZentarisModel& model, Player player, GridPos from, Grid
     return MoveEvaluator(model, player, from, usefulGate).Score(to);
 }
 
-std::optional<MoveChoice> TryFindBestMove(const ZentarisModel& model, Player player, core::Random& random) {
-    return Best(ScoreLegalMoves(model, player, random));
+LegalMoves::LegalMoves(const ZentarisModel& model, Player player) : moves_(ScoreLegalMoves(model, player)) {}
+
+std::vector<MoveChoice> LegalMoves::WithNoise(core::Random& random) const {
+    return AddNoise(moves_, random);
 }
 
-std::optional<MoveChoice> TryFindAiMove(const ZentarisModel& model, Player player, float skill, core::Random& random) {
-    std::vector<MoveChoice> moves = ScoreLegalMoves(model, player, random);
+std::optional<MoveChoice> LegalMoves::Best(core::Random& random) const {
+    return rules::Best(WithNoise(random));
+}
+
+std::optional<MoveChoice> LegalMoves::Pick(float skill, core::Random& random) const {
+    std::vector<MoveChoice> moves = WithNoise(random);
     if (moves.empty()) {
         return std::nullopt;
     }
@@ -85,12 +101,20 @@ std::optional<MoveChoice> TryFindAiMove(const ZentarisModel& model, Player playe
     return moves[PickRank(moves.size(), core::Clamp01(skill), random)];
 }
 
+std::optional<MoveChoice> TryFindBestMove(const ZentarisModel& model, Player player, core::Random& random) {
+    return LegalMoves(model, player).Best(random);
+}
+
+std::optional<MoveChoice> TryFindAiMove(const ZentarisModel& model, Player player, float skill, core::Random& random) {
+    return LegalMoves(model, player).Pick(skill, random);
+}
+
 std::optional<MoveChoice> TryFindBestKaelBlitzkriegMove(const ZentarisModel& model, Player player,
                                                         core::Random& random) {
     const auto readyKaels = model.Cells().Where([&](GridPos cell) {
         return model.HoldsUnitOf(cell, player) && IsKaelBlitzkriegReady(model, model.Board[cell]);
     });
-    return Best(ScoreMoves(model, player, readyKaels, BlitzkriegOnlyTargets, random));
+    return Best(AddNoise(ScoreMoves(model, player, readyKaels, BlitzkriegOnlyTargets), random));
 }
 
 } // namespace zentara::rules

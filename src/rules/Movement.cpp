@@ -1,6 +1,7 @@
 #include "rules/Movement.h"
 
 #include "rules/PathCosts.h"
+#include "rules/SteadyBoard.h"
 #include "rules/UnitEffects.h"
 
 #include <algorithm>
@@ -164,14 +165,16 @@ void MoveWithoutCombat(ZentarisModel& model, GridPos from, GridPos to) {
 }
 
 int RemainingCombatUnits(const ZentarisModel& model, Player player) {
-    int count = 0;
-    for (const GridPos cell : model.Cells()) {
-        const UnitPtr& unit = model.Board[cell];
-        if (model.HoldsUnitOf(cell, player) && unit->Type != UnitType::HQ && !unit->IsNyxGhost) {
-            count += 1 + (unit->IsAircraftTransport() ? unit->CargoCount() : 0);
+    return Kept(CombatUnitSlot(model, player), [&] {
+        int count = 0;
+        for (const GridPos cell : model.Cells()) {
+            const UnitPtr& unit = model.Board[cell];
+            if (model.HoldsUnitOf(cell, player) && unit->Type != UnitType::HQ && !unit->IsNyxGhost) {
+                count += 1 + (unit->IsAircraftTransport() ? unit->CargoCount() : 0);
+            }
         }
-    }
-    return count;
+        return count;
+    });
 }
 
 bool CanAttackHQ(const ZentarisModel& model, Player defender) {

@@ -2,6 +2,7 @@
 
 #include "rules/JumpGates.h"
 #include "rules/Movement.h"
+#include "rules/SteadyBoard.h"
 #include "rules/UnitEffects.h"
 #include "rules/Victory.h"
 
@@ -32,20 +33,26 @@ int DistanceImprovement(GridPos from, GridPos to, GridPos target) {
 }
 
 std::optional<GridPos> TryFindNearestStrategicBoost(const ZentarisModel& model, Player player, GridPos origin) {
-    return model.Cells().Nearest(origin, [&](GridPos cell) {
-        return model.Boosts[cell] != BoostType::None && !model.HoldsUnitOf(cell, player);
-    });
+    return NearestOf(KeptCells(model, CellList::BoostsToTake, player,
+                               [&](GridPos cell) {
+                                   return model.Boosts[cell] != BoostType::None && !model.HoldsUnitOf(cell, player);
+                               }),
+                     origin);
 }
 
 std::optional<GridPos> TryFindNearestEnemy(const ZentarisModel& model, Player player, GridPos origin) {
-    return model.Cells().Nearest(origin, [&](GridPos cell) {
-        const UnitPtr& unit = model.Board[cell];
-        return unit && unit->Owner != player && unit->Type != UnitType::HQ;
-    });
+    return NearestOf(KeptCells(model, CellList::Enemies, player,
+                               [&](GridPos cell) {
+                                   const UnitPtr& unit = model.Board[cell];
+                                   return unit && unit->Owner != player && unit->Type != UnitType::HQ;
+                               }),
+                     origin);
 }
 
 std::optional<GridPos> TryFindNearestMissionObjective(const ZentarisModel& model, Player player, GridPos origin) {
-    return model.Cells().Nearest(origin, [&](GridPos cell) { return IsMissionObjectiveFor(model, cell, player); });
+    return NearestOf(KeptCells(model, CellList::MissionObjectives, player,
+                               [&](GridPos cell) { return IsMissionObjectiveFor(model, cell, player); }),
+                     origin);
 }
 
 float TacticalDropValue(const ZentarisModel& model, TacticalDropType drop, const UnitPtr& unit) {
@@ -78,9 +85,12 @@ std::optional<DropTarget> TryFindBestTacticalDropTarget(const ZentarisModel& mod
                                                         GridPos origin) {
     std::optional<DropTarget> best;
     float bestScore = 0;
-    for (const GridPos cell : model.Cells()) {
+    const auto drops = KeptCells(model, CellList::Drops, unit->Owner, [&](GridPos cell) {
+        return model.TacticalDrops[cell] != TacticalDropType::None && !model.HoldsUnitOf(cell, unit->Owner);
+    });
+    for (const GridPos cell : drops) {
         const float value = TacticalDropValue(model, model.TacticalDrops[cell], unit);
-        if (value <= 0 || model.HoldsUnitOf(cell, unit->Owner)) {
+        if (value <= 0) {
             continue;
         }
         const float score = value - DropValueLostPerCell * static_cast<float>(Manhattan(origin, cell));

@@ -1,6 +1,7 @@
 #include "rules/UnitEffects.h"
 
 #include "rules/OfficerCatalog.h"
+#include "rules/SteadyBoard.h"
 
 #include <algorithm>
 
@@ -76,13 +77,15 @@ int TeamBoostCount(const ZentarisModel& model, Player player, BoostType type) {
     if (type == BoostType::None) {
         return 0;
     }
-    int count = 0;
-    for (const GridPos cell : model.Cells()) {
-        if (model.Boosts[cell] == type && model.HoldsUnitOf(cell, player) && !model.Board[cell]->IsNyxGhost) {
-            ++count;
+    return Kept(TeamBoostSlot(model, player, type), [&] {
+        int count = 0;
+        for (const GridPos cell : model.Cells()) {
+            if (model.Boosts[cell] == type && model.HoldsUnitOf(cell, player) && !model.Board[cell]->IsNyxGhost) {
+                ++count;
+            }
         }
-    }
-    return count;
+        return count;
+    });
 }
 
 bool IsHurt(const UnitState& unit) {

@@ -15,6 +15,7 @@
 
 namespace zentara::rules {
 
+struct BoardCounts;
 struct ZentarisModelSnapshot;
 
 /// An officer's part in the match, on or off the board.
@@ -219,6 +220,10 @@ public:
     UnitPtr TryConsumeTimedOfficerRetreat();
     std::optional<AirStrikeResolution> TryConsumeAirStrike();
 
+    /// Kept while a `SteadyBoard` is held (SteadyBoard.h); none otherwise.
+    BoardCounts* SteadyCounts() const { return steadyCounts_; }
+    void SetSteadyCounts(BoardCounts* counts) const { steadyCounts_ = counts; }
+
 private:
     ZentarisModel(int rows, int columns);
 
@@ -242,6 +247,7 @@ private:
     std::vector<UnitPtr> officerArrivals_;
     std::vector<UnitPtr> officerRetreats_;
     std::vector<AirStrikeResolution> airStrikes_;
+    mutable BoardCounts* steadyCounts_ = nullptr;
 };
 
 } // namespace zentara::rules

@@ -111,8 +111,10 @@ TEST_F(MatchTest, ASavedMatchComesBackAsItWas) {
 
 TEST_F(MatchTest, ATwoPlayerSaveIsDeletedAtLogin) {
     const auto file = missions::ActiveMatchStorage(game.folder.Path()).SavePath(game.playerId);
+    game.files.Finish();
     ASSERT_TRUE(core::FileExists(file));
     EXPECT_FALSE(game.RestartAndRestore());
+    game.files.Finish();
     EXPECT_FALSE(core::FileExists(file));
 }
 

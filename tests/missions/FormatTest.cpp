@@ -184,6 +184,23 @@ TEST_F(Stores, ASaveOfAnotherPlayerOrVersionOrABrokenOneIsLeftAlone) {
     EXPECT_TRUE(log.Contains("Active match could not be saved: "));
 }
 
+TEST_F(Stores, ASaveOnItsWayIsWaitedForAndAClearAfterItWins) {
+    core::FileWriter writer;
+    const ActiveMatchStorage storage(folder.Path(), &writer);
+    for (int round = 1; round <= 3; ++round) {
+        ZentarisModel model;
+        model.PassTurn();
+        ASSERT_TRUE(storage.Save("a", {.Model = model.CaptureState(), .ShotsP1 = round}));
+        const auto saved = storage.TryLoad("a");
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->ShotsP1, round);
+    }
+    storage.Clear("a");
+    EXPECT_FALSE(storage.TryLoad("a"));
+    writer.Finish();
+    EXPECT_FALSE(core::FileExists(storage.SavePath("a")));
+}
+
 TEST_F(Stores, MissionsOpenOneAfterTheOther) {
     StoryProgress progress(preferences);
     EXPECT_FALSE(progress.IsStoryMissionUnlocked(1, 1));

@@ -2,7 +2,9 @@
 #include "rules/BoardGenerator.h"
 #include "rules/MoveSearch.h"
 #include "rules/Movement.h"
+#include "rules/SteadyBoard.h"
 #include "rules/StrategicTargets.h"
+#include "rules/UnitEffects.h"
 
 #include <map>
 
@@ -159,6 +161,50 @@ TEST_F(MoveSearch, SkillNarrowsTheChoiceToTheBestMoves) {
         EXPECT_EQ(std::ssize(picksByColumn), pool);
         EXPECT_EQ(picksByColumn.begin()->first, 11 - pool);
     }
+}
+
+TEST_F(MoveSearch, MovesScoredOnceAnswerAsTwoFreshSearchesWould) {
+    for (const GridPos cell : {GridPos{0, 0}, {2, 5}, {4, 4}, {7, 1}})
+        Put(P2, Tank, cell);
+    for (const GridPos cell : {GridPos{3, 5}, {5, 4}, {9, 9}})
+        Put(P1, Soldier, cell);
+    model.Boosts(6, 6) = BoostType::Attack;
+    core::SeededRandom fresh(5);
+    core::SeededRandom reused(5);
+    const LegalMoves moves(model, P2);
+    for (const float skill : {0.0f, 0.5f, 1.0f}) {
+        const auto best = TryFindBestMove(model, P2, fresh);
+        const auto pick = TryFindAiMove(model, P2, skill, fresh);
+        const auto bestAgain = moves.Best(reused);
+        const auto pickAgain = moves.Pick(skill, reused);
+        ASSERT_TRUE(best && pick && bestAgain && pickAgain);
+        EXPECT_EQ(std::tie(best->From, best->To, best->Score),
+                  std::tie(bestAgain->From, bestAgain->To, bestAgain->Score));
+        EXPECT_EQ(std::tie(pick->From, pick->To, pick->Score),
+                  std::tie(pickAgain->From, pickAgain->To, pickAgain->Score));
+    }
+}
+
+TEST_F(MoveSearch, ASteadyBoardKeepsItsCountsUntilTheOutermostEnds) {
+    Put(P1, Tank, {1, 1});
+    model.Boosts(1, 1) = BoostType::Attack;
+    PutTile(SpecialTileType::VictoryGoal, {8, 8});
+    {
+        const SteadyBoard outer(model);
+        EXPECT_EQ(TeamBoostCount(model, P1, BoostType::Attack), 1);
+        EXPECT_EQ(RemainingCombatUnits(model, P1), 1);
+        EXPECT_EQ(TryFindNearestMissionObjective(model, P1, {0, 0}), (GridPos{8, 8}));
+        { const SteadyBoard inner(model); }
+        // Only to show what is kept: while a steady board is held, nothing may change.
+        model.Board(1, 1) = nullptr;
+        model.Specials(8, 8) = SpecialTileType::None;
+        EXPECT_EQ(TeamBoostCount(model, P1, BoostType::Attack), 1);
+        EXPECT_EQ(RemainingCombatUnits(model, P1), 1);
+        EXPECT_EQ(TryFindNearestMissionObjective(model, P1, {0, 0}), (GridPos{8, 8}));
+    }
+    EXPECT_EQ(TeamBoostCount(model, P1, BoostType::Attack), 0);
+    EXPECT_EQ(RemainingCombatUnits(model, P1), 0);
+    EXPECT_FALSE(TryFindNearestMissionObjective(model, P1, {0, 0}));
 }
 
 TEST_F(MoveSearch, KaelSavesHisBlitzkriegForCellsBeyondAMove) {

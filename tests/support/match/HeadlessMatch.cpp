@@ -27,7 +27,7 @@ bool HeadlessMatch::RestartAndRestore() {
 
 void HeadlessMatch::MakeMatch() {
     match_ = std::make_unique<match::Match>(match::MatchLinks{*this, *this, *this}, clock, random, ids, preferences,
-                                            library, folder.Path());
+                                            library, folder.Path(), &files);
 }
 
 } // namespace zentara::support

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/FileWriter.h"
 #include "core/Preferences.h"
 #include "core/Random.h"
 #include "core/ResourceFolder.h"
@@ -34,6 +35,7 @@ public:
     bool RestartAndRestore();
 
     TempFolder folder;
+    core::FileWriter files; ///< Writes the saved match, as in the game.
     core::ManualClock clock;
     core::SeededRandom random;
     core::IdSource ids;

@@ -1,0 +1,108 @@
+#include "core/FileWriter.h"
+
+#include <algorithm>
+
+namespace zentara::core {
+
+FileWriter::FileWriter() : worker_([this] { Work(); }) {}
+
+FileWriter::~FileWriter() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    worker_.join();
+}
+
+void FileWriter::Replace(Path path, std::string content, FileAccess access, Callback done) {
+    Request request{std::move(content), access, {}};
+    if (done)
+        request.done.push_back(std::move(done));
+    Enqueue(std::move(path), std::move(request));
+}
+
+void FileWriter::Remove(Path path, Callback done) {
+    Request request;
+    if (done)
+        request.done.push_back(std::move(done));
+    Enqueue(std::move(path), std::move(request));
+}
+
+void FileWriter::Enqueue(Path path, Request request) {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto older = waiting_.find(path); older != waiting_.end()) {
+            // The newer request answers for the older one too.
+            request.done.insert(request.done.begin(), std::make_move_iterator(older->second.done.begin()),
+                                std::make_move_iterator(older->second.done.end()));
+            older->second = std::move(request);
+            return;
+        }
+        order_.push_back(path);
+        waiting_.emplace(std::move(path), std::move(request));
+    }
+    wake_.notify_one();
+}
+
+void FileWriter::Poll() {
+    std::vector<Finished> finished;
+    {
+        const std::scoped_lock lock(mutex_);
+        finished.swap(finished_);
+    }
+    for (Finished& each : finished) {
+        for (const Callback& done : each.done)
+            done(each.outcome);
+    }
+}
+
+void FileWriter::Finish() {
+    {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return order_.empty() && !inHand_; });
+    }
+    Poll();
+}
+
+bool FileWriter::IsPending(const Path& path) const {
+    const std::scoped_lock lock(mutex_);
+    return waiting_.contains(path) || inHand_ == path;
+}
+
+void FileWriter::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !order_.empty(); });
+        if (order_.empty())
+            return; // Stopping, and everything handed over is done.
+        Path path = std::move(order_.front());
+        order_.pop_front();
+        auto node = waiting_.extract(path);
+        inHand_ = path;
+        lock.unlock();
+        Outcome outcome = Carry(path, node.mapped());
+        lock.lock();
+        inHand_.reset();
+        finished_.push_back({std::move(outcome), std::move(node.mapped().done)});
+        if (order_.empty())
+            idle_.notify_all();
+    }
+}
+
+FileWriter::Outcome FileWriter::Carry(const Path& path, Request& request) {
+    Outcome outcome{path, {}, {}};
+    try {
+        if (request.content) {
+            ReplaceFile(path, *request.content, request.access);
+            outcome.spent = std::move(*request.content);
+        } else {
+            RemoveFile(path);
+        }
+    } catch (const std::exception& error) {
+        outcome.error = error.what();
+    }
+    return outcome;
+}
+
+} // namespace zentara::core

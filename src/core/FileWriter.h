@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/Files.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zentara::core {
+
+/// Writes and removes files on a thread of its own, so that the frame never waits for the disk. It is handed finished
+/// bytes only; each file is written beside its target, flushed and renamed (ReplaceFile), so that a crash at any
+/// moment leaves an older or a newer whole file.
+///
+/// For each file the latest request wins: one that is still waiting is replaced by a newer one for the same file.
+/// What became of each request comes back through one queue that the frame thread empties with Poll; the callbacks
+/// run there. The destructor waits for everything handed over, as a quit must.
+class FileWriter {
+public:
+    struct Outcome {
+        Path path;
+        std::string error; ///< Empty when the file was written or removed.
+        /// The memory of the bytes written, for the next text of that file to fill.
+        std::string spent;
+
+        bool Succeeded() const { return error.empty(); }
+    };
+    using Callback = std::function<void(Outcome&)>;
+
+    FileWriter();
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    /// The callback, if any, is called on the frame thread by a later Poll; also when a newer request has replaced
+    /// this one, with the outcome of that newer one.
+    void Replace(Path path, std::string content, FileAccess access = FileAccess::Ordinary, Callback done = {});
+    /// A missing file is no error (RemoveFile).
+    void Remove(Path path, Callback done = {});
+
+    /// Hands the finished outcomes to their callbacks, on the calling (frame) thread.
+    void Poll();
+
+    /// Waits until everything handed over so far is done, then polls.
+    void Finish();
+
+    /// True while a request for the file is waiting or being carried out.
+    bool IsPending(const Path& path) const;
+
+private:
+    struct Request {
+        std::optional<std::string> content; ///< None removes the file.
+        FileAccess access = FileAccess::Ordinary;
+        std::vector<Callback> done;
+    };
+    struct Finished {
+        Outcome outcome;
+        std::vector<Callback> done;
+    };
+
+    void Enqueue(Path path, Request request);
+    void Work();
+    static Outcome Carry(const Path& path, Request& request);
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Path> order_;
+    std::map<Path, Request> waiting_;
+    std::optional<Path> inHand_;
+    std::vector<Finished> finished_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+} // namespace zentara::core

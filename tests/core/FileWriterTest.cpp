@@ -1,0 +1,90 @@
+#include "core/FileWriter.h"
+#include "core/Preferences.h"
+#include "core/ScopeExit.h"
+#include "support/core/TempFolder.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace zentara::core {
+namespace {
+
+class Writer : public testing::Test {
+protected:
+    /// Notes each answer as the name followed by " ok" or " failed".
+    FileWriter::Callback Answer(std::string name) {
+        return [this, name](const FileWriter::Outcome& outcome) {
+            answers.push_back(name + (outcome.Succeeded() ? " ok" : " failed"));
+        };
+    }
+
+    support::TempFolder folder;
+    std::vector<std::string> answers;
+};
+
+TEST_F(Writer, TheLatestRequestForAFileWinsAndAnswersOnlyThroughThePoll) {
+    // A second game holding the temporary file keeps the writer at the first file meanwhile.
+    const Path first = folder / "first.json";
+    const Path second = folder / "second.json";
+    const int held = open((first.string() + ".tmp").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    bool released = false;
+    const ScopeExit release([&] {
+        if (!released)
+            close(held);
+    });
+
+    FileWriter writer;
+    writer.Replace(first, "first", FileAccess::Ordinary, Answer("first"));
+    writer.Replace(second, "old", FileAccess::Ordinary, Answer("second old"));
+    writer.Replace(second, "new", FileAccess::Ordinary, Answer("second new"));
+    writer.Remove(folder / "missing.json", Answer("missing"));
+    EXPECT_TRUE(writer.IsPending(second));
+    writer.Poll();
+    EXPECT_TRUE(answers.empty());
+
+    close(held);
+    released = true;
+    writer.Finish();
+    EXPECT_EQ(answers, (std::vector<std::string>{"first ok", "second old ok", "second new ok", "missing ok"}));
+    EXPECT_EQ(ReadFile(first), "first");
+    EXPECT_EQ(ReadFile(second), "new");
+    EXPECT_FALSE(FileExists(second.string() + ".tmp"));
+    EXPECT_FALSE(writer.IsPending(second));
+}
+
+TEST_F(Writer, AQuitWaitsForTheLastRequestAndARemovalAfterASaveWins) {
+    const Path kept = folder / "kept.json";
+    const Path removed = folder / "removed.json";
+    const std::string large(4 << 20, 'x');
+    {
+        FileWriter writer;
+        writer.Replace(removed, "saved");
+        writer.Remove(removed);
+        writer.Replace(kept, large);
+    }
+    EXPECT_EQ(ReadFile(kept), large);
+    EXPECT_FALSE(FileExists(removed));
+}
+
+TEST_F(Writer, AFailureIsReportedWhenTheWriterHasTried) {
+    ReplaceFile(folder / "blocked", "");
+    FileWriter writer;
+    writer.Replace(folder / "blocked/file.json", "text", FileAccess::Ordinary, Answer("blocked"));
+    writer.Finish();
+    EXPECT_EQ(answers, std::vector<std::string>{"blocked failed"});
+
+    Preferences preferences(folder / "blocked/preferences.json", &writer);
+    preferences.SetInt("key", 1);
+    EXPECT_TRUE(preferences.Save()) << "handed over";
+    EXPECT_TRUE(preferences.SaveError().empty());
+    writer.Finish();
+    EXPECT_FALSE(preferences.SaveError().empty());
+    EXPECT_FALSE(preferences.SaveAndConfirm()) << "what failed is tried again";
+}
+
+} // namespace
+} // namespace zentara::core
