@@ -42,6 +42,8 @@ OnlinePopup::OnlinePopup(OnlineState& state, Matchmaking& matchmaking, Departure
                                                          .selecting = ui::Selecting::All,
                                                          .enter = ui::EnterKey::BlurAndSubmit,
                                                          .caretBlinks = false,
+                                                         .editsAtEnd = true,
+                                                         .deleteErasesAtEnd = false,
                                                          .filter = SanitizeOnlineJoinCode,
                                                          .onSubmit = [this] { Join(); }}) {}
 

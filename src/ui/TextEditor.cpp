@@ -224,7 +224,8 @@ void TextEditor::UpdatePageKeys(const Input& input) {
 
 void TextEditor::UpdateDeletion(const Input& input) {
     const bool erases = input.PressedOrRepeated(Key::Backspace);
-    if (!erases && !input.PressedOrRepeated(Key::Delete))
+    const bool deletes = !(options_.editsAtEnd && !options_.deleteErasesAtEnd) && input.PressedOrRepeated(Key::Delete);
+    if (!erases && !deletes)
         return;
     // Without a caret, Delete too takes the character before it, at the end.
     const bool backwards = erases || options_.editsAtEnd;

@@ -65,6 +65,7 @@ struct TextEditorOptions {
     /// No caret: typing adds to the end, Backspace and Delete take the last character, and nothing moves, selects
     /// or pastes.
     bool editsAtEnd = false;
+    bool deleteErasesAtEnd = true; ///< Without a caret, Delete also takes the last character; otherwise only Backspace.
     bool insertShowsEnd = false; ///< Typing and pasting then scroll the view to the end of the text, not to the caret.
     platform::KeyboardLayout layout = platform::KeyboardLayout::Default;
 
