@@ -35,8 +35,10 @@ void Notify(const std::function<void()>& listener) {
 } // namespace
 
 TextEditor::TextEditor(Rect rect, const Style& style, TextEditorOptions options)
-    : rect_(rect), style_(style), options_(std::move(options)),
-      scroll_(rect, {.wheelStep = options_.wheelStep, .alwaysShowsBar = false}) {}
+    : rect_(rect), style_(style), options_(std::move(options)), scroll_(rect, {.wheelStep = options_.wheelStep,
+                                                                               .wheelPerNotch = options_.wheelPerNotch,
+                                                                               .wheelAnywhere = options_.wheelAnywhere,
+                                                                               .alwaysShowsBar = false}) {}
 
 void TextEditor::Update(const Input& input) {
     if (!enabled_)

@@ -59,6 +59,8 @@ struct TextEditorOptions {
     bool limitsOnlyTyping = false; ///< Enter, Insert and the on-screen keyboard may then exceed the limit.
     float pageScroll = 0;          ///< If set, the page keys move the caret 1000 characters and the view this far.
     float wheelStep = 62;          ///< How far the wheel moves the view of several lines.
+    bool wheelPerNotch = false;    ///< As in ScrollOptions.
+    bool wheelAnywhere = false;    ///< As in ScrollOptions.
     bool leftAndRightOnly = false; ///< The caret then moves by Left and Right alone, with no Home, End, Up or Down.
     /// With all selected, Left then puts the caret at the start rather than one back from the end.
     bool leftLeavesAllAtStart = false;
