@@ -183,9 +183,10 @@ void TextEditor::UpdateOnScreenKeyboard(const Input& input) {
 }
 
 void TextEditor::UpdateShortcuts(const Input& input) {
-    if (input.Pressed(Key::A) && options_.selecting != Selecting::None)
+    if (input.Pressed(Key::A) && options_.selecting != Selecting::None) {
+        caretUnderAll_ = cursor_;
         SelectAll();
-    else if (input.Pressed(Key::C))
+    } else if (input.Pressed(Key::C))
         Copy(input, false);
     else if (input.Pressed(Key::X) && options_.cuts)
         Copy(input, true);
@@ -198,6 +199,8 @@ void TextEditor::UpdateMovement(const Input& input) {
     const bool jumps = ranges && input.Ctrl();
     const bool selecting = ranges && input.Shift();
     const bool leavesAllAtStart = HasSelection() && !ranges && options_.leftLeavesAllAtStart;
+    const bool keptCaret = HasSelection() && !ranges && options_.selectAllKeepsCaret;
+    const std::size_t from = keptCaret ? std::min(caretUnderAll_, text_.size()) : cursor_;
     const bool movesFreely = !options_.leftAndRightOnly;
     const bool movesByLine = movesFreely && (jumps || options_.multiLine);
 
@@ -206,9 +209,9 @@ void TextEditor::UpdateMovement(const Input& input) {
     else if (movesFreely && input.Pressed(Key::End))
         MoveCursor(text_.size(), selecting);
     else if (input.PressedOrRepeated(Key::Left))
-        MoveCursor((jumps ? PreviousWordBoundary : PreviousCharacterBoundary)(text_, cursor_), selecting);
+        MoveCursor((jumps ? PreviousWordBoundary : PreviousCharacterBoundary)(text_, from), selecting);
     else if (input.PressedOrRepeated(Key::Right))
-        MoveCursor((jumps ? NextWordBoundary : NextCharacterBoundary)(text_, cursor_), selecting);
+        MoveCursor((jumps ? NextWordBoundary : NextCharacterBoundary)(text_, from), selecting);
     else if (input.PressedOrRepeated(Key::Up) && movesByLine)
         MoveCursor((jumps ? PreviousParagraphBoundary : PositionInLineAbove)(text_, cursor_), selecting);
     else if (input.PressedOrRepeated(Key::Down) && movesByLine)

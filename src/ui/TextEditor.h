@@ -64,6 +64,8 @@ struct TextEditorOptions {
     bool leftAndRightOnly = false; ///< The caret then moves by Left and Right alone, with no Home, End, Up or Down.
     /// With all selected, Left then puts the caret at the start rather than one back from the end.
     bool leftLeavesAllAtStart = false;
+    /// Ctrl+A then leaves the caret where it was, and Left and Right after it move from there.
+    bool selectAllKeepsCaret = false;
     /// No caret: typing adds to the end, Backspace and Delete take the last character, and nothing moves, selects
     /// or pastes.
     bool editsAtEnd = false;
@@ -168,6 +170,7 @@ private:
     std::string text_;
     std::size_t cursor_ = 0;
     std::optional<std::size_t> anchor_;
+    std::size_t caretUnderAll_ = 0; ///< Where the caret was when Ctrl+A selected all.
     bool focused_ = false;
     bool enabled_ = true;
 
