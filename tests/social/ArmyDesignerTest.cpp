@@ -26,13 +26,6 @@ protected:
     }
 
     std::string WornColor() { return Colors().LocalScheme().Primary.ColorAHex; }
-    /// The field has no caret: its code is taken back from the end.
-    void FillHex(std::string_view text) {
-        Click(HexField);
-        for (int stroke = 0; stroke < 7; ++stroke)
-            Press(platform::Key::Backspace);
-        Type(text);
-    }
 };
 
 TEST_F(ArmyDesigner, TakesColorsFromThePickersAndTheHexField) {
@@ -42,13 +35,13 @@ TEST_F(ArmyDesigner, TakesColorsFromThePickersAndTheHexField) {
     Click(879.9f, 310);
     EXPECT_TRUE(Shows("#00FF00")) << "white keeps the hue that was picked";
 
-    FillHex("#1234\n");
+    FillCode(HexField, "#1234\n");
     EXPECT_TRUE(Shows("Invalid HEX color.") && Shows("#00FF00"));
     Click(HexField);
     Press(platform::Key::Backspace);
     Type("ab\n");
     EXPECT_TRUE(Shows("#00FF0A")) << "a press goes on from the end of the code";
-    FillHex("c6x28#2a");
+    FillCode(HexField, "c6x28#2a");
     FailNext("SaveArmyColors");
     ClickText("SAVE");
     EXPECT_TRUE(Shows("Could not save army colors."));
@@ -62,7 +55,7 @@ TEST_F(ArmyDesigner, TakesColorsFromThePickersAndTheHexField) {
 }
 
 TEST_F(ArmyDesigner, ASaveThatEndsAfterLeavingCountsFromTheNextStart) {
-    FillHex("C62828\n");
+    FillCode(HexField, "C62828\n");
     const auto answer = Transport().HoldNext("SaveArmyColors");
     ClickText("SAVE");
     ClickText("BACK");
