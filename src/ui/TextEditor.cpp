@@ -199,8 +199,7 @@ void TextEditor::UpdateMovement(const Input& input) {
     const bool jumps = ranges && input.Ctrl();
     const bool selecting = ranges && input.Shift();
     const bool leavesAllAtStart = HasSelection() && !ranges && options_.leftLeavesAllAtStart;
-    const bool keptCaret = HasSelection() && !ranges && options_.selectAllKeepsCaret;
-    const std::size_t from = keptCaret ? std::min(caretUnderAll_, text_.size()) : cursor_;
+    const std::size_t from = ShownCaret();
     const bool movesFreely = !options_.leftAndRightOnly;
     const bool movesByLine = movesFreely && (jumps || options_.multiLine);
 
@@ -275,6 +274,11 @@ void TextEditor::Copy(const Input& input, bool cut) {
 void TextEditor::KeepCaretAtEnd() {
     cursor_ = text_.size();
     anchor_.reset();
+}
+
+std::size_t TextEditor::ShownCaret() const {
+    const bool keptUnderAll = options_.selectAllKeepsCaret && options_.selecting == Selecting::All && HasSelection();
+    return keptUnderAll ? std::min(caretUnderAll_, text_.size()) : cursor_;
 }
 
 bool TextEditor::HasSelection() const {

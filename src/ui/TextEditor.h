@@ -146,6 +146,8 @@ private:
 
     /// For an editor without a caret, whatever a press or a caller did to it.
     void KeepCaretAtEnd();
+    /// Where the caret stands and is drawn: a byte offset, which Ctrl+A may leave where it was.
+    std::size_t ShownCaret() const;
     bool HasSelection() const;
     bool HasMarkedSelection() const { return options_.marksSelection && HasSelection(); }
     void SelectAll();
