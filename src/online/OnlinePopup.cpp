@@ -44,6 +44,7 @@ OnlinePopup::OnlinePopup(OnlineState& state, Matchmaking& matchmaking, Departure
                                                          .caretBlinks = false,
                                                          .editsAtEnd = true,
                                                          .deleteErasesAtEnd = false,
+                                                         .layout = platform::KeyboardLayout::AsciiCapable,
                                                          .filter = SanitizeOnlineJoinCode,
                                                          .onSubmit = [this] { Join(); }}) {}
 

@@ -47,6 +47,12 @@ TEST(FieldsWithoutACaret, EditOnlyAtTheEndAndEraseOnlyByBackspace) {
         driver.Press(Key::Delete);
         driver.Type("e");
         EXPECT_TRUE(driver.Shows("AB1E")) << driver.AllText();
+
+        driver.BecomeTouchDevice();
+        driver.Tap(test.point);
+        const auto keyboard = driver.GetPlatform().GetKeyboard().VisibleSession();
+        ASSERT_TRUE(keyboard);
+        EXPECT_EQ(keyboard->layout, platform::KeyboardLayout::AsciiCapable);
     }
 }
 
