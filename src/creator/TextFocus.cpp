@@ -14,10 +14,17 @@ namespace {
 constexpr int NameLimit = 64;
 constexpr int TextLimit = 12000;
 constexpr float PageScroll = 400;
+/// The editor popups follow the wheel in proportion to its travel, 0.7 of it, and a notch is 120 of travel.
+constexpr float WheelPerNotch = 0.7f * 120;
 constexpr ui::Style CreatorTextEditorStyle = ui::StoryBodyStyle.Rich(false).Padded(14, 14, 12, 12);
+
+bool IsEditedInPlace(Field field) {
+    return field == Field::OfficerRetreatGerman || field == Field::OfficerRetreatEnglish;
+}
 
 ui::TextEditorOptions OptionsFor(Field field) {
     const bool endsWithEnter = field == Field::Name || field == Field::TitleGerman || field == Field::TitleEnglish;
+    const bool inPopup = !IsEditedInPlace(field);
     return {.limit = field == Field::Name ? NameLimit : TextLimit,
             .multiLine = field != Field::Name,
             .copying = ui::Copying::SelectionOrWhole,
@@ -26,12 +33,15 @@ ui::TextEditorOptions OptionsFor(Field field) {
             .blursOnOutsidePress = false,
             .blursWithKeyboard = false,
             .limitsOnlyTyping = true,
-            .pageScroll = PageScroll};
+            .pageScroll = PageScroll,
+            .wheelStep = inPopup ? WheelPerNotch : ui::TextEditorOptions{}.wheelStep,
+            .wheelPerNotch = inPopup,
+            // The popup covers the screen, so the wheel scrolls its text wherever the pointer is.
+            .wheelAnywhere = inPopup};
 }
 
 const ui::Style& StyleFor(Field field) {
-    const bool editedInPlace = field == Field::OfficerRetreatGerman || field == Field::OfficerRetreatEnglish;
-    return editedInPlace ? TextBoxStyle : CreatorTextEditorStyle;
+    return IsEditedInPlace(field) ? TextBoxStyle : CreatorTextEditorStyle;
 }
 
 } // namespace

@@ -88,8 +88,9 @@ void AnnouncementAdministration::Open() {
 
 void AnnouncementAdministration::UpdateInput(ui::Input& input) {
     list_.Update(input);
-    if (const auto tap = list_.TappedAt()) {
-        const auto row = static_cast<std::size_t>(tap->y / RowHeight);
+    // A row is taken on the press, like every tap area.
+    if (const auto press = list_.PressedAt(input)) {
+        const auto row = static_cast<std::size_t>(press->y / RowHeight);
         if (row < announcements_.size())
             SelectAdminAnnouncement(announcements_[row]);
     }

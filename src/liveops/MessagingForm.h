@@ -16,7 +16,8 @@ inline ui::TextEditorOptions MessagingFieldOptions(bool wraps) {
             .copying = ui::Copying::SelectionOrWhole,
             .enter = ui::EnterKey::Ignored,
             .pressSetsCaret = false,
-            .caretBlinks = false};
+            .caretBlinks = false,
+            .selectAllKeepsCaret = true};
 }
 
 } // namespace zentara::liveops

@@ -42,6 +42,9 @@ OnlinePopup::OnlinePopup(OnlineState& state, Matchmaking& matchmaking, Departure
                                                          .selecting = ui::Selecting::All,
                                                          .enter = ui::EnterKey::BlurAndSubmit,
                                                          .caretBlinks = false,
+                                                         .editsAtEnd = true,
+                                                         .deleteErasesAtEnd = false,
+                                                         .layout = platform::KeyboardLayout::AsciiCapable,
                                                          .filter = SanitizeOnlineJoinCode,
                                                          .onSubmit = [this] { Join(); }}) {}
 

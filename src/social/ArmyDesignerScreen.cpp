@@ -72,6 +72,8 @@ ArmyDesignerScreen::ArmyDesignerScreen(services::IPlayerProfileService& profiles
            {.limit = HexLength,
             .selecting = ui::Selecting::All,
             .pressSetsCaret = false,
+            .editsAtEnd = true,
+            .deleteErasesAtEnd = false,
             .layout = platform::KeyboardLayout::AsciiCapable,
             .filter = KeepHexCharacters,
             .onBlur = [this] { ApplyHex(); }}) {}

@@ -49,6 +49,7 @@ ui::TextEditorOptions FieldOptions(int limit, std::function<void()> onSubmit, st
             .enter = ui::EnterKey::Submit,
             .blursOnOutsidePress = false,
             .caretBlinks = false,
+            .selectAllKeepsCaret = true,
             .onChange = std::move(onChange),
             .onSubmit = std::move(onSubmit)};
 }

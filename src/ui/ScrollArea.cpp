@@ -32,9 +32,12 @@ ScrollArea::ScrollArea(Rect viewport, ScrollOptions options)
 
 void ScrollArea::Update(const Input& input) {
     const bool hovered = input.Hovers(viewport_);
-    // One step for any turn: a frame that brings several notches at once moves no further than one with one.
-    if (hovered && std::abs(input.Wheel()) > SmallestWheelTurn)
-        ScrollBy(input.Wheel() > 0 ? -options_.wheelStep : options_.wheelStep);
+    if ((hovered || options_.wheelAnywhere) && std::abs(input.Wheel()) > SmallestWheelTurn) {
+        // Unless it follows the notches, one step for any turn: a frame that brings several notches at once moves no
+        // further than one with one.
+        const float notches = options_.wheelPerNotch ? input.Wheel() : std::copysign(1.0f, input.Wheel());
+        ScrollBy(-notches * options_.wheelStep);
+    }
     if (options_.keys == ScrollKeys::Always || (options_.keys == ScrollKeys::WhileHovered && hovered))
         UpdateKeys(input);
     UpdatePointer(input);

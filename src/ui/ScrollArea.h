@@ -15,8 +15,10 @@ enum class ScrollKeys : std::int32_t { Never, WhileHovered, Always };
 
 /// How a ScrollArea moves. Distances are design pixels.
 struct ScrollOptions {
-    float wheelStep = 62;                ///< Per frame in which the wheel turns, however many notches it turns.
-    bool dragsContent = true;            ///< The content follows a pointer pressed on it. The bar always does.
+    float wheelStep = 62;       ///< Per frame in which the wheel turns, however many notches it turns.
+    bool wheelPerNotch = false; ///< The wheel then moves wheelStep for every notch, so a quick turn goes further.
+    bool wheelAnywhere = false; ///< The wheel then moves it wherever the pointer is, as in a popup that has the screen.
+    bool dragsContent = true;   ///< The content follows a pointer pressed on it. The bar always does.
     ScrollKeys keys = ScrollKeys::Never; ///< Up, Down, Page Up, Page Down, Home and End.
     float arrowSpeed = 310;              ///< Per second while an arrow key is held.
     float arrowStep = 0;                 ///< If set, an arrow key moves this far per press instead.

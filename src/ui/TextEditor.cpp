@@ -35,8 +35,10 @@ void Notify(const std::function<void()>& listener) {
 } // namespace
 
 TextEditor::TextEditor(Rect rect, const Style& style, TextEditorOptions options)
-    : rect_(rect), style_(style), options_(std::move(options)),
-      scroll_(rect, {.wheelStep = options_.wheelStep, .alwaysShowsBar = false}) {}
+    : rect_(rect), style_(style), options_(std::move(options)), scroll_(rect, {.wheelStep = options_.wheelStep,
+                                                                               .wheelPerNotch = options_.wheelPerNotch,
+                                                                               .wheelAnywhere = options_.wheelAnywhere,
+                                                                               .alwaysShowsBar = false}) {}
 
 void TextEditor::Update(const Input& input) {
     if (!enabled_)
@@ -181,9 +183,10 @@ void TextEditor::UpdateOnScreenKeyboard(const Input& input) {
 }
 
 void TextEditor::UpdateShortcuts(const Input& input) {
-    if (input.Pressed(Key::A) && options_.selecting != Selecting::None)
+    if (input.Pressed(Key::A) && options_.selecting != Selecting::None) {
+        caretUnderAll_ = cursor_;
         SelectAll();
-    else if (input.Pressed(Key::C))
+    } else if (input.Pressed(Key::C))
         Copy(input, false);
     else if (input.Pressed(Key::X) && options_.cuts)
         Copy(input, true);
@@ -196,6 +199,7 @@ void TextEditor::UpdateMovement(const Input& input) {
     const bool jumps = ranges && input.Ctrl();
     const bool selecting = ranges && input.Shift();
     const bool leavesAllAtStart = HasSelection() && !ranges && options_.leftLeavesAllAtStart;
+    const std::size_t from = ShownCaret();
     const bool movesFreely = !options_.leftAndRightOnly;
     const bool movesByLine = movesFreely && (jumps || options_.multiLine);
 
@@ -204,9 +208,9 @@ void TextEditor::UpdateMovement(const Input& input) {
     else if (movesFreely && input.Pressed(Key::End))
         MoveCursor(text_.size(), selecting);
     else if (input.PressedOrRepeated(Key::Left))
-        MoveCursor((jumps ? PreviousWordBoundary : PreviousCharacterBoundary)(text_, cursor_), selecting);
+        MoveCursor((jumps ? PreviousWordBoundary : PreviousCharacterBoundary)(text_, from), selecting);
     else if (input.PressedOrRepeated(Key::Right))
-        MoveCursor((jumps ? NextWordBoundary : NextCharacterBoundary)(text_, cursor_), selecting);
+        MoveCursor((jumps ? NextWordBoundary : NextCharacterBoundary)(text_, from), selecting);
     else if (input.PressedOrRepeated(Key::Up) && movesByLine)
         MoveCursor((jumps ? PreviousParagraphBoundary : PositionInLineAbove)(text_, cursor_), selecting);
     else if (input.PressedOrRepeated(Key::Down) && movesByLine)
@@ -224,7 +228,8 @@ void TextEditor::UpdatePageKeys(const Input& input) {
 
 void TextEditor::UpdateDeletion(const Input& input) {
     const bool erases = input.PressedOrRepeated(Key::Backspace);
-    if (!erases && !input.PressedOrRepeated(Key::Delete))
+    const bool deletes = !(options_.editsAtEnd && !options_.deleteErasesAtEnd) && input.PressedOrRepeated(Key::Delete);
+    if (!erases && !deletes)
         return;
     // Without a caret, Delete too takes the character before it, at the end.
     const bool backwards = erases || options_.editsAtEnd;
@@ -269,6 +274,11 @@ void TextEditor::Copy(const Input& input, bool cut) {
 void TextEditor::KeepCaretAtEnd() {
     cursor_ = text_.size();
     anchor_.reset();
+}
+
+std::size_t TextEditor::ShownCaret() const {
+    const bool keptUnderAll = options_.selectAllKeepsCaret && options_.selecting == Selecting::All && HasSelection();
+    return keptUnderAll ? std::min(caretUnderAll_, text_.size()) : cursor_;
 }
 
 bool TextEditor::HasSelection() const {

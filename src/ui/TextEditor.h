@@ -59,12 +59,17 @@ struct TextEditorOptions {
     bool limitsOnlyTyping = false; ///< Enter, Insert and the on-screen keyboard may then exceed the limit.
     float pageScroll = 0;          ///< If set, the page keys move the caret 1000 characters and the view this far.
     float wheelStep = 62;          ///< How far the wheel moves the view of several lines.
+    bool wheelPerNotch = false;    ///< As in ScrollOptions.
+    bool wheelAnywhere = false;    ///< As in ScrollOptions.
     bool leftAndRightOnly = false; ///< The caret then moves by Left and Right alone, with no Home, End, Up or Down.
     /// With all selected, Left then puts the caret at the start rather than one back from the end.
     bool leftLeavesAllAtStart = false;
+    /// Ctrl+A then leaves the caret where it was, and Left and Right after it move from there.
+    bool selectAllKeepsCaret = false;
     /// No caret: typing adds to the end, Backspace and Delete take the last character, and nothing moves, selects
     /// or pastes.
     bool editsAtEnd = false;
+    bool deleteErasesAtEnd = true; ///< Without a caret, Delete also takes the last character; otherwise only Backspace.
     bool insertShowsEnd = false; ///< Typing and pasting then scroll the view to the end of the text, not to the caret.
     platform::KeyboardLayout layout = platform::KeyboardLayout::Default;
 
@@ -141,6 +146,8 @@ private:
 
     /// For an editor without a caret, whatever a press or a caller did to it.
     void KeepCaretAtEnd();
+    /// Where the caret stands and is drawn: a byte offset, which Ctrl+A may leave where it was.
+    std::size_t ShownCaret() const;
     bool HasSelection() const;
     bool HasMarkedSelection() const { return options_.marksSelection && HasSelection(); }
     void SelectAll();
@@ -165,6 +172,7 @@ private:
     std::string text_;
     std::size_t cursor_ = 0;
     std::optional<std::size_t> anchor_;
+    std::size_t caretUnderAll_ = 0; ///< Where the caret was when Ctrl+A selected all.
     bool focused_ = false;
     bool enabled_ = true;
 

@@ -93,7 +93,7 @@ void TextEditor::DrawTextAndCaret(Gui& gui, std::string_view shown, Rect box) {
 
 Rect TextEditor::CaretIn(Gui& gui, std::string_view shown, Rect box) const {
     const bool behindMarks = HasMarkedSelection() && cursor_ > *anchor_;
-    const std::size_t index = behindMarks ? cursor_ + shown.size() - text_.size() : cursor_;
+    const std::size_t index = behindMarks ? cursor_ + shown.size() - text_.size() : ShownCaret();
     return gui.GetCanvas().GetFonts().CaretAt(shown, Format(), box, index);
 }
 

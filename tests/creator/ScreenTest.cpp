@@ -119,6 +119,36 @@ TEST_F(CreatorTest, TheFocusOutlivesItsTextWithoutHarm) {
     EXPECT_EQ(Mission().ChapterStoryGerman, "x");
 }
 
+TEST_F(CreatorTest, TheEditorPopupsFollowTheWheelInProportionWhereverThePointerIs) {
+    std::string lines;
+    for (int line = 0; line < 80; ++line)
+        lines += fmt::format("line {}\n", line);
+    Mission().ChapterStoryGerman = lines;
+    Mission().StatusGerman = lines;
+    const auto expectWheelMoves = [&](Vec2 besideTheText) {
+        const auto top = [&] { return FindText("line 12").box.y; };
+        const float start = top();
+        Wheel(besideTheText, -1);
+        EXPECT_FLOAT_EQ(top(), start - 84);
+        GetPlatform().Post(platform::WheelEvent{-2}); // two notches in one frame
+        Frames(2);
+        EXPECT_FLOAT_EQ(top(), start - 3 * 84);
+        Wheel(besideTheText, 1);
+        EXPECT_FLOAT_EQ(top(), start - 2 * 84);
+    };
+
+    ClickText("STORY");
+    DoubleClick(GermanChapterCard);
+    ASSERT_TRUE(Shows("STORY EDITOR"));
+    expectWheelMoves({640, 670});
+    ClickText("CLOSE");
+
+    ClickText("MISSION");
+    Click(930, 515);
+    ASSERT_TRUE(Shows("EDIT TEXT"));
+    expectWheelMoves({640, 620});
+}
+
 TEST_F(CreatorTest, TheOnScreenKeyboardDoesNotFollowToAnotherStory) {
     Mission().ChapterStoryEnglish = "English";
     ClickText("STORY");

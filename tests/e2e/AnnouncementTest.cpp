@@ -194,6 +194,19 @@ TEST_F(Announcements, TheSavedMatchReturnsWithTheFirstFeedThatDoesNotBlock) {
     EXPECT_EQ(ann.CurrentScreen(), ScreenMode::Board);
 }
 
+TEST_F(Announcements, ARowOfTheSavedListIsTakenOnThePress) {
+    root.Publish({.Title = "First"});
+    root.Publish({.Title = "Second"});
+    OpenEditor();
+    const auto titleIs = [&](std::string_view title) {
+        const auto texts = root.Texts();
+        return std::ranges::any_of(texts, [&](const platform::DrawnText& text) { return text.text == title; });
+    };
+    ASSERT_FALSE(titleIs("Second"));
+    root.MouseDown(root.FindText("| Second").extent.Centre());
+    EXPECT_TRUE(titleIs("Second")) << root.AllText();
+}
+
 TEST_F(Announcements, AnAnswerMayReplaceTheTextThatIsBeingEdited) {
     OpenEditor();
     root.Fill(TitleField, "Hi");

@@ -34,7 +34,8 @@ void PaintTheArmyMagenta(GameDriver& game) {
     for (const char* button : {"RANKINGS", "PROFILE", "SET YOUR ARMY COLORS"})
         game.ClickText(button);
     game.Click(HexField);
-    game.Press(Key::A, {Key::LeftCtrl});
+    for (int stroke = 0; stroke < 7; ++stroke) // the code has no caret and is taken back from its end
+        game.Press(Key::Backspace);
     game.Type("FF00FF\n");
     game.ClickText("SAVE");
     for (const char* beneath : {"PLAYER PROFILE", "MY RANK", "CHAT"}) {

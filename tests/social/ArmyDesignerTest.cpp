@@ -35,13 +35,13 @@ TEST_F(ArmyDesigner, TakesColorsFromThePickersAndTheHexField) {
     Click(879.9f, 310);
     EXPECT_TRUE(Shows("#00FF00")) << "white keeps the hue that was picked";
 
-    Fill(HexField, "#1234\n");
+    FillCode(HexField, "#1234\n");
     EXPECT_TRUE(Shows("Invalid HEX color.") && Shows("#00FF00"));
     Click(HexField);
     Press(platform::Key::Backspace);
     Type("ab\n");
     EXPECT_TRUE(Shows("#00FF0A")) << "a press goes on from the end of the code";
-    Fill(HexField, "c6x28#2a");
+    FillCode(HexField, "c6x28#2a");
     FailNext("SaveArmyColors");
     ClickText("SAVE");
     EXPECT_TRUE(Shows("Could not save army colors."));
@@ -55,7 +55,7 @@ TEST_F(ArmyDesigner, TakesColorsFromThePickersAndTheHexField) {
 }
 
 TEST_F(ArmyDesigner, ASaveThatEndsAfterLeavingCountsFromTheNextStart) {
-    Fill(HexField, "C62828\n");
+    FillCode(HexField, "C62828\n");
     const auto answer = Transport().HoldNext("SaveArmyColors");
     ClickText("SAVE");
     ClickText("BACK");

@@ -162,6 +162,24 @@ TEST(TextEditor, SimplerKindsSelectAllOrNothing) {
     EXPECT_EQ(none.first.Text(), "abcd");
 }
 
+TEST(TextEditor, LeftAndRightAfterSelectingAllGoFromTheEndOrFromTheKeptCaret) {
+    struct Case {
+        bool keepsCaret;
+        Key key;
+        const char* result;
+    };
+    for (const auto& [keepsCaret, key, result] : {Case{false, Key::Left, "abcxd"}, Case{false, Key::Right, "abcdx"},
+                                                  Case{true, Key::Left, "xabcd"}, Case{true, Key::Right, "abxcd"}}) {
+        Form form({.selecting = Selecting::All, .selectAllKeepsCaret = keepsCaret}, "abcd");
+        form.driver.Press(Key::Home);
+        form.driver.Press(Key::Right);
+        form.Ctrl(Key::A);
+        form.driver.Press(key);
+        form.driver.Type("x");
+        EXPECT_EQ(form.first.Text(), result) << keepsCaret;
+    }
+}
+
 TEST(TextEditor, CopyingWithoutASelectionFollowsTheOptions) {
     struct Case {
         Copying copying;

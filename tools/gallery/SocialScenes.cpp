@@ -226,7 +226,7 @@ void ShowArmyDesigner(const Camera& camera) {
 
     driver.ClickText("›");
     driver.ClickText(T("DIESE EINHEIT", "THIS UNIT"));
-    driver.Fill({1040, 270}, "c62828\n");
+    driver.FillCode({1040, 270}, "c62828\n");
     driver.ClickText(T("VERLAUF", "GRADIENT"));
     driver.ClickText(T("RICHTUNG", "DIRECTION"));
     driver.ClickText(T("RICHTUNG", "DIRECTION"));
@@ -237,7 +237,7 @@ void ShowArmyDesigner(const Camera& camera) {
     driver.Frame();
     camera.Shoot(driver, "painted");
 
-    driver.Fill({1040, 270}, "#12\n");
+    driver.FillCode({1040, 270}, "#12\n");
     camera.Shoot(driver, "invalid");
     driver.FailNext("SaveArmyColors");
     driver.ClickText(T("ORIGINALFARBEN", "ORIGINAL COLORS"));

@@ -41,6 +41,14 @@ void SocialDriver::Fill(Vec2 field, std::string_view text) {
     Type(text);
 }
 
+void SocialDriver::FillCode(Vec2 field, std::string_view text) {
+    constexpr int LongestCode = 12;
+    Click(field);
+    for (int stroke = 0; stroke < LongestCode; ++stroke)
+        Press(platform::Key::Backspace);
+    Type(text);
+}
+
 void SocialDriver::FailNext(const std::string& function) {
     Transport().AnswerNext(function, {500, "{}"});
 }

@@ -27,6 +27,8 @@ public:
     void OpenChat();
     /// Replaces the text of the field at that point.
     void Fill(Vec2 field, std::string_view text);
+    /// The same for a short code in a field without a caret, which is taken back from its end.
+    void FillCode(Vec2 field, std::string_view text);
     /// The next request for the function fails.
     void FailNext(const std::string& function);
     int CallsOf(std::string_view function);
