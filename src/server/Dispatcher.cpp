@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "server/Ticks.h"
+#include "server/rankings/RankIndex.h"
 #include "server/signin/SessionTokens.h"
 #include "server/signin/SignInPage.h"
 
@@ -14,6 +15,11 @@ using protocol::FailureReason;
 using protocol::RemoteCallError;
 
 constexpr double TickIntervalSeconds = 1;
+/// The writing thread looks this often whether the periodic work is due.
+constexpr std::chrono::milliseconds TickCheckInterval{250};
+/// Later than this the writing thread is behind, or the time has jumped: a call that reads must wait for the work,
+/// so that it never sees a month that should have ended.
+constexpr double TickOverdueSeconds = 2;
 constexpr int ThreadsPerKindOfWork = 2;
 constexpr size_t MaxWaitingJobs = 256;
 
@@ -57,12 +63,22 @@ struct Dispatcher::PendingCall {
     Responder respond;
 };
 
-Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now, Poster post)
-    : database_(database), memory_(memory), now_(std::move(now)), post_(std::move(post)),
-      computing_(ThreadsPerKindOfWork, MaxWaitingJobs), waiting_(ThreadsPerKindOfWork, MaxWaitingJobs) {
+struct Dispatcher::Reader {
+    explicit Reader(const std::string& file) : db(file, {.readOnly = true}) {}
+
+    Database db;
+    ServerMemory memory;
+};
+
+Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now, std::string file, MemorySetup setup)
+    : database_(database), memory_(memory), now_(std::move(now)), file_(std::move(file)), setup_(std::move(setup)),
+      computing_(ThreadsPerKindOfWork, MaxWaitingJobs), waiting_(ThreadsPerKindOfWork, MaxWaitingJobs),
+      writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }) {
     for (const Function& function : FunctionTable())
         functionsByPath_[fmt::format("{}{}/{}", protocol::ApiPrefix, function.module, function.name)] = &function;
 }
+
+Dispatcher::~Dispatcher() = default;
 
 void Dispatcher::Handle(HttpRequest request, Responder respond) {
     if (request.method == "GET" && request.path == SignInPagePath) {
@@ -78,12 +94,16 @@ void Dispatcher::Handle(HttpRequest request, Responder respond) {
         respond(FailureResponse({FailureReason::InvalidArgument, "Functions are called with POST."}));
         return;
     }
-    // When the time has jumped, a call must not see a month that should have ended.
-    TickIfDue();
-
     const Function* function = found->second;
-    Run(std::make_shared<PendingCall>(PendingCall{function, std::move(request), std::move(respond)}),
-        function->handler);
+    auto pending = std::make_shared<PendingCall>(PendingCall{function, std::move(request), std::move(respond)});
+    if (function->effect == Effect::Reads && !IsTickOverdue())
+        Read(pending);
+    else
+        writer_.Post([this, pending] {
+            // When the time has jumped, a call must not see a month that should have ended.
+            TickIfDue();
+            Write(pending, pending->function->handler);
+        });
 }
 
 void Dispatcher::TickIfDue() {
@@ -102,11 +122,30 @@ void Dispatcher::TickIfDue() {
             Log::Unhandled(tick.name, std::current_exception());
         }
     }
+    memory_.Get<RankIndex>().CatchUp(database_);
+    lastTickMilliseconds_ = now.UnixMilliseconds();
 }
 
-void Dispatcher::Run(const std::shared_ptr<PendingCall>& pending, const Continuation& step) {
+bool Dispatcher::IsTickOverdue() const {
+    const UtcTime lastTickAt = UtcTime::FromUnixMilliseconds(lastTickMilliseconds_);
+    return std::abs(now_().SecondsSince(lastTickAt)) >= TickOverdueSeconds;
+}
+
+void Dispatcher::Read(const std::shared_ptr<PendingCall>& pending) {
+    std::unique_ptr<Reader> reader = TakeReader();
+    Run({reader->db, reader->memory, true}, pending, pending->function->handler);
+    ReturnReader(std::move(reader));
+}
+
+void Dispatcher::Write(const std::shared_ptr<PendingCall>& pending, const Continuation& step) {
+    Run({database_, memory_, false}, pending, step);
+    // So that the next writing call finds the order in memory as it finds the database.
+    memory_.Get<RankIndex>().CatchUp(database_);
+}
+
+void Dispatcher::Run(Seat seat, const std::shared_ptr<PendingCall>& pending, const Continuation& step) {
     try {
-        Answer answer = RunInTransaction(*pending, step);
+        Answer answer = RunInTransaction(seat, *pending, step);
         if (answer.IsDeferred())
             Defer(pending, answer.TakeDeferred());
         else
@@ -119,9 +158,9 @@ void Dispatcher::Run(const std::shared_ptr<PendingCall>& pending, const Continua
     }
 }
 
-Answer Dispatcher::RunInTransaction(const PendingCall& pending, const Continuation& step) {
-    Transaction transaction(database_);
-    Context context(database_, now_(), memory_);
+Answer Dispatcher::RunInTransaction(Seat seat, const PendingCall& pending, const Continuation& step) {
+    Transaction transaction(seat.db, seat.reads ? Transaction::Kind::Reads : Transaction::Kind::Writes);
+    Context context(seat.db, now_(), seat.memory, seat.reads);
     Player caller = Authorize(context, pending.function->access, pending.request.bearerToken);
     const core::JsonDocument arguments = ParseArguments(pending.request.body);
 
@@ -129,6 +168,7 @@ Answer Dispatcher::RunInTransaction(const PendingCall& pending, const Continuati
     Answer answer = step(call);
     transaction.Commit();
     StartJobs(call.TakeJobs());
+    WriteLater(call.TakeWrites());
     return answer;
 }
 
@@ -136,7 +176,7 @@ void Dispatcher::Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred de
     // The job hands the call on instead of copying it, so that its connection never ends on a worker thread.
     auto job = [this, pending = std::move(pending), work = std::move(deferred.work)]() mutable {
         Continuation rest = Perform(work);
-        post_([this, pending = std::move(pending), rest = std::move(rest)] { Run(pending, rest); });
+        writer_.Post([this, pending = std::move(pending), rest = std::move(rest)] { Write(pending, rest); });
     };
     WorkerPool& workers = deferred.kind == Work::Computing ? computing_ : waiting_;
     if (!workers.TryAdd(std::move(job)))
@@ -148,6 +188,36 @@ void Dispatcher::StartJobs(std::vector<Context::Job> jobs) {
         if (!waiting_.TryAdd(std::move(job)))
             Log::Warning("[SERVER] A background job was dropped: too many are waiting.");
     }
+}
+
+void Dispatcher::WriteLater(std::vector<Context::Write> writes) {
+    if (writes.empty())
+        return;
+    writer_.Post([this, writes = std::move(writes)] {
+        Transaction transaction(database_);
+        for (const Context::Write& write : writes)
+            write(database_);
+        transaction.Commit();
+    });
+}
+
+std::unique_ptr<Dispatcher::Reader> Dispatcher::TakeReader() {
+    {
+        const std::lock_guard lock(readersMutex_);
+        if (!idleReaders_.empty()) {
+            std::unique_ptr<Reader> reader = std::move(idleReaders_.back());
+            idleReaders_.pop_back();
+            return reader;
+        }
+    }
+    auto reader = std::make_unique<Reader>(file_);
+    setup_(reader->memory);
+    return reader;
+}
+
+void Dispatcher::ReturnReader(std::unique_ptr<Reader> reader) {
+    const std::lock_guard lock(readersMutex_);
+    idleReaders_.push_back(std::move(reader));
 }
 
 } // namespace zentara::server

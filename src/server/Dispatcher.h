@@ -2,43 +2,73 @@
 
 #include "server/Call.h"
 #include "server/FunctionTable.h"
+#include "server/SerialThread.h"
 #include "server/WorkerPool.h"
 #include "server/http/Http.h"
 
+#include <atomic>
+#include <mutex>
 #include <unordered_map>
 
 namespace zentara::server {
 
 /// Turns requests into calls of the function table, each in one transaction, and runs the periodic work.
-/// Used by the serving thread alone.
+/// A function that reads runs at once on the serving thread that read its request, on a connection of its own.
+/// Every other call, the periodic work and the rest of a call after its slow work run one after the other on the
+/// writing thread, which alone uses `database` and `memory`.
 class Dispatcher {
 public:
     using TimeSource = std::function<UtcTime()>;
-    /// Hands work from any thread to the serving thread.
-    using Poster = std::function<void(std::function<void()>)>;
+    /// Prepares the memory of a reading connection, for what the threads share.
+    using MemorySetup = std::function<void(ServerMemory&)>;
 
-    Dispatcher(Database& database, ServerMemory& memory, TimeSource now, Poster post);
+    Dispatcher(Database& database, ServerMemory& memory, TimeSource now, std::string file, MemorySetup setup);
+    /// Finishes the calls handed to the writing thread.
+    ~Dispatcher();
 
+    /// From any serving thread.
     void Handle(HttpRequest request, Responder respond);
-    /// Runs the periodic work if the time has moved by a second since it last ran.
-    void TickIfDue();
 
 private:
     struct PendingCall;
+    /// Where a call runs: a database connection, the memory of its thread, and whether it may write.
+    struct Seat {
+        Database& db;
+        ServerMemory& memory;
+        bool reads;
+    };
+    struct Reader;
 
-    void Run(const std::shared_ptr<PendingCall>& pending, const Continuation& step);
-    Answer RunInTransaction(const PendingCall& pending, const Continuation& step);
+    /// Runs the periodic work if the time has moved by a second since it last ran.
+    void TickIfDue();
+    bool IsTickOverdue() const;
+
+    void Read(const std::shared_ptr<PendingCall>& pending);
+    void Write(const std::shared_ptr<PendingCall>& pending, const Continuation& step);
+    void Run(Seat seat, const std::shared_ptr<PendingCall>& pending, const Continuation& step);
+    Answer RunInTransaction(Seat seat, const PendingCall& pending, const Continuation& step);
     void Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred deferred);
     void StartJobs(std::vector<Context::Job> jobs);
+    void WriteLater(std::vector<Context::Write> writes);
+
+    std::unique_ptr<Reader> TakeReader();
+    void ReturnReader(std::unique_ptr<Reader> reader);
 
     Database& database_;
     ServerMemory& memory_;
     TimeSource now_;
-    Poster post_;
+    std::string file_;
+    MemorySetup setup_;
     std::unordered_map<std::string, const Function*> functionsByPath_;
     UtcTime lastTickAt_;
+    /// The same in Unix milliseconds, for the serving threads.
+    std::atomic<int64_t> lastTickMilliseconds_ = 0;
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<Reader>> idleReaders_;
     WorkerPool computing_;
     WorkerPool waiting_;
+    // Last, so that it ends first, while what its jobs use is still there.
+    SerialThread writer_;
 };
 
 } // namespace zentara::server

@@ -4,8 +4,10 @@
 #include "server/Server.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -31,6 +33,13 @@ void AllowManyConnections() {
         files.rlim_cur = files.rlim_max;
         setrlimit(RLIMIT_NOFILE, &files);
     }
+}
+
+/// Half the processors, so that the writing thread, the relay and the database have the rest.
+int DefaultServingThreads() {
+    constexpr int Fewest = 2;
+    constexpr int Most = 8;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, Fewest, Most);
 }
 
 void ServeUntilStopped(const server::ServerOptions& options) {
@@ -64,6 +73,10 @@ int main(int argc, char** argv) try {
     auto* certificate = app.add_option("--tls-cert", options.listen.tlsCertificateFile, "Certificate chain (PEM)");
     auto* key = app.add_option("--tls-key", options.listen.tlsKeyFile, "Private key (PEM)")->needs(certificate);
     certificate->needs(key);
+    options.servingThreads = DefaultServingThreads();
+    app.add_option("--threads", options.servingThreads, "Threads that read requests and answer reading calls")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
     auto* grantAdmin = app.add_subcommand("grant-admin", "Make a player super administrator")->fallthrough();
     grantAdmin->add_option("player", nameOrId, "Name or id")->required();
     CLI11_PARSE(app, argc, argv);

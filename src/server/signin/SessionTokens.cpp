@@ -44,7 +44,9 @@ Player Authenticate(Context& context, std::string_view token) {
     }
     if (context.now.SecondsSince(player->lastSeenAt) >= LastSeenPrecisionSeconds) {
         player->lastSeenAt = context.now;
-        context.db.Execute("UPDATE players SET last_seen_at = ? WHERE id = ?", context.now, player->id);
+        context.WriteSoon([id = player->id, now = context.now](Database& db) {
+            db.Execute("UPDATE players SET last_seen_at = ? WHERE id = ?", now, id);
+        });
     }
     return std::move(*player);
 }
