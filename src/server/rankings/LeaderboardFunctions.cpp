@@ -66,10 +66,12 @@ std::optional<std::vector<LeaderboardEntry>> LoadEntriesFromKey(Call& call, int6
         return std::vector<LeaderboardEntry>();
     return ReadEntries(call.db.Select(R"sql(
         SELECT * FROM ranked_players
-        WHERE score_order IN (SELECT score_order FROM standings WHERE points = ?1 AND score_order >= ?2
-                              ORDER BY score_order LIMIT ?3)
-           OR score_order IN (SELECT score_order FROM standings WHERE points < ?1
-                              ORDER BY points DESC, score_order LIMIT ?3)
+        WHERE score_order IN (
+            SELECT * FROM (SELECT score_order FROM standings WHERE points = ?1 AND score_order >= ?2
+                           ORDER BY score_order LIMIT ?3)
+            UNION ALL
+            SELECT * FROM (SELECT score_order FROM standings WHERE points < ?1 ORDER BY points DESC, score_order
+                           LIMIT ?3))
         ORDER BY +points DESC, score_order LIMIT ?3)sql",
                                       first->points, first->order, limit),
                        offset);
