@@ -47,7 +47,7 @@ public:
     const UtcTime now;
 
     /// For bookkeeping that need not be part of the call, such as when a player was last seen: done at once when the
-    /// context may write, else after it, in a transaction of its own on the writing thread.
+    /// context may write, else after it, in a transaction of its own on the writing thread, before the answer goes.
     void WriteSoon(Write write) {
         if (reads_)
             writes_.push_back(std::move(write));

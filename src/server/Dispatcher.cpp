@@ -145,9 +145,12 @@ void Dispatcher::Write(const std::shared_ptr<PendingCall>& pending, const Contin
 
 void Dispatcher::Run(Seat seat, const std::shared_ptr<PendingCall>& pending, const Continuation& step) {
     try {
-        Answer answer = RunInTransaction(seat, *pending, step);
+        std::vector<Context::Write> writes;
+        Answer answer = RunInTransaction(seat, *pending, step, writes);
         if (answer.IsDeferred())
             Defer(pending, answer.TakeDeferred());
+        else if (!writes.empty())
+            WriteThenRespond(pending, std::move(writes), answer.TakeJson());
         else
             pending->respond({HttpResponse::Ok, answer.TakeJson()});
     } catch (const RemoteCallError& refusal) {
@@ -158,7 +161,8 @@ void Dispatcher::Run(Seat seat, const std::shared_ptr<PendingCall>& pending, con
     }
 }
 
-Answer Dispatcher::RunInTransaction(Seat seat, const PendingCall& pending, const Continuation& step) {
+Answer Dispatcher::RunInTransaction(Seat seat, const PendingCall& pending, const Continuation& step,
+                                    std::vector<Context::Write>& writes) {
     Transaction transaction(seat.db, seat.reads ? Transaction::Kind::Reads : Transaction::Kind::Writes);
     Context context(seat.db, now_(), seat.memory, seat.reads);
     Player caller = Authorize(context, pending.function->access, pending.request.bearerToken);
@@ -168,7 +172,7 @@ Answer Dispatcher::RunInTransaction(Seat seat, const PendingCall& pending, const
     Answer answer = step(call);
     transaction.Commit();
     StartJobs(call.TakeJobs());
-    WriteLater(call.TakeWrites());
+    writes = call.TakeWrites();
     return answer;
 }
 
@@ -190,14 +194,19 @@ void Dispatcher::StartJobs(std::vector<Context::Job> jobs) {
     }
 }
 
-void Dispatcher::WriteLater(std::vector<Context::Write> writes) {
-    if (writes.empty())
-        return;
-    writer_.Post([this, writes = std::move(writes)] {
-        Transaction transaction(database_);
-        for (const Context::Write& write : writes)
-            write(database_);
-        transaction.Commit();
+// The answer waits for the writes, so that the caller's next call finds them done.
+void Dispatcher::WriteThenRespond(std::shared_ptr<PendingCall> pending, std::vector<Context::Write> writes,
+                                  std::string json) {
+    writer_.Post([this, pending = std::move(pending), writes = std::move(writes), json = std::move(json)]() mutable {
+        try {
+            Transaction transaction(database_);
+            for (const Context::Write& write : writes)
+                write(database_);
+            transaction.Commit();
+        } catch (...) {
+            Log::Unhandled(pending->function->name, std::current_exception());
+        }
+        pending->respond({HttpResponse::Ok, std::move(json)});
     });
 }
 

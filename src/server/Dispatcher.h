@@ -46,10 +46,11 @@ private:
     void Read(const std::shared_ptr<PendingCall>& pending);
     void Write(const std::shared_ptr<PendingCall>& pending, const Continuation& step);
     void Run(Seat seat, const std::shared_ptr<PendingCall>& pending, const Continuation& step);
-    Answer RunInTransaction(Seat seat, const PendingCall& pending, const Continuation& step);
+    Answer RunInTransaction(Seat seat, const PendingCall& pending, const Continuation& step,
+                            std::vector<Context::Write>& writes);
     void Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred deferred);
     void StartJobs(std::vector<Context::Job> jobs);
-    void WriteLater(std::vector<Context::Write> writes);
+    void WriteThenRespond(std::shared_ptr<PendingCall> pending, std::vector<Context::Write> writes, std::string json);
 
     std::unique_ptr<Reader> TakeReader();
     void ReturnReader(std::unique_ptr<Reader> reader);

@@ -44,6 +44,16 @@ void CreateOwnerOnlyFile(const std::string& file) {
         throw std::system_error(errno, std::generic_category(), "Cannot create " + file);
 }
 
+/// SQLite counts the memory it uses under one lock for all connections, which the server's threads would queue for.
+/// This has to happen before SQLite starts; a later call fails and changes nothing.
+void StopCountingMemory() {
+    static const bool stopped = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)stopped;
+}
+
 } // namespace
 
 Query::Query(StatementPool& pool) : pool_(&pool), statement_(std::move(pool.back())) {
@@ -119,6 +129,7 @@ struct Database::Statements {
 Database::Database(const std::string& file, ConnectionOptions options)
     : statements_(std::make_unique<Statements>()), checkpointDue_(std::move(options.checkpointDue)) {
     CreateOwnerOnlyFile(file);
+    StopCountingMemory();
     try {
         connection_ = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX,
                                                          BusyTimeoutMilliseconds);
