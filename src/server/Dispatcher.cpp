@@ -72,13 +72,16 @@ struct Dispatcher::Reader {
 
 Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now, std::string file, MemorySetup setup)
     : database_(database), memory_(memory), now_(std::move(now)), file_(std::move(file)), setup_(std::move(setup)),
-      computing_(ThreadsPerKindOfWork, MaxWaitingJobs), waiting_(ThreadsPerKindOfWork, MaxWaitingJobs),
-      writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }) {
+      writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }),
+      computing_(ThreadsPerKindOfWork, MaxWaitingJobs), waiting_(ThreadsPerKindOfWork, MaxWaitingJobs) {
     for (const Function& function : FunctionTable())
         functionsByPath_[fmt::format("{}{}/{}", protocol::ApiPrefix, function.module, function.name)] = &function;
+    writer_.Start();
 }
 
-Dispatcher::~Dispatcher() = default;
+Dispatcher::~Dispatcher() {
+    writer_.Stop();
+}
 
 void Dispatcher::Handle(HttpRequest request, Responder respond) {
     if (request.method == "GET" && request.path == SignInPagePath) {

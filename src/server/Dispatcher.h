@@ -23,7 +23,7 @@ public:
     using MemorySetup = std::function<void(ServerMemory&)>;
 
     Dispatcher(Database& database, ServerMemory& memory, TimeSource now, std::string file, MemorySetup setup);
-    /// Finishes the calls handed to the writing thread.
+    /// Finishes the call in progress; those waiting get no answer.
     ~Dispatcher();
 
     /// From any serving thread.
@@ -66,10 +66,10 @@ private:
     std::atomic<int64_t> lastTickMilliseconds_ = 0;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<Reader>> idleReaders_;
+    // The workers end before the writing thread, to which they hand their results; the thread stops first, though.
+    SerialThread writer_;
     WorkerPool computing_;
     WorkerPool waiting_;
-    // Last, so that it ends first, while what its jobs use is still there.
-    SerialThread writer_;
 };
 
 } // namespace zentara::server

@@ -5,15 +5,24 @@
 namespace zentara::server {
 
 SerialThread::SerialThread(std::string name, std::chrono::milliseconds interval, Job repeated)
-    : name_(std::move(name)), interval_(interval), repeated_(std::move(repeated)), thread_([this] { Work(); }) {}
+    : name_(std::move(name)), interval_(interval), repeated_(std::move(repeated)) {}
 
 SerialThread::~SerialThread() {
+    Stop();
+}
+
+void SerialThread::Start() {
+    thread_ = std::thread([this] { Work(); });
+}
+
+void SerialThread::Stop() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     changed_.notify_one();
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
 }
 
 void SerialThread::Post(Job job) {
@@ -34,7 +43,7 @@ void SerialThread::Work() {
             repeatAt = std::chrono::steady_clock::now() + interval_;
             lock.lock();
         }
-        if (jobs_.empty() && stopping_)
+        if (stopping_)
             return;
         if (jobs_.empty()) {
             changed_.wait_until(lock, repeatAt, [this] { return stopping_ || !jobs_.empty(); });

@@ -18,8 +18,12 @@ public:
 
     /// `repeated` runs about every `interval`, first right after the start.
     SerialThread(std::string name, std::chrono::milliseconds interval, Job repeated);
-    /// Runs what was handed in before, then ends.
     ~SerialThread();
+
+    void Start();
+    /// Finishes the job at hand and ends the thread. The jobs still waiting, and any handed in later, are dropped
+    /// with this object.
+    void Stop();
 
     /// From any thread. An exception that escapes a job is logged.
     void Post(Job job);

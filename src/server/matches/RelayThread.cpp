@@ -30,7 +30,9 @@ RelayThread::RelayThread(const std::string& file, ConnectionOptions options, std
               relay_.ReopenRooms();
           relay_.TickIfDue();
           Publish();
-      }) {}
+      }) {
+    thread_.Start();
+}
 
 RelayThread::~RelayThread() = default;
 
