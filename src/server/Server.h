@@ -16,7 +16,7 @@ struct ServerOptions {
     ListenOptions listen;
     /// For the server inside the game's process: whoever signs in through Server::Address is super administrator.
     bool builtIn = false;
-    /// Called from the serving thread, so it must be thread-safe.
+    /// Called from the server's threads, so it must be thread-safe.
     std::function<UtcTime()> now = UtcTime::SystemNow;
     PasswordCost passwordCost;
     /// How many threads read requests and answer the calls that only read. Writes, the relay and the log's
