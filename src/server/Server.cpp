@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "protocol/Secrets.h"
 #include "server/Dispatcher.h"
+#include "server/community/WorldChatCache.h"
 #include "server/matches/RelayThread.h"
 #include "server/matches/RoomBoard.h"
 #include "server/rankings/RankIndex.h"
@@ -70,6 +71,7 @@ private:
     void ShareBetweenThreads(ServerMemory& memory) const {
         memory.Share(board_);
         memory.Share(ranks_);
+        memory.Share(worldChat_);
     }
 
     std::string file_;
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<Database> database_;
     std::shared_ptr<RoomBoard> board_ = std::make_shared<RoomBoard>();
     std::shared_ptr<RankIndex> ranks_ = std::make_shared<RankIndex>();
+    std::shared_ptr<WorldChatCache> worldChat_ = std::make_shared<WorldChatCache>();
     HttpServer http_;
     // These may hold connections, so they end before the HTTP server does.
     ServerMemory memory_;
