@@ -17,7 +17,7 @@ constexpr support::Contender Talia{UnitType::Soldier, rules::OfficerCatalog::Tal
 constexpr support::Contender Cassian{UnitType::Mech, rules::OfficerCatalog::CassianVeyr};
 
 void StepComputerDuel(benchmark::State& state) {
-    core::Random random(1);
+    core::SeededRandom random(1);
     const DuelSetup setup{.combatants = {{MakeUnit(Player::P1, Talia)}, {MakeUnit(Player::P2, Cassian)}},
                           .computerSkill = {0.9f, 0.9f}};
     std::optional<Duel> duel;

@@ -17,7 +17,7 @@ ZentarisModel CrowdedBoard(bool pathMovement) {
     constexpr int Size = ZentarisModel::MaximumSize;
     ZentarisModel model;
     pathMovement ? model.NewScenario(Size, Size) : model.NewCustomMap(Size, Size);
-    core::Random random(1);
+    core::SeededRandom random(1);
     std::vector<GridPos> cells = model.Cells().Where([](GridPos) { return true; });
     Shuffle(cells, random);
     const auto scatter = [&](int count, auto place) {
@@ -39,7 +39,7 @@ ZentarisModel CrowdedBoard(bool pathMovement) {
 }
 
 void SearchMoves(benchmark::State& state, const ZentarisModel& model) {
-    core::Random random(1);
+    core::SeededRandom random(1);
     for (auto _ : state) {
         benchmark::DoNotOptimize(TryFindAiMove(model, Player::P2, MediumSkill, random));
     }
@@ -58,7 +58,7 @@ void ComputerMoveOnCrowdedBoard(benchmark::State& state, bool pathMovement) {
 void ExecuteMoveWithHash(benchmark::State& state) {
     ZentarisModel model;
     NewStandardGame(model);
-    core::Random random(1);
+    core::SeededRandom random(1);
     core::IdSource ids(1);
     MatchActionExecutor executor(model, random, ids);
     GridPos from{0, 0};
@@ -74,7 +74,7 @@ void ExecuteMoveWithHash(benchmark::State& state) {
 
 void GenerateLargestMap(benchmark::State& state) {
     ZentarisModel model;
-    core::Random random(1);
+    core::SeededRandom random(1);
     for (auto _ : state) {
         NewGame(model, true, MapConfig::RuntimeRandom(15, MapBiome::Swamp), random);
     }

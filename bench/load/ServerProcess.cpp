@@ -10,11 +10,22 @@
 #include <unistd.h>
 
 namespace zentara::load {
+
+server::ServerLimits LoadLimits() {
+    // Every simulated player comes from this one address.
+    constexpr server::Rate Plenty{1'000'000, 0};
+    server::ServerLimits limits;
+    limits.connectionsPerAddress = limits.connections;
+    limits.sessionsCreatedPerAccount = limits.sessionsCreatedPerAddress = Plenty;
+    limits.signInsPerAddress = limits.accountsPerAddress = Plenty;
+    return limits;
+}
+
 namespace {
 
 /// Tells the parent the address, and serves until the parent closes the link or dies.
 [[noreturn]] void Serve(const std::string& dataFolder, int servingThreads, int link) noexcept {
-    const server::Server server({.dataFolder = dataFolder, .servingThreads = servingThreads});
+    const server::Server server({.dataFolder = dataFolder, .limits = LoadLimits(), .servingThreads = servingThreads});
     const std::string& url = server.Address().url;
     ::send(link, url.data(), url.size(), MSG_NOSIGNAL);
     char nothing = 0;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "server/limits/ServerLimits.h"
+
 #include <string>
 #include <sys/types.h>
 
 namespace zentara::load {
+
+/// The server's defaults, but with the limits per client address lifted, since every player of the load shares one.
+server::ServerLimits LoadLimits();
 
 /// The server in a process of its own, so that its memory and processor time can be told from the load's.
 /// Make it while this process has no other thread and no open database.

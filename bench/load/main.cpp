@@ -43,18 +43,18 @@ struct Account {
 struct CallKind {
     const char* function;
     int percent;
-    JsonObject (*arguments)(const Account&, core::Random&);
+    JsonObject (*arguments)(const Account&, core::SeededRandom&);
 };
 
-JsonObject NoArguments(const Account&, core::Random&) {
+JsonObject NoArguments(const Account&, core::SeededRandom&) {
     return {};
 }
 
-JsonObject OpenChat(const Account&, core::Random&) {
+JsonObject OpenChat(const Account&, core::SeededRandom&) {
     return JsonObject().With("worldChatOpen", true);
 }
 
-JsonObject WorldMessage(const Account&, core::Random& random) {
+JsonObject WorldMessage(const Account&, core::SeededRandom& random) {
     return JsonObject()
         .With("requestId", std::to_string(random.NextBits()))
         .With("text", "Anyone up for a match on a winter map? Arena on.")
@@ -62,11 +62,11 @@ JsonObject WorldMessage(const Account&, core::Random& random) {
         .With("allianceChat", false);
 }
 
-JsonObject OwnProfile(const Account& account, core::Random&) {
+JsonObject OwnProfile(const Account& account, core::SeededRandom&) {
     return JsonObject().With("targetPlayerId", account.id);
 }
 
-JsonObject Leaderboard(const Account&, core::Random&) {
+JsonObject Leaderboard(const Account&, core::SeededRandom&) {
     return JsonObject().With("leaderboardId", protocol::LeaderboardId);
 }
 
@@ -79,7 +79,7 @@ constexpr CallKind MenuMix[] = {
     {"ZentaraBackend/SendChatMessage", 1, WorldMessage},
 };
 
-const CallKind& PickKind(core::Random& random) {
+const CallKind& PickKind(core::SeededRandom& random) {
     int roll = random.Range(0, 100);
     for (const CallKind& kind : MenuMix) {
         roll -= kind.percent;
@@ -99,7 +99,7 @@ std::vector<Account> CreateAccounts(const std::string& dataFolder, int count) {
     server::Migrate(db);
     server::ServerMemory memory;
     server::Context context(db, UtcTime::SystemNow(), memory);
-    core::Random random(1);
+    core::SeededRandom random(1);
 
     server::Transaction transaction(db);
     std::vector<Account> accounts;
@@ -127,7 +127,7 @@ std::vector<Account> CreateAccounts(const std::string& dataFolder, int count) {
 }
 
 /// One who is signed in. Their points were drawn at random, so they stand anywhere on the leaderboard.
-const Account& PickAccount(const std::vector<Account>& accounts, core::Random& random) {
+const Account& PickAccount(const std::vector<Account>& accounts, core::SeededRandom& random) {
     return accounts[random.Range(0, std::min(static_cast<int>(accounts.size()), MostSignedIn))];
 }
 
@@ -163,7 +163,7 @@ std::vector<double> MeasureInParallel(int threads, const std::function<std::vect
 std::vector<double> CallOnSchedule(const Settings& settings, const std::string& url,
                                    const std::vector<Account>& accounts, int index, double start) {
     support::RawConnection connection(url);
-    core::Random random(index);
+    core::SeededRandom random(index);
     std::vector<double> latencies;
     for (double call = index; core::MonotonicSeconds() < start + settings.seconds; call += settings.connections) {
         const double dueAt = start + call / settings.callsPerSecond;
@@ -179,7 +179,7 @@ std::vector<double> CallOnSchedule(const Settings& settings, const std::string& 
 void FillWorldChat(const std::string& url, const std::vector<Account>& accounts) {
     constexpr size_t FeedLength = 100;
     support::RawConnection connection(url);
-    core::Random random = core::Random::FromEntropy();
+    core::SeededRandom random = core::SeededRandom::FromEntropy();
     for (size_t index = 0; index < std::min(FeedLength, accounts.size()); ++index)
         Call(connection, "ZentaraBackend/SendChatMessage", WorldMessage(accounts[index], random), accounts[index]);
 }
@@ -214,7 +214,7 @@ void MeasureLeaderboard(const Settings& settings) {
     const std::vector<Account> accounts = CreateAccounts(folder.Path(), settings.leaderboardEntries);
     const ServerProcess server(folder.Path(), settings.servingThreads);
     support::RawConnection connection(server.Url());
-    core::Random random(2);
+    core::SeededRandom random(2);
 
     const auto measure = [&](const char* function) {
         std::vector<double> latencies;
@@ -316,6 +316,8 @@ int main(int argc, char** argv) try {
     app.add_flag("--together", settings.together, "Also relay the duels while the calls run");
     CLI11_PARSE(app, argc, argv);
 
+    fmt::print("The server runs with the limits per client address raised, since all load comes from one:\n{}\n",
+               zentara::server::DescribeLimits(zentara::load::LoadLimits()));
     zentara::load::MeasureMenuMix(settings);
     zentara::load::MeasureLeaderboard(settings);
     zentara::load::MeasureRelay(settings);

@@ -70,28 +70,35 @@ bool Arena::IsSharedDevice() const {
     return !IsOnline() && !match_.state.options.versusComputer;
 }
 
+bool Arena::FightsThisFrame() const {
+    return IsRunning() && !IsFrozen() && !bout_->paused && bout_->HasFightBegun();
+}
+
 void Arena::UpdateArena(const LocalControls& controls) {
     if (!IsRunning() || IsFrozen() || bout_->paused)
         return;
-    const bool fights = bout_->HasFightBegun();
+    const bool fights = FightsThisFrame();
     RunDown(bout_->countdownRemaining, clock_.DeltaTime());
     bout_->lastUnpausedAt = clock_.GameTime();
     if (fights)
         Fight(controls);
 }
 
-void Arena::TogglePause() {
-    if (TakesCommands())
-        bout_->paused = !bout_->paused;
+bool Arena::TogglePause() {
+    if (!TakesCommands())
+        return false;
+    bout_->paused = !bout_->paused;
+    return true;
 }
 
-void Arena::RequestRetreat() {
+bool Arena::RequestRetreat() {
     if (!TakesCommands() || !IsSteeredHere(Side::Attacker))
-        return;
+        return false;
     if (!match_.gateway.IsOnlineGuest())
         RetreatArena();
     else if (peer_)
         peer_->SendArenaInput({.Retreat = true});
+    return true;
 }
 
 bool Arena::IsOnline() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/ArenaControls.h"
 #include "arena/ArenaPeer.h"
 #include "arena/Duel.h"
 #include "arena/DuelSync.h"
@@ -38,6 +39,7 @@ struct Bout {
 
     int localDashSequence = 0;
     RemoteInput remoteInput;
+    ArenaTouchController touch; ///< Starts anew with every duel.
 
     bool HasFightBegun() const { return countdownRemaining <= ArenaCountdownFightDuration; }
 };
@@ -72,12 +74,14 @@ public:
     /// False against the computer and online, where the device has only one player.
     bool IsSharedDevice() const;
 
+    /// The next `UpdateArena` fights: the countdown is over and neither the pause nor a departing opponent holds it.
+    bool FightsThisFrame() const;
     /// One frame of the countdown or the fight.
     void UpdateArena(const LocalControls& controls);
 
-    // These two do nothing before the fight has begun.
-    void TogglePause();
-    void RequestRetreat();
+    // These two do nothing before the fight has begun, and say whether they did something.
+    bool TogglePause();
+    bool RequestRetreat();
 
 private:
     bool IsOnline() const;

@@ -50,6 +50,10 @@ FighterInput Combined(const FighterInput& first, const FighterInput& second) {
 }
 
 void ArenaTouchController::Update(const ui::Input& input) {
+    if (!input.Raw().hasTouchscreen) {
+        Reset();
+        return;
+    }
     current_ = {};
     Follow(joystickFinger_, input);
     Follow(fireFinger_, input);

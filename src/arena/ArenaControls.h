@@ -25,7 +25,11 @@ class ArenaTouchController {
 public:
     static constexpr float JoystickRadius = 72;
 
+    /// Reads the fingers of this frame. Only frames in which the duel fights read them, so a finger that lands
+    /// during the countdown or the pause is not taken until it is put down again.
     void Update(const ui::Input& input);
+    /// Lets go of both fingers.
+    void Reset() { *this = {}; }
     const FighterInput& Current() const { return current_; }
 
 private:

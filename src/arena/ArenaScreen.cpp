@@ -19,16 +19,19 @@ namespace zentara::arena {
 void ArenaScreen::UpdateInput(ui::Input& input) {
     if (!arena_.IsRunning())
         return;
+    // A press that a button takes is all that this frame does, also when it ends the pause.
+    if ((input.Pressed(PauseButtonRect) && arena_.TogglePause()) ||
+        (input.Pressed(RetreatButtonRect) && arena_.RequestRetreat()))
+        return;
 
-    // Also in the countdown and the pause, so that a thumb can be ready on the stick.
-    touch_.Update(input);
-
-    if (input.Pressed(PauseButtonRect))
-        arena_.TogglePause();
-    if (input.Pressed(RetreatButtonRect))
-        arena_.RequestRetreat();
-    if (arena_.IsRunning())
-        arena_.UpdateArena(ReadControls(input));
+    if (arena_.FightsThisFrame()) {
+        ArenaTouchController& touch = arena_.Current().touch;
+        if (arena_.IsSharedDevice())
+            touch.Reset();
+        else
+            touch.Update(input);
+    }
+    arena_.UpdateArena(ReadControls(input));
 }
 
 void ArenaScreen::OnEscape() {
@@ -49,8 +52,9 @@ void ArenaScreen::Draw(ui::Gui& gui) {
 
 LocalControls ArenaScreen::ReadControls(const ui::Input& input) const {
     // A player who has the device alone steers with either set of keys, and with fingers.
-    const FighterInput alone = Combined(
-        Combined(KeyboardInput(rules::Player::P1, input), KeyboardInput(rules::Player::P2, input)), touch_.Current());
+    const FighterInput alone =
+        Combined(Combined(KeyboardInput(rules::Player::P1, input), KeyboardInput(rules::Player::P2, input)),
+                 arena_.Current().touch.Current());
     LocalControls controls{.retreat = input.Pressed(ui::Key::R)};
     for (const Side side : BothSides) {
         const rules::Player owner = arena_.Current().duel.State().fighters[side].Unit().Owner;
@@ -89,7 +93,8 @@ void ArenaScreen::DrawPanels(ui::Gui& gui) const {
     const bool steersAttacker = arena_.IsSteeredHere(Side::Attacker);
     DrawArenaButtons(gui, steersAttacker);
     if (!arena_.IsSharedDevice() && gui.GetInput().Raw().hasTouchscreen)
-        DrawTouchControls(gui, touch_.Current(), (steersAttacker ? fighters.attacker : fighters.defender).dash);
+        DrawTouchControls(gui, arena_.Current().touch.Current(),
+                          (steersAttacker ? fighters.attacker : fighters.defender).dash);
 }
 
 } // namespace zentara::arena

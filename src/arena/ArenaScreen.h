@@ -1,6 +1,5 @@
 #pragma once
 
-#include "arena/ArenaControls.h"
 #include "ui/Screen.h"
 
 namespace zentara::assets {
@@ -37,7 +36,6 @@ private:
     const match::MatchState& state_;
     const match::MatchPlayer& player_;
     const assets::Assets& assets_;
-    ArenaTouchController touch_;
 };
 
 } // namespace zentara::arena

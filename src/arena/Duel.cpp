@@ -30,7 +30,7 @@ Duel::Duel(const DuelSetup& setup, core::Random& random)
              .random = random,
              .time = {.now = setup.startedAt},
              .decides = setup.decides} {
-    core::Random seeded(static_cast<std::uint64_t>(setup.seed));
+    core::SeededRandom seeded(static_cast<std::uint64_t>(setup.seed));
     core::Random& layout = setup.seed == 0 ? random : seeded;
     state_.field.BuildArenaObstacles(layout);
     state_.hazard.nextTarget = layout.Value() < 0.5f ? Side::Attacker : Side::Defender;

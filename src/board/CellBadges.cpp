@@ -24,9 +24,13 @@ ui::Gui::Scope ShrunkInto(ui::Gui& gui, Rect cell, Vec2 corner) {
     return gui.Scaled({scale, scale}, corner);
 }
 
-void DrawMarker(ui::Gui& gui, Rect cell, std::string_view code, StoryObjectiveKind kind) {
+/// Under a unit the plate would only peek out between its captions: the outline alone marks the place then, and an
+/// objective's code is repeated over the unit.
+void DrawMarker(ui::Gui& gui, Rect cell, std::string_view code, StoryObjectiveKind kind, bool occupied) {
     const Rect plate{cell.x + 4, cell.Bottom() - 23, 32, 19};
     gui.DrawCellOutline(cell.Inset(2), StoryMarkerColor(kind), 2);
+    if (occupied)
+        return;
     const auto shrunk = ShrunkInto(gui, cell, {cell.x, cell.Bottom()});
     gui.DrawChamferedFrame(plate, Rgb(3, 15, 24).WithAlpha(0.92f), StoryMarkerColor(kind), 1, 3);
     gui.Label(plate, code, ui::BoostBadgeStyle);
@@ -111,11 +115,12 @@ void DrawFactoryOrderBadge(ui::Gui& gui, Rect cell, const rules::ZentarisModel& 
 }
 
 void DrawStoryMarker(ui::Gui& gui, Rect cell, const rules::ZentarisModel& model, rules::GridPos position) {
+    const bool occupied = model.Board[position] != nullptr;
     if (IsMissionObjective(model, position)) {
         const rules::SpecialTileSettings& settings = model.GetSpecialSettings(position);
-        DrawMarker(gui, cell, ObjectiveCode(settings), StoryObjectiveKindFor(settings.ObjectiveType));
+        DrawMarker(gui, cell, ObjectiveCode(settings), StoryObjectiveKindFor(settings.ObjectiveType), occupied);
     } else if (const auto marker = missions::ChapterOneMap::TryGetMarker(position)) {
-        DrawMarker(gui, cell, marker->text, marker->kind);
+        DrawMarker(gui, cell, marker->text, marker->kind, occupied);
     }
 }
 

@@ -42,6 +42,8 @@ public:
     }
 
     bool Fits(std::string_view text) const { return gui_.TextWidth(text, style_) <= line_.width; }
+    /// The upper edge of the lines added so far; just above the hit point bar while there are none.
+    float Top() const { return line_.Bottom(); }
 
     void Add(std::string_view text) {
         const float width = std::min(line_.width, gui_.TextWidth(text, style_) + 6);
@@ -79,10 +81,12 @@ void AddModifiers(CaptionStack& captions, const std::vector<std::string>& modifi
     std::for_each(modifiers.rbegin(), modifiers.rend(), [&](const std::string& modifier) { captions.Add(modifier); });
 }
 
-void DrawCargoBadge(ui::Gui& gui, Rect cell, const UnitState& unit) {
+/// In the figure's lower right corner, or above the captions where it would cover them, but inside the cell.
+void DrawCargoBadge(ui::Gui& gui, Rect cell, const UnitState& unit, float captionsTop) {
     const Rect figure = FigureBox(cell);
     const float side = core::Clamp(0.25f * cell.width, 14.0f, 20.0f);
-    const Rect badge{figure.Right() - side, figure.Bottom() - side, side, side};
+    const float bottom = std::max(cell.y + side, std::min(figure.Bottom(), captionsTop));
+    const Rect badge{figure.Right() - side, bottom - side, side, side};
     gui.DrawChamferedFrame(badge, Rgb(4, 22, 34).WithAlpha(0.98f), assets::SideColor(unit.Owner), 2, 4);
     gui.Label(badge, std::to_string(unit.CargoCount()), ui::BoostBadgeStyle);
 }
@@ -140,7 +144,7 @@ void DrawUnitCondition(ui::Gui& gui, Rect cell, const match::MatchState& state, 
     }
     AddModifiers(captions, TacticalModifierLabels(state.model, unit));
     if (unit->IsTransport() && unit->HasCargo())
-        DrawCargoBadge(gui, cell, *unit);
+        DrawCargoBadge(gui, cell, *unit, captions.Top());
     DrawHitPointBar(gui, cell, *unit);
 }
 

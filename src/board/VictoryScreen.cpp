@@ -54,6 +54,10 @@ void VictoryScreen::OnEscape() {
 
 void VictoryScreen::Draw(ui::Gui& gui) {
     DrawBackdrop(gui);
+    // The forfeit banner announces this result over the whole canvas until the match closes; the window would only
+    // show through it, and its buttons take no press meanwhile.
+    if (state_.online.onlineForfeitVictoryUntil)
+        return;
     gui.DrawSignalWindowFrame(PanelRect, Rgb(12, 26, 40, 245));
     gui.Label(TitleRect, Title(), ui::VictoryTitleStyle);
     gui.Label(ResultRect, ending_.ResultWithCommunication(), ui::SubtitleStyle);

@@ -52,8 +52,10 @@ void CreatorDocument::Load(MissionDefinition source) {
     mission = MissionDefinition::Snapshot(std::move(source), ids_);
     editingStandardMap_ = mission.Id == MissionDefinition::StandardMapId || mission.Chapter <= 0;
     mission.Map.ApplyTo(board);
-    if (mission.Id == MissionDefinition::ChapterOneMissionOneId)
+    if (mission.Id == MissionDefinition::ChapterOneMissionOneId) {
         EnsureChapterOneEditorSpecials(board);
+        mission.Map = CaptureMap();
+    }
 }
 
 void CreatorDocument::CreateBlankMission(int chapter, int number) {

@@ -25,7 +25,8 @@ enum class CreatorTextField : int32_t {
     OfficerRetreatEnglish,
 };
 
-/// The mission that is being edited. Its map is laid out on `board`, and `mission.Map` is not kept up to date.
+/// The mission that is being edited. Its map is laid out on `board`; `mission.Map` is the board as it was when the
+/// mission was last loaded or saved.
 class CreatorDocument {
 public:
     static constexpr int QuickMatchTestSize = 3;

@@ -60,11 +60,15 @@ CreatorScreen::CreatorScreen(const Needs& needs)
 void CreatorScreen::LoadStandardIntoCreator() {
     CloseCreatorTransientPopups();
     document_.creatingAdminQuickMatchTest = false;
-    Load(library_.StandardMap());
+    if (std::exchange(resumesTestedMission_, false))
+        message_ = T("Getestete Karte wieder geöffnet · noch nicht gespeichert", "Tested map reopened · not saved yet");
+    else
+        Load(library_.StandardMap());
     navigation_.Show(ui::ScreenMode::MapCreator);
 }
 
 void CreatorScreen::OpenAdminQuickMatchTestCreator() {
+    resumesTestedMission_ = false;
     CloseCreatorTransientPopups();
     document_.CreateQuickMatchTest();
     viewport_.ResetMapCreatorView();
@@ -190,6 +194,8 @@ void CreatorScreen::SaveCreatorMap() {
          .text = T("„{}“ existiert bereits.\n\nMöchtest du diesen Eintrag wirklich überschreiben?",
                    "“{}” already exists.\n\nDo you really want to overwrite this entry?", ListedName(mission)),
          .yes = T("JA, ÜBERSCHREIBEN", "YES, OVERWRITE"),
+         .veil = 0.78f,
+         .textHeight = 100,
          // A focused story takes keys while the question is open, so the mission is read again.
          .onYes = [this] { CommitCreatorSave(document_.MissionToSave(), true); },
          .onCancel = [this] { message_ = T("Speichern abgebrochen", "Save cancelled"); }});
@@ -201,17 +207,21 @@ void CreatorScreen::CommitCreatorSave(const MissionDefinition& mission, bool ove
 }
 
 void CreatorScreen::TestCreatorMap() {
-    if (std::string reason; !document_.ValidateForPlay(reason))
+    if (std::string reason; !document_.ValidateForPlay(reason)) {
         message_ = reason;
-    else if (std::exchange(document_.creatingAdminQuickMatchTest, false))
+    } else if (std::exchange(document_.creatingAdminQuickMatchTest, false)) {
         testPlay.startQuickMatch(document_.CaptureMap());
-    else
+    } else {
+        // The test saves nothing, so the next visit to the creator comes back to this mission rather than lose it.
+        resumesTestedMission_ = true;
         testPlay.startStoryMission(document_.MissionToPlay());
+    }
 }
 
 void CreatorScreen::AskToLeave() {
     painter_.EndPainting();
     const auto leave = [this] {
+        resumesTestedMission_ = false;
         CloseCreatorTransientPopups();
         focus_.Clear();
         document_.creatingAdminQuickMatchTest = false;

@@ -52,6 +52,7 @@ public:
     TestPlay testPlay;
 
     // Both show the screen. Tab, tool and focus are otherwise those of the last visit.
+    /// Back from a test play, the mission that was tested, which nothing has saved.
     void LoadStandardIntoCreator();
     void OpenAdminQuickMatchTestCreator();
 
@@ -89,6 +90,7 @@ private:
     TextFocus focus_{document_};
     std::string message_;
     MapCreatorTab tab_ = MapCreatorTab::Map;
+    bool resumesTestedMission_ = false;
 
     SpecialSettingsPopup specialSettings_{document_.board, message_};
     OfficerSettingsPopup officerSettings_{document_, focus_, message_};

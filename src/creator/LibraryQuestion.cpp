@@ -10,9 +10,9 @@ void LibraryQuestion::Ask(Content content) {
 }
 
 void LibraryQuestion::ListControls(Form& form) {
-    form.Window({310, 190, 660, 330}, 0.8f);
+    form.Window({310, 190, 660, 330}, content_.veil);
     form.Label({350, 218, 580, 45}, content_.title, ui::PopupTitleStyle);
-    form.Label({365, 276, 550, 135}, content_.text, ui::SubtitleStyle.WithSize(18));
+    form.Label({365, 282, 550, content_.textHeight}, content_.text, ui::SubtitleStyle.WithSize(18));
     if (form.Button({365, 430, 245, 50}, T("ABBRECHEN", "CANCEL"))) {
         Close();
         content_.onCancel();

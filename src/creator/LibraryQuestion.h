@@ -14,6 +14,8 @@ public:
         std::string title;
         std::string text;
         std::string yes;
+        float veil = 0.8f;
+        float textHeight = 105; ///< Below the title, above the buttons.
         std::function<void()> onYes;
         std::function<void()> onCancel = [] {};
     };

@@ -69,8 +69,8 @@ void ObjectiveSummaryPopup::Open() {
 
 void ObjectiveSummaryPopup::UpdateInput(ui::Input& input) {
     list_.Update(input);
-    if (const auto tap = list_.TappedAt()) {
-        if (const int row = core::FloorToInt((tap->y - ListMargin) / RowPitch); row >= 0 && row < Count())
+    if (const auto press = list_.PressedAt(input)) {
+        if (const int row = core::FloorToInt((press->y - ListMargin) / RowPitch); row >= 0 && row < Count())
             selection_ = row;
     }
     CreatorPopup::UpdateInput(input);
@@ -140,14 +140,16 @@ void ObjectiveSummaryPopup::ListSteppers(Form& form, GridPos cell) {
 
 void ObjectiveSummaryPopup::ListSwitches(Form& form, GridPos cell) {
     SpecialTileSettings& objective = board_.GetSpecialSettings(cell);
-    if (form.Button({734, 458, 166, 34}, LookOf(objective.Access).name, ToolStyle))
+    if (form.Button({720, 458, 180, 34}, LookOf(objective.Access).name, ToolStyle))
         objective.Access = Cycled(Accesses, objective.Access, 1);
 
     bool& required = objective.ObjectiveRequired;
     if (form.Choice({910, 458, 200, 34}, required ? T("PFLICHTZIEL", "REQUIRED") : T("OPTIONALES ZIEL", "OPTIONAL"),
                     required))
         required = !required;
-    form.Label({734, 508, 376, 94}, assets::MissionObjectiveLogicDescription(objective), HintStyle.WithColor(ui::Cyan));
+    // The steppers' "+" reach into the rule's box; the words keep clear of them.
+    form.Label({720, 508, 390, 94}, assets::MissionObjectiveLogicDescription(objective),
+               HintStyle.WithColor(ui::Cyan).Padded(12, 0, 0, 0));
 }
 
 void ObjectiveSummaryPopup::AddSelectedTile() {

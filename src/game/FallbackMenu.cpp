@@ -36,16 +36,18 @@ std::string_view SpeedName(int speed) {
 
 std::vector<MenuArea> Areas(MenuParts& menu) {
     match::MatchOptions& options = menu.options;
+    // Its own buttons act on the click; the story and administration entries it shares are tap areas.
     std::vector<MenuArea> areas = {
-        {ModeRect, [&] { options.versusComputer = !options.versusComputer; }},
-        {ChatRect, menu.links.openChatPopup},
-        {SoundRect, menu.links.openSoundPopup},
-        {ArenaRect, [&] { options.arenaOn = !options.arenaOn; }},
-        {SpeedRect, [&] { options.arenaSpeed = options.arenaSpeed % match::MatchOptions::FastestArenaSpeed + 1; }},
-        {MapRect, [&] { options.randomMap = !options.randomMap; }},
-        {StartRect, menu.links.openMatchSetup},
-        {HelpRect, [&] { menu.ShowHelp(); }},
-        {ExitRect, [&] { menu.Quit(); }},
+        {ModeRect, [&] { options.versusComputer = !options.versusComputer; }, true},
+        {ChatRect, menu.links.openChatPopup, true},
+        {SoundRect, menu.links.openSoundPopup, true},
+        {ArenaRect, [&] { options.arenaOn = !options.arenaOn; }, true},
+        {SpeedRect, [&] { options.arenaSpeed = options.arenaSpeed % match::MatchOptions::FastestArenaSpeed + 1; },
+         true},
+        {MapRect, [&] { options.randomMap = !options.randomMap; }, true},
+        {StartRect, menu.links.openMatchSetup, true},
+        {HelpRect, [&] { menu.ShowHelp(); }, true},
+        {ExitRect, [&] { menu.Quit(); }, true},
     };
     menu.AddAdminEntry(areas);
     menu.AddStoryButtons(areas);

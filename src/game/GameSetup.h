@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Files.h"
+#include "core/Random.h"
 #include "protocol/SignIn.h"
 
 #include <string>
@@ -8,8 +9,6 @@
 
 namespace zentara::core {
 class Clock;
-class IdSource;
-class Random;
 class Scheduler;
 } // namespace zentara::core
 
@@ -39,7 +38,7 @@ struct GameEnvironment {
     platform::Platform& platform;
     const core::Clock& clock;
     core::Scheduler& scheduler;
-    core::Random& random;
+    core::SeededRandom& random;
     core::IdSource& ids;
     net::HttpTransport& transport;
 };

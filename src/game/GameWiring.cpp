@@ -169,6 +169,7 @@ void GameParts::WireLiveOperations() {
                !router.IsOpen(PopupId::MatchSetup) && !router.IsOpen(PopupId::Online) && onlineManager.IsIdle();
     };
     liveOps.feed.hooks.onBlockStarted = [this] { onlineManager.ApplyMaintenanceBlock(); };
+    liveOps.feed.hooks.onBlockEnded = [this] { onlineManager.LiftMaintenanceBlock(); };
     liveOps.feed.hooks.continueLogin = [this] {
         if (!match.starter.TryRestoreActiveMatch())
             campaign.OpenEpilogueIfDue();

@@ -57,7 +57,8 @@ constexpr Bilingual HelpText{
 } // namespace
 
 void HelpScreen::UpdateInput(ui::Input& input) {
-    if (input.Pressed(BackRect))
+    clicks_.Update(input);
+    if (clicks_.Clicked(BackRect))
         navigation_.Show(ui::ScreenMode::Menu);
 }
 

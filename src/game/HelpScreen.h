@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Clicks.h"
 #include "ui/Navigation.h"
 #include "ui/Screen.h"
 
@@ -16,6 +17,7 @@ public:
 
 private:
     ui::Navigation& navigation_;
+    ui::Clicks clicks_;
 };
 
 } // namespace zentara::game

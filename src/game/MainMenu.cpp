@@ -10,12 +10,15 @@ MainMenu::MainMenu(MenuParts parts, bool plain)
     : parts_(std::move(parts)), plain_(plain), menuParticleTexture_(ui::MakeSoftParticleTexture()) {}
 
 void MainMenu::UpdateInput(ui::Input& input) {
+    clicks_.Update(input);
     const auto press = input.PointerPress();
-    if (!press)
-        return;
     for (const MenuArea& area : AreasOf(ChooseLayout(input))) {
-        if (area.rect.Contains(*press))
+        const bool pressed = press && area.rect.Contains(*press);
+        if (area.actsOnClick ? clicks_.Clicked(area.rect) : pressed)
             return area.act();
+        // A button that is pressed hides what lies beneath it, even before it acts.
+        if (pressed)
+            return;
     }
 }
 

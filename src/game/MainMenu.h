@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/MenuParts.h"
+#include "ui/Clicks.h"
 #include "ui/Screen.h"
 
 namespace zentara::game {
@@ -25,6 +26,7 @@ private:
 
     MenuParts parts_;
     bool plain_;
+    ui::Clicks clicks_;
     platform::Texture menuParticleTexture_;
 };
 

@@ -18,6 +18,8 @@ namespace zentara::game {
 struct MenuArea {
     Rect rect;
     std::function<void()> act;
+    /// An ordinary button acts when it is clicked; a tap area, on the press.
+    bool actsOnClick = false;
 };
 
 /// A rectangle in percent of the menu's; note that the top comes before the left.

@@ -81,7 +81,7 @@ public:
 private:
     core::SystemClock clock_;
     core::Scheduler scheduler_{clock_};
-    core::Random random_ = core::Random::FromEntropy();
+    core::SeededRandom random_ = core::SeededRandom::FromEntropy();
     core::IdSource ids_;
     net::CurlTransport transport_{scheduler_};
     game::ZentarisGame game_;

@@ -59,7 +59,8 @@ ui::TextEditorOptions FieldOptions(int limit, bool multiLine = false) {
             .copying = ui::Copying::SelectionOrEmpty,
             .tabBlurs = true,
             .blursOnOutsidePress = false,
-            .pressSetsCaret = false};
+            .pressSetsCaret = false,
+            .wheelStep = 60};
 }
 
 void DrawToggle(ui::Gui& gui, Rect rect, const std::string& caption, bool on) {

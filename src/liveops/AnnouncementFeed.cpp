@@ -71,6 +71,7 @@ Task<> AnnouncementFeed::ConfirmAsync(std::string id, int confirmedShow) {
 
 void AnnouncementFeed::ApplyAnnouncementFeed(const protocol::ZentaraAnnouncementFeed& feed) {
     const bool blockStarts = feed.GameplayBlocked && !gameplayBlocked_;
+    const bool blockEnds = !feed.GameplayBlocked && gameplayBlocked_;
     gameplayBlocked_ = feed.GameplayBlocked;
     blockingMaintenance_ = feed.BlockingMaintenance;
     announcementsInitialized_ = true;
@@ -84,6 +85,8 @@ void AnnouncementFeed::ApplyAnnouncementFeed(const protocol::ZentaraAnnouncement
             hooks.onBlockStarted();
         ShowBlockingMaintenance();
     }
+    if (blockEnds && hooks.onBlockEnded)
+        hooks.onBlockEnded();
     ShowNextAnnouncement();
     ContinueLoginAfterAnnouncementCheck();
 }

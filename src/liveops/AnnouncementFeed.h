@@ -29,6 +29,7 @@ public:
         /// On the main menu, with no chat, match setup or online play going on.
         std::function<bool()> isPlayerIdle;
         std::function<void()> onBlockStarted;
+        std::function<void()> onBlockEnded;
         /// Called at most once, and only for an idle player.
         std::function<void()> continueLogin;
     };

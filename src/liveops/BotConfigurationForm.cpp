@@ -69,6 +69,7 @@ ui::TextEditorOptions BotFieldOptions(std::function<void()> onChange) {
             .copying = ui::Copying::None,
             .tabBlurs = true,
             .pressSetsCaret = false,
+            .leftLeavesAllAtStart = true,
             .onChange = std::move(onChange)};
 }
 

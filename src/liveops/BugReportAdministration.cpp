@@ -1,5 +1,6 @@
 #include "liveops/BugReportAdministration.h"
 
+#include "core/Math.h"
 #include "core/Preferences.h"
 #include "core/Text.h"
 #include "liveops/AdminLook.h"
@@ -9,6 +10,7 @@
 #include "ui/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zentara::liveops {
 namespace {
@@ -20,9 +22,12 @@ constexpr Rect BugReportAdminListRect{45, 110, 365, 500};
 constexpr Rect BugReportAdminRefreshRect{45, 625, 210, 44};
 constexpr Rect BugReportAdminDeleteRect{835, 625, 170, 44};
 constexpr Rect BugReportAdminBackRect{1020, 625, 215, 44};
+constexpr ui::QuestionLayout DeleteQuestionLayout{.title = {440, 260, 400, 55}, .text = {445, 330, 390, 55}};
 
 constexpr float RowHeight = 68;
 constexpr float RowInset = 6;
+constexpr float ListWheelStep = 70;
+constexpr float SmallestWheelTurn = 0.01f;
 constexpr int ShortIdLength = 8;
 constexpr int LongestRowHeadline = 50; ///< Beyond this it would shrink until nobody could read it.
 
@@ -67,7 +72,8 @@ BugReportAdministration::BugReportAdministration(ui::Navigation& navigation, ser
                                                  const services::IPlayerProfileService& profile,
                                                  core::Preferences& preferences, const core::Clock& clock)
     : navigation_(navigation), service_(service), profile_(profile), preferences_(preferences), clock_(clock),
-      list_(BugReportAdminListRect.Inset(0, 1), {.wheelStep = 70, .alwaysShowsBar = false}) {
+      list_(BugReportAdminListRect, {.wheelStep = ListWheelStep, .dragsContent = false, .alwaysShowsBar = false}),
+      deleteQuestion_(DeleteQuestionLayout) {
     for (const TextBox& box : TextBoxes)
         textBoxes_.emplace_back(box.frame.Inset(2), ui::ScrollOptions{.wheelStep = 20, .alwaysShowsBar = false});
 }
@@ -93,15 +99,17 @@ void BugReportAdministration::ForgetReports() {
 }
 
 void BugReportAdministration::UpdateInput(ui::Input& input) {
-    if (deleteQuestion_.IsOpen())
+    if (deleteQuestion_.IsOpen()) {
+        // The list can still be read through to the report in question; the question takes every press.
+        TurnListByWheel(input);
         return deleteQuestion_.UpdateInput(input);
+    }
 
     list_.Update(input);
     for (ui::ScrollArea& box : textBoxes_)
         box.Update(input);
-    if (const auto tap = list_.TappedAt(); tap && tap->y >= RowInset) {
-        const auto row = static_cast<std::size_t>((tap->y - RowInset) / RowHeight);
-        if (row < reports_.size())
+    if (const auto press = list_.PressedAt(input)) {
+        if (const int row = core::FloorToInt((press->y - RowInset) / RowHeight); row >= 0 && row < std::ssize(reports_))
             Select(reports_[row].Id);
     }
 
@@ -115,6 +123,11 @@ void BugReportAdministration::UpdateInput(ui::Input& input) {
         AskToDelete(selectedId_);
     else if (input.Pressed(BugReportAdminBackRect))
         OnEscape();
+}
+
+void BugReportAdministration::TurnListByWheel(const ui::Input& input) {
+    if (input.Hovers(BugReportAdminListRect) && std::abs(input.Wheel()) > SmallestWheelTurn)
+        list_.ScrollBy(input.Wheel() > 0 ? -ListWheelStep : ListWheelStep);
 }
 
 void BugReportAdministration::OnEscape() {

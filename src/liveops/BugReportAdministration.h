@@ -42,6 +42,7 @@ public:
 private:
     using Report = protocol::ZentaraBugReport;
 
+    void TurnListByWheel(const ui::Input& input);
     void LoadAdminBugReports();
     void Request(Task<std::vector<Report>> request, std::string working = {});
     void ApplyAdminBugReports(std::vector<Report> reports);

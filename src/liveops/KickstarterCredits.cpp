@@ -33,7 +33,7 @@ Task<> KickstarterCredits::SaveKickstarterCredits(Names names) {
 void KickstarterCredits::Draw(ui::Gui& gui, Rect panel, bool arenaOn) const {
     gui.DrawSignalWindowFrame(panel, Rgb(2, 12, 23, 225));
     const ui::Style heading = ui::RankingHeaderStyle.WithSize(12).Aligned(ui::Align::MiddleCenter);
-    gui.Label({panel.x + 16, panel.y + 6, panel.width - 32, 15}, "CREDITS",
+    gui.Label({panel.x + 16, panel.y + 3, panel.width - 32, 15}, "CREDITS",
               heading.WithColor(arenaOn ? ui::MenuYellow : ui::MenuRed));
 
     const Rect area{panel.x + 18, panel.y + 20, panel.width - 36, panel.height - 38};

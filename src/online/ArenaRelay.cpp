@@ -11,14 +11,15 @@ bool ArenaRelay::IsOpponentDeparturePending() const {
 }
 
 void ArenaRelay::SendArenaInput(const arena::ArenaInputMessage& input) {
-    if (!input.Retreat && clock_.UnscaledTime() < nextArenaInputSendAt_)
+    if (!state_.session.matchStarted || (!input.Retreat && clock_.UnscaledTime() < nextArenaInputSendAt_))
         return;
     nextArenaInputSendAt_ = clock_.UnscaledTime() + SendIntervalSeconds;
     channel_.Send(input);
 }
 
 void ArenaRelay::PublishArenaState(const arena::ArenaStateMessage& state) {
-    if (clock_.UnscaledTime() < nextArenaStateSendAt_)
+    const SessionState& session = state_.session;
+    if (!session.isHost || !session.matchStarted || clock_.UnscaledTime() < nextArenaStateSendAt_)
         return;
     nextArenaStateSendAt_ = clock_.UnscaledTime() + SendIntervalSeconds;
     channel_.Send(state);

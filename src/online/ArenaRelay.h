@@ -11,7 +11,7 @@ namespace zentara::online {
 struct OnlineState;
 class PeerChannel;
 
-/// Sends what a duel offers in every frame at a rate that the relay can bear.
+/// Sends what a duel offers in every frame, once the match has started, at a rate that the relay can bear.
 class ArenaRelay final : public arena::ArenaPeerLink {
 public:
     static constexpr double SendIntervalSeconds = 0.05;

@@ -53,8 +53,11 @@ void Departure::OnClientConnected() {
     if (graceEndsAt_) {
         graceEndsAt_.reset();
         state_.session.opponentDeparturePending = false;
-        state_.status = T("Gegenseite wieder verbunden.", "Opponent reconnected.");
-        game_.ShowNotice(state_.status);
+        // Only a ranked match warned the player to stay for the points.
+        if (state_.session.quickMatchSession) {
+            state_.status = T("Gegenseite wieder verbunden.", "Opponent reconnected.");
+            game_.ShowNotice(state_.status);
+        }
         sync_.Resynchronize();
     } else if (state_.session.isHost && !state_.session.matchStarted) {
         state_.status = OpponentConnectedMessage();

@@ -97,11 +97,15 @@ void HostSetup::ReceiveGuestMatchSetup(const GuestMatchSetupState& guest) {
     UpdateArenaCombat();
     setup.GuestArmyColorsJson = guest.ArmyColorsJson;
     player_.ApplyArmyColorsToGame(setup);
-    if (!core::IsBlank(guest.GuestPlayerName))
-        setup.GuestPlayerName = PeerName(guest.GuestPlayerName);
 
+    // Once the countdown has handed out the guest's officers, the guest chooses nothing more and stays checked in;
+    // only a name that it sends still counts.
     const bool wasAssignedOfficers = state_.session.quickMatchSession && setup.SetupDeadlineUnixMilliseconds == 0;
-    if (!wasAssignedOfficers)
+    if (!wasAssignedOfficers || !core::IsBlank(guest.GuestPlayerName))
+        setup.GuestPlayerName = PeerName(guest.GuestPlayerName);
+    if (wasAssignedOfficers)
+        setup.GuestCheckedIn = true;
+    else
         TakeGuestChoice(guest);
     PublishMatchSetup();
 }

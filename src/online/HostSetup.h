@@ -22,7 +22,7 @@ public:
     static constexpr int QuickMatchGuestExtensionSeconds = 10;
 
     HostSetup(OnlineState& state, const OnlineSession& session, PeerChannel& channel, MatchBridge& game,
-              LocalPlayer& player, const core::Clock& clock, core::Random random)
+              LocalPlayer& player, const core::Clock& clock, core::SeededRandom random)
         : state_(state), session_(session), channel_(channel), game_(game), player_(player), clock_(clock),
           officers_(random) {}
 

@@ -87,7 +87,8 @@ void MatchLaunch::StartAgainstBot() {
 void MatchLaunch::StartAgainstGuest() {
     game_.StartOnlineHostMatch();
     state_.session.matchStarted = true;
-    reports_.BeginMatch(session_.Identity());
+    reports_.CaptureMatchIdentity(session_.Identity());
+    reports_.BeginMatch();
     state_.status = T("Match gestartet.", "Match started.");
     sync_.PublishInitialState();
 }

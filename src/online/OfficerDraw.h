@@ -15,7 +15,7 @@ int TrimMask(int mask, int count);
 /// Draws officers for whoever does not choose their own. It has a source of its own, so that no match depends on it.
 class OfficerDraw {
 public:
-    explicit OfficerDraw(core::Random random) : quickMatchOfficerRandom_(random) {}
+    explicit OfficerDraw(core::SeededRandom random) : quickMatchOfficerRandom_(random) {}
 
     int RandomOfficerMask(int count, int excludedMask = 0);
 
@@ -23,7 +23,7 @@ public:
     int SelectBotOfficers(int count);
 
 private:
-    core::Random quickMatchOfficerRandom_;
+    core::SeededRandom quickMatchOfficerRandom_;
     int lastBotOfficerMask_ = 0;
 };
 

@@ -16,8 +16,8 @@ std::function<void()> LocalPvpOpener(const OnlineNeeds& needs) {
 }
 
 /// A source of its own that follows from the game's, without drawing on it.
-core::Random Offshoot(core::Random random) {
-    return core::Random(~random.NextBits());
+core::SeededRandom Offshoot(core::SeededRandom random) {
+    return core::SeededRandom(~random.NextBits());
 }
 
 } // namespace

@@ -54,6 +54,8 @@ public:
 
     /// Maintenance has begun: stops a search or a setup, and leaves a running match alone.
     virtual void ApplyMaintenanceBlock() = 0;
+    /// Maintenance is over: the notice that it stopped the search goes.
+    virtual void LiftMaintenanceBlock() = 0;
 };
 
 } // namespace zentara::online

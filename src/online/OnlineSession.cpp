@@ -55,9 +55,10 @@ void OnlineSession::UpdateWatchdog() {
         FailMatchStart("Match start connection timed out.");
 }
 
-void OnlineSession::Cleanup(const std::string& message) {
-    if (!state_.busy && !state_.HasRole())
-        return;
+bool OnlineSession::Cleanup(const std::string& message) {
+    if (state_.cleanupInProgress || (!state_.busy && !state_.HasRole()))
+        return false;
+    state_.cleanupInProgress = true;
     Log::Info("[ONLINE][CLEANUP] Online cleanup started.");
     ++state_.onlineOperationGeneration;
     state_.busy = false;
@@ -69,11 +70,11 @@ void OnlineSession::Cleanup(const std::string& message) {
     ResetSessionState();
     state_.status = message;
     tasks_.Spawn(LeaveAsync(std::move(ended)));
+    return true;
 }
 
 void OnlineSession::Interrupt(const std::string& message) {
-    Cleanup(message);
-    if (!game_.IsMatchOver())
+    if (Cleanup(message) && !game_.IsMatchOver())
         game_.HandleOnlineDisconnect(message);
 }
 
@@ -111,7 +112,6 @@ void OnlineSession::BeginMatchStartConnection() {
 }
 
 Task<> OnlineSession::LeaveAsync(std::shared_ptr<net::Session> session) {
-    state_.cleanupInProgress = true;
     if (session)
         co_await session->LeaveAsync();
     state_.cleanupInProgress = false;

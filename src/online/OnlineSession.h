@@ -61,8 +61,9 @@ public:
     void FailMatchStart(std::string_view reason);
     void UpdateWatchdog();
 
-    /// Ends the session, search or setup, and leaves the game where it is.
-    void Cleanup(const std::string& message);
+    /// Ends the session, search or setup, and leaves the game where it is. False when there was nothing to end, or
+    /// another cleanup is still leaving its session.
+    bool Cleanup(const std::string& message);
 
     /// The same, and an unfinished match gives way to the main menu with the message.
     void Interrupt(const std::string& message);

@@ -8,6 +8,8 @@
 #include "services/IRankingService.h"
 #include "services/IZentaraMatchResultBackend.h"
 
+#include <utility>
+
 namespace zentara::online {
 
 struct RankedReports::RetryRule {
@@ -28,9 +30,14 @@ std::string_view StatusForLog(const std::string& status) {
 
 } // namespace
 
-void RankedReports::BeginMatch(MatchIdentity match) {
+void RankedReports::CaptureMatchIdentity(MatchIdentity match) {
+    if (!match.matchId.empty())
+        activeMatch_ = std::move(match);
+}
+
+void RankedReports::BeginMatch() {
     static constexpr RetryRule Rule{3, 0.5, "Match start confirmation failed"};
-    activeMatch_ = match;
+    const MatchIdentity match = activeMatch_;
     nextMatchPresenceAt_ = 0;
     matchStartConfirmation_ = RetryAsync(&Rule, [this, match] { return ConfirmMatchStartedAsync(match); });
 }

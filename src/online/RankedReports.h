@@ -35,8 +35,12 @@ public:
                   const OnlineHooks& hooks, core::Scheduler& scheduler, const core::Clock& clock)
         : backend_(backend), ranking_(ranking), hooks_(hooks), scheduler_(scheduler), clock_(clock) {}
 
-    /// Confirms the start. All that follows is about this match.
-    void BeginMatch(MatchIdentity match);
+    /// All that follows is about this match. Without a session to name it, the last one stays.
+    void CaptureMatchIdentity(MatchIdentity match);
+    const MatchIdentity& ActiveMatch() const { return activeMatch_; }
+
+    /// Confirms the start of the match captured last.
+    void BeginMatch();
 
     /// Each frame of a running quick match.
     void UpdateMatchPresence();

@@ -63,6 +63,9 @@ MatchActionResult StateSync::SubmitAction(const MatchAction& action) {
 }
 
 void StateSync::ReceiveState(const OnlineStateEnvelope& envelope) {
+    // Every opening names the match, also one that cannot be verified or comes again after a reconnection.
+    if (envelope.InitialSnapshot)
+        reports_.CaptureMatchIdentity(session_.Identity());
     if (IsNewsOfRunningDuel(envelope) || (game_.IsOnlineMatch() && game_.IsMatchOver()))
         return;
     const std::optional<int> movedUnitId = SettlePendingAction(envelope);
@@ -77,7 +80,7 @@ void StateSync::ReceiveState(const OnlineStateEnvelope& envelope) {
         return;
     if (isVerified && envelope.InitialSnapshot && !session.matchStarted) {
         session.matchStarted = true;
-        reports_.BeginMatch(session_.Identity());
+        reports_.BeginMatch();
     }
 
     if (OpensDuel(envelope))

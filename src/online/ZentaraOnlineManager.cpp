@@ -74,12 +74,25 @@ void ZentaraOnlineManager::StartAdminQuickMatchTest(std::optional<missions::Cust
     jobs_->matchmaking.StartQuickMatch();
 }
 
+namespace {
+
+constexpr std::string_view MaintenanceStopGerman = "Serverwartung aktiv. Matchmaking wurde beendet.";
+constexpr std::string_view MaintenanceStopEnglish = "Server maintenance is active. Matchmaking was stopped.";
+
+} // namespace
+
 void ZentaraOnlineManager::ApplyMaintenanceBlock() {
     if (HasMatchStarted())
         return;
     LeaveOnlineSession();
-    jobs_->state.status =
-        T("Serverwartung aktiv. Matchmaking wurde beendet.", "Server maintenance is active. Matchmaking was stopped.");
+    jobs_->state.status = T(MaintenanceStopGerman, MaintenanceStopEnglish);
+}
+
+void ZentaraOnlineManager::LiftMaintenanceBlock() {
+    // Whatever has been said since stays, in either language.
+    std::string& status = jobs_->state.status;
+    if (status == MaintenanceStopGerman || status == MaintenanceStopEnglish)
+        status.clear();
 }
 
 bool ZentaraOnlineManager::IsHost() const {

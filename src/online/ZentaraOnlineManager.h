@@ -22,7 +22,7 @@ class MatchSetupPopup;
 
 namespace zentara::core {
 class Clock;
-class Random;
+class SeededRandom;
 class Scheduler;
 } // namespace zentara::core
 
@@ -54,7 +54,7 @@ struct OnlineNeeds {
     ui::Navigation& navigation;
     core::Scheduler& scheduler;
     const core::Clock& clock;
-    core::Random& random;
+    core::SeededRandom& random; ///< Online play branches a source of its own off it.
 };
 
 /// Online play as the rest of the game sees it. It only hands things on to its jobs (see OnlineJobs).
@@ -84,6 +84,7 @@ public:
     void StartDirectChallenge(const services::PlayerRankingEntry& target) override;
     void StartAdminQuickMatchTest(std::optional<missions::CustomMapDefinition> map) override;
     void ApplyMaintenanceBlock() override;
+    void LiftMaintenanceBlock() override;
 
     bool IsHost() const override;
     bool IsClientOnly() const override;

@@ -9,6 +9,7 @@
 #include "platform/PixelMemory.h"
 #include "platform/SdlEvents.h"
 #include "platform/SdlPointer.h"
+#include "platform/WindowPlacement.h"
 
 #include <SDL.h>
 
@@ -23,7 +24,6 @@ namespace {
 using Window = SdlPointer<SDL_Window, SDL_DestroyWindow>;
 
 constexpr double FrameSeconds = 1.0 / 60;
-constexpr PixelSize SmallestWindow{320, 180};
 
 [[noreturn]] void ThrowNoWindow(std::string_view reason) {
     throw std::runtime_error("No window can be opened: " + std::string(reason));
@@ -77,6 +77,24 @@ private:
     double nextFrame_ = core::MonotonicSeconds();
 };
 
+/// Sizes and centres the window for the free area of the display it opened on, so that it starts fully visible on a
+/// small or upright display too.
+void FitToDisplay(SDL_Window* window, PixelSize wanted) {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect usable;
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        return;
+    }
+    WindowBorders borders;
+    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0) {
+        borders = {};
+    }
+    const PixelRect placed = PlaceWindow(wanted, SmallestReadableWindow,
+                                         {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h}, borders);
+    SDL_SetWindowSize(window, placed.Width(), placed.Height());
+    SDL_SetWindowPosition(window, placed.left, placed.top);
+}
+
 /// The window stays hidden until it has its display, because choosing one may make SDL replace it.
 Window OpenHiddenWindow(const WindowOptions& options) {
     Window window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -85,7 +103,8 @@ Window OpenHiddenWindow(const WindowOptions& options) {
     if (!window) {
         ThrowNoWindow(SDL_GetError());
     }
-    SDL_SetWindowMinimumSize(window.get(), SmallestWindow.width, SmallestWindow.height);
+    SDL_SetWindowMinimumSize(window.get(), SmallestReadableWindow.width, SmallestReadableWindow.height);
+    FitToDisplay(window.get(), options.size);
     return window;
 }
 

@@ -18,12 +18,13 @@ constexpr float RowHeight = 40;
 AllianceHistory::AllianceHistory(services::AllianceDataSource& source, const PeriodSelector& period)
     : source_(source), period_(period), list_(AllianceHistoryListRect) {}
 
+/// The rows on show stay until the answer replaces them, or a failure empties them.
 void AllianceHistory::RefreshAllianceHistory() {
-    rows_.clear();
     list_.ScrollTo(0);
     const ui::RequestOptions options{.working = "…",
                                      .failure = T("Allianz-Wertung nicht verfügbar.", "Alliance ranking unavailable."),
-                                     .logPrefix = "[ALLIANCES] Historical ranking request failed: "};
+                                     .logPrefix = "[ALLIANCES] Historical ranking request failed: ",
+                                     .onFailure = [this](const std::exception&) { rows_.clear(); }};
     const auto show = [this](auto snapshot) { rows_ = std::move(snapshot.Alliances); };
     const protocol::YearMonth month = period_.Month();
     if (period_.IsMonth())
@@ -36,7 +37,7 @@ void AllianceHistory::Draw(ui::Gui& gui) {
     DrawPanelFrame(gui, {340, 202, 830, 442});
     gui.Label({355, 208, 350, 38}, period_.HistoryTitle(), ui::PopupTitleStyle.Aligned(ui::Align::MiddleLeft));
     DrawHeadings(gui);
-    if (rows_.empty())
+    if (load_.IsBusy() || rows_.empty())
         return gui.Label({400, 393, 700, 42}, Note(), ui::PopupChoiceStyle);
     list_.DrawRows(gui, static_cast<int>(rows_.size()), RowHeight, [&](int row, float top) {
         const auto shift = gui.Translated({0, top});

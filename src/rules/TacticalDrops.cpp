@@ -12,8 +12,9 @@ namespace {
 
 constexpr int DropInterval = 3;
 constexpr int HealingDropHp = 2;
-constexpr std::array DropTypes{TacticalDropType::Ammo, TacticalDropType::Healing, TacticalDropType::Shield,
-                               TacticalDropType::Supply};
+// The kinds of drop are the numbers from Ammo to Supply, drawn with equal chance.
+constexpr int FirstDropType = static_cast<int>(TacticalDropType::Ammo);
+constexpr int LastDropType = static_cast<int>(TacticalDropType::Supply);
 
 bool IsClear(const ZentarisModel& model, GridPos cell) {
     return model.IsFreeLand(cell) && model.TacticalDrops[cell] == TacticalDropType::None;
@@ -85,7 +86,7 @@ void PlanTacticalDrop(ZentarisModel& model, core::Random& random) {
         return;
     }
     const GridPos position = PickOne(candidates, random);
-    const TacticalDropType type = PickOne(DropTypes, random);
+    const auto type = static_cast<TacticalDropType>(random.Range(FirstDropType, LastDropType + 1));
     model.SetPendingTacticalDrop(position, type);
 }
 

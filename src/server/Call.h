@@ -59,8 +59,9 @@ class Answer;
 /// caller's session and rights checked again.
 using Continuation = std::function<Answer(Call&)>;
 
-/// The two kinds of slow work have their own threads, so that a dead web site holds up no sign-in.
-enum class Work { Computing, Waiting };
+/// The kinds of slow work have their own threads, so that a dead web site holds up no sign-in, and a flood of new
+/// accounts holds up no sign-in of an existing one.
+enum class Work { Computing, Checking, Waiting };
 
 /// What a handler returns: a value to send as JSON, or slow work to be done first.
 class Answer {

@@ -45,6 +45,8 @@ public:
 
     Database& db;
     const UtcTime now;
+    /// Of a call or relay request: the network it came from (HttpRequest::clientAddress). Else empty.
+    std::string clientAddress;
 
     /// For bookkeeping that need not be part of the call, such as when a player was last seen: done at once when the
     /// context may write, else after it, in a transaction of its own on the writing thread, before the answer goes.
@@ -72,7 +74,7 @@ public:
 
 private:
     struct SeededRandom {
-        core::Random source = core::Random::FromEntropy();
+        core::SeededRandom source = core::SeededRandom::FromEntropy();
     };
 
     ServerMemory& memory_;

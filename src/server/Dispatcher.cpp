@@ -2,9 +2,11 @@
 
 #include "core/Log.h"
 #include "server/Ticks.h"
+#include "server/limits/RateLimiter.h"
 #include "server/rankings/RankIndex.h"
 #include "server/signin/SessionTokens.h"
 #include "server/signin/SignInPage.h"
+#include "server/storage/StorageHealth.h"
 
 #include <cmath>
 
@@ -71,9 +73,11 @@ struct Dispatcher::Reader {
 };
 
 Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now, std::string file, MemorySetup setup)
-    : database_(database), memory_(memory), now_(std::move(now)), file_(std::move(file)), setup_(std::move(setup)),
+    : database_(database), memory_(memory), health_(memory.Get<StorageHealth>()), now_(std::move(now)),
+      file_(std::move(file)), setup_(std::move(setup)),
       writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }),
-      computing_(ThreadsPerKindOfWork, MaxWaitingJobs), waiting_(ThreadsPerKindOfWork, MaxWaitingJobs) {
+      computing_(ThreadsPerKindOfWork, MaxWaitingJobs), checking_(ThreadsPerKindOfWork, MaxWaitingJobs),
+      waiting_(ThreadsPerKindOfWork, MaxWaitingJobs) {
     for (const Function& function : FunctionTable())
         functionsByPath_[fmt::format("{}{}/{}", protocol::ApiPrefix, function.module, function.name)] = &function;
     writer_.Start();
@@ -117,12 +121,13 @@ void Dispatcher::TickIfDue() {
     for (const Tick& tick : TickTable()) {
         try {
             Transaction transaction(database_);
+            const int64_t changesAtBegin = database_.TotalChanges();
             Context context(database_, now, memory_);
             tick.run(context);
-            transaction.Commit();
+            CommitAndNote(database_, transaction, changesAtBegin);
             StartJobs(context.TakeJobs());
         } catch (...) {
-            Log::Unhandled(tick.name, std::current_exception());
+            NoteFailure(tick.name, std::current_exception());
         }
     }
     memory_.Get<RankIndex>().CatchUp(database_);
@@ -157,23 +162,27 @@ void Dispatcher::Run(Seat seat, const std::shared_ptr<PendingCall>& pending, con
         else
             pending->respond({HttpResponse::Ok, answer.TakeJson()});
     } catch (const RemoteCallError& refusal) {
-        pending->respond(FailureResponse(refusal));
+        pending->respond(ResponseTo(refusal));
     } catch (...) {
-        Log::Unhandled(pending->function->name, std::current_exception());
-        pending->respond(FailureResponse({FailureReason::Unknown, "The server could not complete the call."}));
+        const bool ofStorage = NoteFailure(pending->function->name, std::current_exception());
+        pending->respond(ofStorage
+                             ? ResponseTo(StorageUnavailable())
+                             : FailureResponse({FailureReason::Unknown, "The server could not complete the call."}));
     }
 }
 
 Answer Dispatcher::RunInTransaction(Seat seat, const PendingCall& pending, const Continuation& step,
                                     std::vector<Context::Write>& writes) {
     Transaction transaction(seat.db, seat.reads ? Transaction::Kind::Reads : Transaction::Kind::Writes);
+    const int64_t changesAtBegin = seat.db.TotalChanges();
     Context context(seat.db, now_(), seat.memory, seat.reads);
+    context.clientAddress = pending.request.clientAddress;
     Player caller = Authorize(context, pending.function->access, pending.request.bearerToken);
     const core::JsonDocument arguments = ParseArguments(pending.request.body);
 
     Call call(std::move(context), std::move(caller), arguments.Root());
     Answer answer = step(call);
-    transaction.Commit();
+    CommitAndNote(seat.db, transaction, changesAtBegin);
     StartJobs(call.TakeJobs());
     writes = call.TakeWrites();
     return answer;
@@ -185,9 +194,27 @@ void Dispatcher::Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred de
         Continuation rest = Perform(work);
         writer_.Post([this, pending = std::move(pending), rest = std::move(rest)] { Write(pending, rest); });
     };
-    WorkerPool& workers = deferred.kind == Work::Computing ? computing_ : waiting_;
+    WorkerPool& workers = deferred.kind == Work::Computing  ? computing_
+                          : deferred.kind == Work::Checking ? checking_
+                                                            : waiting_;
     if (!workers.TryAdd(std::move(job)))
         throw RemoteCallError(FailureReason::ServiceUnavailable, "The server is busy. Please try again.");
+}
+
+void Dispatcher::CommitAndNote(Database& db, Transaction& transaction, int64_t changesAtBegin) {
+    transaction.Commit();
+    // Only a write tells that the disk takes writes again.
+    if (db.TotalChanges() != changesAtBegin)
+        health_.NoteWritten();
+}
+
+bool Dispatcher::NoteFailure(std::string_view where, const std::exception_ptr& failure) {
+    if (!IsStorageFailure(failure)) {
+        Log::Unhandled(where, failure);
+        return false;
+    }
+    health_.NoteFailure(failure);
+    return true;
 }
 
 void Dispatcher::StartJobs(std::vector<Context::Job> jobs) {
@@ -203,11 +230,12 @@ void Dispatcher::WriteThenRespond(std::shared_ptr<PendingCall> pending, std::vec
     writer_.Post([this, pending = std::move(pending), writes = std::move(writes), json = std::move(json)]() mutable {
         try {
             Transaction transaction(database_);
+            const int64_t changesAtBegin = database_.TotalChanges();
             for (const Context::Write& write : writes)
                 write(database_);
-            transaction.Commit();
+            CommitAndNote(database_, transaction, changesAtBegin);
         } catch (...) {
-            Log::Unhandled(pending->function->name, std::current_exception());
+            NoteFailure(pending->function->name, std::current_exception());
         }
         pending->respond({HttpResponse::Ok, std::move(json)});
     });

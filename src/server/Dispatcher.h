@@ -12,6 +12,8 @@
 
 namespace zentara::server {
 
+class StorageHealth;
+
 /// Turns requests into calls of the function table, each in one transaction, and runs the periodic work.
 /// A function that reads runs at once on the serving thread that read its request, on a connection of its own.
 /// Every other call, the periodic work and the rest of a call after its slow work run one after the other on the
@@ -51,12 +53,17 @@ private:
     void Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred deferred);
     void StartJobs(std::vector<Context::Job> jobs);
     void WriteThenRespond(std::shared_ptr<PendingCall> pending, std::vector<Context::Write> writes, std::string json);
+    void CommitAndNote(Database& db, Transaction& transaction, int64_t changesAtBegin);
+    /// Logs the failure, once for as long as the disk fails. Answers whether it was the disk's.
+    bool NoteFailure(std::string_view where, const std::exception_ptr& failure);
 
     std::unique_ptr<Reader> TakeReader();
     void ReturnReader(std::unique_ptr<Reader> reader);
 
     Database& database_;
     ServerMemory& memory_;
+    /// Shared with every thread, and taken from the memory once, since only the writing thread may use that.
+    StorageHealth& health_;
     TimeSource now_;
     std::string file_;
     MemorySetup setup_;
@@ -69,6 +76,7 @@ private:
     // The workers end before the writing thread, to which they hand their results; the thread stops first, though.
     SerialThread writer_;
     WorkerPool computing_;
+    WorkerPool checking_;
     WorkerPool waiting_;
 };
 

@@ -11,6 +11,7 @@
 #include "server/signin/Logins.h"
 #include "server/storage/Checkpoints.h"
 #include "server/storage/Migrations.h"
+#include "server/storage/StorageHealth.h"
 
 namespace zentara::server {
 namespace {
@@ -23,28 +24,48 @@ std::string PrepareDatabaseFile(const std::string& dataFolder) {
     return DatabaseFileIn(dataFolder);
 }
 
+ListenOptions WithCaps(ListenOptions listen, const ServerLimits& limits) {
+    listen.connectionsPerAddress = limits.connectionsPerAddress;
+    listen.connections = limits.connections;
+    return listen;
+}
+
+void PrepareSchema(Database& database, const std::string& dataFolder) {
+    try {
+        Migrate(database);
+    } catch (...) {
+        if (!IsStorageFailure(std::current_exception()))
+            throw;
+        throw std::runtime_error(fmt::format("Cannot prepare the database in {}: the disk is full, failing or not"
+                                             " writable. Free some space or fix the folder's rights, then start again.",
+                                             dataFolder));
+    }
+}
+
 } // namespace
 
 class Server::Running {
 public:
     explicit Running(const ServerOptions& options)
-        : file_(PrepareDatabaseFile(options.dataFolder)), checkpoints_(file_),
-          database_(OpenMigrated(file_, WritingConnection())),
-          http_(options.listen,
+        : limits_(options.builtIn ? ServerLimits::ForOnePlayer() : options.limits),
+          file_(PrepareDatabaseFile(options.dataFolder)), checkpoints_(file_),
+          database_(OpenPrepared(file_, options.dataFolder, WritingConnection())),
+          http_(WithCaps(options.listen, limits_),
                 [this](HttpRequest request, Responder respond) {
                     dispatcher_->Handle(std::move(request), std::move(respond));
                 }),
           address_{http_.Url(), options.builtIn ? protocol::NewSecret() : ""} {
+        database_->LimitSize(limits_.databaseBytes);
         ShareBetweenThreads(memory_);
+        memory_.Get<SignInSettings>() = {options.passwordCost, address_.ownerKey};
         // Read before the first call, which would otherwise wait for it.
         ranks_->CatchUp(*database_);
-        memory_.Get<SignInSettings>() = {options.passwordCost, address_.ownerKey};
         if (!http_.ListensOnLoopback() && options.listen.tlsCertificateFile.empty())
             Log::Warning("[SERVER] Without TLS, games on other machines can connect only through an HTTPS proxy.");
 
-        dispatcher_.emplace(*database_, memory_, options.now, file_,
-                            std::bind_front(&Running::ShareBetweenThreads, this));
-        relay_.emplace(file_, WritingConnection(), options.now, board_);
+        const auto share = std::bind_front(&Running::ShareBetweenThreads, this);
+        dispatcher_.emplace(*database_, memory_, options.now, file_, share);
+        relay_.emplace(file_, WritingConnection(), options.now, board_, share);
         http_.ServeWebSockets(protocol::RelayPath, *relay_);
         thread_ = std::thread([this, threads = options.servingThreads] { http_.Run(threads); });
     }
@@ -57,9 +78,10 @@ public:
     const protocol::ServerAddress& Address() const { return address_; }
 
 private:
-    static std::unique_ptr<Database> OpenMigrated(const std::string& file, ConnectionOptions options) {
+    static std::unique_ptr<Database> OpenPrepared(const std::string& file, const std::string& dataFolder,
+                                                  ConnectionOptions options) {
         auto database = std::make_unique<Database>(file, std::move(options));
-        Migrate(*database);
+        PrepareSchema(*database, dataFolder);
         return database;
     }
 
@@ -67,16 +89,20 @@ private:
         return {.checkpointDue = [this] { checkpoints_.Request(); }};
     }
 
-    /// What the writing thread and the reading connections hold in common.
+    /// What the writing thread, the relay and the reading connections hold in common.
     void ShareBetweenThreads(ServerMemory& memory) const {
+        memory.Get<ServerLimits>() = limits_;
+        memory.Share(health_);
         memory.Share(board_);
         memory.Share(ranks_);
         memory.Share(worldChat_);
     }
 
+    const ServerLimits limits_;
     std::string file_;
     Checkpoints checkpoints_;
     std::unique_ptr<Database> database_;
+    std::shared_ptr<StorageHealth> health_ = std::make_shared<StorageHealth>();
     std::shared_ptr<RoomBoard> board_ = std::make_shared<RoomBoard>();
     std::shared_ptr<RankIndex> ranks_ = std::make_shared<RankIndex>();
     std::shared_ptr<WorldChatCache> worldChat_ = std::make_shared<WorldChatCache>();

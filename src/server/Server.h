@@ -3,6 +3,7 @@
 #include "core/UtcTime.h"
 #include "protocol/SignIn.h"
 #include "server/http/HttpServer.h"
+#include "server/limits/ServerLimits.h"
 #include "server/signin/Passwords.h"
 
 #include <functional>
@@ -14,8 +15,10 @@ namespace zentara::server {
 struct ServerOptions {
     std::string dataFolder;
     ListenOptions listen;
-    /// For the server inside the game's process: whoever signs in through Server::Address is super administrator.
+    /// For the server inside the game's process: whoever signs in through Server::Address is super administrator,
+    /// and the limits are those of ServerLimits::ForOnePlayer.
     bool builtIn = false;
+    ServerLimits limits;
     /// Called from the server's threads, so it must be thread-safe.
     std::function<UtcTime()> now = UtcTime::SystemNow;
     PasswordCost passwordCost;

@@ -8,6 +8,8 @@
 #include "server/rankings/Standings.h"
 #include "server/signin/BrowserSignIn.h"
 #include "server/signin/Logins.h"
+#include "server/signin/SessionTokens.h"
+#include "server/signin/UnusedAccounts.h"
 
 namespace zentara::server {
 namespace {
@@ -15,6 +17,8 @@ namespace {
 constexpr Tick Ticks[] = {
     {"browser sign-ins", ForgetExpiredBrowserSignIns},
     {"failed sign-ins", ForgetOldSignInFailures},
+    {"expired session tokens", ForgetExpiredSessionTokens},
+    {"unused anonymous accounts", ForgetUnusedAnonymousAccounts},
     {"old sessions", ForgetOldSessions},
     {"menu presence", ForgetAbsentPlayers},
     {"default computer players", CreateDefaultBots},

@@ -65,10 +65,11 @@ int main(int argc, char** argv) try {
     server::ServerOptions options;
     std::string endpoint = "127.0.0.1:8470";
     std::string nameOrId;
+    std::vector<std::string> limits;
 
     CLI::App app("Accounts, rankings, chat and online matches for Zentara.", "zentara-server");
     app.set_version_flag("--version", std::string(core::ApplicationVersion()));
-    app.add_option("--data-dir", options.dataFolder, "Folder of the database")->required();
+    app.add_option("--data-dir", options.dataFolder, "Folder of the database");
     app.add_option("--listen", endpoint, "HOST:PORT; port 0 picks a free one")->capture_default_str();
     auto* certificate = app.add_option("--tls-cert", options.listen.tlsCertificateFile, "Certificate chain (PEM)");
     auto* key = app.add_option("--tls-key", options.listen.tlsKeyFile, "Private key (PEM)")->needs(certificate);
@@ -77,10 +78,21 @@ int main(int argc, char** argv) try {
     app.add_option("--threads", options.servingThreads, "Threads that read requests and answer reading calls")
         ->check(CLI::Range(1, 64))
         ->capture_default_str();
+    app.add_option("--limit", limits, "NAME=VALUE, a rate as BURST/SECONDS; repeatable. Names: --show-limits");
+    bool showLimits = false;
+    app.add_flag("--show-limits", showLimits, "Print the limits with their values and stop");
     auto* grantAdmin = app.add_subcommand("grant-admin", "Make a player super administrator")->fallthrough();
     grantAdmin->add_option("player", nameOrId, "Name or id")->required();
     CLI11_PARSE(app, argc, argv);
 
+    for (const std::string& setting : limits)
+        server::SetLimit(options.limits, setting);
+    if (showLimits) {
+        fmt::print("{}", server::DescribeLimits(options.limits));
+        return EXIT_SUCCESS;
+    }
+    if (options.dataFolder.empty())
+        throw std::invalid_argument("--data-dir is required.");
     if (grantAdmin->parsed()) {
         const std::string id = server::GrantAdministrator(options.dataFolder, nameOrId);
         Log::Info("[SERVER] Player {} is now a super administrator.", id);

@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "core/Random.h"
 #include "core/Text.h"
+#include "protocol/RemoteCall.h"
 #include "services/IPlayerProfileService.h"
 #include "services/ZentaraChatService.h"
 
@@ -42,6 +43,22 @@ std::string ChatSendError(std::string_view code) {
             return refusal.text.Text();
     }
     return T("Nachricht ungültig (1–400 Zeichen).", "Invalid message (1–400 characters).");
+}
+
+/// The server's reason when it refused the call outright, storing nothing: such a send is not one to retry unchanged.
+/// Without a reason the send may have been stored, and the answer lost on the way.
+std::optional<std::string> ReasonForRefusal(const std::exception& error) {
+    const auto* failure = dynamic_cast<const protocol::RemoteCallError*>(&error);
+    if (!failure)
+        return std::nullopt;
+    using enum protocol::FailureReason;
+    switch (failure->Reason()) {
+    case InvalidArgument:
+    case Unauthorized:
+    case TooManyRequests:
+    case ScriptError: return std::string(failure->what());
+    default: return std::nullopt;
+    }
 }
 
 bool Lists(const std::vector<ChatPlayer>& players, const std::string& playerId) {
@@ -100,7 +117,8 @@ void ChatRoom::ApplyFeed(ChatFeed feed) {
         SelectTab(ChatTab::World);
     if (selected_ && IsBlocked(selected_->SenderId))
         selected_.reset();
-    SetStatus({});
+    if (!keepsStatus_)
+        SetStatus({});
     nextPollAt_ = Now() + (tab_ == ChatTab::World ? WorldPollSeconds : OtherPollSeconds);
 }
 
@@ -178,14 +196,19 @@ void ChatRoom::Send(const std::string& draft, std::function<void(const std::stri
         if (answer.Message || answer.Error == Errors::SlowDown)
             nextSendAt_ = Now() + SecondsBetweenMessages;
         if (!answer.Message)
-            return SetStatus(ChatSendError(answer.Error));
+            return ShowRefusal(ChatSendError(answer.Error));
         ApplySent(outgoing.tab, std::move(*answer.Message));
         onSent(outgoing.text);
     };
     BeginAction(false);
+    const auto onFailure = [this](const std::exception& error) {
+        if (auto reason = ReasonForRefusal(error))
+            ShowRefusal(std::move(*reason));
+    };
     action_.Run(service_.SendAsync(requestId_, outgoing.text, outgoing.recipientId, tab_ == ChatTab::Alliance),
                 {.failure = T("Senden nicht bestätigt. Text bleibt erhalten; bitte erneut senden.",
-                              "Send not confirmed. Your text is kept; please retry.")},
+                              "Send not confirmed. Your text is kept; please retry."),
+                 .onFailure = onFailure},
                 onAnswer);
 }
 
@@ -256,6 +279,13 @@ void ChatRoom::ApplyBlock(const ChatPlayer& player, bool blocked) {
 void ChatRoom::BeginAction(bool isSearch) {
     poll_.Reset();
     actionIsSearch_ = isSearch;
+    keepsStatus_ = false;
+}
+
+/// The next polls leave it standing: it stays true until the player tries again.
+void ChatRoom::ShowRefusal(std::string reason) {
+    action_.SetError(std::move(reason));
+    keepsStatus_ = true;
 }
 
 double ChatRoom::Now() const {

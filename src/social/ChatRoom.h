@@ -65,7 +65,10 @@ public:
 
     bool IsBusy() const { return action_.IsBusy(); }
     std::string Status() const;
-    void SetStatus(std::string status) { action_.SetStatus(std::move(status)); }
+    void SetStatus(std::string status) {
+        keepsStatus_ = false;
+        action_.SetStatus(std::move(status));
+    }
 
     /// The tab has someone to write to.
     bool HasAudience() const;
@@ -87,6 +90,7 @@ private:
     };
 
     void BeginAction(bool isSearch);
+    void ShowRefusal(std::string reason);
     void ApplyFeed(ChatFeed feed);
     void ApplySent(ChatTab tab, ChatMessage message);
     void ApplyBlock(const ChatPlayer& player, bool blocked);
@@ -108,6 +112,7 @@ private:
     std::optional<Outgoing> unconfirmed_;
     std::string requestId_;
     bool actionIsSearch_ = false;
+    bool keepsStatus_ = false; ///< A refused send's reason, which polls do not wipe.
     ui::RequestSlot poll_;
     ui::RequestSlot action_; ///< Its status line is the chat's.
 };

@@ -25,7 +25,9 @@ void DrawChatButton(ui::Gui& gui, Rect rect, std::string_view label, bool select
     constexpr Color DisabledText = Rgb(92, 116, 128);
     const Color color = !enabled ? DisabledText : selected ? ui::Orange : ui::ActionText;
     gui.Label(rect, {}, ui::PvpPopupButtonStyle);
-    gui.Label(rect, label, ui::PopupActionStyle.WithColor(color).Wrapped(false).Padded(12, 12, 0, 0));
+    // Clear of the frame's inner line: a longer label is set smaller instead.
+    constexpr float SidePadding = 16;
+    gui.Label(rect, label, ui::PopupActionStyle.WithColor(color).Wrapped(false).Padded(SidePadding, SidePadding, 0, 0));
     if (selected)
         gui.DrawSolidRect({rect.x + 14, rect.Bottom() - 3, rect.width - 28, 2}, ui::Orange);
 }

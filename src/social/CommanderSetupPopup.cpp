@@ -35,6 +35,7 @@ ui::TextEditorOptions FieldOptions(int limit, bool (*keeps)(char32_t), KeyboardL
     return {.limit = limit,
             .enter = ui::EnterKey::Ignored,
             .blursOnOutsidePress = false,
+            .editsAtEnd = true,
             .layout = layout,
             .filter = filter};
 }

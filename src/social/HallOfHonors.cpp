@@ -8,6 +8,8 @@
 #include "ui/Gui.h"
 #include "ui/Input.h"
 
+#include <cmath>
+
 namespace zentara::social {
 namespace {
 
@@ -25,6 +27,15 @@ constexpr float PlayerHonorsCellHeight = 110;
 constexpr Rect FirstIconRect{4, 28, 106, 102}; ///< From the top of its category's header.
 constexpr float TopMargin = 4;
 constexpr float BottomMargin = 36;
+/// The view may scroll this far past the end of the content.
+constexpr float EndSlack = 5;
+
+constexpr float WheelStep = 62;
+constexpr float SmallestWheelTurn = 0.01f;
+/// The rightmost part of the viewport, in which a mouse press scrolls; its ends step, the rest drags.
+constexpr float BarStripWidth = 22;
+constexpr float BarStripEnd = 24;
+constexpr float TouchSlop = 10; ///< A touch that moves less than this is a tap.
 
 /// Where everything is, in the coordinates of the scrolled content.
 struct HallLayout {
@@ -74,22 +85,91 @@ void HallOfHonors::Open() {
     selectsTitles_ = false;
     titles_ = viewed_.Profile().SelectedPrestigeTitleIds;
     list_.ScrollTo(0);
+    scrollDragging_ = false;
+    touchScrolling_ = false;
 }
 
 void HallOfHonors::UpdateInput(ui::Input& input) {
-    list_.Update(input);
-    if (input.Pressed(PlayerPrestigeTitlesRect) && viewed_.CanEdit()) {
-        PressTitlesButton();
-    } else if (input.Pressed(PlayerFounderVisibilityRect) && OffersFounderVisibility()) {
-        viewed_.SaveFounderVisibility(!viewed_.Profile().ShowFounderBadge);
-    } else if (input.Pressed(PlayerHonorsBackRect)) {
-        Close();
-    } else if (const auto tap = list_.TappedAt()) {
-        for (const HallLayout::Cell& cell : LayOut(viewed_.Profile()).cells) {
-            if (cell.rect.Contains(*tap))
-                PressAward(cell.award);
+    const HallLayout layout = LayOut(viewed_.Profile());
+    const auto pressAwardAt = [&](Vec2 point) {
+        if (!PlayerHonorsViewportRect.Contains(point))
+            return;
+        const Vec2 onContent = point - Vec2{PlayerHonorsViewportRect.x, PlayerHonorsViewportRect.y - list_.Offset()};
+        for (const HallLayout::Cell& cell : layout.cells) {
+            if (cell.rect.Contains(onContent))
+                return PressAward(cell.award);
         }
+    };
+
+    list_.SetContentHeight(layout.height + EndSlack);
+    if (UpdatePlayerHonorsScrolling(input, layout.height, pressAwardAt))
+        return;
+    const auto press = input.PointerPress();
+    if (!press)
+        return;
+    if (PlayerPrestigeTitlesRect.Contains(*press) && viewed_.CanEdit()) {
+        PressTitlesButton();
+    } else if (PlayerFounderVisibilityRect.Contains(*press) && OffersFounderVisibility()) {
+        viewed_.SaveFounderVisibility(!viewed_.Profile().ShowFounderBadge);
+    } else if (PlayerHonorsBackRect.Contains(*press)) {
+        Close();
+    } else {
+        pressAwardAt(*press);
     }
+}
+
+bool HallOfHonors::UpdatePlayerHonorsScrolling(const ui::Input& input, float contentHeight,
+                                               const std::function<void(Vec2)>& tap) {
+    UpdateMouseScrolling(input, contentHeight);
+    return UpdateTouchScrolling(input, tap);
+}
+
+void HallOfHonors::UpdateMouseScrolling(const ui::Input& input, float contentHeight) {
+    const platform::ButtonState& button = input.Raw().mouse.left;
+    const Rect viewport = PlayerHonorsViewportRect;
+    if (input.Hovers(viewport) && std::abs(input.Wheel()) > SmallestWheelTurn)
+        list_.ScrollBy(input.Wheel() > 0 ? -WheelStep : WheelStep);
+
+    const Rect strip{viewport.Right() - BarStripWidth, viewport.y, BarStripWidth, viewport.height};
+    if (const auto press = input.PointerPress(); button.pressed && press && strip.Contains(*press)) {
+        if (press->y < strip.y + BarStripEnd)
+            list_.ScrollBy(-WheelStep);
+        else if (press->y >= strip.Bottom() - BarStripEnd)
+            list_.ScrollBy(WheelStep);
+        else
+            scrollDragging_ = true;
+        scrollLastPointerY_ = press->y;
+    } else if (const auto held = input.HeldPointer(); scrollDragging_ && button.held && held) {
+        list_.ScrollBy(contentHeight * (held->y - scrollLastPointerY_) / viewport.height);
+        scrollLastPointerY_ = held->y;
+    } else if (!button.held) {
+        scrollDragging_ = false;
+    }
+}
+
+bool HallOfHonors::UpdateTouchScrolling(const ui::Input& input, const std::function<void(Vec2)>& tap) {
+    const platform::ButtonState& finger = input.Raw().PrimaryTouch().press;
+    if (input.Raw().mouse.left.held || input.Raw().mouse.left.released)
+        return false;
+    if (const auto press = input.PointerPress(); finger.pressed && press && PlayerHonorsViewportRect.Contains(*press)) {
+        touchScrolling_ = true;
+        touchMoved_ = false;
+        touchStart_ = *press;
+        touchLastPointerY_ = press->y;
+        return true;
+    }
+    if (!touchScrolling_)
+        return false;
+    if (const auto held = input.HeldPointer(); finger.held && held) {
+        list_.ScrollBy(touchLastPointerY_ - held->y);
+        touchLastPointerY_ = held->y;
+        touchMoved_ = touchMoved_ || Distance(*held, touchStart_) >= TouchSlop;
+        return true;
+    }
+    touchScrolling_ = false;
+    if (const auto release = input.PointerRelease(); finger.released && release && !touchMoved_)
+        tap(*release);
+    return true;
 }
 
 bool HallOfHonors::OffersFounderVisibility() const {
@@ -131,7 +211,7 @@ void HallOfHonors::Draw(ui::Gui& gui) {
 
 void HallOfHonors::DrawAwards(ui::Gui& gui) {
     const HallLayout layout = LayOut(viewed_.Profile());
-    list_.Draw(gui, layout.height, [&] {
+    list_.Draw(gui, layout.height + EndSlack, [&] {
         for (const HallLayout::Header& header : layout.headers)
             gui.Label({0, header.top, 700, 25}, AwardCategoryName(header.category), ui::RankingHeaderStyle);
         for (const HallLayout::Cell& cell : layout.cells) {

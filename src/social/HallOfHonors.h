@@ -4,6 +4,7 @@
 #include "ui/Screen.h"
 #include "ui/ScrollArea.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
     void Draw(ui::Gui& gui) override;
 
 private:
+    /// The mouse scrolls by the wheel and the bar's strip, a finger by dragging the content, and a finger that
+    /// hardly moved taps. True when a touch took the frame.
+    bool UpdatePlayerHonorsScrolling(const ui::Input& input, float contentHeight, const std::function<void(Vec2)>& tap);
+    void UpdateMouseScrolling(const ui::Input& input, float contentHeight);
+    bool UpdateTouchScrolling(const ui::Input& input, const std::function<void(Vec2)>& tap);
     bool OffersFounderVisibility() const;
     void PressTitlesButton();
     void PressAward(const ProfileAward& award);
@@ -38,6 +44,12 @@ private:
     bool selectsTitles_ = false;
     std::vector<std::string> titles_;
     ui::ScrollArea list_;
+    bool scrollDragging_ = false;
+    float scrollLastPointerY_ = 0;
+    bool touchScrolling_ = false;
+    bool touchMoved_ = false;
+    Vec2 touchStart_;
+    float touchLastPointerY_ = 0;
 };
 
 } // namespace zentara::social

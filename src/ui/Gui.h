@@ -17,7 +17,8 @@ namespace zentara::ui {
 class Input;
 
 /// What a screen draws with, in design coordinates. It only draws: a button lights up under the pointer, but
-/// acting on it is `input.Pressed(rect)` in the screen's UpdateInput. A missing texture draws nothing.
+/// acting on it is `input.Pressed(rect)`, or `Clicks::Clicked(rect)`, in the screen's UpdateInput. A missing texture
+/// draws nothing.
 class Gui {
 public:
     /// Undoes a transform, clip or tint when it goes out of scope: `const auto clip = gui.Clipped(ListRect);`

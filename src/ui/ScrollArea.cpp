@@ -32,10 +32,9 @@ ScrollArea::ScrollArea(Rect viewport, ScrollOptions options)
 
 void ScrollArea::Update(const Input& input) {
     const bool hovered = input.Hovers(viewport_);
-    if (hovered && std::abs(input.Wheel()) > SmallestWheelTurn) {
-        const float notches = std::max(1.0f, std::abs(input.Wheel()));
-        ScrollBy(-std::copysign(notches, input.Wheel()) * options_.wheelStep);
-    }
+    // One step for any turn: a frame that brings several notches at once moves no further than one with one.
+    if (hovered && std::abs(input.Wheel()) > SmallestWheelTurn)
+        ScrollBy(input.Wheel() > 0 ? -options_.wheelStep : options_.wheelStep);
     if (options_.keys == ScrollKeys::Always || (options_.keys == ScrollKeys::WhileHovered && hovered))
         UpdateKeys(input);
     UpdatePointer(input);
@@ -46,9 +45,8 @@ void ScrollArea::UpdateKeys(const Input& input) {
         ScrollTo(0);
     if (input.Pressed(Key::End))
         ScrollTo(MaxOffset());
-    const auto strokes = [&](Key up, Key down) {
-        return Direction(input.PressedOrRepeated(up), input.PressedOrRepeated(down));
-    };
+    // Strokes count when the key goes down, not again while the keyboard repeats it.
+    const auto strokes = [&](Key up, Key down) { return Direction(input.Pressed(up), input.Pressed(down)); };
     const float frameStep = options_.arrowSpeed * input.GetClock().UnscaledDeltaTime();
     const float glide = Direction(input.Held(Key::Up), input.Held(Key::Down)) * frameStep;
     const float arrows = options_.arrowStep > 0 ? strokes(Key::Up, Key::Down) * options_.arrowStep : glide;

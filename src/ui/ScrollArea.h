@@ -15,12 +15,12 @@ enum class ScrollKeys : std::int32_t { Never, WhileHovered, Always };
 
 /// How a ScrollArea moves. Distances are design pixels.
 struct ScrollOptions {
-    float wheelStep = 62;
+    float wheelStep = 62;                ///< Per frame in which the wheel turns, however many notches it turns.
     bool dragsContent = true;            ///< The content follows a pointer pressed on it. The bar always does.
     ScrollKeys keys = ScrollKeys::Never; ///< Up, Down, Page Up, Page Down, Home and End.
     float arrowSpeed = 310;              ///< Per second while an arrow key is held.
-    float arrowStep = 0;                 ///< If set, an arrow key moves this far per stroke instead.
-    float pageStep = 0;                  ///< If not set, four fifths of the viewport.
+    float arrowStep = 0;                 ///< If set, an arrow key moves this far per press instead.
+    float pageStep = 0;                  ///< Per press; if not set, four fifths of the viewport.
     bool alwaysShowsBar = true;
     bool sticksToEnd = false; ///< A view that is at the end stays there when the content grows.
     float gapAfterRows = 0;   ///< Free room below the last row of a list.

@@ -35,7 +35,8 @@ void Notify(const std::function<void()>& listener) {
 } // namespace
 
 TextEditor::TextEditor(Rect rect, const Style& style, TextEditorOptions options)
-    : rect_(rect), style_(style), options_(std::move(options)), scroll_(rect, {.alwaysShowsBar = false}) {}
+    : rect_(rect), style_(style), options_(std::move(options)),
+      scroll_(rect, {.wheelStep = options_.wheelStep, .alwaysShowsBar = false}) {}
 
 void TextEditor::Update(const Input& input) {
     if (!enabled_)
@@ -45,10 +46,14 @@ void TextEditor::Update(const Input& input) {
     if (!focused_)
         return;
 
-    if (input.Ctrl())
-        UpdateShortcuts(input);
-    UpdateMovement(input);
-    UpdatePageKeys(input);
+    if (options_.editsAtEnd) {
+        KeepCaretAtEnd();
+    } else {
+        if (input.Ctrl())
+            UpdateShortcuts(input);
+        UpdateMovement(input);
+        UpdatePageKeys(input);
+    }
     UpdateDeletion(input);
     if (input.EnterPressed())
         PressEnter();
@@ -57,8 +62,11 @@ void TextEditor::Update(const Input& input) {
 }
 
 void TextEditor::Type(char32_t character) {
-    if (focused_ && enabled_ && !core::IsControl(character))
-        ReplaceSelection(core::ToUtf8(character), options_.limit);
+    if (!focused_ || !enabled_ || core::IsControl(character))
+        return;
+    if (options_.editsAtEnd)
+        KeepCaretAtEnd();
+    ReplaceSelection(core::ToUtf8(character), options_.limit);
 }
 
 int TextEditor::Length() const {
@@ -187,11 +195,11 @@ void TextEditor::UpdateMovement(const Input& input) {
     const bool ranges = options_.selecting == Selecting::Range;
     const bool jumps = ranges && input.Ctrl();
     const bool selecting = ranges && input.Shift();
-    const bool leavesSelection = HasSelection() && !ranges;
+    const bool leavesAllAtStart = HasSelection() && !ranges && options_.leftLeavesAllAtStart;
     const bool movesFreely = !options_.leftAndRightOnly;
     const bool movesByLine = movesFreely && (jumps || options_.multiLine);
 
-    if ((movesFreely && input.Pressed(Key::Home)) || (leavesSelection && input.Pressed(Key::Left)))
+    if ((movesFreely && input.Pressed(Key::Home)) || (leavesAllAtStart && input.Pressed(Key::Left)))
         MoveCursor(0, selecting);
     else if (movesFreely && input.Pressed(Key::End))
         MoveCursor(text_.size(), selecting);
@@ -206,7 +214,8 @@ void TextEditor::UpdateMovement(const Input& input) {
 }
 
 void TextEditor::UpdatePageKeys(const Input& input) {
-    const int pages = input.PressedOrRepeated(Key::PageDown) - input.PressedOrRepeated(Key::PageUp);
+    // A page is a long way: it takes a press of its own, not the keyboard's repeat.
+    const int pages = input.Pressed(Key::PageDown) - input.Pressed(Key::PageUp);
     if (pages == 0 || options_.pageScroll <= 0)
         return;
     MoveCursor(core::ByteOffset(text_, CursorPosition() + pages * PageLength), input.Shift());
@@ -214,11 +223,13 @@ void TextEditor::UpdatePageKeys(const Input& input) {
 }
 
 void TextEditor::UpdateDeletion(const Input& input) {
-    const bool backwards = input.PressedOrRepeated(Key::Backspace);
-    if (!backwards && !input.PressedOrRepeated(Key::Delete))
+    const bool erases = input.PressedOrRepeated(Key::Backspace);
+    if (!erases && !input.PressedOrRepeated(Key::Delete))
         return;
+    // Without a caret, Delete too takes the character before it, at the end.
+    const bool backwards = erases || options_.editsAtEnd;
     if (!HasSelection()) {
-        const bool byWord = options_.selecting == Selecting::Range && input.Ctrl();
+        const bool byWord = options_.selecting == Selecting::Range && input.Ctrl() && !options_.editsAtEnd;
         const auto previous = byWord ? PreviousWordBoundary : PreviousCharacterBoundary;
         const auto next = byWord ? NextWordBoundary : NextCharacterBoundary;
         anchor_ = (backwards ? previous : next)(text_, cursor_);
@@ -253,6 +264,11 @@ void TextEditor::Copy(const Input& input, bool cut) {
     if (!HasSelection())
         SelectAll();
     ReplaceSelection({}, options_.limit);
+}
+
+void TextEditor::KeepCaretAtEnd() {
+    cursor_ = text_.size();
+    anchor_.reset();
 }
 
 bool TextEditor::HasSelection() const {

@@ -58,7 +58,13 @@ struct TextEditorOptions {
     bool caretBlinks = true;
     bool limitsOnlyTyping = false; ///< Enter, Insert and the on-screen keyboard may then exceed the limit.
     float pageScroll = 0;          ///< If set, the page keys move the caret 1000 characters and the view this far.
+    float wheelStep = 62;          ///< How far the wheel moves the view of several lines.
     bool leftAndRightOnly = false; ///< The caret then moves by Left and Right alone, with no Home, End, Up or Down.
+    /// With all selected, Left then puts the caret at the start rather than one back from the end.
+    bool leftLeavesAllAtStart = false;
+    /// No caret: typing adds to the end, Backspace and Delete take the last character, and nothing moves, selects
+    /// or pastes.
+    bool editsAtEnd = false;
     bool insertShowsEnd = false; ///< Typing and pasting then scroll the view to the end of the text, not to the caret.
     platform::KeyboardLayout layout = platform::KeyboardLayout::Default;
 
@@ -133,6 +139,8 @@ private:
     void PressEnter();
     void Copy(const Input& input, bool cut);
 
+    /// For an editor without a caret, whatever a press or a caller did to it.
+    void KeepCaretAtEnd();
     bool HasSelection() const;
     bool HasMarkedSelection() const { return options_.marksSelection && HasSelection(); }
     void SelectAll();

@@ -131,6 +131,44 @@ TEST_F(ArenaScreenTest, PauseStopsTheFightButNotTheRetreat) {
     EXPECT_EQ(Model().Turn(), Player::P2);
 }
 
+TEST_F(ArenaScreenTest, APressThatEndsThePauseIsAllThatItsFrameDoes) {
+    StartFight(*this, {{Mech}, {Mech}});
+    KeyDown(Key::D);
+    Click(PauseButtonRect);
+    const float pausedAt = Fighters().attacker.position.x;
+    MouseDown(PauseButtonRect.Centre());
+    EXPECT_FALSE(GetArena().Current().paused);
+    EXPECT_EQ(Fighters().attacker.position.x, pausedAt);
+    Frame();
+    EXPECT_GT(Fighters().attacker.position.x, pausedAt);
+}
+
+TEST_F(ArenaScreenTest, AFingerPutDownBeforeTheFightOrInThePauseDoesNotSteer) {
+    BecomeTouchDevice();
+    support::StageClash(GetMatch(), {{Mech}, {Mech}, Player::P1, true});
+    GetArena().StartArena(Clash::From, Clash::To, 0);
+    const Fighter& own = Fighters().attacker;
+    const Vec2 stick = TouchJoystickZone.Centre();
+    const Vec2 right = stick + Vec2{ArenaTouchController::JoystickRadius, 0};
+
+    TouchDown(stick);
+    Advance(ArenaCountdownActionDelay + ArenaCountdownFightDuration);
+    TouchMove(right);
+    EXPECT_EQ(own.position.x, 90) << "put down in the countdown";
+    TouchUp(right);
+
+    Tap(PauseButtonRect);
+    TouchDown(stick, 1);
+    Tap(PauseButtonRect);
+    TouchMove(right, 1);
+    EXPECT_EQ(own.position.x, 90) << "put down in the pause";
+    TouchUp(right, 1);
+
+    TouchDown(stick, 2);
+    TouchMove(right, 2);
+    EXPECT_GT(own.position.x, 90);
+}
+
 TEST_F(ArenaScreenTest, ALongFrameDoesNotLetAFastBulletThrough) {
     State().options.arenaSpeed = 3;
     StartFight(*this, {{Aircraft}, {Mech}});

@@ -55,7 +55,7 @@ struct DuelRig {
             {.id = static_cast<int>(state.field.obstacles.size()), .rect = rect, .hp = hp, .maxHp = hp});
     }
 
-    core::Random random;
+    core::SeededRandom random;
     Duel duel;
     DuelState& state = duel.State();
     Fighter& attacker = state.fighters.attacker;

@@ -239,7 +239,7 @@ struct Fight {
 Fight FightOut(const support::Contender& attacker, const support::Contender& defender, BySide<float> skill, int speed,
                std::uint64_t seed) {
     constexpr double TimeLimit = 600;
-    core::Random random(seed);
+    core::SeededRandom random(seed);
     Duel duel({.combatants = {{MakeUnit(Player::P1, attacker)}, {MakeUnit(Player::P2, defender)}},
                .computerSkill = {skill.attacker, skill.defender}},
               random);

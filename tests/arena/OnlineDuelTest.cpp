@@ -133,7 +133,7 @@ protected:
 
 TEST_F(OnlineDuel, OneSeedBuildsOneFieldAndLeavesTheRandomSourceAlone) {
     Stage();
-    const core::Random before = guest.game.random;
+    const core::SeededRandom before = guest.game.random;
     Attack();
     EXPECT_EQ(guest.game.random, before);
     EXPECT_EQ(guest.Duel().hazard.nextTarget, host.Duel().hazard.nextTarget);
@@ -155,7 +155,7 @@ TEST_F(OnlineDuel, GuestWinsOnTheHostAndTheTurnPasses) {
 
 TEST_F(OnlineDuel, GuestFollowsTheHostsEventsWithoutDrawingAny) {
     Start();
-    const core::Random before = guest.game.random;
+    const core::SeededRandom before = guest.game.random;
     host.input.movement = {0, 0.1f};
     for (const double seconds : {2.5, 6.0, 22.0}) {
         Run(seconds);

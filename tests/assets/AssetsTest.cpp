@@ -173,7 +173,7 @@ TEST_F(ShippedAssets, EveryPictureExistsAndDecodesButOnlyOnDemand) {
 }
 
 TEST_F(ShippedAssets, EveryTileOfTheRandomMapsExists) {
-    core::Random random(7);
+    core::SeededRandom random(7);
     rules::ZentarisModel model;
     for (const rules::MapBiome biome : Below(static_cast<rules::MapBiome>(6))) {
         NewGame(model, true, rules::MapConfig::RuntimeRandom(15, biome), random);

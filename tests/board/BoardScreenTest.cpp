@@ -224,6 +224,19 @@ TEST_F(BoardScreenTest, AGhostIsRevealedOnlyToItsOnlineOwner) {
     EXPECT_EQ(ShownStatsAt(State(), {4, 4}).attack, 0);
 }
 
+TEST_F(BoardScreenTest, AStateLineAndTheCargoCountLeaveEachOtherInSight) {
+    for (const int size : {7, 15}) {
+        StartEmptyBoard(size, size);
+        const UnitPtr transport = Place({2, 2}, Player::P2, UnitType::Aircraft);
+        ASSERT_TRUE(transport->TryLoadCargo(Model().CreateUnit(Player::P2, UnitType::Soldier)));
+        transport->DroneDefenceDebuffUntilRound = 3;
+        Frame();
+        const Rect line = FindText("DEF −1 · 2R").extent;
+        const Rect count = FindText("1").extent;
+        EXPECT_FALSE(line.Overlaps(count.Inset(-2))) << size;
+    }
+}
+
 TEST_F(BoardScreenTest, ALongStatusTakesTheWheelFromTheMap) {
     StartEmptyBoard(24, 24);
     State().status = "first\n2\n3\n4\n5\n6";

@@ -99,5 +99,17 @@ TEST_F(PopupsTest, ARankedResultOffersOnlyTheRankings) {
     EXPECT_EQ(CurrentScreen(), ui::ScreenMode::Menu);
 }
 
+TEST_F(PopupsTest, TheForfeitBannerHasTheResultScreenToItself) {
+    StartEmptyBoard();
+    State().online.onlineForfeitVictoryUntil = GetClock().UnscaledTime() + 3;
+    Model().EndMission("Spieler 1 gewinnt – Gegenseite hat aufgegeben!");
+    GetMatch().ending.ShowVictory();
+    Frame();
+    EXPECT_TRUE(Shows("WIN"));
+    EXPECT_FALSE(Shows("Shots") || Shows("PLAY AGAIN") || Shows("BATTLE ENDED")) << AllText();
+    Advance(3);
+    EXPECT_EQ(CurrentScreen(), ui::ScreenMode::Menu);
+}
+
 } // namespace
 } // namespace zentara::board

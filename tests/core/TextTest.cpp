@@ -75,8 +75,8 @@ TEST(Encoding, Base64RoundTripsAndRefusesGarbage) {
 }
 
 TEST(Random, ACopyContinuesAlikeAndRangesExcludeTheirTop) {
-    Random random(7);
-    Random saved = random;
+    SeededRandom random(7);
+    SeededRandom saved = random;
     std::set<int> seen;
     for (int draw = 0; draw < 200; ++draw) {
         const int value = random.Range(-1, 2);

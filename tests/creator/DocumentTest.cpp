@@ -1,3 +1,4 @@
+#include "core/Json.h"
 #include "core/Localization.h"
 #include "core/Random.h"
 #include "creator/CreatorDocument.h"
@@ -164,6 +165,7 @@ TEST_F(DocumentTest, ABareFirstMissionGetsItsPlacesAsFarAsTheyFit) {
     EXPECT_EQ(ObjectiveCode(Settings(ChapterOneMap::EnergyPlant)), "H2");
     EXPECT_EQ(board.Specials[ChapterOneMap::LandingOne], SpecialTileType::LandingZone);
     EXPECT_EQ(Settings(ChapterOneMap::LandingOne).Access, SpecialFactionAccess::Player2);
+    EXPECT_EQ(core::ToJson(document.mission.Map), core::ToJson(document.CaptureMap())) << "the stored map has them too";
 }
 
 TEST_F(DocumentTest, TheZoomEndsAtAboutThreeCellsAndGapsHitNothing) {

@@ -112,7 +112,8 @@ TEST_F(CreatorTest, TheFocusOutlivesItsTextWithoutHarm) {
 
     ClickText("TEST");
     ASSERT_EQ(CurrentScreen(), ScreenMode::Board);
-    EnterCreator();
+    Creator().OpenAdminQuickMatchTestCreator();
+    Frame();
     Press(Key::Backspace);
     Type("x");
     EXPECT_EQ(Mission().ChapterStoryGerman, "x");
@@ -158,19 +159,23 @@ TEST_F(CreatorTest, ALongCharacterListScrollsAndHiddenEntriesTakeNoPress) {
     EXPECT_EQ(Mission().StoryEnglish, "{ENEMY:14}");
 }
 
-TEST_F(CreatorTest, TheSummaryEditsTheRowThatWasTappedInTheScrolledList) {
+TEST_F(CreatorTest, TheSummaryEditsTheRowThatWasPressedInTheScrolledList) {
     NewMission();
     ClickText("GOAL");
     Drag(GridPoint({0, 0}), GridPoint({7, 0}), 16);
     ClickText("MISSION");
     ClickText("DEFINE GOALS");
     Wheel({600, 300}, -5);
-    ClickText("G8 · 8/1");
+    const Vec2 eighth = FindText("G8 · 8/1").extent.Centre();
+    MouseDown(eighth);
+    EXPECT_TRUE(Shows("GOAL · G8")) << "the press alone chooses the row";
+    MouseUp(eighth);
     Step("TYPE / CODE", -2);
     Step("EVALUATION", 1);
     Step("DEADLINE", 3);
     ClickText("REQUIRED");
-    EXPECT_TRUE(Shows("S1 · 8/1") && Shows("OPTIONAL · BY ROUND 3")) << AllText();
+    Click(728, 470);
+    EXPECT_TRUE(Shows("S1 · 8/1") && Shows("ENEMY · ") && Shows("OPTIONAL · BY ROUND 3")) << AllText();
     EXPECT_EQ(Board().GetSpecialSettings({7, 0}).ObjectiveLogic, MissionObjectiveLogic::Reach);
 
     for (int objective = 0; objective < 9; ++objective)
@@ -200,6 +205,27 @@ TEST_F(CreatorTest, TheStandardMapIsOverriddenOnlyAfterAskingAndComesBackWhenDel
     ClickText("YES, DELETE");
     ClickText("LOAD");
     EXPECT_EQ(core::ToJson(Document().CaptureMap().Cells), original);
+}
+
+TEST_F(CreatorTest, AfterATestTheCreatorComesBackToTheTestedMapThatNothingSaved) {
+    Paint("HOSPITAL", {3, 3});
+    Fill(NameBox, "Trial");
+    ClickText("TEST");
+    ASSERT_EQ(CurrentScreen(), ScreenMode::Board) << Message();
+    ClickText("MAIN MENU");
+    ClickText("YES");
+    ASSERT_EQ(CurrentScreen(), ScreenMode::Menu);
+    ClickText("ADMIN");
+    ClickText("LEVEL / MAP CREATOR");
+    EXPECT_EQ(Board().Specials(3, 3), SpecialTileType::Hospital);
+    EXPECT_EQ(Mission().Name, "Trial");
+    EXPECT_EQ(Message(), "Tested map reopened · not saved yet");
+    EXPECT_TRUE(Storage().LoadAll().empty());
+
+    ClickText("BACK");
+    ClickText("YES");
+    ClickText("LEVEL / MAP CREATOR");
+    EXPECT_EQ(Board().Specials(3, 3), SpecialTileType::None) << "leaving the editor gives its work up";
 }
 
 TEST_F(CreatorTest, ASettingsPopupClosesWhenWhatItEditsIsGone) {

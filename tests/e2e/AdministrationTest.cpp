@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace zentara {
 namespace {
 
@@ -19,6 +21,7 @@ constexpr Vec2 CreditsField{600, 400};
 constexpr Vec2 AccountSearchField{600, 204};
 constexpr Vec2 RewardSearchField{700, 310};
 constexpr Vec2 WebhookField{900, 288};
+constexpr Vec2 GermanTemplateField{900, 368};
 constexpr Vec2 GermanSystemField{900, 250};
 constexpr Vec2 EnglishSystemField{900, 360};
 constexpr Vec2 BotCountField{500, 139};
@@ -122,6 +125,57 @@ TEST_F(Administration, TheDeleteQuestionGoesWithItsReport) {
     EXPECT_EQ(root.CallsOf("DeleteAdminBugReport"), 0);
 }
 
+TEST_F(Administration, ABugReportRowIsChosenByThePressThatLandsOnIt) {
+    for (const std::string subject : {"First", "Second", "Third"})
+        root.SubmitBugReport(subject);
+    root.OpenTool({"MESSAGING", "BUG-REPORTS"});
+    const auto heading = [&] {
+        for (const platform::DrawnText& text : root.Texts())
+            if (text.box.x == 440 && text.box.y == 108)
+                return text.text.substr(text.text.rfind(' ') + 1);
+        return std::string();
+    };
+    const std::string first = heading();
+    // Rows start 6 below the list's top and are 68 apart; the press alone decides.
+    root.MouseDown({200, 110 + 6 + 68});
+    const std::string second = heading();
+    EXPECT_NE(second, first);
+    root.MouseUp({200, 110 + 6 + 68});
+    root.Click(200, 110 + 6 + 68 - 1);
+    EXPECT_EQ(heading(), first);
+    root.Click(200, 110 + 6 + 3 * 68);
+    EXPECT_EQ(heading(), first) << "below the last row";
+}
+
+TEST_F(Administration, TheBugReportListTurnsByTheWheelAlsoUnderTheDeleteQuestion) {
+    for (int report = 1; report <= 9; ++report)
+        root.SubmitBugReport("R" + std::to_string(report));
+    root.OpenTool({"MESSAGING", "BUG-REPORTS"});
+    // The top of a row's first line, or none while it is scrolled out of the list.
+    const auto rowTop = [&](const std::string& subject) -> std::optional<float> {
+        for (const platform::DrawnText& text : root.Texts())
+            if (text.box.x < 400 && text.text.ends_with(" · " + subject))
+                return text.box.y;
+        return std::nullopt;
+    };
+    // The middle one of nine, whichever way round the list runs, is seen at either end of the scroll.
+    const auto topOf = [&] { return rowTop("R5"); };
+    const std::optional<float> before = topOf();
+    ASSERT_TRUE(before);
+
+    root.ClickText("DELETE");
+    ASSERT_TRUE(root.Shows("DELETE BUG REPORT?"));
+    root.Wheel({200, 300}, -1);
+    ASSERT_TRUE(topOf());
+    EXPECT_EQ(*topOf(), *before - 70) << "one step of the wheel";
+    root.Wheel({200, 300}, -3);
+    EXPECT_EQ(*topOf(), *before - (9 * 68 - 500)) << "the last row's bottom stops at the list's bottom";
+    root.Wheel({700, 300}, 1);
+    EXPECT_EQ(*topOf(), *before - (9 * 68 - 500)) << "only over the list";
+    EXPECT_TRUE(root.Shows("DELETE BUG REPORT?"));
+    EXPECT_EQ(root.CallsOf("DeleteAdminBugReport"), 0);
+}
+
 TEST_F(Administration, AccountsAreSearchedBannedAndRewarded) {
     for (const char* name : {"Bea", "Cal", "Dan", "Eve", "Fay"})
         server.AddPlayer(name);
@@ -176,6 +230,7 @@ TEST_F(Administration, CreditsReachTheMenuAndAreNeverWipedUnseen) {
     AdminDriver ann = StartPlayer();
     ann.Advance(0.5);
     EXPECT_TRUE(ann.Shows("Ada") && !ann.Shows("Founders will be honored here."));
+    EXPECT_NEAR(ann.FindText("CREDITS").box.y, 611.64 + 3, 0.01) << "the heading hugs the panel's top";
 
     for (int failure = 0; failure < 2; ++failure)
         root.Transport().RefuseNext("GetKickstarterCredits", {protocol::FailureReason::NotFound, "Down."});
@@ -186,6 +241,21 @@ TEST_F(Administration, CreditsReachTheMenuAndAreNeverWipedUnseen) {
     root.ClickText("BACK");
     root.ClickText("CREDITS");
     EXPECT_TRUE(root.Shows("Ada\n \nBo\nCy"));
+}
+
+TEST_F(Administration, LeftAfterSelectingAllStepsBackFromTheEndExceptInTheBotFields) {
+    const auto selectAllAndInsertAfterLeft = [&](Vec2 field, std::string_view text) {
+        root.Fill(field, text);
+        root.Press(Key::A, {Key::LeftCtrl});
+        root.Press(Key::Left);
+        root.Type("!");
+    };
+    root.OpenTool({"MESSAGING", "ONLINE NOTIFICATIONS"});
+    selectAllAndInsertAfterLeft(GermanTemplateField, "Hallo");
+    EXPECT_TRUE(root.Shows("Hall!o")) << root.AllText();
+    root.OpenTool({"BOT ADMIN"});
+    selectAllAndInsertAfterLeft(BotSearchField, "Wolf");
+    EXPECT_TRUE(root.Shows("!Wolf")) << root.AllText();
 }
 
 TEST_F(Administration, NoticesAndSystemMessagesReachTheChatAndTheWebhook) {

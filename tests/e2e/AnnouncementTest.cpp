@@ -120,9 +120,10 @@ TEST_F(Announcements, TheCommanderSetupStaysAboveThemAndIsAnsweredFirst) {
     cleo.ClickText("OK");
     EXPECT_TRUE(cleo.Shows("Welcome"));
 
-    cleo.Fill({640, 268}, "Cleo");
-    cleo.Fill({550, 373}, "7");
-    cleo.Fill({780, 373}, "1990");
+    for (const auto& [field, text] : {std::pair{Vec2{640, 268}, "Cleo"}, {Vec2{550, 373}, "7"}, {{780, 373}, "1990"}}) {
+        cleo.Click(field);
+        cleo.Type(text);
+    }
     cleo.ClickText("SAVE");
     cleo.ClickText("OK");
     EXPECT_FALSE(cleo.Shows("Welcome"));
@@ -161,7 +162,7 @@ TEST_F(Announcements, MaintenanceStopsMatchStartsUntilItIsLifted) {
 
 TEST_F(Announcements, MaintenanceStopsARunningSearch) {
     ann.AwaitPolls();
-    BlockGameplay();
+    const std::string works = BlockGameplay();
     ann.Frame(27); // Shortly before the next poll.
     ann.ClickText("PLAYER VS PLAYER");
     ann.ClickText("QUICK MATCH");
@@ -169,6 +170,11 @@ TEST_F(Announcements, MaintenanceStopsARunningSearch) {
     ann.Advance(4);
     EXPECT_TRUE(ann.Shows("Works") && ann.Shows("Server maintenance is active. Matchmaking was stopped."));
     EXPECT_FALSE(ann.Shows("CANCEL SEARCH"));
+
+    Withdraw(works);
+    ann.AwaitPolls();
+    EXPECT_TRUE(ann.Shows("QUICK MATCH"));
+    EXPECT_FALSE(ann.Shows("Server maintenance")) << "the stop is not news once the works are over";
 }
 
 TEST_F(Announcements, TheSavedMatchReturnsWithTheFirstFeedThatDoesNotBlock) {

@@ -33,8 +33,16 @@ protected:
     }
 
     void StartWithEveAsGuest() {
+        MeetEveAsGuest();
+        StartTheMatch();
+    }
+
+    void MeetEveAsGuest() {
         ann.State().options.allianceOfficerSelection = match::OfficerSelection::FromMask(0b11);
         Meet(false);
+    }
+
+    void StartTheMatch() {
         Send(ReadySignal());
         Send(GuestMatchSetupState{-1, true, std::string(100'000, 'E'), "{{{", "[[[", true});
         world.Click(ann, "START MATCH");
@@ -42,9 +50,12 @@ protected:
     }
 
     void Send(const PeerMessage& message) {
-        seat->Link().Send(KindOf(message).name, Encode(message));
+        Post(message);
         world.Settle();
     }
+
+    /// Without waiting for it to arrive.
+    void Post(const PeerMessage& message) { seat->Link().Send(KindOf(message).name, Encode(message)); }
 
     void SendGarbageUnderEveryName() {
         const std::string texts[] = {"",
@@ -118,7 +129,7 @@ TEST_F(HostilePeer, AGuestCannotChangeTheBoardOutOfTurnOrForTheOtherSide) {
 
 // What a duel sends every frame leaves at most once in 0.05 s of real time, but nothing holds a retreat back.
 TEST_F(HostilePeer, DuelTrafficReachesHerThrottledButEveryRetreatAtOnce) {
-    Meet(false);
+    MeetEveAsGuest();
     int inputs = 0;
     int states = 0;
     seat->Link().SetHandler("Zentara.ArenaInput.v1", [&](net::ClientId, const std::string&) { ++inputs; });
@@ -129,6 +140,11 @@ TEST_F(HostilePeer, DuelTrafficReachesHerThrottledButEveryRetreatAtOnce) {
         link.PublishArenaState({});
         world.Settle();
     };
+
+    sendEverything();
+    link.SendArenaInput({.Retreat = true});
+    EXPECT_EQ(inputs + states, 0) << "before the match";
+    StartTheMatch();
 
     sendEverything();
     link.SendArenaInput({.Retreat = true});
@@ -144,6 +160,25 @@ TEST_F(HostilePeer, DuelTrafficReachesHerThrottledButEveryRetreatAtOnce) {
     sendEverything();
     EXPECT_EQ(inputs, 4);
     EXPECT_EQ(states, 2);
+}
+
+TEST_F(HostilePeer, HerNameMayGoBlankOnlyWhileSheChoosesHerOfficers) {
+    MeetEveAsGuest();
+    const OnlineMatchSetupState& setup = ann.Jobs().state.matchSetup;
+    Send(ReadySignal());
+    Send(GuestMatchSetupState{.GuestPlayerName = "Eve"});
+    Send(GuestMatchSetupState{.GuestPlayerName = " "});
+    EXPECT_EQ(setup.GuestPlayerName, "");
+    Send(GuestMatchSetupState{.GuestPlayerName = "Eve"});
+    world.Pass(30.5);
+    ASSERT_TRUE(setup.GuestSelectionExtension);
+
+    // Her check-in ends the extra time, and what comes right behind it has no say.
+    Post(GuestMatchSetupState{.GuestOfficerMask = 0b11, .GuestCheckedIn = true, .GuestPlayerName = "Eve"});
+    Send(GuestMatchSetupState{.GuestOfficerMask = 0b1100, .GuestPlayerName = " "});
+    EXPECT_EQ(setup.GuestPlayerName, "Eve");
+    EXPECT_EQ(setup.GuestOfficerMask, 0b11);
+    EXPECT_TRUE(setup.GuestCheckedIn);
 }
 
 TEST_F(HostilePeer, ForgedResultsAndClaimsEarnNoPoints) {
@@ -183,6 +218,8 @@ TEST_F(HostilePeer, AHostsNonsenseCrashesNothingAndIsNoticed) {
     Send(OnlineStateEnvelope{.Snapshot = ZentarisModelSnapshot{.Rows = 25, .Columns = 0}, .InitialSnapshot = true});
     EXPECT_TRUE(ann.Shows("DESYNC: Host snapshot could not be verified."));
     EXPECT_FALSE(ann.Online().HasMatchStarted());
+    EXPECT_EQ(ann.Jobs().reports.ActiveMatch().matchId, ann.Jobs().session.Identity().matchId)
+        << "even an opening that is not verified names the match";
 
     OnlineStateEnvelope state{.Snapshot = ZentarisModelSnapshot{.Rows = 1, .Columns = 24, .Turn = Player::P2},
                               .InitialSnapshot = true,

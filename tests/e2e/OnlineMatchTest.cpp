@@ -42,7 +42,7 @@ protected:
     /// Both sides play the computer's best move. Gives the duels that each began.
     std::map<OnlineGame*, int> PlayToTheEnd() {
         std::map<OnlineGame*, int> duels;
-        core::Random random(1);
+        core::SeededRandom random(1);
         for (int turn = 0; turn < 400 && ann.IsOn(ScreenMode::Board) && !HasFailure(); ++turn) {
             OnlineGame& mover = SideToMove();
             if (const auto move = TryFindBestMove(ann.Model(), ann.Model().Turn(), random))
@@ -263,6 +263,7 @@ TEST_F(OnlineMatch, PlayGoesOnAfterACutOnTheBoardAndAServerRestart) {
     ann.GetMatch().cells.OnCell(AnnsMech);
     ann.GetMatch().cells.OnCell({2, 3});
     CutFor(bob, 30);
+    EXPECT_EQ(ann.State().status, "Opponent reconnected.");
     EXPECT_EQ(bob.Hash(), ann.Hash());
     EXPECT_GE(SecondsLeft(bob), 19);
 
@@ -273,6 +274,12 @@ TEST_F(OnlineMatch, PlayGoesOnAfterACutOnTheBoardAndAServerRestart) {
     ann.GetMatch().starter.AbandonMatchToMenu(true);
     world.Pass(3);
     EXPECT_GT(Points(bob), Points(ann));
+}
+
+TEST_F(OnlineMatch, AnUnrankedMatchDoesNotAnnounceTheReturn) {
+    world.StartPrivateMatch(ann, bob);
+    CutFor(bob, 5);
+    EXPECT_NE(ann.State().status, "Opponent reconnected.");
 }
 
 TEST_F(OnlineMatch, ADuelStandsStillDuringACutEvenIfItsStartWasLost) {

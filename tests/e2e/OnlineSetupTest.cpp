@@ -109,6 +109,18 @@ TEST_F(OnlineSetup, ALinkCutInTheSetupEndsItForBothAndTheyCanMeetAgain) {
     EXPECT_TRUE(BothAreOn(ScreenMode::Board));
 }
 
+TEST_F(OnlineSetup, WhileACleanupLeavesItsSessionNoOtherRuns) {
+    world.StartPrivateMatch(ann, bob);
+    online::OnlineSession& session = bob.Jobs().session;
+    EXPECT_TRUE(session.Cleanup("Gone."));
+    ASSERT_TRUE(bob.Jobs().state.cleanupInProgress);
+    session.Interrupt("Gone again.");
+    EXPECT_EQ(bob.Jobs().state.status, "Gone.");
+    EXPECT_TRUE(bob.IsOn(ScreenMode::Board)) << "the game was told of a cleanup that did not run";
+    world.Settle();
+    EXPECT_FALSE(bob.Jobs().state.cleanupInProgress);
+}
+
 TEST_F(OnlineSetup, AGuestWhoNeverSpeaksIsGivenUpOn) {
     const auto joining = world.AddBarePlayer("Mute").services.sessions.JoinByCodeAsync(world.HostPrivateSession(ann));
     world.Pass(14);

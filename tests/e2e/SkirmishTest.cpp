@@ -53,7 +53,7 @@ protected:
     }
 
 private:
-    core::Random random_{1};
+    core::SeededRandom random_{1};
 };
 
 TEST_P(SkirmishTest, FromTheMenuToTheVictoryScreenAndOn) {

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!model.RestoreState(*snapshot)) {
         return 0;
     }
-    core::Random random(size);
+    core::SeededRandom random(size);
     core::IdSource ids(size);
     MatchActionExecutor executor(model, random, ids);
     for (int turn = 0; turn < Turns; ++turn) {

@@ -105,6 +105,23 @@ TEST(Shell, ThePlainMenuHasNoInvisibleAreas) {
     EXPECT_FALSE(driver.GetPlatform().IsQuitRequested());
 }
 
+TEST(Shell, ThePlainMenusButtonsAndHelpsBackActOnTheClick) {
+    GameDriver driver({.plainMenu = true});
+    constexpr Vec2 Overlap{560, 640}; // on HOW TO PLAY and, once there, on BACK
+    driver.MouseDown(Overlap);
+    EXPECT_EQ(driver.CurrentScreen(), ScreenMode::Menu);
+    driver.MouseUp(Overlap);
+    EXPECT_EQ(driver.CurrentScreen(), ScreenMode::Help);
+    driver.Frames(2);
+    EXPECT_EQ(driver.CurrentScreen(), ScreenMode::Help) << "the release that opened it clicks nothing there";
+
+    driver.MouseDown(Overlap);
+    driver.MouseUp({900, 300});
+    EXPECT_EQ(driver.CurrentScreen(), ScreenMode::Help);
+    driver.Click(Overlap);
+    EXPECT_EQ(driver.CurrentScreen(), ScreenMode::Menu);
+}
+
 TEST(Shell, SoundSettingsAreHeardAtOnceAndKeptOnlyByApply) {
     GameDriver driver;
     const platform::RecordedAudio& audio = driver.GetPlatform().GetAudio();

@@ -1,5 +1,6 @@
 #include "MatchFixture.h"
 #include "core/Localization.h"
+#include "missions/ChapterOneTexts.h"
 #include "rules/MatchStateHasher.h"
 
 namespace zentara::match {
@@ -150,7 +151,7 @@ TEST_F(MatchTest, TheWinnerIsReadFromTheResult) {
     EXPECT_EQ(game->ending.Record().losses, 2);
 }
 
-TEST(FirstMission, APlayerWithOnlyTrappedUnitsPassesUntilTheCountdownEndsIt) {
+TEST(FirstMission, APlayerWithOnlyTrappedUnitsPassesUntilTheCountdownEndsItWithTheDefeatText) {
     support::HeadlessMatch game;
     game.playerId.clear();
     game->starter.StartChapterOneMission();
@@ -162,6 +163,7 @@ TEST(FirstMission, APlayerWithOnlyTrappedUnitsPassesUntilTheCountdownEndsIt) {
     game.LetComputerPlay();
     EXPECT_EQ(game.screen, Screen::Victory);
     EXPECT_FALSE(game.State().chapterOneMission.State().Success);
+    EXPECT_EQ(game->ending.ResultWithCommunication(), missions::ChapterOneTexts::WithdrawalDefeat.english);
 }
 
 TEST(FirstMission, AnAbilityOfTheLastFreeUnitEndsTheTurn) {

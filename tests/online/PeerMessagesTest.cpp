@@ -105,7 +105,7 @@ TEST(OfficerDraw, TrimmingKeepsTheLowestOfTheSix) {
 }
 
 TEST(OfficerDraw, TheComputerVariesItsChoice) {
-    OfficerDraw draw{core::Random(1)};
+    OfficerDraw draw{core::SeededRandom(1)};
     for (int count = 1; count < 6; ++count) {
         int last = draw.SelectBotOfficers(count);
         for (int round = 0; round < 50; ++round) {

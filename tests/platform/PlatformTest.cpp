@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(WindowPlatformTest, DeliversTheSystemsEventsAndEndsWithTheQuitCallback) {
-    WindowPlatform window(resources, {"Test", {640, 360}});
+    WindowPlatform window(resources, {"Test", {960, 540}});
     for (SDL_Event event : {
              SDL_Event{.type = SDL_APP_WILLENTERBACKGROUND},
              SDL_Event{.type = SDL_APP_DIDENTERFOREGROUND},
@@ -106,7 +106,7 @@ TEST_F(WindowPlatformTest, DeliversTheSystemsEventsAndEndsWithTheQuitCallback) {
 
     Witness witness(window);
     window.Run(witness);
-    EXPECT_EQ(witness.seen, "paused, resumed, right 7 9, touch 320 90, W, quit");
+    EXPECT_EQ(witness.seen, "paused, resumed, right 7 9, touch 480 135, W, quit");
     EXPECT_EQ(witness.frames, 4);
 
     window.GetClipboard().SetText("a\xFF");

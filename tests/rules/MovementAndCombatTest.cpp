@@ -181,7 +181,7 @@ TEST_F(Combat, SeleneEvadesAfterTheRollsAndAGhostVanishesWithoutAny) {
         EXPECT_EQ(selene->Hp, evades ? 8 : 7);
     }
     PutGhost({1, 0});
-    const core::Random before = random;
+    const core::SeededRandom before = random;
     ResolveDirectCombat(model, {0, 0}, {1, 0}, random);
     EXPECT_TRUE(random == before && !model.Board(1, 0) && model.Board(0, 0) == tank);
 }

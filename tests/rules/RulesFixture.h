@@ -82,7 +82,7 @@ protected:
     template <class Draws>
     void Rig(Draws draws) {
         for (uint64_t seed = 0;; ++seed) {
-            core::Random copy = random = core::Random(seed);
+            core::SeededRandom copy = random = core::SeededRandom(seed);
             if (draws(copy)) {
                 return;
             }
@@ -109,7 +109,7 @@ protected:
     }
 
     ZentarisModel model;
-    core::Random random{1};
+    core::SeededRandom random{1};
     core::IdSource ids{1};
     MatchActionExecutor executor{model, random, ids};
 };

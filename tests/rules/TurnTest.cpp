@@ -4,6 +4,7 @@
 #include "rules/TurnEnd.h"
 #include "rules/UnitEffects.h"
 #include "rules/Victory.h"
+#include "support/core/ScriptedRandom.h"
 
 #include <set>
 
@@ -157,6 +158,18 @@ TEST_F(SpecialTiles, DropsAreAnnouncedARoundBeforeTheyLandMidBoard) {
     EXPECT_EQ(model.TacticalDrops[cell], type);
     EXPECT_EQ(model.TacticalDropSpawnRounds[cell], 3);
     EXPECT_FALSE(model.HasPendingTacticalDrop());
+}
+
+TEST_F(SpecialTiles, ADropsKindIsOneDrawFromOneToFive) {
+    model.ClearMatch();
+    for (const TacticalDropType type :
+         {TacticalDropType::Ammo, TacticalDropType::Healing, TacticalDropType::Shield, TacticalDropType::Supply}) {
+        support::ScriptedRandom script{0, static_cast<double>(type)};
+        PlanTacticalDrop(model, script);
+        EXPECT_EQ(model.PendingTacticalDropType(), type);
+        EXPECT_EQ(script.asked.back(), (support::ScriptedRandom::Span{1, 5}));
+        EXPECT_TRUE(script.IsUsedUp());
+    }
 }
 
 TEST_F(SpecialTiles, ADropThatWouldBeWastedStays) {

@@ -30,7 +30,7 @@ protected:
     }
 
     support::LogCapture log;
-    support::TestServer server;
+    support::TestServer server{{.limits = {}}};
     net::RemoteFunctions stranger{server.Transport(), server.Address().url};
 };
 

@@ -24,7 +24,7 @@ void ExpectSameOrder(const RankTree& tree, const std::vector<RankKey>& sorted) {
 
 // Few distinct points make long runs of ties, and enough keys split and empty several blocks.
 TEST(RankTreeTest, AgreesWithASortedListThroughInsertsAndRemovals) {
-    core::Random random(7);
+    core::SeededRandom random(7);
     RankTree tree;
     std::vector<RankKey> sorted;
     int64_t nextOrder = 0;

@@ -92,6 +92,17 @@ TEST_F(Chat, ARefusedMessageKeepsItsText) {
     EXPECT_EQ(CallsOf("SendChatMessage"), 3);
 }
 
+TEST_F(Chat, ABannedPlayerIsToldWhyAndNoPollWipesIt) {
+    OpenChat();
+    Server().Store().Execute("UPDATE players SET banned_permanently = 1 WHERE id = ?", Id());
+    Send("Hello");
+    Wait(5);
+    EXPECT_GT(CallsOf("GetChat"), 1);
+    EXPECT_TRUE(Shows("This account is banned.") && Shows("5/400")) << AllText();
+    EXPECT_FALSE(Shows("Send not confirmed"));
+    EXPECT_EQ(Stored("Hello"), 0);
+}
+
 TEST_F(Chat, BlockingPurgesAtOnceAndAnEarlierPollCannotUndoIt) {
     Say(Server(), bob, "Spam");
     Say(Server(), bob, "Whisper", Id());

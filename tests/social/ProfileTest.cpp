@@ -5,7 +5,9 @@
 #include "support/backend/SocialFixtures.h"
 #include "support/game/SocialDriver.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace zentara::social {
 namespace {
@@ -169,6 +171,53 @@ TEST_F(Profile, TheHallTakesFiveEarnedTitlesAndShowsItsRefusals) {
     ClickText("×");
     ClickText("BACK");
     EXPECT_TRUE(Shows("Yearly Winner 2025 · Yearly Third · Monthly Winner · Monthly Runner-up")) << AllText();
+}
+
+/// Under a heading for each category, rows of six awards.
+float HallContentHeight() {
+    std::map<AwardCategory, int> counts;
+    for (const AwardDefinition* award : AwardCatalog::All())
+        ++counts[award->Category];
+    float height = 40;
+    for (const auto& [category, count] : counts)
+        height += 28 + 110 * std::ceil(static_cast<float>(count) / 6);
+    return height;
+}
+
+TEST_F(Profile, TheMouseScrollsTheHallByWheelAndBarOnlyAndOpensAnAwardOnThePress) {
+    constexpr Rect Viewport{250, 140, 760, 380};
+    constexpr float StripX = Viewport.x + Viewport.width - 11;
+    ShowProfile(Id());
+    ClickText("HALL OF HONOR");
+    const auto top = [&] { return FindText("Giant Killer").box.y; };
+    const float start = top();
+    Drag({Viewport.x + 112, 450}, {Viewport.x + 112, 200});
+    EXPECT_EQ(top(), start) << "the content does not follow the mouse";
+
+    const Vec2 award = FindText("Giant Killer").box.Centre();
+    MouseDown(award);
+    EXPECT_TRUE(Shows("COUNT: 0"));
+    MouseUp(award);
+    ClickText("×");
+
+    Wheel({600, 300}, -1);
+    EXPECT_EQ(top(), start - 62);
+    Click(StripX, Viewport.y + Viewport.height - 10);
+    EXPECT_EQ(top(), start - 124);
+    Click(StripX, Viewport.y + 10);
+    EXPECT_EQ(top(), start - 62);
+    Drag({StripX, 300}, {StripX, 338});
+    EXPECT_NEAR(top(), start - 62 - HallContentHeight() / 10, 0.5) << "the strip moves the content as a bar would";
+
+    Wheel({600, 300}, -30);
+    const std::vector<platform::DrawnText> texts = Texts();
+    float lowest = 0;
+    for (auto text = std::find_if(texts.begin(), texts.end(), [](const auto& one) { return one.text == "×"; });
+         text != texts.end(); ++text) {
+        if (text->box.y < Viewport.y + Viewport.height)
+            lowest = std::max(lowest, text->box.Bottom());
+    }
+    EXPECT_NEAR(lowest, Viewport.y + Viewport.height - 5 - 8 - 36, 0.5) << "five beyond the content's end";
 }
 
 TEST_F(Profile, TheFounderBadgeIsReportedToTheRankings) {

@@ -18,6 +18,14 @@ constexpr Vec2 NameField{640, 268};
 constexpr Vec2 MonthField{550, 373};
 constexpr Vec2 YearField{780, 373};
 
+/// The setup's fields have no caret and no selection: every edit happens at the end.
+void Refill(SocialDriver& driver, Vec2 field, std::string_view text) {
+    driver.Click(field);
+    for (int character = 0; character < 20; ++character)
+        driver.Press(Key::Delete);
+    driver.Type(text);
+}
+
 TEST(CommanderSetup, StaysUntilEverythingIsValidAndSaved) {
     SocialDriver driver({.account = Account::New});
     driver.Server().AddPlayer("Taken");
@@ -33,15 +41,17 @@ TEST(CommanderSetup, StaysUntilEverythingIsValidAndSaved) {
         {"taken", "7", "1990", "This name is already taken."},
     };
     for (const auto& attempt : attempts) {
-        driver.Fill(NameField, attempt.name);
-        driver.Fill(MonthField, attempt.month);
-        driver.Fill(YearField, attempt.year);
+        Refill(driver, NameField, attempt.name);
+        Refill(driver, MonthField, attempt.month);
+        Refill(driver, YearField, attempt.year);
         driver.Press(Key::Enter);
         EXPECT_TRUE(driver.Shows(attempt.error)) << driver.AllText();
     }
 
-    driver.Fill(NameField, "A n<n>_1");
-    driver.Fill(YearField, "1a9b905");
+    Refill(driver, NameField, "A n<n>_12");
+    driver.Press(Key::Home);
+    driver.Press(Key::Delete);
+    Refill(driver, YearField, "1a9b905");
     driver.ClickText("SAVE");
     EXPECT_FALSE(driver.Social().commanderSetup.IsOpen());
     EXPECT_EQ(driver.Social().own.rankingPlayerName, "Ann_1");

@@ -1,4 +1,5 @@
 #include "support/screen/ScreenDriver.h"
+#include "ui/Clicks.h"
 #include "ui/MobileActionOverlay.h"
 #include "ui/Question.h"
 
@@ -50,6 +51,40 @@ TEST(Input, ReportsMouseBeforeTouchInDesignCoordinates) {
     EXPECT_EQ(input.PointerRelease(), (Vec2{510, 300}));
     EXPECT_EQ(input.HeldPointer(), (Vec2{200, 80}));
     EXPECT_FALSE(input.PointerPress());
+}
+
+TEST(Clicks, NeedThePressAndTheReleaseOnTheButton) {
+    constexpr Rect Button{100, 100, 200, 50};
+    constexpr Vec2 On{150, 120};
+    constexpr Vec2 Off{600, 400};
+    ScreenDriver driver;
+    Clicks clicks;
+    bool listening = true;
+    int count = 0;
+    driver.Show(
+        [&](Input& input) {
+            if (!listening)
+                return;
+            clicks.Update(input);
+            count += clicks.Clicked(Button);
+        },
+        [](Gui&) {});
+
+    driver.MouseDown(On);
+    EXPECT_EQ(count, 0) << "not on the press";
+    driver.MouseUp(On);
+    EXPECT_EQ(count, 1);
+    driver.Drag(On, Off);
+    driver.Drag(Off, On);
+    driver.Tap(On);
+    EXPECT_EQ(count, 2);
+
+    listening = false; // as under a popup, or on the screen before
+    driver.MouseDown(On);
+    listening = true;
+    driver.Frame();
+    driver.MouseUp(On);
+    EXPECT_EQ(count, 2);
 }
 
 TEST(Input, ShortcutsTypeNothingButAltGrDoes) {

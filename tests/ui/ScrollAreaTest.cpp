@@ -48,6 +48,16 @@ TEST(ScrollArea, WheelMovesByStepsWithinTheContent) {
     EXPECT_EQ(list.area.Offset(), 40);
 }
 
+TEST(ScrollArea, AFrameOfSeveralNotchesMovesOneStep) {
+    List list({.wheelStep = 70});
+    list.driver.MoveMouse(Inside);
+    for (const float notches : {-3.0f, -0.5f, 4.0f, 0.005f}) {
+        list.driver.GetPlatform().Post(platform::WheelEvent{notches});
+        list.driver.Frames(2);
+    }
+    EXPECT_EQ(list.area.Offset(), 70);
+}
+
 TEST(ScrollArea, KeysFollowTheOptions) {
     List list({.keys = ScrollKeys::WhileHovered});
     list.driver.MoveMouse(Outside);
@@ -65,6 +75,12 @@ TEST(ScrollArea, KeysFollowTheOptions) {
     stepped.driver.Press(Key::Down);
     stepped.driver.Press(Key::PageDown);
     EXPECT_EQ(stepped.area.Offset(), 245);
+    for (const Key key : {Key::PageDown, Key::Down}) {
+        stepped.driver.KeyDown(key);
+        stepped.driver.KeyDown(key); // the keyboard's repeat
+        stepped.driver.KeyUp(key);
+    }
+    EXPECT_EQ(stepped.area.Offset(), 490) << "a held key strikes once";
 }
 
 TEST(ScrollArea, TellsADragFromATap) {

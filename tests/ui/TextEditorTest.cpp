@@ -133,14 +133,21 @@ TEST(TextEditor, SelectsCutsAndReplacesRanges) {
 }
 
 TEST(TextEditor, SimplerKindsSelectAllOrNothing) {
-    Form all({.selecting = Selecting::All, .selectsAllOnFocus = true, .copying = Copying::SelectionOrWhole}, "abc");
-    EXPECT_EQ(all.first.DisplayText(), "[abc]");
-    all.driver.Press(Key::Left);
-    all.Shift(Key::Right);
-    all.driver.Type("-");
-    all.Ctrl(Key::X);
-    EXPECT_EQ(all.Clipboard().Text(), "a-bc");
-    EXPECT_EQ(all.first.Text(), "");
+    for (const bool leftGoesToStart : {true, false}) {
+        Form all({.selecting = Selecting::All,
+                  .selectsAllOnFocus = true,
+                  .copying = Copying::SelectionOrWhole,
+                  .leftLeavesAllAtStart = leftGoesToStart},
+                 "abc");
+        EXPECT_EQ(all.first.DisplayText(), "[abc]");
+        all.driver.Press(Key::Left);
+        all.driver.Press(Key::Left);
+        all.Shift(Key::Right);
+        all.driver.Type("-");
+        all.Ctrl(Key::X);
+        EXPECT_EQ(all.Clipboard().Text(), leftGoesToStart ? "a-bc" : "ab-c");
+        EXPECT_EQ(all.first.Text(), "");
+    }
 
     Form unmarked({.selecting = Selecting::All, .marksSelection = false}, "abc");
     unmarked.Ctrl(Key::A);
@@ -169,6 +176,27 @@ TEST(TextEditor, CopyingWithoutASelectionFollowsTheOptions) {
         EXPECT_EQ(form.Clipboard().Text(), test.clipboard);
         EXPECT_EQ(form.first.Text(), test.text);
     }
+}
+
+TEST(TextEditor, WithoutACaretEveryEditIsAtTheEnd) {
+    Form form({.editsAtEnd = true}, "abcd");
+    form.driver.Click(FirstRect.x + 10, FirstRect.Centre().y);
+    for (const Key key : {Key::Home, Key::Left})
+        form.driver.Press(key);
+    form.Ctrl(Key::A);
+    form.Paste("pasted");
+    form.driver.Press(Key::Delete);
+    form.driver.Press(Key::Delete, {Key::LeftCtrl});
+    form.driver.Type("e");
+    EXPECT_EQ(form.first.Text(), "abe");
+}
+
+TEST(TextEditor, APageKeyMovesOnceForItsPressNotForTheRepeat) {
+    Form form({.multiLine = true, .pageScroll = 100}, std::string(2500, 'x'));
+    form.driver.KeyDown(Key::PageUp);
+    form.driver.KeyDown(Key::PageUp);
+    form.driver.KeyUp(Key::PageUp);
+    EXPECT_EQ(form.first.CursorPosition(), 1500);
 }
 
 TEST(TextEditor, PasteKeepsLineEndsOnlyInSeveralLines) {

@@ -121,10 +121,11 @@ void ShowCountdownOnTouchDevice(const Camera& camera) {
     driver.GetMatch().turns.Attack(Clash::From, Clash::To);
     driver.Advance(0.5);
     camera.Shoot(driver, "countdown");
+    // Fingers count from the fight on.
+    driver.Advance(3.6);
     driver.TouchDown({390, 625});
     driver.TouchMove({350, 600});
     driver.TouchDown({870, 620}, 1);
-    driver.Advance(3.6);
     camera.Shoot(driver, "fight");
 }
 

@@ -4,6 +4,7 @@
 #include "rules/OfficerCatalog.h"
 #include "rules/OfficerGates.h"
 #include "support/game/BoardDriver.h"
+#include "support/match/MissionPlayer.h"
 
 namespace zentara::gallery {
 namespace {
@@ -66,7 +67,14 @@ void ShowFirstMission(const Camera& camera) {
     driver.GetMatch().starter.StartChapterOneMission();
     driver.TogglePanel();
     Shoot(camera, driver, "map");
-    driver.GetMatch().ending.ShowVictory();
+    // Lost the way a player loses it: by moving about until the withdrawal ends the mission.
+    driver.State().options.arenaOn = false;
+    support::MissionPlayer player(1);
+    while (driver.CurrentScreen() == ui::ScreenMode::Board) {
+        if (!driver.State().aiMoveAt)
+            player.WasteTurn(driver.GetMatch());
+        driver.Frame(core::Clock::LongestGameFrame);
+    }
     Shoot(camera, driver, "failed");
 }
 
@@ -133,6 +141,9 @@ void ShowConditions(const Camera& camera) {
     weakened->TacticalAttackDebuffExpiries = weakened->TacticalMoveDebuffExpiries = {Until};
     weakened->Hp = 1.5f;
     driver.Place({3, 2}, Player::P1, UnitType::Mech)->TacticalAttackBuffExpiries = {Until};
+    const UnitPtr marked = driver.Place({2, 5}, Player::P2, UnitType::Aircraft);
+    marked->TryLoadCargo(model.CreateUnit(Player::P2, UnitType::Soldier));
+    marked->DroneDefenceDebuffUntilRound = Until;
     model.TacticalDrops(1, 1) = TacticalDropType::Shield;
     model.TacticalDrops(6, 2) = TacticalDropType::Healing;
     model.TacticalDrops(4, 4) = TacticalDropType::Ammo;

@@ -113,7 +113,17 @@ void ShowLibrary(const Camera& camera) {
     camera.Shoot(driver, "leave");
 }
 
+void ShowReturnFromTest(const Camera& camera) {
+    CreatorDriver driver(OptionsFor(camera));
+    driver.ClickText(T("TESTEN", "TEST"));
+    driver.ClickText(T("HAUPTMENÜ", "MAIN MENU"));
+    driver.ClickText(T("JA", "YES"));
+    driver.EnterCreator();
+    camera.Shoot(driver);
+}
+
 const Area Creator("creator", {{"map", ShowMapTab},
+                               {"tested", ShowReturnFromTest},
                                {"special", ShowSpecialSettings},
                                {"officer", ShowOfficers},
                                {"mission", ShowMissionTab},

@@ -45,7 +45,8 @@ int PlayAll(const Options& options) {
 
 int main(int argc, char** argv) {
     zentara::gallery::Options options;
-    CLI::App app("Renders the game's screens to PNG files in both languages, and lists the texts that overflow.");
+    CLI::App app(
+        "Renders the game's screens to PNG files in both languages, and lists the texts that overflow or overlap.");
     app.add_option("DIR", options.folder, "Where the pictures go")->required();
     app.add_option("--only", options.only, "Only the scenes with this in their name");
     app.add_option("--size", options.size, "The screen size in pixels; 1280x720 if not given")

@@ -28,7 +28,7 @@ struct Tally {
 };
 
 void PlayMatch(const Options& options, int number, uint64_t seed, Tally& tally) {
-    core::Random random(seed);
+    core::SeededRandom random(seed);
     core::IdSource ids(seed);
     rules::ZentarisModel model = CreateScenario(number, random);
     SelfPlayer player(model, random, ids);
@@ -40,7 +40,7 @@ void PlayMatch(const Options& options, int number, uint64_t seed, Tally& tally) 
     const std::string hash = rules::MatchStateHasher::Compute(state);
     tally.decided += model.GameOver() ? 1 : 0;
     tally.actions += player.AcceptedActions();
-    tally.signature = core::Random(tally.signature ^ std::stoull(hash, nullptr, 16)).NextBits();
+    tally.signature = core::SeededRandom(tally.signature ^ std::stoull(hash, nullptr, 16)).NextBits();
     if (!options.dumpFolder.empty()) {
         core::ReplaceFile(options.dumpFolder / fmt::format("match-{:04}.json", number),
                           core::JsonObject().With("Model", state).With("Hash", hash).Text());
@@ -48,7 +48,7 @@ void PlayMatch(const Options& options, int number, uint64_t seed, Tally& tally) 
 }
 
 int PlaySeries(const Options& options) {
-    core::Random seeds(options.seed);
+    core::SeededRandom seeds(options.seed);
     Tally tally;
     for (int number = 0; number < options.matches; ++number) {
         try {

@@ -15,6 +15,8 @@ struct HttpRequest {
     std::string path;
     std::string bearerToken;
     std::string body;
+    /// The client's network: its IPv4 address, or the first half of its IPv6 address.
+    std::string clientAddress;
 };
 
 struct HttpResponse {
@@ -23,6 +25,8 @@ struct HttpResponse {
     int status = Ok;
     std::string body;
     const char* contentType = "application/json";
+    /// Sent as Retry-After when above 0.
+    int retryAfterSeconds = 0;
 };
 
 /// Sends the response to a request. Called once, from any thread, now or later.

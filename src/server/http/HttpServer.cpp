@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "protocol/RemoteCall.h"
 #include "server/http/WebSocket.h"
+#include "server/limits/ConnectionCaps.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
@@ -13,6 +14,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/buffered_read_stream.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -27,6 +29,23 @@
 #include <optional>
 #include <thread>
 #include <utility>
+
+namespace boost::beast {
+
+// A WebSocket over a stream that first hands out what was read past the upgrade request closes as that stream does.
+template <class Next, class Buffer>
+void teardown(role_type role, buffered_read_stream<Next, Buffer>& stream, error_code& error) {
+    using websocket::teardown;
+    teardown(role, stream.next_layer(), error);
+}
+
+template <class Next, class Buffer, class Handler>
+void async_teardown(role_type role, buffered_read_stream<Next, Buffer>& stream, Handler&& handler) {
+    using websocket::async_teardown;
+    async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
+}
+
+} // namespace boost::beast
 
 namespace zentara::server {
 namespace {
@@ -57,7 +76,35 @@ struct Handlers {
     WebSocketHandler* webSockets = nullptr;
 };
 
-HttpRequest ToRequest(BeastRequest message) {
+/// What the limits count a client by: an IPv4 address, or the first 64 bits of an IPv6 one, which one
+/// client usually holds all of.
+std::string NetworkOf(const asio::ip::address& address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        return NetworkOf(asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()));
+    if (address.is_v4())
+        return address.to_string();
+    asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
+std::string NetworkOf(const Socket& socket) {
+    error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    return error ? std::string() : NetworkOf(peer.address());
+}
+
+/// Sent without waiting to a connection that finds no room, which is closed at once.
+constexpr std::string_view NoRoomResponse =
+    "HTTP/1.1 503 Service Unavailable\r\n"
+    "Content-Type: application/json\r\n"
+    "Content-Length: 66\r\n"
+    "Connection: close\r\n"
+    "Retry-After: 5\r\n"
+    "\r\n"
+    "{\"Reason\":9,\"Code\":0,\"Message\":\"Too many connections. Try again.\"}";
+
+HttpRequest ToRequest(BeastRequest message, const std::string& clientAddress) {
     constexpr std::string_view BearerPrefix = "Bearer ";
     const std::string_view authorization = message[http::field::authorization];
     const std::string_view target = message.target();
@@ -68,20 +115,24 @@ HttpRequest ToRequest(BeastRequest message) {
     if (authorization.starts_with(BearerPrefix))
         request.bearerToken = authorization.substr(BearerPrefix.size());
     request.body = std::move(message.body());
+    request.clientAddress = clientAddress;
     return request;
 }
 
 std::string Serialize(const HttpResponse& response, bool keepAlive) {
     const std::string_view reason = http::obsolete_reason(http::int_to_status(static_cast<unsigned>(response.status)));
+    const std::string retryAfter =
+        response.retryAfterSeconds > 0 ? fmt::format("Retry-After: {}\r\n", response.retryAfterSeconds) : "";
     return fmt::format("HTTP/1.1 {} {}\r\n"
                        "Content-Type: {}\r\n"
                        "Content-Length: {}\r\n"
                        "Connection: {}\r\n"
                        "Cache-Control: no-store\r\n"
                        "X-Frame-Options: DENY\r\n"
+                       "{}"
                        "\r\n",
                        response.status, reason, response.contentType, response.body.size(),
-                       keepAlive ? "keep-alive" : "close") +
+                       keepAlive ? "keep-alive" : "close", retryAfter) +
            response.body;
 }
 
@@ -102,22 +153,26 @@ HttpResponse UnreadableRequestResponse(error_code error) {
 template <class Stream>
 class WebSocketConnection final : public WebSocket, public std::enable_shared_from_this<WebSocketConnection<Stream>> {
 public:
-    WebSocketConnection(Stream stream, Milliseconds patience, WebSocketHandler& handler)
-        : stream_(std::move(stream)), handler_(handler) {
+    /// `early` holds what the client sent after the upgrade request, which is read first.
+    WebSocketConnection(Stream stream, const boost::beast::flat_buffer& early, ConnectionCaps::Slot slot,
+                        Milliseconds patience, WebSocketHandler& handler)
+        : stream_(std::move(stream)), handler_(handler), slot_(std::move(slot)) {
+        auto& buffered = stream_.next_layer().buffer();
+        buffered.commit(asio::buffer_copy(buffered.prepare(early.size()), early.data()));
         stream_.binary(true);
         stream_.auto_fragment(false);
         stream_.read_message_max(FirstMessageLimitBytes);
         stream_.set_option(websocket::stream_base::timeout{patience, websocket::stream_base::none(), false});
     }
 
-    void Start(const BeastRequest& upgrade) {
-        stream_.async_accept(upgrade,
-                             [self = this->shared_from_this(), request = ToRequest(upgrade)](error_code error) {
-                                 if (error)
-                                     return;
-                                 self->handler_.OnOpened(self, request);
-                                 self->ReadNext();
-                             });
+    void Start(const BeastRequest& upgrade, const std::string& clientAddress) {
+        stream_.async_accept(
+            upgrade, [self = this->shared_from_this(), request = ToRequest(upgrade, clientAddress)](error_code error) {
+                if (error)
+                    return;
+                self->handler_.OnOpened(self, request);
+                self->ReadNext();
+            });
     }
 
     // The handler may call these from another thread: they continue on the connection's strand.
@@ -201,8 +256,9 @@ private:
         WriteNext();
     }
 
-    websocket::stream<Stream, false> stream_;
+    websocket::stream<boost::beast::buffered_read_stream<Stream, boost::beast::flat_buffer>, false> stream_;
     WebSocketHandler& handler_;
+    ConnectionCaps::Slot slot_;
     boost::beast::flat_buffer input_;
     std::deque<std::string> outbox_;
     size_t queuedBytes_ = 0;
@@ -213,12 +269,15 @@ private:
 template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 public:
-    Connection(Stream stream, Milliseconds patience, const Handlers& handlers)
-        : stream_(std::move(stream)), deadline_(stream_.get_executor()), patience_(patience), handlers_(handlers) {}
+    Connection(Stream stream, ConnectionCaps::Slot slot, std::string clientAddress, Milliseconds patience,
+               const Handlers& handlers)
+        : stream_(std::move(stream)), deadline_(stream_.get_executor()), patience_(patience), handlers_(handlers),
+          slot_(std::move(slot)), clientAddress_(std::move(clientAddress)) {}
 
     void Start() {
         if constexpr (std::is_same_v<Stream, TlsStream>) {
             RestartDeadline();
+            MarkIdle();
             stream_.async_handshake(TlsStream::server, [self = this->shared_from_this()](error_code error) {
                 if (!error)
                     self->ReadRequest();
@@ -229,6 +288,18 @@ public:
     }
 
 private:
+    /// Until a request has arrived, the connection may be closed to make room for another.
+    void MarkIdle() {
+        // Called on the thread that accepts another connection: the closing waits for this one's strand.
+        slot_.MarkIdle([weak = this->weak_from_this()] {
+            if (const auto self = weak.lock())
+                asio::dispatch(self->stream_.get_executor(), [self] {
+                    error_code ignored;
+                    self->stream_.lowest_layer().close(ignored);
+                });
+        });
+    }
+
     void RestartDeadline() {
         deadline_.expires_after(patience_);
         deadline_.async_wait([weak = this->weak_from_this()](error_code error) {
@@ -249,28 +320,31 @@ private:
         parser_.emplace();
         parser_->body_limit(HttpServer::MaxBodyBytes);
         RestartDeadline();
+        MarkIdle();
         http::async_read(stream_, input_, *parser_,
                          [self = this->shared_from_this()](error_code error, size_t) { self->OnRequest(error); });
     }
 
     void OnRequest(error_code error) {
+        slot_.MarkBusy();
         if (error) {
             if (parser_->got_some())
                 Write(UnreadableRequestResponse(error), false);
             return;
         }
         if (AsksForWebSocket(parser_->get())) {
-            std::make_shared<WebSocketConnection<Stream>>(std::move(stream_), patience_, *handlers_.webSockets)
-                ->Start(parser_->get());
+            std::make_shared<WebSocketConnection<Stream>>(std::move(stream_), input_, std::move(slot_), patience_,
+                                                          *handlers_.webSockets)
+                ->Start(parser_->get(), clientAddress_);
             return;
         }
         const bool keepAlive = parser_->keep_alive();
         // The response may come from another thread.
-        handlers_.requests(
-            ToRequest(parser_->release()), [self = this->shared_from_this(), keepAlive](HttpResponse response) {
-                asio::dispatch(self->stream_.get_executor(),
-                               [self, keepAlive, response = std::move(response)] { self->Write(response, keepAlive); });
-            });
+        handlers_.requests(ToRequest(parser_->release(), clientAddress_), [self = this->shared_from_this(),
+                                                                           keepAlive](HttpResponse response) {
+            asio::dispatch(self->stream_.get_executor(),
+                           [self, keepAlive, response = std::move(response)] { self->Write(response, keepAlive); });
+        });
     }
 
     bool AsksForWebSocket(const BeastRequest& request) const {
@@ -312,6 +386,8 @@ private:
     Timer deadline_;
     Milliseconds patience_;
     const Handlers& handlers_;
+    ConnectionCaps::Slot slot_;
+    std::string clientAddress_;
     boost::beast::flat_buffer input_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::string output_;
@@ -353,7 +429,8 @@ std::string UrlOf(const tcp::endpoint& endpoint, bool usesTls) {
 class HttpServer::Loop {
 public:
     Loop(const ListenOptions& options, RequestHandler handler)
-        : handlers_{std::move(handler)}, patience_(options.patienceMilliseconds), tls_(LoadCertificate(options)),
+        : handlers_{std::move(handler)}, patience_(options.patienceMilliseconds),
+          caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)), tls_(LoadCertificate(options)),
           acceptor_(Listen(io_, options)), acceptRetry_(io_), url_(UrlOf(acceptor_.local_endpoint(), tls_.has_value())),
           onLoopback_(acceptor_.local_endpoint().address().is_loopback()) {
         Accept();
@@ -395,6 +472,8 @@ private:
                 AcceptLater(error);
                 return;
             }
+            if (std::exchange(acceptFailing_, false))
+                Log::Info("[SERVER] Accepting connections again.");
             Accept();
             Serve(std::move(socket));
         });
@@ -402,27 +481,42 @@ private:
 
     /// Out of file descriptors, most likely: trying again at once would spin.
     void AcceptLater(error_code cause) {
-        Log::Warning("[SERVER] Cannot accept a connection: {}", cause.message());
+        if (!std::exchange(acceptFailing_, true))
+            Log::Warning("[SERVER] Cannot accept connections for now: {}", cause.message());
         acceptRetry_.expires_after(AcceptRetryDelay);
         acceptRetry_.async_wait([this](error_code) { Accept(); });
     }
 
     void Serve(Socket socket) {
         error_code ignored;
+        std::string address = NetworkOf(socket);
+        std::optional<ConnectionCaps::Slot> slot = caps_.Open(address);
+        if (!slot) {
+            if (!tls_) {
+                socket.non_blocking(true, ignored);
+                socket.write_some(asio::buffer(NoRoomResponse), ignored);
+            }
+            socket.close(ignored);
+            return;
+        }
         socket.set_option(tcp::no_delay(true), ignored);
         const auto strand = socket.get_executor();
         if (tls_) {
-            auto connection =
-                std::make_shared<Connection<TlsStream>>(TlsStream(std::move(socket), *tls_), patience_, handlers_);
+            auto connection = std::make_shared<Connection<TlsStream>>(
+                TlsStream(std::move(socket), *tls_), std::move(*slot), std::move(address), patience_, handlers_);
             asio::dispatch(strand, [connection] { connection->Start(); });
         } else {
-            auto connection = std::make_shared<Connection<Socket>>(std::move(socket), patience_, handlers_);
+            auto connection = std::make_shared<Connection<Socket>>(std::move(socket), std::move(*slot),
+                                                                   std::move(address), patience_, handlers_);
             asio::dispatch(strand, [connection] { connection->Start(); });
         }
     }
 
     Handlers handlers_;
     Milliseconds patience_;
+    /// Before the connections that hold slots.
+    ConnectionCaps caps_;
+    bool acceptFailing_ = false;
     std::optional<asio::ssl::context> tls_;
     asio::io_context io_;
     tcp::acceptor acceptor_;

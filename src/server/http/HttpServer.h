@@ -21,6 +21,9 @@ struct ListenOptions {
     std::string tlsKeyFile;
     /// How long a connection may take to deliver its next request, or to accept a response.
     int patienceMilliseconds = 30'000;
+    /// Open connections of one client address, and in all; the total is kept below the limit on open files.
+    int connectionsPerAddress = 256;
+    int connections = 20'000;
 };
 
 /// The event loop of the serving threads: accepts connections, reads requests and writes responses,

@@ -2,6 +2,7 @@
 
 #include "protocol/RankedPlay.h"
 #include "server/bots/BotPopulation.h"
+#include "server/limits/ServerLimits.h"
 #include "server/matches/Matches.h"
 
 namespace zentara::server {
@@ -23,7 +24,25 @@ bool MayPlayComputerPlayers(Call& call) {
     return !call.caller.IsBanned(call.now) && LoadBotConfiguration(call.db).Enabled;
 }
 
+/// A game plays one match against the computer at a time: registering a new one gives up those before it, so that
+/// their results cannot all arrive together once the shortest time has passed.
+void AbandonEarlierComputerMatches(Call& call) {
+    for (const std::string& id : call.db.Texts("SELECT id FROM matches WHERE player1_id = ? AND kind = ?"
+                                               " AND NOT is_settled",
+                                               call.caller.id, MatchKind::AgainstComputer)) {
+        Match earlier = FindMatch(call.db, id).value();
+        SettleWithoutWinner(call.db, earlier);
+    }
+}
+
+/// Not even the fastest real match against the computer is over this soon after its registration.
+bool EndedTooSoon(Call& call, const Match& match) {
+    Query row = call.db.Select("SELECT started_at FROM matches WHERE id = ?", match.id);
+    return row.Next() && call.now.SecondsSince(row.Time(0)) < call.Memory<ServerLimits>().shortestComputerMatchSeconds;
+}
+
 ZentaraFallbackMatchResponse StartAgainst(Call& call, const std::string& botId) {
+    AbandonEarlierComputerMatches(call);
     const Match match = StartMatch(call, call.NewId(), MatchKind::AgainstComputer, call.caller.id, botId);
     return Describe(call.db, match, Status::Created);
 }
@@ -59,6 +78,9 @@ Answer SubmitFallbackResult(Call& call) {
     std::optional<Match> match = FindMatch(call.db, call.Text("matchId"));
     const bool playerWon = call.Flag("playerWon");
     if (!match || match->kind != MatchKind::AgainstComputer || match->player1Id != call.caller.id)
+        return WithStatus(Status::Rejected);
+    // The match stays open: a repeat after the shortest time still counts.
+    if (!match->isSettled && EndedTooSoon(call, *match))
         return WithStatus(Status::Rejected);
 
     const std::string& winnerId = playerWon ? match->player1Id : match->player2Id;

@@ -3,9 +3,11 @@
 #include "core/Log.h"
 #include "server/Call.h"
 #include "server/http/Http.h"
+#include "server/limits/RateLimiter.h"
 #include "server/matches/MatchFunctions.h"
 #include "server/matches/MatchSessions.h"
 #include "server/signin/SessionTokens.h"
+#include "server/storage/StorageHealth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,51 @@ using protocol::SessionRequestKind;
 using protocol::WriteFrame;
 
 constexpr double TickSeconds = 1;
+
+const Rate& LimitOf(Context& context, Rate ServerLimits::*rate) {
+    return context.Memory<ServerLimits>().*rate;
+}
+
+/// New sessions cost a row each, so an account and an address may make only so many.
+void LimitNewSessions(Context& context, const std::string& playerId) {
+    RateLimiters& limiters = context.Memory<RateLimiters>();
+    const std::string message = "You are opening sessions too fast. Please wait a moment.";
+    Throttle(limiters.sessionsByAccount, playerId, LimitOf(context, &ServerLimits::sessionsCreatedPerAccount),
+             context.now, protocol::FailureReason::TooManyRequests, message);
+    Throttle(limiters.sessionsByAddress, context.clientAddress,
+             LimitOf(context, &ServerLimits::sessionsCreatedPerAddress), context.now,
+             protocol::FailureReason::TooManyRequests, message);
+}
+
+/// Wrong join codes make an account and an address wait, so that guessing one takes longer than it lives.
+struct JoinGuessLimits {
+    RateLimiter& byAccount;
+    RateLimiter& byAddress;
+    const Rate& perAccount;
+    const Rate& perAddress;
+};
+
+JoinGuessLimits JoinGuessLimitsOf(Context& context) {
+    RateLimiters& limiters = context.Memory<RateLimiters>();
+    return {limiters.failedJoinsByAccount, limiters.failedJoinsByAddress,
+            LimitOf(context, &ServerLimits::failedJoinsPerAccount),
+            LimitOf(context, &ServerLimits::failedJoinsPerAddress)};
+}
+
+void RefuseWhileGuessing(Context& context, const std::string& playerId) {
+    const JoinGuessLimits limits = JoinGuessLimitsOf(context);
+    const double wait = std::max(limits.byAccount.WaitFor(playerId, limits.perAccount, context.now),
+                                 limits.byAddress.WaitFor(context.clientAddress, limits.perAddress, context.now));
+    if (wait > 0)
+        throw Throttled(protocol::FailureReason::TooManyRequests, "Too many wrong join codes. Please wait a moment.",
+                        wait);
+}
+
+void CountWrongCode(Context& context, const std::string& playerId) {
+    const JoinGuessLimits limits = JoinGuessLimitsOf(context);
+    limits.byAccount.Take(playerId, limits.perAccount, context.now);
+    limits.byAddress.Take(context.clientAddress, limits.perAddress, context.now);
+}
 
 double SecondsOf(UtcTime time) {
     return time.SecondsSince(UtcTime());
@@ -61,7 +108,8 @@ void Relay::TickIfDue() {
 }
 
 void Relay::OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) {
-    clients_.emplace(socket.get(), Client{socket, request.bearerToken, KeepAlive(SecondsOf(now_()))});
+    clients_.emplace(socket.get(),
+                     Client{socket, request.bearerToken, request.clientAddress, KeepAlive(SecondsOf(now_()))});
 }
 
 void Relay::OnMessage(WebSocket& socket, std::string message) {
@@ -74,7 +122,13 @@ void Relay::OnMessage(WebSocket& socket, std::string message) {
     } catch (const protocol::RemoteCallError& refusal) {
         TurnAway(client, refusal.what());
     } catch (...) {
-        Log::Unhandled("relay", std::current_exception());
+        const std::exception_ptr failure = std::current_exception();
+        if (IsStorageFailure(failure)) {
+            memory_.Get<StorageHealth>().NoteFailure(failure);
+            TurnAway(client, StorageUnavailable().what());
+            return;
+        }
+        Log::Unhandled("relay", failure);
         socket.Abort();
         Dismiss(client);
     }
@@ -117,27 +171,36 @@ void Relay::NoteForfeit(const Client& sender) {
     transaction.Commit();
 }
 
-// Each way in writes at most one row, and that before it changes anything in memory: no transaction is needed.
+// Each way in writes its rows before it changes anything in memory, and a row that is written alone (a session
+// ended to make room) harms nothing: no transaction is needed.
 void Relay::Admit(Client& client, protocol::Frame frame) {
     Context context(database_, now_(), memory_);
+    context.clientAddress = client.clientAddress;
     const Player player = Authenticate(context, std::exchange(client.sessionToken, {}));
     const protocol::SessionRequest request = RequestIn(frame);
     client.playerId = player.id;
     client.socket->SetMessageLimit(protocol::MaximumTransportPayloadBytes);
 
     switch (request.Kind) {
-    case SessionRequestKind::Create: return Seat(client, OpenRoom(context, player.id, std::nullopt));
+    case SessionRequestKind::Create:
+        LimitNewSessions(context, player.id);
+        return Seat(client, OpenRoom(context, player.id, std::nullopt));
     case SessionRequestKind::Join: return Join(context, client, request.Target);
-    case SessionRequestKind::Matchmake: return Matchmake(context, client, player, request.Target);
+    case SessionRequestKind::Matchmake:
+        LimitNewSessions(context, player.id);
+        return Matchmake(context, client, player, request.Target);
     case SessionRequestKind::Resume: return Resume(client, request.Target);
     default: RefuseArgument("The relay does not know this request.");
     }
 }
 
 void Relay::Join(Context& context, Client& client, const std::string& code) {
+    RefuseWhileGuessing(context, client.playerId);
     const std::optional<MatchSession> session = FindOpenSessionByCode(database_, code);
-    if (!session || session->hostHasLeft)
+    if (!session || session->hostHasLeft) {
+        CountWrongCode(context, client.playerId);
         Refuse("No session has this join code.");
+    }
     if (session->hostId == client.playerId)
         Refuse("You cannot join your own session.");
     if (session->guestId == client.playerId)
@@ -188,8 +251,36 @@ void Relay::Resume(Client& client, const std::string& sessionId) {
 }
 
 Room& Relay::OpenRoom(Context& context, std::string_view hostId, std::optional<std::string_view> guestId) {
+    MakeRoomForSession(context, std::string(hostId));
+    if (guestId)
+        MakeRoomForSession(context, std::string(*guestId));
     const MatchSession session = OpenSession(context, hostId, guestId);
     return rooms_.try_emplace(session.id, database_, session, context.now).first->second;
+}
+
+void Relay::MakeRoomForSession(Context& context, const std::string& playerId) {
+    const std::vector<std::string> open =
+        database_.Texts("SELECT id FROM match_sessions WHERE closed_at IS NULL AND (host_id = ?1 OR guest_id = ?1)"
+                        " ORDER BY rowid",
+                        playerId);
+    const size_t cap = static_cast<size_t>(std::max(1, context.Memory<ServerLimits>().sessionsPerAccount));
+    const size_t surplus = open.size() >= cap ? open.size() + 1 - cap : 0;
+    for (size_t index = 0; index < surplus; ++index) {
+        const auto room = rooms_.find(open[index]);
+        if (room != rooms_.end())
+            EndSession(context, room->second, "This session has ended: a newer one of yours took its place.");
+        else
+            CloseSession(context, open[index]);
+    }
+}
+
+void Relay::EndSession(Context& context, Room& room, std::string_view reason) {
+    for (const protocol::ClientId seat : {protocol::HostClientId, protocol::GuestClientId}) {
+        if (const WebSocket* const socket = room.SocketOf(seat))
+            TurnAway(clients_.at(socket), reason);
+    }
+    CloseSession(context, room.Id());
+    rooms_.erase(rooms_.find(room.Id()));
 }
 
 void Relay::Seat(Client& client, Room& room) {

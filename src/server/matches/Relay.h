@@ -34,6 +34,7 @@ private:
     struct Client {
         std::shared_ptr<WebSocket> socket;
         std::string sessionToken;
+        std::string clientAddress;
         protocol::KeepAlive keepAlive;
         Phase phase = Phase::Unknown;
         std::string playerId;
@@ -51,6 +52,9 @@ private:
     void Matchmake(Context& context, Client& client, const Player& player, const std::string& queue);
     void Resume(Client& client, const std::string& sessionId);
     Room& OpenRoom(Context& context, std::string_view hostId, std::optional<std::string_view> guestId);
+    /// Leaves the player room for one more session below the cap by ending the oldest.
+    void MakeRoomForSession(Context& context, const std::string& playerId);
+    void EndSession(Context& context, Room& room, std::string_view reason);
     void Seat(Client& client, Room& room);
 
     void Leave(Client& client);

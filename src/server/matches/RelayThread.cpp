@@ -22,7 +22,7 @@ bool MayChangeSeats(const std::string& message) {
 } // namespace
 
 RelayThread::RelayThread(const std::string& file, ConnectionOptions options, std::function<UtcTime()> now,
-                         std::shared_ptr<RoomBoard> board)
+                         std::shared_ptr<RoomBoard> board, const std::function<void(ServerMemory&)>& setup)
     : database_(file, std::move(options)), relay_(database_, memory_, std::move(now)), board_(std::move(board)),
       thread_("relay", TickCheckInterval, [this] {
           // The first time, before anybody has connected.
@@ -31,6 +31,7 @@ RelayThread::RelayThread(const std::string& file, ConnectionOptions options, std
           relay_.TickIfDue();
           Publish();
       }) {
+    setup(memory_);
     thread_.Start();
 }
 

@@ -14,8 +14,9 @@ class RoomBoard;
 /// threads hand it what the sockets hear, and the sockets take what it sends back to their own threads.
 class RelayThread final : public WebSocketHandler {
 public:
+    /// `setup` prepares the relay's memory, for what the threads share.
     RelayThread(const std::string& file, ConnectionOptions options, std::function<UtcTime()> now,
-                std::shared_ptr<RoomBoard> board);
+                std::shared_ptr<RoomBoard> board, const std::function<void(ServerMemory&)>& setup);
     ~RelayThread() override;
 
     void OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) override;

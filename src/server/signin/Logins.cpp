@@ -1,6 +1,7 @@
 #include "server/signin/Logins.h"
 
 #include "core/Text.h"
+#include "server/limits/RateLimiter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,33 +17,45 @@ constexpr size_t MaxUserNameLength = 40;
 constexpr int MinPasswordLength = 8;
 constexpr int MaxPasswordLength = 128;
 
-constexpr int FreeAttempts = 5;
 constexpr double LongestWaitSeconds = 5 * 60;
 constexpr double ForgetFailuresAfterSeconds = 60 * 60;
 
-/// The attempts on one login since its last success.
+/// The attempts on one login from one client address since its last success there. Counting them by address
+/// too keeps a stranger's guesses from locking the owner out.
 struct Attempts {
     int count = 0;
     UtcTime lastAt;
 
-    bool MustWait(UtcTime now) const {
-        const double waitSeconds = std::min(std::exp2(count - FreeAttempts), LongestWaitSeconds);
-        return count >= FreeAttempts && now < lastAt.AddSeconds(waitSeconds);
+    /// The seconds until the next attempt may begin, or 0.
+    double WaitSeconds(UtcTime now, int freeAttempts) const {
+        if (count < freeAttempts)
+            return 0;
+        const double waitSeconds = std::min(std::exp2(count - freeAttempts), LongestWaitSeconds);
+        return std::max(0.0, lastAt.AddSeconds(waitSeconds).SecondsSince(now));
     }
 };
 
-using AttemptsByLogin = std::map<std::pair<LoginKind, std::string>, Attempts>;
+using AttemptsByLogin = std::map<std::tuple<LoginKind, std::string, std::string>, Attempts>;
 
 /// An attempt counts when it begins, or many guesses could run side by side before the first has failed.
 void CountAttempt(Call& call, const Login& login) {
-    Attempts& attempts = call.Memory<AttemptsByLogin>()[{login.kind, login.userName}];
-    if (attempts.MustWait(call.now)) {
-        throw RemoteCallError(FailureReason::TooManyRequests,
-                              InCallersLanguage(call, "Zu viele Fehlversuche. Bitte warte einen Moment.",
-                                                "Too many failed sign-ins. Please wait a moment."));
+    Attempts& attempts = call.Memory<AttemptsByLogin>()[{login.kind, login.userName, call.clientAddress}];
+    const double wait = attempts.WaitSeconds(call.now, call.Memory<ServerLimits>().freeSignInFailures);
+    if (wait > 0) {
+        throw Throttled(FailureReason::TooManyRequests,
+                        InCallersLanguage(call, "Zu viele Fehlversuche. Bitte warte einen Moment.",
+                                          "Too many failed sign-ins. Please wait a moment."),
+                        wait);
     }
     ++attempts.count;
     attempts.lastAt = call.now;
+}
+
+/// Each address may make so many accounts, and try so many passwords, before it must wait.
+void ThrottleAddress(Call& call, RateLimiter RateLimiters::*limiter, Rate ServerLimits::*rate, std::string_view german,
+                     std::string_view english) {
+    Throttle(call.Memory<RateLimiters>().*limiter, call.clientAddress, call.Memory<ServerLimits>().*rate, call.now,
+             FailureReason::TooManyRequests, InCallersLanguage(call, german, english));
 }
 
 [[noreturn]] void RefuseWrongCredentials(const Call& call) {
@@ -95,6 +108,7 @@ Answer CreateLogin(Call& call, LoginKind kind, int32_t takenCode, LoginContinuat
     const std::string password = call.Text("password");
     RequireValidCredentials(call, userName, password);
     RequireFreeUserName(call, kind, userName, takenCode);
+    LimitNewAccounts(call);
 
     const PasswordCost cost = call.Memory<SignInSettings>().passwordCost;
     return Answer::After(Work::Computing, [=]() -> Continuation {
@@ -109,23 +123,32 @@ Answer CreateLogin(Call& call, LoginKind kind, int32_t takenCode, LoginContinuat
 }
 
 Answer VerifyLogin(Call& call, LoginKind kind, LoginContinuation then) {
+    ThrottleAddress(call, &RateLimiters::signInsByAddress, &ServerLimits::signInsPerAddress,
+                    "Zu viele Anmeldeversuche aus deinem Netz. Bitte warte einen Moment.",
+                    "Too many sign-ins from your network. Please wait a moment.");
     const std::string password = call.Text("password");
     const std::optional<Login> checked = FindLogin(call.db, kind, call.Text("userName"));
     if (!checked)
         RefuseWrongCredentials(call);
     CountAttempt(call, *checked);
 
-    return Answer::After(Work::Computing, [=]() -> Continuation {
+    return Answer::After(Work::Checking, [=]() -> Continuation {
         const bool matches = PasswordMatches(password, checked->passwordHash);
         return [=](Call& resumed) {
             // The account may have been deleted, and its name taken anew, while the hash was computed.
             const std::optional<Login> login = FindLogin(resumed.db, kind, checked->userName);
             if (!matches || !login || login->passwordHash != checked->passwordHash)
                 RefuseWrongCredentials(resumed);
-            resumed.Memory<AttemptsByLogin>().erase({kind, login->userName});
+            resumed.Memory<AttemptsByLogin>().erase({kind, login->userName, resumed.clientAddress});
             return then(resumed, *login);
         };
     });
+}
+
+void LimitNewAccounts(Call& call) {
+    ThrottleAddress(call, &RateLimiters::accountsByAddress, &ServerLimits::accountsPerAddress,
+                    "Zu viele neue Konten aus deinem Netz. Bitte versuche es später noch einmal.",
+                    "Too many new accounts from your network. Please try again later.");
 }
 
 void ForgetOldSignInFailures(Context& context) {

@@ -43,6 +43,9 @@ Answer CreateLogin(Call& call, LoginKind kind, int32_t takenCode, LoginContinuat
 /// Goes on if those two arguments match a login. Repeated failures make the user name wait.
 Answer VerifyLogin(Call& call, LoginKind kind, LoginContinuation then);
 
+/// Refuses a new account when the caller's address has made too many of late.
+void LimitNewAccounts(Call& call);
+
 void ForgetOldSignInFailures(Context& context);
 
 /// A text for the player: in German if the call has the flag "german", as the sign-in page's calls may.

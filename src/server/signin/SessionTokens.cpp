@@ -4,6 +4,7 @@
 #include "protocol/Secrets.h"
 #include "protocol/SignIn.h"
 #include "server/Context.h"
+#include "server/limits/ServerLimits.h"
 
 namespace zentara::server {
 namespace {
@@ -13,19 +14,38 @@ constexpr int MaxSessionsPerPlayer = 20;
 /// Spares the polling calls a write each.
 constexpr double LastSeenPrecisionSeconds = 60;
 
-std::optional<Player> OwnerOf(Database& db, std::string_view token) {
-    Query session = db.Select("SELECT player_id FROM session_tokens WHERE token_hash = ?", protocol::Sha256Hex(token));
+UtcTime ExpiryCutoff(Context& context) {
+    return context.now.AddDays(-context.Memory<ServerLimits>().sessionTokenDays);
+}
+
+/// The owner of a token that has been used within its time; a token past it ends here.
+std::optional<Player> OwnerOf(Context& context, std::string_view token) {
+    const std::string hash = protocol::Sha256Hex(token);
+    Query session = context.db.Select("SELECT player_id, last_used_at FROM session_tokens WHERE token_hash = ?", hash);
     if (!session.Next())
         return std::nullopt;
-    return FindPlayer(db, session.Text(0));
+    const std::string playerId = session.Text(0);
+    const UtcTime lastUsedAt = session.Time(1);
+    // In a call that only reads, the refusal drops the deletion; the periodic work removes the token later.
+    if (lastUsedAt < ExpiryCutoff(context)) {
+        context.WriteSoon(
+            [hash](Database& db) { db.Execute("DELETE FROM session_tokens WHERE token_hash = ?", hash); });
+        return std::nullopt;
+    }
+    if (context.now.SecondsSince(lastUsedAt) >= LastSeenPrecisionSeconds) {
+        context.WriteSoon([hash, now = context.now](Database& db) {
+            db.Execute("UPDATE session_tokens SET last_used_at = ? WHERE token_hash = ?", now, hash);
+        });
+    }
+    return FindPlayer(context.db, playerId);
 }
 
 } // namespace
 
 std::string IssueSessionToken(Context& context, std::string_view playerId) {
     std::string token = protocol::NewSecret();
-    context.db.Execute("INSERT INTO session_tokens (token_hash, player_id) VALUES (?, ?)", protocol::Sha256Hex(token),
-                       playerId);
+    context.db.Execute("INSERT INTO session_tokens (token_hash, player_id, last_used_at) VALUES (?, ?, ?)",
+                       protocol::Sha256Hex(token), playerId, context.now);
     context.db.Execute("DELETE FROM session_tokens WHERE rowid IN"
                        " (SELECT rowid FROM session_tokens WHERE player_id = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
                        playerId, MaxSessionsPerPlayer);
@@ -37,7 +57,7 @@ Player Authenticate(Context& context, std::string_view token) {
     if (token.empty())
         throw protocol::RemoteCallError(FailureReason::AccessTokenMissing, "You are not signed in.");
 
-    std::optional<Player> player = OwnerOf(context.db, token);
+    std::optional<Player> player = OwnerOf(context, token);
     if (!player) {
         throw protocol::RemoteCallError(FailureReason::Unauthorized, "The session is no longer valid.",
                                         protocol::SignInErrors::InvalidSessionToken);
@@ -49,6 +69,10 @@ Player Authenticate(Context& context, std::string_view token) {
         });
     }
     return std::move(*player);
+}
+
+void ForgetExpiredSessionTokens(Context& context) {
+    context.db.Execute("DELETE FROM session_tokens WHERE last_used_at < ?", ExpiryCutoff(context));
 }
 
 } // namespace zentara::server

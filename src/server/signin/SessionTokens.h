@@ -10,7 +10,11 @@ namespace zentara::server {
 /// Opens a sign-in session for the player and answers its token, which is stored only as a hash.
 std::string IssueSessionToken(Context& context, std::string_view playerId);
 
-/// The player whom the token signs in, who thereby counts as seen. Refuses a missing or unknown token.
+/// The player whom the token signs in, who thereby counts as seen. Refuses a missing or unknown token, and one
+/// that has not been used for the days that ServerLimits allows, which thereby ends.
 Player Authenticate(Context& context, std::string_view token);
+
+/// Periodic.
+void ForgetExpiredSessionTokens(Context& context);
 
 } // namespace zentara::server

@@ -67,6 +67,7 @@ Answer AttachToCaller(Call& call, const Login& login) {
 } // namespace
 
 Answer SignInAnonymously(Call& call) {
+    LimitNewAccounts(call);
     return StartSession(call, CreatePlayer(call, PlayerKind::Human));
 }
 

@@ -6,6 +6,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <unordered_map>
@@ -156,6 +159,17 @@ void Database::Checkpoint() {
 
 int Database::SchemaVersion() {
     return static_cast<int>(Number("PRAGMA user_version"));
+}
+
+int64_t Database::TotalChanges() const {
+    return sqlite3_total_changes64(connection_->getHandle());
+}
+
+void Database::LimitSize(int64_t bytes) {
+    const int64_t pageBytes = Number("PRAGMA page_size");
+    // SQLite keeps at least the pages that the file has, and the largest count it allows otherwise.
+    const int64_t pages = bytes > 0 ? std::max<int64_t>(1, bytes / pageBytes) : 0xFFFFFFFE;
+    connection_->exec("PRAGMA max_page_count = " + std::to_string(pages));
 }
 
 void Database::ApplyMigration(Sql script) {

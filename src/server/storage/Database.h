@@ -140,6 +140,10 @@ public:
 
     /// The number of migrations applied.
     int SchemaVersion();
+    /// Rows inserted, changed or deleted through this connection since it opened.
+    int64_t TotalChanges() const;
+    /// Keeps the file below this size: a write that needs more fails as on a full disk. 0 lifts the limit.
+    void LimitSize(int64_t bytes);
     /// Runs the statements of one migration and counts it.
     void ApplyMigration(Sql script);
 

@@ -390,6 +390,13 @@ constexpr Sql OnlineMatches = R"sql(
     ) WITHOUT ROWID;
 )sql";
 
+constexpr Sql SessionTokenUse = R"sql(
+    -- Tokens issued before count as used when this was added.
+    ALTER TABLE session_tokens ADD COLUMN last_used_at INTEGER NOT NULL DEFAULT 0;
+    UPDATE session_tokens SET last_used_at = CAST(strftime('%s', 'now') AS INTEGER) * 1000;
+    CREATE INDEX session_tokens_by_use ON session_tokens (last_used_at);
+)sql";
+
 /// Every change of a place on the leaderboard, so that the order kept in memory can follow whoever wrote it.
 constexpr Sql StandingsLog = R"sql(
     CREATE TABLE standings_log (
@@ -416,7 +423,8 @@ constexpr Sql StandingsLog = R"sql(
 
 /// A migration's number is its place here, counted from 1. Append only: a released one never changes.
 constexpr Sql Migrations[] = {
-    PlayersAndSignIn, RankingsAndAlliances, ChatAndLiveOperations, ComputerPlayers, OnlineMatches, StandingsLog,
+    PlayersAndSignIn, RankingsAndAlliances, ChatAndLiveOperations, ComputerPlayers,
+    OnlineMatches,    SessionTokenUse,      StandingsLog,
 };
 
 } // namespace

@@ -1,18 +1,26 @@
 #include "support/backend/RawConnection.h"
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <fmt/core.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zentara::support {
 
-RawConnection::RawConnection(const std::string& url) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+RawConnection::RawConnection(const std::string& url, const std::string& from)
+    : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
                               .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    sockaddr_in own{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+    ::inet_pton(AF_INET, from.c_str(), &own.sin_addr);
+    const timeval patience{.tv_sec = 5, .tv_usec = 0};
+    ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    if (::bind(socket_, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0 ||
+        ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         ::close(socket_);
         throw std::runtime_error("Cannot connect to " + url);
     }
@@ -34,13 +42,43 @@ std::string RawConnection::ReceiveResponse() {
         if (!ReceiveMore())
             return received_;
     }
-    const size_t bodyLength = std::atoi(received_.c_str() + received_.find(LengthField) + LengthField.size());
+    const size_t lengthAt = received_.find(LengthField);
+    const size_t bodyLength =
+        lengthAt == received_.npos ? 0 : std::atoi(received_.c_str() + lengthAt + LengthField.size());
     const size_t length = received_.find(EndOfHead) + EndOfHead.size() + bodyLength;
     while (received_.size() < length && ReceiveMore()) {
     }
     std::string response = received_.substr(0, length);
     received_.erase(0, length);
     return response;
+}
+
+std::string RawConnection::ReceiveHead() {
+    constexpr std::string_view EndOfHead = "\r\n\r\n";
+    while (received_.find(EndOfHead) == received_.npos) {
+        if (!ReceiveMore())
+            return std::exchange(received_, {});
+    }
+    const size_t length = received_.find(EndOfHead) + EndOfHead.size();
+    std::string head = received_.substr(0, length);
+    received_.erase(0, length);
+    return head;
+}
+
+std::string RawConnection::Receive(size_t count) {
+    while (received_.size() < count && ReceiveMore()) {
+    }
+    std::string bytes = received_.substr(0, count);
+    received_.erase(0, bytes.size());
+    return bytes;
+}
+
+bool RawConnection::IsClosed() {
+    char chunk[4096];
+    ssize_t count = 0;
+    while ((count = ::recv(socket_, chunk, sizeof chunk, 0)) > 0)
+        received_.append(chunk, count);
+    return count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
 }
 
 bool RawConnection::ReceiveMore() {

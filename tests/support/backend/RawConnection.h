@@ -8,8 +8,9 @@ namespace zentara::support {
 /// A blocking TCP connection to a server on this machine, for what no well-behaved HTTP client would send.
 class RawConnection {
 public:
-    /// The port is taken from the address. Throws if nobody listens.
-    explicit RawConnection(const std::string& url);
+    /// The port is taken from the address. Throws if nobody listens. `from` is the client's own loopback address:
+    /// 127.0.0.2 stands for a second machine. Waiting for the server gives up after five seconds.
+    explicit RawConnection(const std::string& url, const std::string& from = "127.0.0.1");
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
     ~RawConnection();
@@ -18,6 +19,12 @@ public:
 
     /// One HTTP response, head and body; less if the server closes first.
     std::string ReceiveResponse();
+    /// Up to the empty line, for a response without a body such as an upgrade.
+    std::string ReceiveHead();
+    /// So many bytes; less if the server closes first or is silent.
+    std::string Receive(size_t count);
+    /// True once the server has closed the connection, false if it is still open after a while.
+    bool IsClosed();
 
 private:
     bool ReceiveMore();

@@ -73,8 +73,9 @@ struct TestPlayer {
 /// The real server inside the test's process, with cheap passwords and a time that stands still until it is wound.
 class TestServer {
 public:
-    /// `options` are completed with a folder, the time and the password cost.
-    explicit TestServer(server::ServerOptions options = {});
+    /// `options` are completed with a folder, the time and the password cost. By default no limit is in the way;
+    /// a test that passes options of its own gets the limits that it passes.
+    explicit TestServer(server::ServerOptions options = {.limits = server::ServerLimits::ForOnePlayer()});
     ~TestServer();
 
     const protocol::ServerAddress& Address() const { return server_->Address(); }

@@ -52,7 +52,7 @@ void BoardDriver::StartCrowdedBoard() {
                                   UnitType::Artillery, UnitType::Aircraft, UnitType::Soldier};
     StartEmptyBoard(Side, Side);
     ZentarisModel& model = Model();
-    core::Random random(1);
+    core::SeededRandom random(1);
     for (const GridPos cell : model.Cells()) {
         const bool isRoad = cell.Row % 6 == 3 || cell.Col % 6 == 3;
         if (model.Board[cell])

@@ -70,7 +70,7 @@ private:
     std::unique_ptr<TestServer> ownServer_;
     TestServer& server_;
     core::Scheduler scheduler_{GetClock()};
-    core::Random random_;
+    core::SeededRandom random_;
     core::IdSource ids_;
     net::CurlTransport transport_{scheduler_};
     FaultyTransport faultyTransport_{transport_};

@@ -268,7 +268,7 @@ MonkeyRun PlayAlone(const MonkeyGame& setting, long frames) {
     if (setting.touch)
         game.BecomeTouchDevice();
     Monkey monkey(setting.seed);
-    core::Random fate(setting.seed + 1);
+    core::SeededRandom fate(setting.seed + 1);
     MonkeyRun run;
     while (game.FrameCount() < frames && run.failure.empty()) {
         ++run.actsOn[game.CurrentScreen()];
@@ -295,7 +295,7 @@ MonkeyRun PlayOnline(std::uint64_t seed, long frames) {
     };
     std::array<Side, 2> sides{Side{host, Monkey(seed), "The host's monkey"},
                               Side{guest, Monkey(seed + 1), "The guest's monkey"}};
-    core::Random fate(seed + 2);
+    core::SeededRandom fate(seed + 2);
     MonkeyRun run;
     while (host.FrameCount() < frames && run.failure.empty()) {
         for (Side& side : sides) {

@@ -55,7 +55,7 @@ private:
     Vec2 AnyPoint();
     void Note(std::string act);
 
-    core::Random random_;
+    core::SeededRandom random_;
     std::deque<std::string> lastActs_;
 };
 

@@ -35,7 +35,7 @@ public:
 
     TempFolder folder;
     core::ManualClock clock;
-    core::Random random;
+    core::SeededRandom random;
     core::IdSource ids;
     core::Preferences preferences{folder / "preferences.json"};
     core::ResourceFolder resources = core::ResourceFolder::Locate();

@@ -54,7 +54,7 @@ private:
     const Distances& DistancesFrom(rules::ZentarisModel& model, const Mover& mover);
     const std::vector<rules::GridPos>& StepsFrom(rules::GridPos cell, const rules::UnitPtr& unit);
 
-    core::Random whim_;
+    core::SeededRandom whim_;
     std::optional<rules::ZentarisModel> ground_; ///< The mission's board without units.
     std::map<Stance, std::vector<rules::GridPos>> steps_;
     std::map<Stance, Distances> distances_;

@@ -1,0 +1,109 @@
+#include "server/limits/ServerLimits.h"
+
+#include "core/Numbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <variant>
+
+namespace zentara::server {
+namespace {
+
+using Member = std::variant<Rate ServerLimits::*, int ServerLimits::*, double ServerLimits::*, int64_t ServerLimits::*>;
+
+struct Setting {
+    std::string_view name;
+    Member member;
+    std::string_view meaning;
+};
+
+constexpr Setting Settings[] = {
+    {"accounts-per-address", &ServerLimits::accountsPerAddress, "new accounts per client address"},
+    {"sign-ins-per-address", &ServerLimits::signInsPerAddress, "password sign-ins per client address"},
+    {"free-sign-in-failures", &ServerLimits::freeSignInFailures,
+     "failures of one user name from one address before attempts must wait"},
+    {"connections-per-address", &ServerLimits::connectionsPerAddress, "open connections of one address"},
+    {"connections", &ServerLimits::connections, "open connections in all"},
+    {"shortest-computer-match-seconds", &ServerLimits::shortestComputerMatchSeconds,
+     "time from registering a match against a computer player to a result that counts"},
+    {"sessions-per-account", &ServerLimits::sessionsPerAccount, "relay sessions open at once per account"},
+    {"sessions-created-per-account", &ServerLimits::sessionsCreatedPerAccount, "relay sessions made per account"},
+    {"sessions-created-per-address", &ServerLimits::sessionsCreatedPerAddress, "relay sessions made per address"},
+    {"failed-joins-per-account", &ServerLimits::failedJoinsPerAccount, "wrong join codes per account"},
+    {"failed-joins-per-address", &ServerLimits::failedJoinsPerAddress, "wrong join codes per address"},
+    {"unused-anonymous-account-days", &ServerLimits::unusedAnonymousAccountDays,
+     "age at which an anonymous account used only in its first hour is removed"},
+    {"session-token-days", &ServerLimits::sessionTokenDays, "days without use that end a session token"},
+    {"database-bytes", &ServerLimits::databaseBytes, "size of the database file, 0 for no limit"},
+};
+
+double PositiveNumber(std::string_view text, std::string_view setting) {
+    const std::optional<double> number = core::ParseDouble(text);
+    if (!number || *number < 0)
+        throw std::invalid_argument(fmt::format("--limit {} expects a number of at least 0.", setting));
+    return *number;
+}
+
+std::string ValueOf(const ServerLimits& limits, const Member& member) {
+    return std::visit(
+        [&](auto pointer) -> std::string {
+            const auto& value = limits.*pointer;
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, Rate>)
+                return fmt::format("{}/{}", value.burst, value.secondsPerToken);
+            else
+                return fmt::format("{}", value);
+        },
+        member);
+}
+
+} // namespace
+
+ServerLimits ServerLimits::ForOnePlayer() {
+    constexpr Rate Plenty{1'000'000, 0};
+    ServerLimits limits;
+    limits.accountsPerAddress = limits.signInsPerAddress = Plenty;
+    limits.sessionsCreatedPerAccount = limits.sessionsCreatedPerAddress = Plenty;
+    limits.failedJoinsPerAccount = limits.failedJoinsPerAddress = Plenty;
+    limits.freeSignInFailures = 1'000'000;
+    limits.connectionsPerAddress = limits.connections;
+    limits.sessionsPerAccount = 1'000'000;
+    limits.shortestComputerMatchSeconds = 0;
+    // Its player may come back after any time, with the session of back then.
+    limits.sessionTokenDays = limits.unusedAnonymousAccountDays = 100 * 365;
+    return limits;
+}
+
+void SetLimit(ServerLimits& limits, std::string_view setting) {
+    const size_t equals = setting.find('=');
+    const std::string_view name = setting.substr(0, equals);
+    const auto found = std::find_if(std::begin(Settings), std::end(Settings),
+                                    [&](const Setting& candidate) { return candidate.name == name; });
+    if (equals == setting.npos || found == std::end(Settings))
+        throw std::invalid_argument(fmt::format("--limit expects NAME=VALUE, and there is no limit \"{}\".", name));
+    const std::string_view value = setting.substr(equals + 1);
+    std::visit(
+        [&](auto pointer) {
+            auto& target = limits.*pointer;
+            using Value = std::decay_t<decltype(target)>;
+            if constexpr (std::is_same_v<Value, Rate>) {
+                const size_t slash = value.find('/');
+                if (slash == value.npos)
+                    throw std::invalid_argument(fmt::format("--limit {} expects BURST/SECONDS, such as 10/60.", name));
+                target = {PositiveNumber(value.substr(0, slash), name), PositiveNumber(value.substr(slash + 1), name)};
+            } else {
+                target = static_cast<Value>(PositiveNumber(value, name));
+            }
+        },
+        found->member);
+}
+
+std::string DescribeLimits(const ServerLimits& limits) {
+    std::string lines;
+    for (const Setting& setting : Settings)
+        lines += fmt::format("{}={}  ({})\n", setting.name, ValueOf(limits, setting.member), setting.meaning);
+    return lines;
+}
+
+} // namespace zentara::server

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zentara::server {
+
+/// A rate: so many at once, then one more every so many seconds.
+struct Rate {
+    double burst = 1;
+    double secondsPerToken = 1;
+};
+
+/// What one client may take of the server. Every member can be set with `--limit NAME=VALUE`.
+struct ServerLimits {
+    /// New accounts (anonymous, user name or first use of a player account) per client address.
+    Rate accountsPerAddress{10, 60};
+    /// Sign-ins with a password per client address, right or wrong.
+    Rate signInsPerAddress{30, 2};
+    /// Failed sign-ins of one user name from one address before each attempt must wait.
+    int freeSignInFailures = 5;
+
+    /// Open connections of one address, and of all; the total stays below the process's file limit.
+    int connectionsPerAddress = 256;
+    int connections = 20'000;
+
+    /// A result against a computer player counts only this long after the match was registered.
+    double shortestComputerMatchSeconds = 60;
+
+    /// Relay sessions open at once per account; a new one ends the oldest.
+    int sessionsPerAccount = 4;
+    /// Relay sessions created per account and per address.
+    Rate sessionsCreatedPerAccount{20, 10};
+    Rate sessionsCreatedPerAddress{30, 10};
+    /// Join codes that match no session, per account and per address.
+    Rate failedJoinsPerAccount{5, 12};
+    Rate failedJoinsPerAddress{10, 12};
+
+    /// An anonymous account seen only in its first hour is removed after so many days.
+    double unusedAnonymousAccountDays = 7;
+    /// A session token ends after so many days without use.
+    double sessionTokenDays = 30;
+
+    /// Of the database file; 0 for as much as the disk holds.
+    int64_t databaseBytes = 0;
+
+    /// For the server inside the game, whose one player must never meet a limit.
+    static ServerLimits ForOnePlayer();
+};
+
+/// Sets one member from "NAME=VALUE"; a rate is "BURST/SECONDS". Throws std::invalid_argument for anything else.
+void SetLimit(ServerLimits& limits, std::string_view setting);
+/// One line per setting: its name, its value and what it limits.
+std::string DescribeLimits(const ServerLimits& limits);
+
+} // namespace zentara::server

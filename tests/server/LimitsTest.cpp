@@ -1,0 +1,383 @@
+// What one hostile client can do to the others, tried on loopback. 127.0.0.1 is the attacker; 127.0.0.2 stands for
+// another player's machine.
+
+#include "core/Json.h"
+#include "core/Text.h"
+#include "net/RemoteFunctions.h"
+#include "protocol/RankedPlay.h"
+#include "protocol/Relay.h"
+#include "protocol/SignIn.h"
+#include "support/backend/RawConnection.h"
+#include "support/backend/TestServer.h"
+#include "support/core/LogCapture.h"
+#include "support/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace zentara::server {
+namespace {
+
+using protocol::FrameKind;
+using protocol::SessionRequestKind;
+using support::RawCall;
+using support::RawConnection;
+
+constexpr const char* Attacker = "127.0.0.1";
+constexpr const char* Owner = "127.0.0.2";
+constexpr const char* Third = "127.0.0.3";
+
+struct Reply {
+    int status = 0;
+    std::string head;
+    std::string body;
+
+    std::string Token() const {
+        const auto answer = core::TryFromJson<protocol::SignInResponse>(body);
+        return answer ? answer->SessionToken : "";
+    }
+};
+
+Reply ReadReply(const std::string& response) {
+    const size_t bodyAt = response.find("\r\n\r\n");
+    if (response.size() < 12 || bodyAt == response.npos)
+        return {};
+    return {std::stoi(response.substr(9, 3)), response.substr(0, bodyAt), response.substr(bodyAt + 4)};
+}
+
+Reply CallOn(RawConnection& connection, std::string_view function, std::string_view body = "{}",
+             std::string_view token = "") {
+    connection.Send(RawCall(function, body, token));
+    return ReadReply(connection.ReceiveResponse());
+}
+
+Reply CallFrom(const std::string& url, const std::string& from, std::string_view function, std::string_view body = "{}",
+               std::string_view token = "") {
+    RawConnection connection(url, from);
+    return CallOn(connection, function, body, token);
+}
+
+std::string Credentials(std::string_view user, std::string_view password) {
+    return fmt::format(R"({{"userName":"{}","password":"{}"}})", user, password);
+}
+
+int Occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+/// A session request as the game sends it first.
+std::string Request(SessionRequestKind kind, const std::string& target = "") {
+    return protocol::WriteFrame(FrameKind::Request, core::ToJson(protocol::SessionRequest{kind, target}));
+}
+
+/// A WebSocket to the relay, written by hand so that the bytes on the wire are the test's.
+class RawRelay {
+public:
+    /// `early` goes out in the same packet as the upgrade.
+    RawRelay(const std::string& url, const std::string& from, const std::string& token, std::string_view early = {})
+        : connection(url, from) {
+        connection.Send(fmt::format("GET /v1/relay HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                                    "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                    "Sec-WebSocket-Version: 13\r\nAuthorization: Bearer {}\r\n\r\n{}",
+                                    token, early.empty() ? "" : Masked(early)));
+        upgraded = core::Contains(connection.ReceiveHead(), " 101 ");
+    }
+
+    void Send(std::string_view frame) { connection.Send(Masked(frame)); }
+
+    /// The next binary message, or "" when the relay closes or stays silent.
+    std::string Next() {
+        for (;;) {
+            const std::string start = connection.Receive(2);
+            if (start.size() < 2)
+                return "";
+            size_t length = static_cast<unsigned char>(start[1]) & 0x7f;
+            if (length >= 126) {
+                const std::string extended = connection.Receive(length == 126 ? 2 : 8);
+                length = 0;
+                for (const char byte : extended)
+                    length = length << 8 | static_cast<unsigned char>(byte);
+            }
+            std::string payload = connection.Receive(length);
+            const int opcode = start[0] & 0x0f;
+            if (opcode == 0x8)
+                return "";
+            if (opcode == 0x2)
+                return payload;
+        }
+    }
+
+    /// The kind of the next message, and its body.
+    std::pair<FrameKind, std::string> NextFrame() {
+        const std::string message = Next();
+        if (message.empty())
+            return {FrameKind{}, ""};
+        const protocol::Frame frame = protocol::ReadFrame(message);
+        return {frame.kind, std::string(frame.body)};
+    }
+
+    RawConnection connection;
+    bool upgraded = false;
+
+private:
+    static std::string Masked(std::string_view payload) {
+        std::string frame{'\x82'};
+        if (payload.size() < 126) {
+            frame += static_cast<char>(0x80 | payload.size());
+        } else {
+            frame += '\xfe';
+            frame += static_cast<char>(payload.size() >> 8);
+            frame += static_cast<char>(payload.size() & 0xff);
+        }
+        const char mask[4] = {0x1b, 0x2c, 0x3d, 0x4e};
+        frame.append(mask, 4);
+        for (size_t index = 0; index < payload.size(); ++index)
+            frame += static_cast<char>(payload[index] ^ mask[index % 4]);
+        return frame;
+    }
+};
+
+/// The server's own limits, not those of the tests that need none.
+ServerOptions Defaults() {
+    return {.limits = {}};
+}
+
+TEST(LimitsTest, AFloodOfSignUpsDelaysNoSignInOfSomebodyElse) {
+    // A real password cost, so that the flood would fill the hashing threads if it got through.
+    const support::TempFolder folder;
+    const Server server({.dataFolder = folder.Path(), .passwordCost = {2, size_t{8} << 20}});
+    const std::string& url = server.Address().url;
+    ASSERT_EQ(CallFrom(url, Owner, "Authentication/SignUp", Credentials("owner", "correct horse")).status, 200);
+
+    // Every connection has one sign-up under way, as many as the hashing queue holds.
+    constexpr int Connections = 250;
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int index = 0; index < Connections; ++index) {
+        flood.push_back(std::make_unique<RawConnection>(url, Attacker));
+        flood.back()->Send(RawCall("Authentication/SignUp", Credentials(fmt::format("bot{}", index), "correct horse")));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const Reply signIn = CallFrom(url, Owner, "Authentication/SignIn", Credentials("owner", "correct horse"));
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(signIn.status, 200) << signIn.body;
+    EXPECT_LT(took.count(), 0.5);
+    int created = 0;
+    for (const auto& connection : flood) {
+        const Reply reply = ReadReply(connection->ReceiveResponse());
+        created += reply.status == 200 ? 1 : 0;
+        if (reply.status != 200) {
+            EXPECT_TRUE(reply.status == 429 && core::Contains(reply.head, "Retry-After: ")) << reply.head;
+        }
+    }
+    EXPECT_EQ(created, ServerLimits().accountsPerAddress.burst);
+}
+
+TEST(LimitsTest, GuessesFromOneAddressLockOutNobodyElse) {
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    ASSERT_EQ(CallFrom(url, Owner, "Authentication/SignUp", Credentials("owner", "correct horse")).status, 200);
+
+    RawConnection guesser(url, Attacker);
+    for (int guess = 0; guess < 6; ++guess)
+        CallOn(guesser, "Authentication/SignIn", Credentials("owner", "wrong horse"));
+    // The guesser must wait, even with the right password.
+    const Reply waiting = CallOn(guesser, "Authentication/SignIn", Credentials("owner", "correct horse"));
+    EXPECT_EQ(waiting.status, 429);
+    EXPECT_TRUE(core::Contains(waiting.head, "Retry-After: 1")) << waiting.head;
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_EQ(CallFrom(url, Owner, "Authentication/SignIn", Credentials("owner", "correct horse")).status, 200);
+
+    // Guessing many names from one address is slowed too.
+    int refused = 0;
+    for (int guess = 0; guess < 40; ++guess) {
+        refused +=
+            CallOn(guesser, "Authentication/SignIn", Credentials(fmt::format("u{}x", guess), "wrong horse")).status ==
+                    429
+                ? 1
+                : 0;
+    }
+    EXPECT_GE(refused, 40 - ServerLimits().signInsPerAddress.burst);
+}
+
+TEST(LimitsTest, IdleConnectionsGiveWayAndBusyOnesMakeNewOnesWait) {
+    ServerOptions options = Defaults();
+    options.limits.connectionsPerAddress = 4;
+    options.limits.connections = 6;
+    support::TestServer server(options);
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Third, "Authentication/SignInAnonymously").Token();
+
+    // Four relay connections are busy; a fifth of the same address is turned away at once.
+    std::vector<std::unique_ptr<RawRelay>> busy;
+    for (int index = 0; index < 4; ++index)
+        busy.push_back(std::make_unique<RawRelay>(url, Third, token));
+    RawConnection refused(url, Third);
+    const Reply refusal = ReadReply(refused.ReceiveResponse());
+    EXPECT_EQ(refusal.status, 503);
+    EXPECT_TRUE(core::Contains(refusal.head, "Retry-After: "));
+
+    // Two idle connections fill the server; a newcomer takes the place of the one idle longest.
+    RawConnection oldest(url, Attacker);
+    RawConnection newer(url, Attacker);
+    EXPECT_EQ(CallOn(newer, "Authentication/GetPlayerInfo", "{}", token).status, 200);
+    EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", token).status, 200);
+    EXPECT_TRUE(oldest.IsClosed());
+
+    // Once the relay connections end, the address is served again.
+    busy.clear();
+    server.RunUntil([&] { return CallFrom(url, Third, "Authentication/GetPlayerInfo", "{}", token).status == 200; });
+}
+
+TEST(LimitsTest, AResultAgainstTheComputerCountsOnlyAfterARealMatchCouldHaveEnded) {
+    support::TestServer server(Defaults());
+    auto& ann = server.AddPlayer("Ann").services.remote;
+    const auto create = [&] {
+        return server.Await(ann.Call<protocol::ZentaraFallbackMatchResponse>("CreateFallbackMatch", {})).MatchId;
+    };
+    const auto submit = [&](const std::string& matchId) {
+        return server.Await(ann.Call<protocol::ZentaraFallbackMatchResponse>(
+            "SubmitFallbackResult", net::Arguments().With("matchId", matchId).With("playerWon", true)));
+    };
+    const double shortest = ServerLimits().shortestComputerMatchSeconds;
+
+    const std::string abandoned = create();
+    const std::string played = create();
+    EXPECT_EQ(submit(played).Status, "Rejected");
+    server.SetTime(server.Now().AddSeconds(shortest - 1));
+    EXPECT_EQ(submit(played).Status, "Rejected");
+    server.SetTime(server.Now().AddSeconds(1));
+    EXPECT_TRUE(submit(played).Processed);
+    // Registering the second gave up the first, so that results cannot be saved up and sent together.
+    EXPECT_EQ(submit(abandoned).Status, "Rejected");
+}
+
+TEST(LimitsTest, SessionsPerAccountAndAddressAreCapped) {
+    ServerOptions options = Defaults();
+    options.limits.sessionsPerAccount = 2;
+    options.limits.sessionsCreatedPerAccount = {3, 30};
+    support::TestServer server(options);
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Attacker, "Authentication/SignInAnonymously").Token();
+
+    std::vector<std::unique_ptr<RawRelay>> hosts;
+    for (int index = 0; index < 4; ++index) {
+        hosts.push_back(std::make_unique<RawRelay>(url, Attacker, token, Request(SessionRequestKind::Create)));
+        EXPECT_EQ(hosts.back()->NextFrame().first, index < 3 ? FrameKind::Session : FrameKind::Refusal) << index;
+    }
+    // The third session ended the first.
+    EXPECT_EQ(hosts[0]->NextFrame().first, FrameKind::Refusal);
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM match_sessions WHERE closed_at IS NULL"), 2);
+
+    // Anonymous accounts made by one address are few, and those never used again go.
+    int accounts = 1;
+    while (accounts < 100 && CallFrom(url, Attacker, "Authentication/SignInAnonymously").status == 200)
+        ++accounts;
+    EXPECT_EQ(accounts, ServerLimits().accountsPerAddress.burst);
+    const std::string kept = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    server.SetTime(server.Now().AddDays(2));
+    EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", kept).status, 200);
+    server.SetTime(server.Now().AddDays(ServerLimits().unusedAnonymousAccountDays));
+    CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", kept);
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM players WHERE NOT is_bot"), 1);
+}
+
+TEST(LimitsTest, WrongJoinCodesMakeTheGuesserWait) {
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    RawRelay host(url, Owner, CallFrom(url, Owner, "Authentication/SignInAnonymously").Token(),
+                  Request(SessionRequestKind::Create));
+    const auto session = core::TryFromJson<protocol::SessionData>(host.NextFrame().second);
+    ASSERT_TRUE(session);
+
+    const std::string guesser = CallFrom(url, Attacker, "Authentication/SignInAnonymously").Token();
+    const auto join = [&](const std::string& from, const std::string& token, const std::string& code) {
+        RawRelay guest(url, from, token, Request(SessionRequestKind::Join, code));
+        return guest.NextFrame();
+    };
+    const Rate perAccount = ServerLimits().failedJoinsPerAccount;
+    for (int guess = 0; guess < perAccount.burst; ++guess)
+        EXPECT_EQ(join(Attacker, guesser, "AAAAAA").second, "No session has this join code.");
+    // At the limit even the right code waits, and waiting long enough lets one more guess through.
+    EXPECT_TRUE(core::Contains(join(Attacker, guesser, session->Code).second, "Too many wrong join codes"));
+    server.SetTime(server.Now().AddSeconds(perAccount.secondsPerToken));
+    EXPECT_EQ(join(Attacker, guesser, "AAAAAA").second, "No session has this join code.");
+    EXPECT_TRUE(core::Contains(join(Attacker, guesser, "AAAAAA").second, "Too many wrong join codes"));
+
+    // Another player of the same network is slowed by the address once it has guessed enough in all.
+    const std::string neighbour = CallFrom(url, Attacker, "Authentication/SignInAnonymously").Token();
+    int wrong = 0;
+    while (wrong < 20 && join(Attacker, neighbour, "AAAAAA").second == "No session has this join code.")
+        ++wrong;
+    EXPECT_LT(wrong, ServerLimits().failedJoinsPerAddress.burst);
+    // A player elsewhere joins with the right code.
+    const std::string friendly = CallFrom(url, Third, "Authentication/SignInAnonymously").Token();
+    EXPECT_EQ(join(Third, friendly, session->Code).first, FrameKind::Session);
+}
+
+TEST(LimitsTest, AFullDiskIsToldClearlyOnceAndPassesByItself) {
+    const support::LogCapture log;
+    ServerOptions options = Defaults();
+    options.limits.databaseBytes = 4 << 20;
+    options.limits.accountsPerAddress = {1'000'000, 0};
+    support::TestServer server(options);
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    Database& store = server.Store();
+    const int64_t used = store.Number("PRAGMA page_count") * store.Number("PRAGMA page_size");
+    store.Execute("CREATE TABLE filler (bytes BLOB)");
+    store.Execute("INSERT INTO filler VALUES (zeroblob(?))", options.limits.databaseBytes - used);
+    const int unhandledBefore = Log::UnhandledCount();
+
+    Reply full;
+    for (int call = 0; call < 500 && full.status != 503; ++call)
+        full = CallFrom(url, Attacker, "Authentication/SignInAnonymously");
+    EXPECT_EQ(full.status, 503);
+    EXPECT_TRUE(core::Contains(full.body, "\"Reason\":9") && core::Contains(full.body, "cannot store")) << full.body;
+    EXPECT_TRUE(core::Contains(full.head, "Retry-After: "));
+    for (int call = 0; call < 5; ++call)
+        EXPECT_EQ(CallFrom(url, Attacker, "Authentication/SignInAnonymously").status, 503);
+    // Reading still works.
+    EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", token).status, 200);
+
+    store.Execute("DROP TABLE filler");
+    EXPECT_EQ(CallFrom(url, Attacker, "Authentication/SignInAnonymously").status, 200);
+    const std::string text = log.Text();
+    EXPECT_EQ(Occurrences(text, "cannot be written"), 1) << text;
+    EXPECT_TRUE(core::Contains(text, "can be written again"));
+    EXPECT_EQ(Log::UnhandledCount(), unhandledBefore);
+}
+
+TEST(LimitsTest, ASessionTokenEndsAfterItsDaysWithoutUse) {
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    const std::string token =
+        CallFrom(url, Owner, "Authentication/SignUp", Credentials("ann", "correct horse")).Token();
+    const double days = ServerLimits().sessionTokenDays;
+
+    server.SetTime(server.Now().AddDays(days - 1));
+    EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", token).status, 200);
+    server.SetTime(server.Now().AddDays(days - 1));
+    EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", token).status, 200);
+    server.SetTime(server.Now().AddDays(days + 1));
+    const Reply expired = CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", token);
+    EXPECT_EQ(expired.status, 403);
+    EXPECT_TRUE(core::Contains(expired.body, std::to_string(protocol::SignInErrors::InvalidSessionToken)));
+    EXPECT_EQ(CallFrom(url, Owner, "Authentication/SignIn", Credentials("ann", "correct horse")).status, 200);
+}
+
+TEST(LimitsTest, AFrameSentWithTheUpgradeArrives) {
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    RawRelay relay(url, Owner, token, Request(SessionRequestKind::Create));
+    EXPECT_TRUE(relay.upgraded);
+    EXPECT_EQ(relay.NextFrame().first, FrameKind::Session);
+}
+
+} // namespace
+} // namespace zentara::server
