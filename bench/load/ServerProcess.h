@@ -14,7 +14,7 @@ server::ServerLimits LoadLimits();
 /// Make it while this process has no other thread and no open database.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& dataFolder);
+    ServerProcess(const std::string& dataFolder, int servingThreads);
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();

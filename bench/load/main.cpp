@@ -30,6 +30,9 @@ struct Settings {
     double seconds = 10;
     int leaderboardEntries = 100'000;
     int matches = 200;
+    int servingThreads = 4;
+    /// The duels run while the menu's calls do, on the same server.
+    bool together = false;
 };
 
 struct Account {
@@ -86,7 +89,11 @@ const CallKind& PickKind(core::SeededRandom& random) {
     return MenuMix[0];
 }
 
-/// Named, adult, ranked and signed-in players, written straight into the database.
+/// So many of the players in a large leaderboard have a session; the others stand only on the leaderboard.
+constexpr int MostSignedIn = 20'000;
+
+/// Named, adult and ranked players, written straight into the database. The first ones are signed in, and only they
+/// are answered.
 std::vector<Account> CreateAccounts(const std::string& dataFolder, int count) {
     server::Database db(server::DatabaseFileIn(dataFolder));
     server::Migrate(db);
@@ -96,11 +103,21 @@ std::vector<Account> CreateAccounts(const std::string& dataFolder, int count) {
 
     server::Transaction transaction(db);
     std::vector<Account> accounts;
-    for (int number = 0; number < count; ++number) {
+    for (int number = 0; number < std::min(count, MostSignedIn); ++number) {
         const std::string id = server::CreatePlayer(context, server::PlayerKind::Human);
         server::SetDisplayName(db, id, fmt::format("Player{}", number));
         db.Execute("INSERT INTO standings (player_id, points) VALUES (?, ?)", id, random.Range(500, 2500));
         accounts.push_back({id, server::IssueSessionToken(context, id)});
+    }
+    // The others in bulk, which is quicker by far.
+    if (count > MostSignedIn) {
+        db.Execute(R"sql(
+        WITH RECURSIVE numbers (n) AS (SELECT ?1 UNION ALL SELECT n + 1 FROM numbers WHERE n < ?2)
+        INSERT INTO players (id, display_name, name_key, created_at, last_seen_at)
+        SELECT 'Bulk' || n, 'Player' || n, 'player' || n, ?3, ?3 FROM numbers)sql",
+                   MostSignedIn, count - 1, context.now);
+        db.Execute("INSERT INTO standings (player_id, points)"
+                   " SELECT id, 500 + abs(random()) % 2000 FROM players WHERE id GLOB 'Bulk*'");
     }
     // Seen at different times, so that the server has the usual number of these to write anew.
     db.Execute("UPDATE players SET birth_month = 1, birth_year = 1990, last_seen_at = ? - abs(random()) % 60000",
@@ -109,8 +126,9 @@ std::vector<Account> CreateAccounts(const std::string& dataFolder, int count) {
     return accounts;
 }
 
+/// One who is signed in. Their points were drawn at random, so they stand anywhere on the leaderboard.
 const Account& PickAccount(const std::vector<Account>& accounts, core::SeededRandom& random) {
-    return accounts[random.Range(0, static_cast<int>(accounts.size()))];
+    return accounts[random.Range(0, std::min(static_cast<int>(accounts.size()), MostSignedIn))];
 }
 
 void Call(support::RawConnection& connection, const char* function, const JsonObject& arguments,
@@ -166,18 +184,8 @@ void FillWorldChat(const std::string& url, const std::vector<Account>& accounts)
         Call(connection, "ZentaraBackend/SendChatMessage", WorldMessage(accounts[index], random), accounts[index]);
 }
 
-void MeasureMenuMix(const Settings& settings) {
-    const support::TempFolder folder;
-    const std::vector<Account> accounts = CreateAccounts(folder.Path(), settings.accounts);
-    const ServerProcess server(folder.Path());
-    FillWorldChat(server.Url(), accounts);
-
-    const double usedBefore = server.ProcessorSeconds();
-    const double start = core::MonotonicSeconds();
-    const std::vector<double> latencies = MeasureInParallel(settings.connections, [&](int index) {
-        return CallOnSchedule(settings, server.Url(), accounts, index, start);
-    });
-
+void ReportCalls(const Settings& settings, const ServerProcess& server, double usedBefore,
+                 const std::vector<double>& latencies) {
     const auto calls = static_cast<double>(latencies.size());
     fmt::print("{} accounts: {:.0f} calls a second, {:.0f} µs of server processor time a call, {:.0f} MiB at most\n",
                settings.accounts, calls / settings.seconds, 1e6 * (server.ProcessorSeconds() - usedBefore) / calls,
@@ -185,12 +193,26 @@ void MeasureMenuMix(const Settings& settings) {
     Report("menu and chat", latencies);
 }
 
+void MeasureMenuMix(const Settings& settings) {
+    const support::TempFolder folder;
+    const std::vector<Account> accounts = CreateAccounts(folder.Path(), settings.accounts);
+    const ServerProcess server(folder.Path(), settings.servingThreads);
+    FillWorldChat(server.Url(), accounts);
+
+    const double usedBefore = server.ProcessorSeconds();
+    const double start = core::MonotonicSeconds();
+    const std::vector<double> latencies = MeasureInParallel(settings.connections, [&](int index) {
+        return CallOnSchedule(settings, server.Url(), accounts, index, start);
+    });
+    ReportCalls(settings, server, usedBefore, latencies);
+}
+
 void MeasureLeaderboard(const Settings& settings) {
     constexpr int Samples = 500;
     constexpr int PageSize = 100;
     const support::TempFolder folder;
     const std::vector<Account> accounts = CreateAccounts(folder.Path(), settings.leaderboardEntries);
-    const ServerProcess server(folder.Path());
+    const ServerProcess server(folder.Path(), settings.servingThreads);
     support::RawConnection connection(server.Url());
     core::SeededRandom random(2);
 
@@ -230,23 +252,51 @@ std::vector<double> DuelOnSchedule(const Settings& settings, const std::string& 
     return latencies;
 }
 
-void MeasureRelay(const Settings& settings) {
-    // They poll for their messages: more of them would take the processor from the server.
-    constexpr int DuelThreads = 2;
-    const support::TempFolder folder;
-    const std::vector<Account> accounts = CreateAccounts(folder.Path(), 2 * settings.matches);
-    const ServerProcess server(folder.Path());
+// They poll for their messages: more of them would take the processor from the server.
+constexpr int DuelThreads = 2;
 
-    const double usedBefore = server.ProcessorSeconds();
+std::vector<double> RelayDuels(const Settings& settings, const std::string& url, const std::vector<Account>& accounts) {
     const int threads = std::min(DuelThreads, settings.matches);
-    const std::vector<double> latencies = MeasureInParallel(
-        threads, [&](int index) { return DuelOnSchedule(settings, server.Url(), accounts, index, threads); });
+    return MeasureInParallel(threads,
+                             [&](int index) { return DuelOnSchedule(settings, url, accounts, index, threads); });
+}
 
+void ReportDuels(const Settings& settings, const ServerProcess& server, double usedBefore,
+                 const std::vector<double>& latencies) {
     const auto messages = static_cast<double>(latencies.size());
     fmt::print("{} duels: {:.0f} messages a second, {:.0f} µs of server processor time a message, {:.0f} MiB at most\n",
                settings.matches, messages / settings.seconds, 1e6 * (server.ProcessorSeconds() - usedBefore) / messages,
                server.PeakMebibytes());
     Report("player to player", latencies);
+}
+
+void MeasureRelay(const Settings& settings) {
+    const support::TempFolder folder;
+    const std::vector<Account> accounts = CreateAccounts(folder.Path(), 2 * settings.matches);
+    const ServerProcess server(folder.Path(), settings.servingThreads);
+
+    const double usedBefore = server.ProcessorSeconds();
+    ReportDuels(settings, server, usedBefore, RelayDuels(settings, server.Url(), accounts));
+}
+
+/// The duels under the menu's calls. The processor time of either line is that of both loads.
+void MeasureTogether(const Settings& settings) {
+    const support::TempFolder folder;
+    const std::vector<Account> accounts =
+        CreateAccounts(folder.Path(), std::max(settings.accounts, 2 * settings.matches));
+    const ServerProcess server(folder.Path(), settings.servingThreads);
+    FillWorldChat(server.Url(), accounts);
+
+    const double usedBefore = server.ProcessorSeconds();
+    const double start = core::MonotonicSeconds();
+    auto duels = std::async(std::launch::async, [&] { return RelayDuels(settings, server.Url(), accounts); });
+    const std::vector<double> calls = MeasureInParallel(settings.connections, [&](int index) {
+        return CallOnSchedule(settings, server.Url(), accounts, index, start);
+    });
+    const std::vector<double> messages = duels.get();
+    fmt::print("Both at once:\n");
+    ReportCalls(settings, server, usedBefore, calls);
+    ReportDuels(settings, server, usedBefore, messages);
 }
 
 } // namespace
@@ -262,6 +312,8 @@ int main(int argc, char** argv) try {
     app.add_option("--seconds", settings.seconds)->check(CLI::PositiveNumber);
     app.add_option("--leaderboard", settings.leaderboardEntries, "Entries")->check(CLI::PositiveNumber);
     app.add_option("--matches", settings.matches, "Duels relayed at once")->check(CLI::PositiveNumber);
+    app.add_option("--threads", settings.servingThreads, "The server's serving threads")->check(CLI::PositiveNumber);
+    app.add_flag("--together", settings.together, "Also relay the duels while the calls run");
     CLI11_PARSE(app, argc, argv);
 
     fmt::print("The server runs with the limits per client address raised, since all load comes from one:\n{}\n",
@@ -269,6 +321,8 @@ int main(int argc, char** argv) try {
     zentara::load::MeasureMenuMix(settings);
     zentara::load::MeasureLeaderboard(settings);
     zentara::load::MeasureRelay(settings);
+    if (settings.together)
+        zentara::load::MeasureTogether(settings);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

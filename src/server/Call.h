@@ -55,7 +55,7 @@ private:
 
 class Answer;
 
-/// The rest of a call after its slow work: runs on the serving thread, in a new transaction, with the
+/// The rest of a call after its slow work: runs on the writing thread, in a new transaction, with the
 /// caller's session and rights checked again.
 using Continuation = std::function<Answer(Call&)>;
 

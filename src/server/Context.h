@@ -23,21 +23,40 @@ public:
         return *static_cast<State*>(slot.get());
     }
 
+    /// Makes `state` the one of its type here too, for what the server's threads share; it must guard itself.
+    template <class State>
+    void Share(std::shared_ptr<State> state) {
+        states_[typeid(State)] = std::move(state);
+    }
+
 private:
     std::map<std::type_index, std::shared_ptr<void>> states_;
 };
 
-/// One transaction on the serving thread: a call, or a piece of periodic work.
+/// One transaction: a call, or a piece of periodic work.
 class Context {
 public:
     using Job = std::function<void()>;
+    using Write = std::function<void(Database&)>;
 
-    Context(Database& database, UtcTime time, ServerMemory& memory) : db(database), now(time), memory_(memory) {}
+    /// A context that `reads` may not write; its memory is that of its thread.
+    Context(Database& database, UtcTime time, ServerMemory& memory, bool reads = false)
+        : db(database), now(time), memory_(memory), reads_(reads) {}
 
     Database& db;
     const UtcTime now;
     /// Of a call or relay request: the network it came from (HttpRequest::clientAddress). Else empty.
     std::string clientAddress;
+
+    /// For bookkeeping that need not be part of the call, such as when a player was last seen: done at once when the
+    /// context may write, else after it, in a transaction of its own on the writing thread, before the answer goes.
+    void WriteSoon(Write write) {
+        if (reads_)
+            writes_.push_back(std::move(write));
+        else
+            write(db);
+    }
+    std::vector<Write> TakeWrites() { return std::move(writes_); }
 
     /// The server's one `State`. Unlike the database it is neither rolled back nor kept over a restart.
     template <class State>
@@ -59,7 +78,9 @@ private:
     };
 
     ServerMemory& memory_;
+    bool reads_;
     std::vector<Job> jobs_;
+    std::vector<Write> writes_;
 };
 
 } // namespace zentara::server

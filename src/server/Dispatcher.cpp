@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "server/Ticks.h"
 #include "server/limits/RateLimiter.h"
+#include "server/rankings/RankIndex.h"
 #include "server/signin/SessionTokens.h"
 #include "server/signin/SignInPage.h"
 #include "server/storage/StorageHealth.h"
@@ -16,6 +17,11 @@ using protocol::FailureReason;
 using protocol::RemoteCallError;
 
 constexpr double TickIntervalSeconds = 1;
+/// The writing thread looks this often whether the periodic work is due.
+constexpr std::chrono::milliseconds TickCheckInterval{250};
+/// Later than this the writing thread is behind, or the time has jumped: a call that reads must wait for the work,
+/// so that it never sees a month that should have ended.
+constexpr double TickOverdueSeconds = 2;
 constexpr int ThreadsPerKindOfWork = 2;
 constexpr size_t MaxWaitingJobs = 256;
 
@@ -59,12 +65,26 @@ struct Dispatcher::PendingCall {
     Responder respond;
 };
 
-Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now, Poster post)
-    : database_(database), memory_(memory), now_(std::move(now)), post_(std::move(post)),
+struct Dispatcher::Reader {
+    explicit Reader(const std::string& file) : db(file, {.readOnly = true}) {}
+
+    Database db;
+    ServerMemory memory;
+};
+
+Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now, std::string file, MemorySetup setup)
+    : database_(database), memory_(memory), health_(memory.Get<StorageHealth>()), now_(std::move(now)),
+      file_(std::move(file)), setup_(std::move(setup)),
+      writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }),
       computing_(ThreadsPerKindOfWork, MaxWaitingJobs), checking_(ThreadsPerKindOfWork, MaxWaitingJobs),
       waiting_(ThreadsPerKindOfWork, MaxWaitingJobs) {
     for (const Function& function : FunctionTable())
         functionsByPath_[fmt::format("{}{}/{}", protocol::ApiPrefix, function.module, function.name)] = &function;
+    writer_.Start();
+}
+
+Dispatcher::~Dispatcher() {
+    writer_.Stop();
 }
 
 void Dispatcher::Handle(HttpRequest request, Responder respond) {
@@ -81,12 +101,16 @@ void Dispatcher::Handle(HttpRequest request, Responder respond) {
         respond(FailureResponse({FailureReason::InvalidArgument, "Functions are called with POST."}));
         return;
     }
-    // When the time has jumped, a call must not see a month that should have ended.
-    TickIfDue();
-
     const Function* function = found->second;
-    Run(std::make_shared<PendingCall>(PendingCall{function, std::move(request), std::move(respond)}),
-        function->handler);
+    auto pending = std::make_shared<PendingCall>(PendingCall{function, std::move(request), std::move(respond)});
+    if (function->effect == Effect::Reads && !IsTickOverdue())
+        Read(pending);
+    else
+        writer_.Post([this, pending] {
+            // When the time has jumped, a call must not see a month that should have ended.
+            TickIfDue();
+            Write(pending, pending->function->handler);
+        });
 }
 
 void Dispatcher::TickIfDue() {
@@ -100,19 +124,41 @@ void Dispatcher::TickIfDue() {
             const int64_t changesAtBegin = database_.TotalChanges();
             Context context(database_, now, memory_);
             tick.run(context);
-            CommitAndNote(transaction, changesAtBegin);
+            CommitAndNote(database_, transaction, changesAtBegin);
             StartJobs(context.TakeJobs());
         } catch (...) {
             NoteFailure(tick.name, std::current_exception());
         }
     }
+    memory_.Get<RankIndex>().CatchUp(database_);
+    lastTickMilliseconds_ = now.UnixMilliseconds();
 }
 
-void Dispatcher::Run(const std::shared_ptr<PendingCall>& pending, const Continuation& step) {
+bool Dispatcher::IsTickOverdue() const {
+    const UtcTime lastTickAt = UtcTime::FromUnixMilliseconds(lastTickMilliseconds_);
+    return std::abs(now_().SecondsSince(lastTickAt)) >= TickOverdueSeconds;
+}
+
+void Dispatcher::Read(const std::shared_ptr<PendingCall>& pending) {
+    std::unique_ptr<Reader> reader = TakeReader();
+    Run({reader->db, reader->memory, true}, pending, pending->function->handler);
+    ReturnReader(std::move(reader));
+}
+
+void Dispatcher::Write(const std::shared_ptr<PendingCall>& pending, const Continuation& step) {
+    Run({database_, memory_, false}, pending, step);
+    // So that the next writing call finds the order in memory as it finds the database.
+    memory_.Get<RankIndex>().CatchUp(database_);
+}
+
+void Dispatcher::Run(Seat seat, const std::shared_ptr<PendingCall>& pending, const Continuation& step) {
     try {
-        Answer answer = RunInTransaction(*pending, step);
+        std::vector<Context::Write> writes;
+        Answer answer = RunInTransaction(seat, *pending, step, writes);
         if (answer.IsDeferred())
             Defer(pending, answer.TakeDeferred());
+        else if (!writes.empty())
+            WriteThenRespond(pending, std::move(writes), answer.TakeJson());
         else
             pending->respond({HttpResponse::Ok, answer.TakeJson()});
     } catch (const RemoteCallError& refusal) {
@@ -125,18 +171,20 @@ void Dispatcher::Run(const std::shared_ptr<PendingCall>& pending, const Continua
     }
 }
 
-Answer Dispatcher::RunInTransaction(const PendingCall& pending, const Continuation& step) {
-    Transaction transaction(database_);
-    const int64_t changesAtBegin = database_.TotalChanges();
-    Context context(database_, now_(), memory_);
+Answer Dispatcher::RunInTransaction(Seat seat, const PendingCall& pending, const Continuation& step,
+                                    std::vector<Context::Write>& writes) {
+    Transaction transaction(seat.db, seat.reads ? Transaction::Kind::Reads : Transaction::Kind::Writes);
+    const int64_t changesAtBegin = seat.db.TotalChanges();
+    Context context(seat.db, now_(), seat.memory, seat.reads);
     context.clientAddress = pending.request.clientAddress;
     Player caller = Authorize(context, pending.function->access, pending.request.bearerToken);
     const core::JsonDocument arguments = ParseArguments(pending.request.body);
 
     Call call(std::move(context), std::move(caller), arguments.Root());
     Answer answer = step(call);
-    CommitAndNote(transaction, changesAtBegin);
+    CommitAndNote(seat.db, transaction, changesAtBegin);
     StartJobs(call.TakeJobs());
+    writes = call.TakeWrites();
     return answer;
 }
 
@@ -144,7 +192,7 @@ void Dispatcher::Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred de
     // The job hands the call on instead of copying it, so that its connection never ends on a worker thread.
     auto job = [this, pending = std::move(pending), work = std::move(deferred.work)]() mutable {
         Continuation rest = Perform(work);
-        post_([this, pending = std::move(pending), rest = std::move(rest)] { Run(pending, rest); });
+        writer_.Post([this, pending = std::move(pending), rest = std::move(rest)] { Write(pending, rest); });
     };
     WorkerPool& workers = deferred.kind == Work::Computing  ? computing_
                           : deferred.kind == Work::Checking ? checking_
@@ -153,11 +201,11 @@ void Dispatcher::Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred de
         throw RemoteCallError(FailureReason::ServiceUnavailable, "The server is busy. Please try again.");
 }
 
-void Dispatcher::CommitAndNote(Transaction& transaction, int64_t changesAtBegin) {
+void Dispatcher::CommitAndNote(Database& db, Transaction& transaction, int64_t changesAtBegin) {
     transaction.Commit();
     // Only a write tells that the disk takes writes again.
-    if (database_.TotalChanges() != changesAtBegin)
-        memory_.Get<StorageHealth>().NoteWritten();
+    if (db.TotalChanges() != changesAtBegin)
+        health_.NoteWritten();
 }
 
 bool Dispatcher::NoteFailure(std::string_view where, const std::exception_ptr& failure) {
@@ -165,7 +213,7 @@ bool Dispatcher::NoteFailure(std::string_view where, const std::exception_ptr& f
         Log::Unhandled(where, failure);
         return false;
     }
-    memory_.Get<StorageHealth>().NoteFailure(failure);
+    health_.NoteFailure(failure);
     return true;
 }
 
@@ -174,6 +222,42 @@ void Dispatcher::StartJobs(std::vector<Context::Job> jobs) {
         if (!waiting_.TryAdd(std::move(job)))
             Log::Warning("[SERVER] A background job was dropped: too many are waiting.");
     }
+}
+
+// The answer waits for the writes, so that the caller's next call finds them done.
+void Dispatcher::WriteThenRespond(std::shared_ptr<PendingCall> pending, std::vector<Context::Write> writes,
+                                  std::string json) {
+    writer_.Post([this, pending = std::move(pending), writes = std::move(writes), json = std::move(json)]() mutable {
+        try {
+            Transaction transaction(database_);
+            const int64_t changesAtBegin = database_.TotalChanges();
+            for (const Context::Write& write : writes)
+                write(database_);
+            CommitAndNote(database_, transaction, changesAtBegin);
+        } catch (...) {
+            NoteFailure(pending->function->name, std::current_exception());
+        }
+        pending->respond({HttpResponse::Ok, std::move(json)});
+    });
+}
+
+std::unique_ptr<Dispatcher::Reader> Dispatcher::TakeReader() {
+    {
+        const std::lock_guard lock(readersMutex_);
+        if (!idleReaders_.empty()) {
+            std::unique_ptr<Reader> reader = std::move(idleReaders_.back());
+            idleReaders_.pop_back();
+            return reader;
+        }
+    }
+    auto reader = std::make_unique<Reader>(file_);
+    setup_(reader->memory);
+    return reader;
+}
+
+void Dispatcher::ReturnReader(std::unique_ptr<Reader> reader) {
+    const std::lock_guard lock(readersMutex_);
+    idleReaders_.push_back(std::move(reader));
 }
 
 } // namespace zentara::server

@@ -2,44 +2,79 @@
 
 #include "server/Call.h"
 #include "server/FunctionTable.h"
+#include "server/SerialThread.h"
 #include "server/WorkerPool.h"
 #include "server/http/Http.h"
 
+#include <atomic>
+#include <mutex>
 #include <unordered_map>
 
 namespace zentara::server {
 
+class StorageHealth;
+
 /// Turns requests into calls of the function table, each in one transaction, and runs the periodic work.
-/// Used by the serving thread alone.
+/// A function that reads runs at once on the serving thread that read its request, on a connection of its own.
+/// Every other call, the periodic work and the rest of a call after its slow work run one after the other on the
+/// writing thread, which alone uses `database` and `memory`.
 class Dispatcher {
 public:
     using TimeSource = std::function<UtcTime()>;
-    /// Hands work from any thread to the serving thread.
-    using Poster = std::function<void(std::function<void()>)>;
+    /// Prepares the memory of a reading connection, for what the threads share.
+    using MemorySetup = std::function<void(ServerMemory&)>;
 
-    Dispatcher(Database& database, ServerMemory& memory, TimeSource now, Poster post);
+    Dispatcher(Database& database, ServerMemory& memory, TimeSource now, std::string file, MemorySetup setup);
+    /// Finishes the call in progress; those waiting get no answer.
+    ~Dispatcher();
 
+    /// From any serving thread.
     void Handle(HttpRequest request, Responder respond);
-    /// Runs the periodic work if the time has moved by a second since it last ran.
-    void TickIfDue();
 
 private:
     struct PendingCall;
+    /// Where a call runs: a database connection, the memory of its thread, and whether it may write.
+    struct Seat {
+        Database& db;
+        ServerMemory& memory;
+        bool reads;
+    };
+    struct Reader;
 
-    void Run(const std::shared_ptr<PendingCall>& pending, const Continuation& step);
-    Answer RunInTransaction(const PendingCall& pending, const Continuation& step);
+    /// Runs the periodic work if the time has moved by a second since it last ran.
+    void TickIfDue();
+    bool IsTickOverdue() const;
+
+    void Read(const std::shared_ptr<PendingCall>& pending);
+    void Write(const std::shared_ptr<PendingCall>& pending, const Continuation& step);
+    void Run(Seat seat, const std::shared_ptr<PendingCall>& pending, const Continuation& step);
+    Answer RunInTransaction(Seat seat, const PendingCall& pending, const Continuation& step,
+                            std::vector<Context::Write>& writes);
     void Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred deferred);
     void StartJobs(std::vector<Context::Job> jobs);
-    void CommitAndNote(Transaction& transaction, int64_t changesAtBegin);
+    void WriteThenRespond(std::shared_ptr<PendingCall> pending, std::vector<Context::Write> writes, std::string json);
+    void CommitAndNote(Database& db, Transaction& transaction, int64_t changesAtBegin);
     /// Logs the failure, once for as long as the disk fails. Answers whether it was the disk's.
     bool NoteFailure(std::string_view where, const std::exception_ptr& failure);
 
+    std::unique_ptr<Reader> TakeReader();
+    void ReturnReader(std::unique_ptr<Reader> reader);
+
     Database& database_;
     ServerMemory& memory_;
+    /// Shared with every thread, and taken from the memory once, since only the writing thread may use that.
+    StorageHealth& health_;
     TimeSource now_;
-    Poster post_;
+    std::string file_;
+    MemorySetup setup_;
     std::unordered_map<std::string, const Function*> functionsByPath_;
     UtcTime lastTickAt_;
+    /// The same in Unix milliseconds, for the serving threads.
+    std::atomic<int64_t> lastTickMilliseconds_ = 0;
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<Reader>> idleReaders_;
+    // The workers end before the writing thread, to which they hand their results; the thread stops first, though.
+    SerialThread writer_;
     WorkerPool computing_;
     WorkerPool checking_;
     WorkerPool waiting_;

@@ -4,15 +4,17 @@
 #include "core/Log.h"
 #include "protocol/Secrets.h"
 #include "server/Dispatcher.h"
-#include "server/matches/Relay.h"
+#include "server/community/WorldChatCache.h"
+#include "server/matches/RelayThread.h"
+#include "server/matches/RoomBoard.h"
+#include "server/rankings/RankIndex.h"
 #include "server/signin/Logins.h"
+#include "server/storage/Checkpoints.h"
 #include "server/storage/Migrations.h"
 #include "server/storage/StorageHealth.h"
 
 namespace zentara::server {
 namespace {
-
-constexpr int TickCheckMilliseconds = 250;
 
 std::string PrepareDatabaseFile(const std::string& dataFolder) {
     std::error_code error;
@@ -46,23 +48,26 @@ class Server::Running {
 public:
     explicit Running(const ServerOptions& options)
         : limits_(options.builtIn ? ServerLimits::ForOnePlayer() : options.limits),
-          database_(PrepareDatabaseFile(options.dataFolder)),
-          http_(WithCaps(options.listen, limits_), std::bind_front(&Dispatcher::Handle, &dispatcher_)),
-          dispatcher_(database_, memory_, options.now, std::bind_front(&HttpServer::Post, &http_)),
-          relay_(database_, memory_, options.now), address_{http_.Url(), options.builtIn ? protocol::NewSecret() : ""} {
-        PrepareSchema(database_, options.dataFolder);
-        database_.LimitSize(limits_.databaseBytes);
+          file_(PrepareDatabaseFile(options.dataFolder)), checkpoints_(file_),
+          database_(OpenPrepared(file_, options.dataFolder, WritingConnection())),
+          http_(WithCaps(options.listen, limits_),
+                [this](HttpRequest request, Responder respond) {
+                    dispatcher_->Handle(std::move(request), std::move(respond));
+                }),
+          address_{http_.Url(), options.builtIn ? protocol::NewSecret() : ""} {
+        database_->LimitSize(limits_.databaseBytes);
+        ShareBetweenThreads(memory_);
         memory_.Get<SignInSettings>() = {options.passwordCost, address_.ownerKey};
-        memory_.Get<ServerLimits>() = limits_;
+        // Read before the first call, which would otherwise wait for it.
+        ranks_->CatchUp(*database_);
         if (!http_.ListensOnLoopback() && options.listen.tlsCertificateFile.empty())
             Log::Warning("[SERVER] Without TLS, games on other machines can connect only through an HTTPS proxy.");
 
-        dispatcher_.TickIfDue();
-        http_.Repeat(TickCheckMilliseconds, [this] { dispatcher_.TickIfDue(); });
-        relay_.ReopenRooms();
-        http_.ServeWebSockets(protocol::RelayPath, relay_);
-        http_.Repeat(TickCheckMilliseconds, [this] { relay_.TickIfDue(); });
-        thread_ = std::thread([this] { http_.Run(); });
+        const auto share = std::bind_front(&Running::ShareBetweenThreads, this);
+        dispatcher_.emplace(*database_, memory_, options.now, file_, share);
+        relay_.emplace(file_, WritingConnection(), options.now, board_, share);
+        http_.ServeWebSockets(protocol::RelayPath, *relay_);
+        thread_ = std::thread([this, threads = options.servingThreads] { http_.Run(threads); });
     }
 
     ~Running() {
@@ -73,14 +78,40 @@ public:
     const protocol::ServerAddress& Address() const { return address_; }
 
 private:
-    ServerLimits limits_;
-    Database database_;
+    static std::unique_ptr<Database> OpenPrepared(const std::string& file, const std::string& dataFolder,
+                                                  ConnectionOptions options) {
+        auto database = std::make_unique<Database>(file, std::move(options));
+        PrepareSchema(*database, dataFolder);
+        return database;
+    }
+
+    ConnectionOptions WritingConnection() {
+        return {.checkpointDue = [this] { checkpoints_.Request(); }};
+    }
+
+    /// What the writing thread, the relay and the reading connections hold in common.
+    void ShareBetweenThreads(ServerMemory& memory) const {
+        memory.Get<ServerLimits>() = limits_;
+        memory.Share(health_);
+        memory.Share(board_);
+        memory.Share(ranks_);
+        memory.Share(worldChat_);
+    }
+
+    const ServerLimits limits_;
+    std::string file_;
+    Checkpoints checkpoints_;
+    std::unique_ptr<Database> database_;
+    std::shared_ptr<StorageHealth> health_ = std::make_shared<StorageHealth>();
+    std::shared_ptr<RoomBoard> board_ = std::make_shared<RoomBoard>();
+    std::shared_ptr<RankIndex> ranks_ = std::make_shared<RankIndex>();
+    std::shared_ptr<WorldChatCache> worldChat_ = std::make_shared<WorldChatCache>();
     HttpServer http_;
-    // These three may hold connections, so they end before the HTTP server does.
+    // These may hold connections, so they end before the HTTP server does.
     ServerMemory memory_;
-    Dispatcher dispatcher_;
-    Relay relay_;
     protocol::ServerAddress address_;
+    std::optional<Dispatcher> dispatcher_;
+    std::optional<RelayThread> relay_;
     std::thread thread_;
 };
 

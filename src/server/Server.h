@@ -19,9 +19,12 @@ struct ServerOptions {
     /// and the limits are those of ServerLimits::ForOnePlayer.
     bool builtIn = false;
     ServerLimits limits;
-    /// Called from the serving thread, so it must be thread-safe.
+    /// Called from the server's threads, so it must be thread-safe.
     std::function<UtcTime()> now = UtcTime::SystemNow;
     PasswordCost passwordCost;
+    /// How many threads read requests and answer the calls that only read. Writes, the relay and the log's
+    /// checkpoints have a thread each besides.
+    int servingThreads = 2;
 };
 
 /// A running server. It has its own threads and shares nothing with the one that made it.

@@ -5,6 +5,7 @@
 #include "server/matches/ChallengeFunctions.h"
 #include "server/matches/MatchSessions.h"
 #include "server/rankings/RankingFinalization.h"
+#include "server/rankings/Standings.h"
 #include "server/signin/BrowserSignIn.h"
 #include "server/signin/Logins.h"
 #include "server/signin/SessionTokens.h"
@@ -24,6 +25,7 @@ constexpr Tick Ticks[] = {
     // Before the simulation, whose matches belong to the new month.
     {"month end", FinalizeFinishedMonths},
     {"computer matches", SimulateBotsWhenDue},
+    {"standings log", ForgetAppliedStandingChanges},
 };
 
 } // namespace

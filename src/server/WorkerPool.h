@@ -9,7 +9,7 @@
 
 namespace zentara::server {
 
-/// A few threads for work that would stall the serving thread.
+/// A few threads for work that would stall the serving and writing threads.
 class WorkerPool {
 public:
     WorkerPool(int threadCount, size_t maxWaiting);

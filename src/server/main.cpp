@@ -4,8 +4,10 @@
 #include "server/Server.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -31,6 +33,13 @@ void AllowManyConnections() {
         files.rlim_cur = files.rlim_max;
         setrlimit(RLIMIT_NOFILE, &files);
     }
+}
+
+/// Half the processors, so that the writing thread, the relay and the database have the rest.
+int DefaultServingThreads() {
+    constexpr int Fewest = 2;
+    constexpr int Most = 8;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, Fewest, Most);
 }
 
 void ServeUntilStopped(const server::ServerOptions& options) {
@@ -65,6 +74,10 @@ int main(int argc, char** argv) try {
     auto* certificate = app.add_option("--tls-cert", options.listen.tlsCertificateFile, "Certificate chain (PEM)");
     auto* key = app.add_option("--tls-key", options.listen.tlsKeyFile, "Private key (PEM)")->needs(certificate);
     certificate->needs(key);
+    options.servingThreads = DefaultServingThreads();
+    app.add_option("--threads", options.servingThreads, "Threads that read requests and answer reading calls")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
     app.add_option("--limit", limits, "NAME=VALUE, a rate as BURST/SECONDS; repeatable. Names: --show-limits");
     bool showLimits = false;
     app.add_flag("--show-limits", showLimits, "Print the limits with their values and stop");

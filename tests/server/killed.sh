@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Kills the server at random moments while several players register. Whatever it has acknowledged must be there
-# afterwards, and whatever it has not must be there wholly or not at all.   killed.sh <zentara-server> [kills] [seed]
+# afterwards, whatever it has not must be there wholly or not at all, and the file must be sound.   killed.sh <zentara-server> [kills] [seed]
 set -euo pipefail
 server=$1 kills=${2:-5}
 RANDOM=${3:-1}
@@ -63,6 +63,10 @@ for ((round = 0; round < kills; ++round)); do
     ! grep -q UNHANDLED "$folder/log" || fail "The server logged an exception."
 done
 
+if command -v sqlite3 >/dev/null; then
+    check=$(sqlite3 "$folder/data/zentara.sqlite3" "PRAGMA integrity_check")
+    [[ $check == ok ]] || fail "The database is damaged: $check"
+fi
 start
 while read -r token name; do
     has_name "$token" "$name" || fail "The acknowledged name $name is lost."

@@ -5,6 +5,7 @@
 #include "server/Call.h"
 #include "server/TextChecks.h"
 #include "server/community/Alliances.h"
+#include "server/community/WorldChatCache.h"
 
 #include <fmt/format.h>
 
@@ -54,14 +55,6 @@ std::vector<ChatMessage> LoadChannel(Database& db, std::string_view readerId,
                                   allianceId, readerId, FeedLength));
 }
 
-/// World chat as everyone sees it who has blocked none of its senders. Every open chat asks for it every
-/// two seconds, so it is read and written as JSON only once per change.
-struct SharedWorldChat {
-    std::optional<int64_t> revision;
-    core::RawJson messages;
-    std::set<std::string> senderIds;
-};
-
 /// The same on the wire as a ChatFeed.
 struct FeedWithSharedWorld {
     core::RawJson World;
@@ -72,16 +65,17 @@ struct FeedWithSharedWorld {
 };
 ZENTARA_RECORD(FeedWithSharedWorld, World, Alliance, Private, Blocked, HasAlliance)
 
-const SharedWorldChat& LoadSharedWorldChat(Context& context) {
-    SharedWorldChat& shared = context.Memory<SharedWorldChat>();
+std::shared_ptr<const WorldChatCache::Copy> LoadSharedWorldChat(Context& context) {
+    WorldChatCache& cache = context.Memory<WorldChatCache>();
     const int64_t revision = context.db.Number("SELECT revision FROM world_chat");
-    if (shared.revision != revision) {
-        const std::vector<ChatMessage> messages = LoadChannel(context.db, "", std::nullopt);
-        shared = {revision, {core::ToJson(messages)}, {}};
-        for (const ChatMessage& message : messages)
-            shared.senderIds.insert(message.SenderId);
-    }
-    return shared;
+    if (std::shared_ptr<const WorldChatCache::Copy> copy = cache.Find(revision))
+        return copy;
+    const std::vector<ChatMessage> messages = LoadChannel(context.db, "", std::nullopt);
+    auto copy = std::make_shared<WorldChatCache::Copy>(WorldChatCache::Copy{revision, {core::ToJson(messages)}, {}});
+    for (const ChatMessage& message : messages)
+        copy->senderIds.insert(message.SenderId);
+    cache.Keep(copy);
+    return copy;
 }
 
 std::vector<ChatMessage> LoadPrivateMessages(Database& db, std::string_view readerId) {
@@ -190,12 +184,12 @@ Answer GetChat(Call& call) {
     if (membership)
         feed.Alliance = LoadChannel(call.db, call.caller.id, membership->allianceId);
 
-    const SharedWorldChat& shared = LoadSharedWorldChat(call);
+    const std::shared_ptr<const WorldChatCache::Copy> shared = LoadSharedWorldChat(call);
     const auto wroteThere = [&](const protocol::ChatPlayer& player) {
-        return shared.senderIds.contains(player.PlayerId);
+        return shared->senderIds.contains(player.PlayerId);
     };
     if (std::none_of(feed.Blocked.begin(), feed.Blocked.end(), wroteThere))
-        return FeedWithSharedWorld{shared.messages, feed.Alliance, feed.Private, feed.Blocked, feed.HasAlliance};
+        return FeedWithSharedWorld{shared->messages, feed.Alliance, feed.Private, feed.Blocked, feed.HasAlliance};
 
     feed.World = LoadChannel(call.db, call.caller.id, std::nullopt);
     return feed;

@@ -29,7 +29,7 @@ struct HttpResponse {
     int retryAfterSeconds = 0;
 };
 
-/// Sends the response to a request. Called once, on the serving thread, now or later.
+/// Sends the response to a request. Called once, from any thread, now or later.
 using Responder = std::function<void(HttpResponse)>;
 
 /// The failure as JSON, under the HTTP status that fits its reason.

@@ -5,12 +5,14 @@
 #include "server/http/WebSocket.h"
 #include "server/limits/ConnectionCaps.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/buffered_read_stream.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
@@ -25,6 +27,7 @@
 #include <deque>
 #include <list>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace boost::beast {
@@ -53,8 +56,11 @@ namespace websocket = boost::beast::websocket;
 using asio::ip::tcp;
 using boost::system::error_code;
 using Milliseconds = std::chrono::milliseconds;
-using Socket = tcp::socket::rebind_executor<asio::io_context::executor_type>::other;
-using Timer = asio::steady_timer::rebind_executor<asio::io_context::executor_type>::other;
+/// A connection's operations and timer share a strand, so that one thread at a time serves it.
+using Strand = asio::strand<asio::io_context::executor_type>;
+using Socket = tcp::socket::rebind_executor<Strand>::other;
+using Timer = asio::steady_timer::rebind_executor<Strand>::other;
+using LoopTimer = asio::steady_timer::rebind_executor<asio::io_context::executor_type>::other;
 using TlsStream = asio::ssl::stream<Socket>;
 using BeastRequest = http::request<http::string_body>;
 
@@ -169,32 +175,53 @@ public:
             });
     }
 
-    void SetMessageLimit(size_t bytes) override { stream_.read_message_max(bytes); }
+    // The handler may call these from another thread: they continue on the connection's strand.
+    void SetMessageLimit(size_t bytes) override {
+        OnStrand([bytes](WebSocketConnection& self) { self.stream_.read_message_max(bytes); });
+    }
 
     void Send(std::string message) override {
+        OnStrand([message = std::move(message)](WebSocketConnection& self) mutable { self.Queue(std::move(message)); });
+    }
+
+    void Close() override {
+        OnStrand([](WebSocketConnection& self) { self.CloseAfterQueue(); });
+    }
+
+    void Abort() override {
+        OnStrand([](WebSocketConnection& self) { self.AbortNow(); });
+    }
+
+private:
+    template <class Work>
+    void OnStrand(Work work) {
+        asio::dispatch(stream_.get_executor(),
+                       [self = this->shared_from_this(), work = std::move(work)]() mutable { work(*self); });
+    }
+
+    void Queue(std::string message) {
         if (closing_)
             return;
         queuedBytes_ += QueueEntryBytes + message.size();
         if (queuedBytes_ > MaxQueuedBytes)
-            return Abort();
+            return AbortNow();
         outbox_.push_back(std::move(message));
         if (outbox_.size() == 1)
             WriteNext();
     }
 
-    void Close() override {
+    void CloseAfterQueue() {
         if (!std::exchange(closing_, true) && outbox_.empty())
             WriteNext();
     }
 
     /// The pending read fails, and reports the end.
-    void Abort() override {
+    void AbortNow() {
         closing_ = true;
         error_code ignored;
         boost::beast::get_lowest_layer(stream_).close(ignored);
     }
 
-private:
     void ReadNext() {
         stream_.async_read(input_,
                            [self = this->shared_from_this()](error_code error, size_t) { self->OnRead(error); });
@@ -202,7 +229,7 @@ private:
 
     void OnRead(error_code error) {
         if (error) {
-            Abort();
+            AbortNow();
             handler_.OnClosed(*this);
             return;
         }
@@ -223,7 +250,7 @@ private:
 
     void OnWritten(error_code error) {
         if (error)
-            return Abort();
+            return AbortNow();
         queuedBytes_ -= QueueEntryBytes + outbox_.front().size();
         outbox_.pop_front();
         WriteNext();
@@ -263,11 +290,13 @@ public:
 private:
     /// Until a request has arrived, the connection may be closed to make room for another.
     void MarkIdle() {
+        // Called on the thread that accepts another connection: the closing waits for this one's strand.
         slot_.MarkIdle([weak = this->weak_from_this()] {
-            if (const auto self = weak.lock()) {
-                error_code ignored;
-                self->stream_.lowest_layer().close(ignored);
-            }
+            if (const auto self = weak.lock())
+                asio::dispatch(self->stream_.get_executor(), [self] {
+                    error_code ignored;
+                    self->stream_.lowest_layer().close(ignored);
+                });
         });
     }
 
@@ -310,10 +339,12 @@ private:
             return;
         }
         const bool keepAlive = parser_->keep_alive();
-        handlers_.requests(ToRequest(parser_->release(), clientAddress_),
-                           [self = this->shared_from_this(), keepAlive](const HttpResponse& response) {
-                               self->Write(response, keepAlive);
-                           });
+        // The response may come from another thread.
+        handlers_.requests(ToRequest(parser_->release(), clientAddress_), [self = this->shared_from_this(),
+                                                                           keepAlive](HttpResponse response) {
+            asio::dispatch(self->stream_.get_executor(),
+                           [self, keepAlive, response = std::move(response)] { self->Write(response, keepAlive); });
+        });
     }
 
     bool AsksForWebSocket(const BeastRequest& request) const {
@@ -415,12 +446,12 @@ public:
     }
 
     void Repeat(Milliseconds interval, std::function<void()> work) {
-        Schedule(repeaters_.emplace_back(Repeater{Timer(io_), interval, std::move(work)}));
+        Schedule(repeaters_.emplace_back(Repeater{LoopTimer(io_), interval, std::move(work)}));
     }
 
 private:
     struct Repeater {
-        Timer timer;
+        LoopTimer timer;
         Milliseconds interval;
         std::function<void()> work;
     };
@@ -436,7 +467,7 @@ private:
     }
 
     void Accept() {
-        acceptor_.async_accept(io_, [this](error_code error, Socket socket) {
+        acceptor_.async_accept(asio::make_strand(io_), [this](error_code error, Socket socket) {
             if (error) {
                 AcceptLater(error);
                 return;
@@ -469,14 +500,16 @@ private:
             return;
         }
         socket.set_option(tcp::no_delay(true), ignored);
-        if (tls_)
-            std::make_shared<Connection<TlsStream>>(TlsStream(std::move(socket), *tls_), std::move(*slot),
-                                                    std::move(address), patience_, handlers_)
-                ->Start();
-        else
-            std::make_shared<Connection<Socket>>(std::move(socket), std::move(*slot), std::move(address), patience_,
-                                                 handlers_)
-                ->Start();
+        const auto strand = socket.get_executor();
+        if (tls_) {
+            auto connection = std::make_shared<Connection<TlsStream>>(
+                TlsStream(std::move(socket), *tls_), std::move(*slot), std::move(address), patience_, handlers_);
+            asio::dispatch(strand, [connection] { connection->Start(); });
+        } else {
+            auto connection = std::make_shared<Connection<Socket>>(std::move(socket), std::move(*slot),
+                                                                   std::move(address), patience_, handlers_);
+            asio::dispatch(strand, [connection] { connection->Start(); });
+        }
     }
 
     Handlers handlers_;
@@ -485,9 +518,9 @@ private:
     ConnectionCaps caps_;
     bool acceptFailing_ = false;
     std::optional<asio::ssl::context> tls_;
-    asio::io_context io_{1};
+    asio::io_context io_;
     tcp::acceptor acceptor_;
-    Timer acceptRetry_;
+    LoopTimer acceptRetry_;
     std::list<Repeater> repeaters_;
     std::string url_;
     bool onLoopback_;
@@ -514,14 +547,22 @@ void HttpServer::Repeat(int intervalMilliseconds, std::function<void()> work) {
     loop_->Repeat(Milliseconds(intervalMilliseconds), std::move(work));
 }
 
-void HttpServer::Run() {
-    while (!loop_->Io().stopped()) {
-        try {
-            loop_->Io().run();
-        } catch (...) {
-            Log::Unhandled("server", std::current_exception());
+void HttpServer::Run(int threads) {
+    const auto serve = [this] {
+        while (!loop_->Io().stopped()) {
+            try {
+                loop_->Io().run();
+            } catch (...) {
+                Log::Unhandled("server", std::current_exception());
+            }
         }
-    }
+    };
+    std::vector<std::thread> helpers;
+    for (int helper = 1; helper < threads; ++helper)
+        helpers.emplace_back(serve);
+    serve();
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 void HttpServer::Post(std::function<void()> work) {

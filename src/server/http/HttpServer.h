@@ -26,8 +26,8 @@ struct ListenOptions {
     int connections = 20'000;
 };
 
-/// The event loop of the serving thread: accepts connections, reads requests and writes responses,
-/// without ever waiting for one client.
+/// The event loop of the serving threads: accepts connections, reads requests and writes responses,
+/// without ever waiting for one client. Each connection is served by one thread at a time, though not always the same.
 class HttpServer {
 public:
     using RequestHandler = std::function<void(HttpRequest, Responder)>;
@@ -45,13 +45,13 @@ public:
     /// Hands the connections that ask for a WebSocket at this path to the handler. Call it before Run.
     void ServeWebSockets(std::string_view path, WebSocketHandler& handler);
 
-    /// Runs `work` on the serving thread at this interval. Call it before Run.
+    /// Runs `work` on a serving thread at this interval. Call it before Run.
     void Repeat(int intervalMilliseconds, std::function<void()> work);
 
-    /// Serves on the calling thread until Stop.
-    void Run();
+    /// Serves on the calling thread and `threads` - 1 more until Stop.
+    void Run(int threads = 1);
 
-    /// These two may be called from any thread.
+    /// These two may be called from any thread. Posted work may run on any serving thread.
     void Post(std::function<void()> work);
     void Stop();
 

@@ -7,7 +7,8 @@ namespace zentara::server {
 
 struct HttpRequest;
 
-/// A client's connection for binary messages. No operation waits, and none calls the handler back.
+/// A client's connection for binary messages. No operation waits, and none calls the handler back. Any thread may
+/// call them: they continue on the connection's own.
 class WebSocket {
 public:
     /// A client that lets more than this pile up unread is dropped.
@@ -23,7 +24,8 @@ public:
     virtual void Abort() = 0;
 };
 
-/// Serves the WebSockets of one path, on the serving thread. Every socket that opens also closes.
+/// Serves the WebSockets of one path. It is called on the serving threads, for each socket in order, but for two
+/// sockets perhaps at once. Every socket that opens also closes.
 class WebSocketHandler {
 public:
     virtual ~WebSocketHandler() = default;

@@ -67,7 +67,7 @@ Answer CreateSimulatedChallenge(Call& call) {
     const std::string botId = call.Text("targetPlayerId");
     if (!MayPlayComputerPlayers(call) || !call.db.Exists("SELECT 1 FROM bots WHERE player_id = ? AND active", botId))
         return WithStatus(Status::Unavailable);
-    if (!AreWithinChallengeRange(call.db, call.caller.id, botId))
+    if (!AreWithinChallengeRange(call, call.caller.id, botId))
         return WithStatus(Status::OutOfRange);
     if (RankedMatchesRemainingToday(call, call.caller.id, botId) == 0)
         return WithStatus(Status::DailyLimitReached);

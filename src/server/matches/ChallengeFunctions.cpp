@@ -98,7 +98,7 @@ std::optional<std::string_view> ObstacleTo(Call& call, const std::string& target
         return Status::Unavailable;
     if (IsDailyLimitReached(call, call.caller.id, targetId))
         return Status::DailyLimitReached;
-    if (!AreWithinChallengeRange(call.db, call.caller.id, targetId) && !HasProfileTag(call.db, targetId, "pvp"))
+    if (!AreWithinChallengeRange(call, call.caller.id, targetId) && !HasProfileTag(call.db, targetId, "pvp"))
         return Status::OutOfRange;
     if (FindPendingChallengeOf(call, targetId))
         return Status::Unavailable;
@@ -121,7 +121,7 @@ DirectChallengeResponse WithStatus(std::string_view status) {
 }
 
 DirectChallengeResponse Describe(Call& call, const Challenge& challenge) {
-    const int32_t rank = RankOf(call.db, challenge.challengerId).value_or(0);
+    const int32_t rank = RankOf(call, challenge.challengerId).value_or(0);
     const std::optional<protocol::AllianceData> alliance = FindAllianceOf(call.db, challenge.challengerId);
     const bool mayJoin = challenge.status == Status::Accepted && call.caller.id == challenge.targetId;
     return {.Status = std::string(challenge.status),

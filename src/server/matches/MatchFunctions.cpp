@@ -4,7 +4,7 @@
 #include "server/matches/ChallengeFunctions.h"
 #include "server/matches/MatchSessions.h"
 #include "server/matches/Matches.h"
-#include "server/matches/Room.h"
+#include "server/matches/RoomBoard.h"
 
 namespace zentara::server {
 namespace {
@@ -68,9 +68,7 @@ bool HasOpponentDeserted(Call& call, const Match& match) {
     if (!HasConfirmed(call.db, match, opponentId) ||
         call.db.Exists("SELECT 1 FROM match_reports WHERE match_id = ? AND winner_id = ?", match.id, opponentId))
         return false;
-    const Rooms& rooms = call.Memory<Rooms>();
-    const auto room = rooms.find(match.id);
-    return room != rooms.end() && room->second.WasLeftAlone(call.caller.id, call.now);
+    return call.Memory<RoomBoard>().WasLeftAlone(match.id, call.caller.id, call.now);
 }
 
 ZentaraMatchResultResponse WithStatus(const Call& call, std::string_view status) {

@@ -76,9 +76,9 @@ int32_t RankedMatchesRemainingToday(Context& context, std::string_view playerId,
     return std::max(0, RankedMatchesPerDay - static_cast<int32_t>(played));
 }
 
-bool AreWithinChallengeRange(Database& db, std::string_view playerId, std::string_view opponentId) {
-    const std::optional<int32_t> rank = RankOf(db, playerId);
-    const std::optional<int32_t> opponentRank = RankOf(db, opponentId);
+bool AreWithinChallengeRange(Context& context, std::string_view playerId, std::string_view opponentId) {
+    const std::optional<int32_t> rank = RankOf(context, playerId);
+    const std::optional<int32_t> opponentRank = RankOf(context, opponentId);
     return rank && opponentRank && std::abs(*rank - *opponentRank) <= ChallengeRangeRanks;
 }
 

@@ -45,6 +45,6 @@ UtcTime StartOfDay(UtcTime time);
 int32_t RankedMatchesRemainingToday(Context& context, std::string_view playerId, std::string_view opponentId);
 
 /// Both are placed, at most five ranks apart.
-bool AreWithinChallengeRange(Database& db, std::string_view playerId, std::string_view opponentId);
+bool AreWithinChallengeRange(Context& context, std::string_view playerId, std::string_view opponentId);
 
 } // namespace zentara::server

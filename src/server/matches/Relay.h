@@ -14,7 +14,7 @@ class ServerMemory;
 struct Player;
 
 /// Seats signed-in players in sessions, by code or from the quick-match queue, and passes their messages to each other.
-/// Used by the serving thread alone.
+/// Used by one thread at a time (RelayThread).
 class Relay final : public WebSocketHandler {
 public:
     Relay(Database& database, ServerMemory& memory, std::function<UtcTime()> now);

@@ -3,6 +3,7 @@
 #include "core/Json.h"
 #include "protocol/Leaderboard.h"
 #include "server/Call.h"
+#include "server/rankings/RankIndex.h"
 #include "server/rankings/Standings.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ void CheckLeaderboardId(Call& call) {
 }
 
 int32_t OwnOffset(Call& call) {
-    const std::optional<int32_t> rank = RankOf(call.db, call.caller.id);
+    const std::optional<int32_t> rank = RankOf(call, call.caller.id);
     if (!rank)
         Fail(LeaderboardFailure::EntryNotFound, "You have no entry on the leaderboard yet.");
     return *rank - 1;
@@ -49,17 +50,50 @@ LeaderboardEntry ReadEntry(const Query& row, int64_t offset) {
             .Metadata = core::ToJson(metadata)};
 }
 
-std::vector<LeaderboardEntry> LoadEntries(Database& db, int64_t offset, int32_t limit) {
-    // The offset is skipped on the rank index alone; only the rows of the page are joined.
-    Query row = db.Select(R"sql(
-        SELECT * FROM ranked_players
-        WHERE score_order IN (SELECT score_order FROM standings ORDER BY points DESC, score_order LIMIT ? OFFSET ?)
-        ORDER BY +points DESC, score_order)sql",
-                          limit, offset);
+std::vector<LeaderboardEntry> ReadEntries(Query row, int64_t offset) {
     std::vector<LeaderboardEntry> entries;
     while (row.Next())
         entries.push_back(ReadEntry(row, offset++));
     return entries;
+}
+
+/// The order in memory names the first entry of the page, from which the page is read on the rank index.
+std::optional<std::vector<LeaderboardEntry>> LoadEntriesFromKey(Call& call, int64_t offset, int32_t limit) {
+    std::optional<RankKey> first;
+    if (!call.Memory<RankIndex>().Read(call.db, [&](const RankTree& order) { first = order.At(offset); }))
+        return std::nullopt;
+    if (!first)
+        return std::vector<LeaderboardEntry>();
+    return ReadEntries(call.db.Select(R"sql(
+        SELECT * FROM ranked_players
+        WHERE score_order IN (
+            SELECT * FROM (SELECT score_order FROM standings WHERE points = ?1 AND score_order >= ?2
+                           ORDER BY score_order LIMIT ?3)
+            UNION ALL
+            SELECT * FROM (SELECT score_order FROM standings WHERE points < ?1 ORDER BY points DESC, score_order
+                           LIMIT ?3))
+        ORDER BY +points DESC, score_order LIMIT ?3)sql",
+                                      first->points, first->order, limit),
+                       offset);
+}
+
+std::vector<LeaderboardEntry> LoadEntries(Call& call, int64_t offset, int32_t limit) {
+    if (std::optional<std::vector<LeaderboardEntry>> entries = LoadEntriesFromKey(call, offset, limit))
+        return std::move(*entries);
+    // The offset is skipped on the rank index alone; only the rows of the page are joined.
+    return ReadEntries(call.db.Select(R"sql(
+        SELECT * FROM ranked_players
+        WHERE score_order IN (SELECT score_order FROM standings ORDER BY points DESC, score_order LIMIT ? OFFSET ?)
+        ORDER BY +points DESC, score_order)sql",
+                                      limit, offset),
+                       offset);
+}
+
+int32_t CountEntries(Call& call) {
+    int64_t total = 0;
+    if (!call.Memory<RankIndex>().Read(call.db, [&](const RankTree& order) { total = order.Size(); }))
+        total = call.db.Number("SELECT count(*) FROM standings");
+    return static_cast<int32_t>(total);
 }
 
 } // namespace
@@ -79,10 +113,8 @@ Answer GetScores(Call& call) {
     if (offset < 0 || limit < 1)
         RefuseArgument("The offset must not be negative, and the limit must be at least 1.");
 
-    return protocol::LeaderboardPage{.Offset = offset,
-                                     .Limit = limit,
-                                     .Total = static_cast<int32_t>(call.db.Number("SELECT count(*) FROM standings")),
-                                     .Results = LoadEntries(call.db, offset, limit)};
+    return protocol::LeaderboardPage{
+        .Offset = offset, .Limit = limit, .Total = CountEntries(call), .Results = LoadEntries(call, offset, limit)};
 }
 
 Answer GetPlayerRange(Call& call) {
@@ -90,7 +122,7 @@ Answer GetPlayerRange(Call& call) {
     const int32_t neighbours = std::clamp(call.Int("rangeLimit"), 0, MaxPageSize / 2);
     const int32_t own = OwnOffset(call);
     const int32_t first = std::max(0, own - neighbours);
-    return LoadEntries(call.db, first, own - first + 1 + neighbours);
+    return LoadEntries(call, first, own - first + 1 + neighbours);
 }
 
 } // namespace zentara::server

@@ -3,6 +3,7 @@
 #include "server/Call.h"
 #include "server/accounts/Awards.h"
 #include "server/community/Alliances.h"
+#include "server/rankings/RankIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,17 @@ std::optional<int32_t> RankOf(Database& db, std::string_view playerId) {
     return row.Next() ? std::optional(row.Int(0)) : std::nullopt;
 }
 
+std::optional<int32_t> RankOf(Context& context, std::string_view playerId) {
+    Query row = context.db.Select("SELECT points, score_order FROM standings WHERE player_id = ?", playerId);
+    if (!row.Next())
+        return std::nullopt;
+    const RankKey key{row.Int64(0), row.Int64(1)};
+    int64_t ahead = 0;
+    if (!context.Memory<RankIndex>().Read(context.db, [&](const RankTree& order) { ahead = order.CountBefore(key); }))
+        return RankOf(context.db, playerId);
+    return static_cast<int32_t>(1 + ahead);
+}
+
 void PlaceOnLeaderboard(Database& db, std::string_view playerId) {
     db.Execute("INSERT INTO standings (player_id, points) VALUES (?, ?) ON CONFLICT DO NOTHING", playerId,
                StartingPoints);
@@ -144,6 +156,15 @@ void EnforceBotRatingCeiling(Database& db) {
     db.Execute(R"sql(
         UPDATE standings SET points = rating_ceiling FROM bot_population
         WHERE points > rating_ceiling AND player_id IN (SELECT player_id FROM bots))sql");
+}
+
+void ForgetAppliedStandingChanges(Context& context) {
+    constexpr int64_t MostRowsAtOnce = 10'000;
+    const std::optional<int64_t> applied = context.Memory<RankIndex>().Applied();
+    if (applied)
+        context.db.Execute("DELETE FROM standings_log WHERE seq IN"
+                           " (SELECT seq FROM standings_log WHERE seq < ? ORDER BY seq LIMIT ?)",
+                           *applied, MostRowsAtOnce);
 }
 
 } // namespace zentara::server

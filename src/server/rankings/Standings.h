@@ -27,13 +27,18 @@ RankedOutcome ApplyRankedResult(Context& context, std::string_view winnerId, std
 
 /// The starting points for a player who is not placed.
 int64_t PointsOf(Database& db, std::string_view playerId);
-/// Counted from 1; none for a player who is not placed.
+/// Counted from 1; none for a player who is not placed. Counts in the database, which takes as long as there are
+/// players ahead.
 std::optional<int32_t> RankOf(Database& db, std::string_view playerId);
+/// The same from the server's order in memory, in logarithmic time.
+std::optional<int32_t> RankOf(Context& context, std::string_view playerId);
 
 /// Enters the player with the starting points, unless placed already.
 void PlaceOnLeaderboard(Database& db, std::string_view playerId);
 void ResetAllPoints(Database& db);
 /// Lowers every computer player that stands above the population's rating ceiling.
 void EnforceBotRatingCeiling(Database& db);
+/// Periodic: drops the log of the standings' changes as far as the order in memory has taken it in.
+void ForgetAppliedStandingChanges(Context& context);
 
 } // namespace zentara::server

@@ -26,12 +26,17 @@ std::optional<Player> OwnerOf(Context& context, std::string_view token) {
         return std::nullopt;
     const std::string playerId = session.Text(0);
     const UtcTime lastUsedAt = session.Time(1);
+    // In a call that only reads, the refusal drops the deletion; the periodic work removes the token later.
     if (lastUsedAt < ExpiryCutoff(context)) {
-        context.db.Execute("DELETE FROM session_tokens WHERE token_hash = ?", hash);
+        context.WriteSoon(
+            [hash](Database& db) { db.Execute("DELETE FROM session_tokens WHERE token_hash = ?", hash); });
         return std::nullopt;
     }
-    if (context.now.SecondsSince(lastUsedAt) >= LastSeenPrecisionSeconds)
-        context.db.Execute("UPDATE session_tokens SET last_used_at = ? WHERE token_hash = ?", context.now, hash);
+    if (context.now.SecondsSince(lastUsedAt) >= LastSeenPrecisionSeconds) {
+        context.WriteSoon([hash, now = context.now](Database& db) {
+            db.Execute("UPDATE session_tokens SET last_used_at = ? WHERE token_hash = ?", now, hash);
+        });
+    }
     return FindPlayer(context.db, playerId);
 }
 
@@ -59,7 +64,9 @@ Player Authenticate(Context& context, std::string_view token) {
     }
     if (context.now.SecondsSince(player->lastSeenAt) >= LastSeenPrecisionSeconds) {
         player->lastSeenAt = context.now;
-        context.db.Execute("UPDATE players SET last_seen_at = ? WHERE id = ?", context.now, player->id);
+        context.WriteSoon([id = player->id, now = context.now](Database& db) {
+            db.Execute("UPDATE players SET last_seen_at = ? WHERE id = ?", now, id);
+        });
     }
     return std::move(*player);
 }

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <sqlite3.h>
@@ -27,6 +28,15 @@ constexpr const char* ConnectionSettings = "PRAGMA journal_mode = WAL;"
                                            "PRAGMA temp_store = MEMORY;"
                                            "PRAGMA cache_size = -32768;";
 
+/// The log's size at which SQLite would copy it back by itself, in pages.
+constexpr int CheckpointPages = 1000;
+
+int OnLogWritten(void* database, sqlite3*, const char*, int pages) {
+    if (pages >= CheckpointPages)
+        (*static_cast<const std::function<void()>*>(database))();
+    return SQLITE_OK;
+}
+
 /// SQLite gives its journal files the permissions of the database file. An existing file is not opened,
 /// because closing it would drop the locks of every other connection in this process.
 void CreateOwnerOnlyFile(const std::string& file) {
@@ -35,6 +45,16 @@ void CreateOwnerOnlyFile(const std::string& file) {
         ::close(created);
     else if (errno != EEXIST)
         throw std::system_error(errno, std::generic_category(), "Cannot create " + file);
+}
+
+/// SQLite counts the memory it uses under one lock for all connections, which the server's threads would queue for.
+/// This has to happen before SQLite starts; a later call fails and changes nothing.
+void StopCountingMemory() {
+    static const bool stopped = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)stopped;
 }
 
 } // namespace
@@ -109,18 +129,33 @@ struct Database::Statements {
     std::unordered_map<const char*, Query::StatementPool> idle;
 };
 
-Database::Database(const std::string& file) : statements_(std::make_unique<Statements>()) {
+Database::Database(const std::string& file, ConnectionOptions options)
+    : statements_(std::make_unique<Statements>()), checkpointDue_(std::move(options.checkpointDue)) {
     CreateOwnerOnlyFile(file);
+    StopCountingMemory();
     try {
         connection_ = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX,
                                                          BusyTimeoutMilliseconds);
         connection_->exec(ConnectionSettings);
+        if (options.readOnly)
+            connection_->exec("PRAGMA query_only = ON");
+        // Replaces SQLite's own checkpoints, which would flush the disk inside a commit.
+        if (checkpointDue_)
+            sqlite3_wal_hook(connection_->getHandle(), OnLogWritten, &checkpointDue_);
     } catch (const SQLite::Exception& error) {
         throw std::runtime_error("Cannot open " + file + ": " + error.what());
     }
 }
 
 Database::~Database() = default;
+
+bool Database::IsWriting() const {
+    return sqlite3_txn_state(connection_->getHandle(), "main") == SQLITE_TXN_WRITE;
+}
+
+void Database::Checkpoint() {
+    connection_->exec("PRAGMA wal_checkpoint(PASSIVE)");
+}
 
 int Database::SchemaVersion() {
     return static_cast<int>(Number("PRAGMA user_version"));
@@ -163,8 +198,11 @@ std::vector<std::string> Database::FirstColumn(Query query) {
     return texts;
 }
 
-Transaction::Transaction(Database& database) : database_(database) {
-    database_.Execute("BEGIN IMMEDIATE");
+Transaction::Transaction(Database& database, Kind kind) : database_(database) {
+    if (kind == Kind::Writes)
+        database_.Execute("BEGIN IMMEDIATE");
+    else
+        database_.Execute("BEGIN");
 }
 
 Transaction::~Transaction() {

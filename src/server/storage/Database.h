@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,12 +84,21 @@ private:
     int boundCount_ = 0;
 };
 
+/// How a connection is used besides its statements.
+struct ConnectionOptions {
+    /// Refuses every write, so that a call that may only read cannot change anything by mistake.
+    bool readOnly = false;
+    /// When set, the connection never copies its log back into the file itself: it calls this, on its own thread,
+    /// once the log has grown by so much that another thread should.
+    std::function<void()> checkpointDue;
+};
+
 /// The server's SQLite file. Statements are prepared once and reused; values are bound to their `?` in order.
-/// For one thread at a time.
+/// For one thread at a time; the server's threads each have connections of their own.
 class Database {
 public:
     /// Opens the file, or creates it readable by its owner alone.
-    explicit Database(const std::string& file);
+    explicit Database(const std::string& file, ConnectionOptions options = {});
     ~Database();
 
     template <class... Values>
@@ -122,6 +132,12 @@ public:
         return FirstColumn(Select(sql, values...));
     }
 
+    /// Inside a transaction that has taken the write lock.
+    bool IsWriting() const;
+
+    /// Copies what the log holds back into the file, as far as no reader still needs it, without waiting for anyone.
+    void Checkpoint();
+
     /// The number of migrations applied.
     int SchemaVersion();
     /// Rows inserted, changed or deleted through this connection since it opened.
@@ -141,12 +157,16 @@ private:
 
     std::unique_ptr<SQLite::Database> connection_;
     std::unique_ptr<Statements> statements_;
+    std::function<void()> checkpointDue_;
 };
 
-/// Undoes everything written during its life unless committed.
+/// Undoes everything written during its life unless committed. One that reads sees the file as it was at its
+/// first statement and never waits for a writer; one that writes holds the file's one write lock from the start.
 class Transaction {
 public:
-    explicit Transaction(Database& database);
+    enum class Kind { Writes, Reads };
+
+    explicit Transaction(Database& database, Kind kind = Kind::Writes);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();

@@ -397,9 +397,34 @@ constexpr Sql SessionTokenUse = R"sql(
     CREATE INDEX session_tokens_by_use ON session_tokens (last_used_at);
 )sql";
 
+/// Every change of a place on the leaderboard, so that the order kept in memory can follow whoever wrote it.
+constexpr Sql StandingsLog = R"sql(
+    CREATE TABLE standings_log (
+        seq        INTEGER PRIMARY KEY,   -- the last row stays, so that the numbers only rise
+        old_points INTEGER,               -- these two are NULL for a new entry
+        old_order  INTEGER,
+        new_points INTEGER,               -- and these for a removed one
+        new_order  INTEGER
+    );
+    INSERT INTO standings_log (seq) VALUES (0);
+
+    CREATE TRIGGER standings_log_insert AFTER INSERT ON standings BEGIN
+        INSERT INTO standings_log (new_points, new_order) VALUES (new.points, new.score_order);
+    END;
+    CREATE TRIGGER standings_log_update AFTER UPDATE OF points, score_order ON standings
+    WHEN old.points IS NOT new.points OR old.score_order IS NOT new.score_order BEGIN
+        INSERT INTO standings_log (old_points, old_order, new_points, new_order)
+        VALUES (old.points, old.score_order, new.points, new.score_order);
+    END;
+    CREATE TRIGGER standings_log_delete AFTER DELETE ON standings BEGIN
+        INSERT INTO standings_log (old_points, old_order) VALUES (old.points, old.score_order);
+    END;
+)sql";
+
 /// A migration's number is its place here, counted from 1. Append only: a released one never changes.
 constexpr Sql Migrations[] = {
-    PlayersAndSignIn, RankingsAndAlliances, ChatAndLiveOperations, ComputerPlayers, OnlineMatches, SessionTokenUse,
+    PlayersAndSignIn, RankingsAndAlliances, ChatAndLiveOperations, ComputerPlayers,
+    OnlineMatches,    SessionTokenUse,      StandingsLog,
 };
 
 } // namespace

@@ -1,0 +1,68 @@
+#include "server/SerialThread.h"
+
+#include "core/Log.h"
+
+namespace zentara::server {
+
+SerialThread::SerialThread(std::string name, std::chrono::milliseconds interval, Job repeated)
+    : name_(std::move(name)), interval_(interval), repeated_(std::move(repeated)) {}
+
+SerialThread::~SerialThread() {
+    Stop();
+}
+
+void SerialThread::Start() {
+    thread_ = std::thread([this] { Work(); });
+}
+
+void SerialThread::Stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_one();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void SerialThread::Post(Job job) {
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    changed_.notify_one();
+}
+
+void SerialThread::Work() {
+    auto repeatAt = std::chrono::steady_clock::now();
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (std::chrono::steady_clock::now() >= repeatAt) {
+            lock.unlock();
+            RunLogged(repeated_);
+            repeatAt = std::chrono::steady_clock::now() + interval_;
+            lock.lock();
+        }
+        if (stopping_)
+            return;
+        if (jobs_.empty()) {
+            changed_.wait_until(lock, repeatAt, [this] { return stopping_ || !jobs_.empty(); });
+            continue;
+        }
+        const Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        RunLogged(job);
+        lock.lock();
+    }
+}
+
+void SerialThread::RunLogged(const Job& job) const {
+    try {
+        job();
+    } catch (...) {
+        Log::Unhandled(name_.c_str(), std::current_exception());
+    }
+}
+
+} // namespace zentara::server

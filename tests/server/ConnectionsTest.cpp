@@ -1,0 +1,59 @@
+#include "server/Server.h"
+#include "server/storage/Database.h"
+#include "support/core/TempFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace zentara::server {
+namespace {
+
+class ConnectionsTest : public testing::Test {
+protected:
+    ConnectionsTest() { writer.Execute("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)"); }
+
+    support::TempFolder folder;
+    const std::string file = DatabaseFileIn(folder.Path());
+    int checkpointsAsked = 0;
+    Database writer{file, {.checkpointDue = [this] { ++checkpointsAsked; }}};
+    Database reader{file, {.readOnly = true}};
+};
+
+TEST_F(ConnectionsTest, AReaderSeesOnlyCommittedWritesAndCannotWrite) {
+    writer.Execute("INSERT INTO notes (text) VALUES ('kept')");
+    {
+        Transaction writing(writer);
+        writer.Execute("INSERT INTO notes (text) VALUES ('unfinished')");
+        writer.Execute("UPDATE notes SET text = 'changed' WHERE text = 'kept'");
+
+        // Neither waits for the writer nor sees what it has not committed.
+        Transaction reading(reader, Transaction::Kind::Reads);
+        EXPECT_EQ(reader.Texts("SELECT text FROM notes"), std::vector<std::string>{"kept"});
+        writing.Commit();
+        // Its snapshot stays as it began.
+        EXPECT_EQ(reader.Texts("SELECT text FROM notes"), std::vector<std::string>{"kept"});
+    }
+    EXPECT_EQ(reader.Number("SELECT count(*) FROM notes"), 2);
+    EXPECT_ANY_THROW(reader.Execute("INSERT INTO notes (text) VALUES ('refused')"));
+    EXPECT_EQ(reader.Number("SELECT count(*) FROM notes"), 2);
+}
+
+TEST_F(ConnectionsTest, AWriterLeavesItsCheckpointsToAnotherConnection) {
+    const auto fileBytes = [&] { return std::filesystem::file_size(file); };
+    const auto before = fileBytes();
+    for (int batch = 0; batch < 50; ++batch) {
+        Transaction transaction(writer);
+        for (int row = 0; row < 100; ++row)
+            writer.Execute("INSERT INTO notes (text) VALUES (printf('%.1000c', 'x'))");
+        transaction.Commit();
+    }
+    EXPECT_GE(checkpointsAsked, 1);
+    // Everything is still in the log, and another connection copies it back.
+    EXPECT_EQ(fileBytes(), before);
+    Database(file).Checkpoint();
+    EXPECT_GT(fileBytes(), before);
+    EXPECT_EQ(reader.Number("SELECT count(*) FROM notes"), 5000);
+}
+
+} // namespace
+} // namespace zentara::server
