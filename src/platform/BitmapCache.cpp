@@ -4,6 +4,7 @@
 #include "platform/TextLayout.h"
 #include "platform/TextRaster.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace zentara::platform {
@@ -11,6 +12,11 @@ namespace {
 
 constexpr std::uint64_t LongUnusedFrames = 1024;
 constexpr float ScaleSteps = 4096;
+
+std::uint64_t NewSerial() {
+    static std::atomic<std::uint64_t> lastSerial = 0;
+    return ++lastSerial;
+}
 
 std::size_t BytesOf(const Bitmap& bitmap) {
     return sizeof(Bitmap) + bitmap.pixels.size() * sizeof(Argb);
@@ -32,6 +38,7 @@ const Bitmap& BitmapCache::FindOrMake(const Key& key, Make make) {
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         found = entries_.emplace(key, Entry{make()}).first;
+        found->second.bitmap.serial = NewSerial();
         bytes_ += BytesOf(found->second.bitmap);
         ++madeThisFrame_;
     }
