@@ -171,6 +171,7 @@ WindowPlatform::WindowPlatform(const core::ResourceFolder& resources, const Wind
     const bool isHandheld = SystemName() == "Android" || SystemName() == "iOS";
     SetDevices(!isHandheld, !isHandheld, HasTouchscreen());
     GetKeyboard().SetSupported(isHandheld && SDL_HasScreenKeyboardSupport());
+    StartPictureWorker();
 }
 
 WindowPlatform::~WindowPlatform() = default;
@@ -206,7 +207,7 @@ void WindowPlatform::Run(Application& application) {
         }
         SyncOnScreenKeyboard();
         pacer.WaitForNextFrame();
-        if (!isShown && !devices_->paused && !HasQueuedEvents()) {
+        if (!isShown && !devices_->paused && !HasQueuedEvents() && !GetCanvas().WaitsForPictures()) {
             pacer.WaitForInput(application.SecondsUntilDue());
         }
     }

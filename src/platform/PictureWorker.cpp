@@ -1,0 +1,138 @@
+#include "platform/PictureWorker.h"
+
+#include "core/Log.h"
+#include "platform/Resample.h"
+
+#include <algorithm>
+
+namespace zentara::platform {
+
+PictureWorker::PictureWorker() : thread_([this](const std::stop_token& stop) { Work(stop); }) {}
+
+PictureWorker::~PictureWorker() {
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.clear();
+    }
+    thread_.request_stop();
+    thread_.join();
+}
+
+bool PictureWorker::MakesPixels(const Texture& texture, bool now) {
+    if (!texture || texture.HasPixels()) {
+        return false;
+    }
+    if (pictures_.contains(texture.Id())) {
+        return true;
+    }
+    std::optional<Texture::Recipe> recipe = texture.PortableRecipe();
+    if (!recipe || failed_.contains(texture.Id())) {
+        return false;
+    }
+    // Its sources come first; a source that the frame thread has to make is made at once.
+    bool waitsForSources = false;
+    for (const Texture& source : recipe->sources) {
+        if (MakesPixels(source, now)) {
+            waitsForSources = true;
+        } else if (source) {
+            source.Pixels();
+        }
+    }
+    if (waitsForSources) {
+        return true;
+    }
+    pictures_.emplace(texture.Id(), texture);
+    Queue({.pictureId = texture.Id(), .produce = std::move(recipe->produce), .urgent = now});
+    return true;
+}
+
+void PictureWorker::Scale(const Texture& texture, const Scaling& scaling) {
+    if (!IsScaling(scaling) && texture.HasPixels()) {
+        scalings_.push_back(scaling);
+        Queue({.pictureId = scaling.pictureId, .pixels = texture.SharedPixels(), .scaling = scaling, .urgent = true});
+    }
+}
+
+bool PictureWorker::IsScaling(const Scaling& scaling) const {
+    return std::find(scalings_.begin(), scalings_.end(), scaling) != scalings_.end();
+}
+
+void PictureWorker::Queue(Job job) {
+    urgentCount_ += job.urgent ? 1 : 0;
+    {
+        const std::lock_guard lock(mutex_);
+        const auto firstLater =
+            job.urgent ? std::find_if(jobs_.begin(), jobs_.end(), [](const Job& queued) { return !queued.urgent; })
+                       : jobs_.end();
+        jobs_.insert(firstLater, std::move(job));
+    }
+    wake_.notify_one();
+}
+
+std::vector<PictureWorker::Scaled> PictureWorker::TakeScaled() {
+    std::vector<Result> results;
+    {
+        const std::lock_guard lock(mutex_);
+        results.swap(results_);
+    }
+    std::vector<Scaled> scaled;
+    for (Result& result : results) {
+        urgentCount_ -= result.urgent ? 1 : 0;
+        if (result.scaled) {
+            std::erase(scalings_, result.scaled->scaling);
+            scaled.push_back(std::move(*result.scaled));
+        } else if (const auto known = pictures_.find(result.pictureId); known != pictures_.end()) {
+            if (result.pixels) {
+                known->second.Provide(std::move(*result.pixels));
+            } else {
+                failed_.insert(result.pictureId);
+            }
+            pictures_.erase(known);
+        }
+    }
+    return scaled;
+}
+
+void PictureWorker::WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && !isWorking_; });
+}
+
+void PictureWorker::Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        isWorking_ = true;
+        lock.unlock();
+        Result result = Carry(job);
+        job = {}; // Its copies of textures go here, not under the lock.
+        lock.lock();
+        results_.push_back(std::move(result));
+        isWorking_ = false;
+        if (jobs_.empty()) {
+            idle_.notify_all();
+        }
+    }
+}
+
+PictureWorker::Result PictureWorker::Carry(Job& job) {
+    Result result{.pictureId = job.pictureId, .urgent = job.urgent};
+    const Scaling& scaling = job.scaling;
+    try {
+        if (job.produce) {
+            result.pixels = job.produce();
+        } else {
+            result.scaled = Scaled{scaling, Resample(*job.pixels, scaling.source, scaling.size, scaling.filter)};
+        }
+    } catch (...) {
+        // The frame thread then makes the pixels itself, as if there were no worker; a scaling shows nothing.
+        Log::Unhandled("picture worker", std::current_exception());
+        if (!job.produce) {
+            result.scaled = Scaled{scaling, Bitmap(scaling.size)};
+        }
+    }
+    return result;
+}
+
+} // namespace zentara::platform
