@@ -18,7 +18,8 @@ measure() {
     sleep "$seconds"
     after=$(cpu_ticks)
     awk -v ticks=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" -v what="$1" \
-        'BEGIN { printf "%-28s %5.1f %% of a core\n", what, 100 * ticks / hz / s }'
+        'BEGIN { printf "%-20s %5.1f %% of a core", what, 100 * ticks / hz / s }'
+    awk '/VmRSS/ { printf ", %d MiB resident\n", $2 / 1024 }' "/proc/$pid/status"
 }
 
 uptime

@@ -7,15 +7,21 @@
 
 namespace zentara::platform {
 
-PictureWorker::PictureWorker() : thread_([this](const std::stop_token& stop) { Work(stop); }) {}
+PictureWorker::PictureWorker() {
+    for (int thread = 0; thread < ThreadCount; ++thread) {
+        threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    }
+}
 
 PictureWorker::~PictureWorker() {
     {
         const std::lock_guard lock(mutex_);
         jobs_.clear();
     }
-    thread_.request_stop();
-    thread_.join();
+    for (std::jthread& thread : threads_) {
+        thread.request_stop();
+    }
+    threads_.clear();
 }
 
 bool PictureWorker::MakesPixels(const Texture& texture, bool now) {
@@ -95,7 +101,7 @@ std::vector<PictureWorker::Scaled> PictureWorker::TakeScaled() {
 
 void PictureWorker::WaitUntilIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !isWorking_; });
+    idle_.wait(lock, [this] { return jobs_.empty() && working_ == 0; });
 }
 
 void PictureWorker::Work(const std::stop_token& stop) {
@@ -103,14 +109,14 @@ void PictureWorker::Work(const std::stop_token& stop) {
     while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
-        isWorking_ = true;
+        ++working_;
         lock.unlock();
         Result result = Carry(job);
         job = {}; // Its copies of textures go here, not under the lock.
         lock.lock();
         results_.push_back(std::move(result));
-        isWorking_ = false;
-        if (jobs_.empty()) {
+        --working_;
+        if (jobs_.empty() && working_ == 0) {
             idle_.notify_all();
         }
     }

@@ -14,9 +14,10 @@
 
 namespace zentara::platform {
 
-/// Makes pictures' pixels and scales them on a thread of its own, so that no frame waits for them. The frame thread
+/// Makes pictures' pixels and scales them on threads of its own, so that no frame waits for them. The frame thread
 /// hands it copies of what a job needs (a texture's recipe, finished pixels) and takes the results back through one
-/// queue; the worker touches nothing else. What a frame asks for goes before what is fetched ahead.
+/// queue; the worker touches nothing else. What a frame asks for goes before what is fetched ahead, and a second
+/// thread keeps it from waiting behind a large picture that is fetched ahead.
 class PictureWorker {
 public:
     /// A picture at the size at which it is drawn.
@@ -37,7 +38,7 @@ public:
     PictureWorker();
     PictureWorker(const PictureWorker&) = delete;
     PictureWorker& operator=(const PictureWorker&) = delete;
-    /// Drops the jobs not yet begun and waits for the one under way.
+    /// Drops the jobs not yet begun and waits for those under way.
     ~PictureWorker();
 
     /// True while the worker makes the pixels; false when the texture has them or the frame thread has to make them.
@@ -63,6 +64,8 @@ private:
         bool urgent = false;
     };
 
+    static constexpr int ThreadCount = 2;
+
     struct Result {
         std::uint64_t pictureId = 0;
         std::optional<Image> pixels;
@@ -86,9 +89,9 @@ private:
     std::condition_variable idle_;
     std::deque<Job> jobs_;
     std::vector<Result> results_;
-    bool isWorking_ = false;
+    int working_ = 0;
 
-    std::jthread thread_;
+    std::vector<std::jthread> threads_;
 };
 
 } // namespace zentara::platform

@@ -76,13 +76,14 @@ void Platform::FetchLoadedPicturesAhead() {
 }
 
 void Platform::RunFrameOn(Renderer* renderer, Application& application) {
-    if (pictureWorker_) {
-        FetchLoadedPicturesAhead();
-    }
     inputQueue_.NextFrame();
     canvas_.BeginFrame(renderer, ScreenSize());
     Guarded("update", [&] { application.Update(); });
     Guarded("draw", [&] { application.Draw(canvas_); });
+    // After the frame, so that what it asked for comes first.
+    if (pictureWorker_) {
+        FetchLoadedPicturesAhead();
+    }
 }
 
 } // namespace zentara::platform

@@ -27,7 +27,7 @@ using Window = SdlPointer<SDL_Window, SDL_DestroyWindow>;
 constexpr double FrameSeconds = 1.0 / 60;
 /// While the screen stands still, the frames that check on what the game cannot plan (answers from the network,
 /// the online match's clocks) come this often.
-constexpr double StillFrameSeconds = 1.0 / 20;
+constexpr double StillFrameSeconds = 1.0 / 10;
 constexpr PixelSize SmallestWindow{320, 180};
 
 [[noreturn]] void ThrowNoWindow(std::string_view reason) {
