@@ -170,5 +170,19 @@ TEST(Shell, AMatchIsSavedEveryFiveSecondsAndResumedAfterACrash) {
     EXPECT_EQ(driver.GetMatch().state.statistics.p1.shots, 7);
 }
 
+TEST(Shell, AStillScreenIsLeftAloneOnlyUntilTheComputersNextActionAndNeverInTheArena) {
+    GameDriver driver;
+    const auto spare = [&] { return driver.Game().SecondsUntilDue(); };
+    EXPECT_GT(spare(), 60) << "the menu plans nothing";
+    driver.GetMatch().starter.StartMatch();
+    driver.GetMatch().state.aiMoveAt = driver.GetClock().GameTime() + 0.45;
+    driver.Frame();
+    EXPECT_NEAR(spare(), 0.45 - GameDriver::FrameSeconds, 1e-6);
+    driver.GetMatch().state.aiMoveAt = driver.GetClock().GameTime() - 1;
+    EXPECT_EQ(spare(), 0) << "an overdue action is due now";
+    driver.Game().GetNavigation().Show(ScreenMode::Arena);
+    EXPECT_EQ(spare(), 0);
+}
+
 } // namespace
 } // namespace zentara::game
