@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What the game costs the processor while nothing happens, in the real window under Xvfb with the software back end:
-# the share of one core over 5 seconds at the first-start popup, at the animated menu and at a still board.
+# the share of one core over 5 seconds at the first-start popup (over the animated menu), at the animated menu, at a
+# still board and at the question over it that Escape opens.
 #   bench/idle.sh build/release/bin/zentara
 source "$(dirname "$0")/../tests/e2e/window-steps.sh"
 trap 'kill -9 ${pid:-} 2>/dev/null || true; rm -rf "$data"' EXIT
@@ -30,5 +31,7 @@ set_up_commander
 measure "animated menu"
 start_training
 measure "still board"
+xdotool key Escape
+measure "popup over the board"
 kill -TERM "$pid"
 wait "$pid" || true

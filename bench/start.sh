@@ -29,7 +29,7 @@ int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int 
         area += (long)rects[index].w * rects[index].h;
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    if (whole < 4 && area * 3 >= (long)width * height) {
+    if (whole < 8 && area * 3 >= (long)width * height) {
         struct timespec now;
         clock_gettime(CLOCK_REALTIME, &now);
         fprintf(stderr, "shown %.3f\n", now.tv_sec + now.tv_nsec / 1e9 - atof(getenv("ZENTARA_STARTED")));
