@@ -29,6 +29,9 @@ bool PictureWorker::MakesPixels(const Texture& texture, bool now) {
         return false;
     }
     if (pictures_.contains(texture.Id())) {
+        if (now && !urgentPictures_.contains(texture.Id())) {
+            Hurry(texture.Id());
+        }
         return true;
     }
     std::optional<Texture::Recipe> recipe = texture.PortableRecipe();
@@ -48,6 +51,9 @@ bool PictureWorker::MakesPixels(const Texture& texture, bool now) {
         return true;
     }
     pictures_.emplace(texture.Id(), texture);
+    if (now) {
+        urgentPictures_.insert(texture.Id());
+    }
     Queue({.pictureId = texture.Id(), .produce = std::move(recipe->produce), .urgent = now});
     return true;
 }
@@ -67,12 +73,28 @@ void PictureWorker::Queue(Job job) {
     urgentCount_ += job.urgent ? 1 : 0;
     {
         const std::lock_guard lock(mutex_);
-        const auto firstLater =
-            job.urgent ? std::find_if(jobs_.begin(), jobs_.end(), [](const Job& queued) { return !queued.urgent; })
-                       : jobs_.end();
-        jobs_.insert(firstLater, std::move(job));
+        jobs_.insert(job.urgent ? FirstNotUrgent() : jobs_.end(), std::move(job));
     }
     wake_.notify_one();
+}
+
+std::deque<PictureWorker::Job>::iterator PictureWorker::FirstNotUrgent() {
+    return std::find_if(jobs_.begin(), jobs_.end(), [](const Job& queued) { return !queued.urgent; });
+}
+
+void PictureWorker::Hurry(std::uint64_t pictureId) {
+    urgentPictures_.insert(pictureId);
+    const std::lock_guard lock(mutex_);
+    const auto queued = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) {
+        return job.pictureId == pictureId && job.produce && !job.urgent;
+    });
+    if (queued != jobs_.end()) {
+        Job job = std::move(*queued);
+        jobs_.erase(queued);
+        job.urgent = true;
+        ++urgentCount_;
+        jobs_.insert(FirstNotUrgent(), std::move(job));
+    }
 }
 
 std::vector<PictureWorker::Scaled> PictureWorker::TakeScaled() {
@@ -94,6 +116,7 @@ std::vector<PictureWorker::Scaled> PictureWorker::TakeScaled() {
                 failed_.insert(result.pictureId);
             }
             pictures_.erase(known);
+            urgentPictures_.erase(result.pictureId);
         }
     }
     return scaled;

@@ -74,11 +74,16 @@ private:
     };
 
     void Queue(Job job);
+    /// Under the lock.
+    std::deque<Job>::iterator FirstNotUrgent();
+    /// Moves a picture fetched ahead to the front, unless its job has begun.
+    void Hurry(std::uint64_t pictureId);
     void Work(const std::stop_token& stop);
     static Result Carry(Job& job);
 
     // The frame thread's own.
     std::unordered_map<std::uint64_t, Texture> pictures_; ///< Those whose pixels are being made.
+    std::unordered_set<std::uint64_t> urgentPictures_;    ///< Those of them that a frame asked for.
     std::vector<Scaling> scalings_;
     std::unordered_set<std::uint64_t> failed_; ///< Pictures that the frame thread makes.
     int urgentCount_ = 0;

@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <future>
+#include <mutex>
+#include <string>
+#include <thread>
 
 namespace zentara::platform {
 namespace {
@@ -103,6 +106,41 @@ TEST_F(PictureWorkerTest, TheFrameThreadMayStillAskForPixelsThatTheWorkerMakes) 
     AwaitWorker();
     EXPECT_EQ(driver.Screenshot().At(5, 5), Red);
     EXPECT_EQ(picture.made, 2);
+}
+
+TEST_F(PictureWorkerTest, APictureFetchedAheadGoesFirstOnceAFrameAsksForIt) {
+    PictureWorker& worker = *driver.GetPlatform().GetPictureWorker();
+    HeldPicture first(Red);
+    HeldPicture second(Red);
+    std::mutex mutex;
+    std::string order;
+    const auto noting = [&](char name) {
+        return Texture::DeferredFrom({}, {1, 1}, [&, name] {
+            const std::lock_guard lock(mutex);
+            order += name;
+            return Image(1, 1);
+        });
+    };
+    const Texture early = noting('e');
+    const Texture late = noting('l');
+    for (const Texture& texture : {first.texture, second.texture, early, late})
+        EXPECT_TRUE(worker.MakesPixels(texture, false));
+    EXPECT_FALSE(worker.IsBehind());
+    EXPECT_TRUE(worker.MakesPixels(late));
+    EXPECT_TRUE(worker.IsBehind());
+    first.Release(); // one thread is free again, the other still busy
+    const auto noted = [&] {
+        const std::lock_guard lock(mutex);
+        return order;
+    };
+    for (int wait = 0; wait < 1000 && noted().size() < 2; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(noted(), "le");
+    second.Release();
+    worker.WaitUntilIdle();
+    worker.TakeScaled();
+    EXPECT_FALSE(worker.IsBehind());
+    EXPECT_TRUE(late.HasPixels() && early.HasPixels());
 }
 
 } // namespace
