@@ -127,11 +127,18 @@ void PictureWorker::WaitUntilIdle() {
     idle_.wait(lock, [this] { return jobs_.empty() && working_ == 0; });
 }
 
+std::deque<PictureWorker::Job>::iterator PictureWorker::NextJob() {
+    return std::find_if(jobs_.begin(), jobs_.end(), [this](const Job& job) { return !job.produce || !isMaking_; });
+}
+
 void PictureWorker::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
+    while (wake_.wait(lock, stop, [this] { return NextJob() != jobs_.end(); })) {
+        const auto next = NextJob();
+        Job job = std::move(*next);
+        jobs_.erase(next);
+        const bool makes = static_cast<bool>(job.produce);
+        isMaking_ = isMaking_ || makes;
         ++working_;
         lock.unlock();
         Result result = Carry(job);
@@ -139,6 +146,10 @@ void PictureWorker::Work(const std::stop_token& stop) {
         lock.lock();
         results_.push_back(std::move(result));
         --working_;
+        if (makes) {
+            isMaking_ = false;
+            wake_.notify_all();
+        }
         if (jobs_.empty() && working_ == 0) {
             idle_.notify_all();
         }

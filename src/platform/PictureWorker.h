@@ -16,8 +16,8 @@ namespace zentara::platform {
 
 /// Makes pictures' pixels and scales them on threads of its own, so that no frame waits for them. The frame thread
 /// hands it copies of what a job needs (a texture's recipe, finished pixels) and takes the results back through one
-/// queue; the worker touches nothing else. What a frame asks for goes before what is fetched ahead, and a second
-/// thread keeps it from waiting behind a large picture that is fetched ahead.
+/// queue; the worker touches nothing else. What a frame asks for goes before what is fetched ahead. Pictures are made
+/// one at a time, since the decoders are not known to be safe on two threads at once; a second thread scales.
 class PictureWorker {
 public:
     /// A picture at the size at which it is drawn.
@@ -78,6 +78,8 @@ private:
     std::deque<Job>::iterator FirstNotUrgent();
     /// Moves a picture fetched ahead to the front, unless its job has begun.
     void Hurry(std::uint64_t pictureId);
+    /// Under the lock: the first job that a free thread may take.
+    std::deque<Job>::iterator NextJob();
     void Work(const std::stop_token& stop);
     static Result Carry(Job& job);
 
@@ -95,6 +97,7 @@ private:
     std::deque<Job> jobs_;
     std::vector<Result> results_;
     int working_ = 0;
+    bool isMaking_ = false;
 
     std::vector<std::jthread> threads_;
 };

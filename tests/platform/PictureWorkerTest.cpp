@@ -7,7 +7,6 @@
 #include <future>
 #include <mutex>
 #include <string>
-#include <thread>
 
 namespace zentara::platform {
 namespace {
@@ -111,7 +110,6 @@ TEST_F(PictureWorkerTest, TheFrameThreadMayStillAskForPixelsThatTheWorkerMakes) 
 TEST_F(PictureWorkerTest, APictureFetchedAheadGoesFirstOnceAFrameAsksForIt) {
     PictureWorker& worker = *driver.GetPlatform().GetPictureWorker();
     HeldPicture first(Red);
-    HeldPicture second(Red);
     std::mutex mutex;
     std::string order;
     const auto noting = [&](char name) {
@@ -123,21 +121,14 @@ TEST_F(PictureWorkerTest, APictureFetchedAheadGoesFirstOnceAFrameAsksForIt) {
     };
     const Texture early = noting('e');
     const Texture late = noting('l');
-    for (const Texture& texture : {first.texture, second.texture, early, late})
+    for (const Texture& texture : {first.texture, early, late})
         EXPECT_TRUE(worker.MakesPixels(texture, false));
     EXPECT_FALSE(worker.IsBehind());
     EXPECT_TRUE(worker.MakesPixels(late));
     EXPECT_TRUE(worker.IsBehind());
-    first.Release(); // one thread is free again, the other still busy
-    const auto noted = [&] {
-        const std::lock_guard lock(mutex);
-        return order;
-    };
-    for (int wait = 0; wait < 1000 && noted().size() < 2; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(noted(), "le");
-    second.Release();
+    first.Release(); // pictures are made one at a time
     worker.WaitUntilIdle();
+    EXPECT_EQ(order, "le");
     worker.TakeScaled();
     EXPECT_FALSE(worker.IsBehind());
     EXPECT_TRUE(late.HasPixels() && early.HasPixels());
