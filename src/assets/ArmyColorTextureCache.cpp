@@ -18,8 +18,8 @@ Livery LiveryOf(const protocol::ArmyColorSchemeData& army, const protocol::ArmyC
 
 Texture Recolored(const Texture& source, const Livery& livery) {
     const auto paint = [source, livery] { return Recolor(source.Pixels(), livery); };
-    return Texture::Deferred({source.Width(), source.Height()}, paint, source.GetFilter(),
-                             "ArmyColors-" + source.Name());
+    return Texture::DeferredFrom({source}, {source.Width(), source.Height()}, paint, source.GetFilter(),
+                                 "ArmyColors-" + source.Name());
 }
 
 } // namespace

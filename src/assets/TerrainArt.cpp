@@ -75,16 +75,18 @@ Texture MakeTurnedTile(const Texture& tile, int quarterTurns) {
         }
         return image;
     };
-    return Texture::Deferred(size, turn, tile.GetFilter(), fmt::format("{}-rotated-{}", tile.Name(), quarterTurns));
+    return Texture::DeferredFrom({tile}, size, turn, tile.GetFilter(),
+                                 fmt::format("{}-rotated-{}", tile.Name(), quarterTurns));
 }
 
 Texture MakeRoadTexture(RoadMask mask) {
     const auto draw = [mask] { return MakeRoadPattern(mask); };
-    return Texture::Deferred({PatternSide, PatternSide}, draw, Filter::Point, fmt::format("Connected Road {}", mask));
+    return Texture::DeferredFrom({}, {PatternSide, PatternSide}, draw, Filter::Point,
+                                 fmt::format("Connected Road {}", mask));
 }
 
 Texture MakeTerrainTexture(TerrainType type, const Texture& surface) {
-    return Texture::Deferred({ReliefSide, ReliefSide}, [=] {
+    return Texture::DeferredFrom({surface}, {ReliefSide, ReliefSide}, [=] {
         Image ground = WithGrain(MakeTerrainPattern(type), surface.Pixels());
         return type == TerrainType::Stronghold ? WithFortress(std::move(ground)) : ground;
     });

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zentara::core {
 namespace {
@@ -25,6 +26,12 @@ void Scheduler::Update() {
     timers_.erase(timers_.begin(), firstLater);
     for (const Timer& timer : due)
         timer.promise.Resolve();
+}
+
+double Scheduler::SecondsUntilDue() const {
+    if (timers_.empty())
+        return std::numeric_limits<double>::infinity();
+    return std::max(0.0, timers_.front().dueAt - clock_.UnscaledTime());
 }
 
 } // namespace zentara::core

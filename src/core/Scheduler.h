@@ -19,6 +19,8 @@ public:
 
     /// Once a frame: continues whoever is due, the earliest first.
     void Update();
+    /// Until the first waiting coroutine is due; infinite when none waits.
+    double SecondsUntilDue() const;
 
 private:
     struct Timer {

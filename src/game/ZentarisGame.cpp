@@ -5,6 +5,9 @@
 #include "online/OnlineOverlays.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace zentara::game {
 
 using ui::ScreenMode;
@@ -41,6 +44,16 @@ void ZentarisGame::Draw(platform::Canvas&) {
     }
     game.onlineManager.Overlays().DrawDeparture(game.gui);
     game.router.DrawPopups(game.gui);
+}
+
+double ZentarisGame::SecondsUntilDue() const {
+    const GameParts& game = *parts_;
+    if (game.navigation.IsShowing(ScreenMode::Arena))
+        return 0;
+    const std::optional<double> computerAt = game.match.state.aiMoveAt;
+    if (computerAt && game.navigation.IsShowing(ScreenMode::Board))
+        return std::max(0.0, *computerAt - game.environment.clock.GameTime());
+    return std::numeric_limits<double>::infinity();
 }
 
 void ZentarisGame::OnPause(bool paused) {

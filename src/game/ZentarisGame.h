@@ -33,6 +33,8 @@ public:
 
     void Update() override;
     void Draw(platform::Canvas& canvas) override;
+    /// The arena runs every frame; the board waits for the computer's next action.
+    double SecondsUntilDue() const override;
     void OnPause(bool paused) override;
     void OnQuit() override;
 

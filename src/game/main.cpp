@@ -75,6 +75,7 @@ public:
         game_.Update();
     }
     void Draw(platform::Canvas& canvas) override { game_.Draw(canvas); }
+    double SecondsUntilDue() const override { return std::min(scheduler_.SecondsUntilDue(), game_.SecondsUntilDue()); }
     void OnPause(bool paused) override { game_.OnPause(paused); }
     void OnQuit() override { game_.OnQuit(); }
 

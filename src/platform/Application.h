@@ -14,6 +14,10 @@ public:
     /// Once a frame, after `Update` and with the same input. The canvas starts black, in screen pixels.
     virtual void Draw(Canvas& canvas) = 0;
 
+    /// How long the application can go without a frame while the screen stands still and no input comes: until the
+    /// next thing it has planned is due. The window also wakes it sooner for input, and after a short while anyway.
+    virtual double SecondsUntilDue() const { return 0; }
+
     /// The program goes to the background (true), from where it may never return, or comes back (false).
     virtual void OnPause(bool /*paused*/) {}
     /// Once, after the last frame.

@@ -47,6 +47,8 @@ struct Bitmap {
     bool isOpaque = false;
     int offsetX = 0; ///< From the point it is drawn at to its top-left corner.
     int offsetY = 0;
+    /// Tells the bitmaps of a `BitmapCache` apart for the whole run, since their pixels never change; 0 for any other.
+    std::uint64_t serial = 0;
     /// Where a renderer keeps its own copy, which then goes when the bitmap does.
     mutable std::shared_ptr<void> uploaded;
 };

@@ -1,9 +1,11 @@
 #include "platform/BitmapCache.h"
 
+#include "platform/PictureWorker.h"
 #include "platform/Resample.h"
 #include "platform/TextLayout.h"
 #include "platform/TextRaster.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace zentara::platform {
@@ -11,6 +13,13 @@ namespace {
 
 constexpr std::uint64_t LongUnusedFrames = 1024;
 constexpr float ScaleSteps = 4096;
+/// Pictures with fewer pixels before and after are scaled at once: it takes a few microseconds.
+constexpr int LeastPixelsForWorker = 128 * 128;
+
+std::uint64_t NewSerial() {
+    static std::atomic<std::uint64_t> lastSerial = 0;
+    return ++lastSerial;
+}
 
 std::size_t BytesOf(const Bitmap& bitmap) {
     return sizeof(Bitmap) + bitmap.pixels.size() * sizeof(Argb);
@@ -29,20 +38,46 @@ std::size_t BitmapCache::KeyHash::operator()(const Key& key) const {
 
 template <typename Make>
 const Bitmap& BitmapCache::FindOrMake(const Key& key, Make make) {
-    auto found = entries_.find(key);
-    if (found == entries_.end()) {
-        found = entries_.emplace(key, Entry{make()}).first;
-        bytes_ += BytesOf(found->second.bitmap);
-        ++madeThisFrame_;
+    const auto found = entries_.find(key);
+    if (found != entries_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.bitmap;
     }
-    found->second.lastUsed = frame_;
-    return found->second.bitmap;
+    return Add(key, make());
 }
 
-const Bitmap& BitmapCache::ScaledPicture(const Texture& texture, PixelRect source, PixelSize size) {
+const Bitmap& BitmapCache::Add(const Key& key, Bitmap bitmap) {
+    const auto added = entries_.emplace(key, Entry{std::move(bitmap)}).first;
+    added->second.bitmap.serial = NewSerial();
+    added->second.lastUsed = frame_;
+    bytes_ += BytesOf(added->second.bitmap);
+    ++madeThisFrame_;
+    return added->second.bitmap;
+}
+
+const Bitmap* BitmapCache::ScaledPicture(const Texture& texture, PixelRect source, PixelSize size) {
     const Kind kind = texture.GetFilter() == Filter::Point ? Kind::PointPicture : Kind::BilinearPicture;
-    return FindOrMake({kind, texture.Id(), source, size},
-                      [&] { return Resample(texture.Pixels(), source, size, texture.GetFilter()); });
+    const Key key{kind, texture.Id(), source, size};
+    const int pixels = std::abs(source.Width() * source.Height()) + size.width * size.height;
+    if (worker_ && pixels >= LeastPixelsForWorker && !entries_.contains(key)) {
+        worker_->Scale(texture, {texture.Id(), source, size, texture.GetFilter()});
+        return nullptr;
+    }
+    return &FindOrMake(key, [&] { return Resample(texture.Pixels(), source, size, texture.GetFilter()); });
+}
+
+void BitmapCache::TakeFromWorker() {
+    if (!worker_) {
+        return;
+    }
+    for (PictureWorker::Scaled& scaled : worker_->TakeScaled()) {
+        const PictureWorker::Scaling& scaling = scaled.scaling;
+        const Kind kind = scaling.filter == Filter::Point ? Kind::PointPicture : Kind::BilinearPicture;
+        const Key key{kind, scaling.pictureId, scaling.source, scaling.size};
+        if (!entries_.contains(key)) {
+            Add(key, std::move(scaled.bitmap));
+        }
+    }
 }
 
 const Bitmap& BitmapCache::Letters(Typefaces& typefaces, const TextLayout& layout, std::size_t first, std::size_t count,
@@ -55,6 +90,7 @@ const Bitmap& BitmapCache::Letters(Typefaces& typefaces, const TextLayout& layou
 }
 
 void BitmapCache::NextFrame() {
+    TakeFromWorker();
     if (frame_ % LongUnusedFrames == 0) {
         DropUnusedFor(LongUnusedFrames);
     }

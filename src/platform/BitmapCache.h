@@ -9,6 +9,7 @@
 
 namespace zentara::platform {
 
+class PictureWorker;
 class Typefaces;
 struct TextLayout;
 
@@ -16,13 +17,16 @@ struct TextLayout;
 /// A bitmap stays valid until `NextFrame`.
 class BitmapCache {
 public:
-    /// See `Resample` for `source`.
-    const Bitmap& ScaledPicture(const Texture& texture, PixelRect source, PixelSize size);
+    /// See `Resample` for `source`. Null while a worker scales a large one.
+    const Bitmap* ScaledPicture(const Texture& texture, PixelRect source, PixelSize size);
+    /// Large pictures are then scaled on its thread; it must outlive the cache.
+    void UseWorker(PictureWorker* worker) { worker_ = worker; }
     /// See `RasteriseLetters`.
     const Bitmap& Letters(Typefaces& typefaces, const TextLayout& layout, std::size_t first, std::size_t count,
                           float scale);
 
-    /// Drops what has long gone unused and, while over budget, the least recently used; never the last frame's.
+    /// Takes the bitmaps that the worker finished. Drops what has long gone unused and, while over budget, the least
+    /// recently used; never the last frame's.
     void NextFrame();
 
     std::size_t MadeThisFrame() const { return madeThisFrame_; }
@@ -53,9 +57,12 @@ private:
 
     template <typename Make>
     const Bitmap& FindOrMake(const Key& key, Make make);
+    const Bitmap& Add(const Key& key, Bitmap bitmap);
+    void TakeFromWorker();
     void DropUnusedFor(std::uint64_t frames);
 
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    PictureWorker* worker_ = nullptr;
     std::uint64_t frame_ = 0;
     std::size_t bytes_ = 0;
     std::size_t madeThisFrame_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/BitmapCache.h"
 #include "platform/Fonts.h"
+#include "platform/PictureWorker.h"
 #include "platform/Renderer.h"
 #include "platform/TextLayout.h"
 
@@ -137,6 +138,19 @@ std::size_t Canvas::BitmapsMade() const {
     return bitmaps_->MadeThisFrame();
 }
 
+void Canvas::UsePictureWorker(PictureWorker* worker) {
+    worker_ = worker;
+    bitmaps_->UseWorker(worker);
+}
+
+bool Canvas::WaitsForPictures() const {
+    return worker_ && worker_->IsBehind();
+}
+
+bool Canvas::IsReady(const Texture& texture) const {
+    return !worker_ || !worker_->MakesPixels(texture);
+}
+
 void Canvas::FillRect(Rect rect, Color color) {
     FillRoundedRect(rect, color, 0);
 }
@@ -178,7 +192,7 @@ void Canvas::DrawTextureFitted(Rect rect, const Texture& texture, Color tint) {
 }
 
 void Canvas::DrawTexturePart(Rect rect, const Texture& texture, Rect source, Color tint) {
-    if (!ShouldPaint(rect, tint) || texture.Pixels().IsEmpty()) {
+    if (!ShouldPaint(rect, tint) || !IsReady(texture) || texture.Pixels().IsEmpty()) {
         return;
     }
     const Image& image = texture.Pixels();
@@ -207,8 +221,9 @@ void Canvas::DrawUpright(Rect screenRect, const Texture& texture, PixelRect sour
     if (state_.transform.yAxis.y < 0) {
         std::swap(source.top, source.bottom);
     }
-    const Bitmap& bitmap = bitmaps_->ScaledPicture(texture, source, {area.Width(), area.Height()});
-    renderer_->Blit(bitmap, area.left, area.top, Premultiply(tint), Snap(state_.clip));
+    if (const Bitmap* bitmap = bitmaps_->ScaledPicture(texture, source, {area.Width(), area.Height()})) {
+        renderer_->Blit(*bitmap, area.left, area.top, Premultiply(tint), Snap(state_.clip));
+    }
 }
 
 void Canvas::DrawTurned(Rect rect, const Texture& texture, PixelRect source, Color tint) {
@@ -217,8 +232,9 @@ void Canvas::DrawTurned(Rect rect, const Texture& texture, PixelRect source, Col
     const Transform ontoRect{{rect.width / static_cast<float>(size.width), 0},
                              {0, rect.height / static_cast<float>(size.height)},
                              {rect.x, rect.y}};
-    renderer_->DrawTransformed(bitmaps_->ScaledPicture(texture, source, size), state_.transform * ontoRect,
-                               Premultiply(tint), Snap(state_.clip));
+    if (const Bitmap* bitmap = bitmaps_->ScaledPicture(texture, source, size)) {
+        renderer_->DrawTransformed(*bitmap, state_.transform * ontoRect, Premultiply(tint), Snap(state_.clip));
+    }
 }
 
 void Canvas::DrawNineSlice(Rect rect, const Texture& texture, Borders borders, Color tint) {

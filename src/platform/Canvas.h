@@ -15,6 +15,7 @@ namespace zentara::platform {
 
 class BitmapCache;
 class Fonts;
+class PictureWorker;
 class Renderer;
 struct PixelRect;
 struct TextLayout;
@@ -113,15 +114,23 @@ public:
     /// How many pictures were scaled and lines of text rasterised in this frame; none in a steady one.
     std::size_t BitmapsMade() const;
 
+    /// From now on pictures are decoded and large ones scaled on the worker's thread, and a picture that is not
+    /// ready yet is left out until it is. The worker must outlive the canvas, or be taken back first.
+    void UsePictureWorker(PictureWorker* worker);
+    /// True while a picture that this frame left out is still being made.
+    bool WaitsForPictures() const;
+
 private:
     bool ShouldPaint(Rect rect, Color color) const;
     void Record(Rect box, const TextLayout& layout, const TextFormat& format, Color color);
     void DrawLine(const TextLayout& layout, const TextLine& line, Rect rect, Color color);
     void DrawUpright(Rect screenRect, const Texture& texture, PixelRect source, Color tint);
     void DrawTurned(Rect rect, const Texture& texture, PixelRect source, Color tint);
+    bool IsReady(const Texture& texture) const;
 
     Fonts& fonts_;
     std::unique_ptr<BitmapCache> bitmaps_;
+    PictureWorker* worker_ = nullptr;
     Renderer* renderer_ = nullptr;
     Vec2 screenSize_;
     State state_;

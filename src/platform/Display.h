@@ -8,7 +8,7 @@ struct SDL_Window;
 
 namespace zentara::platform {
 
-class Renderer;
+class DrawList;
 
 /// Brings frames into a window.
 class Display {
@@ -17,8 +17,11 @@ public:
 
     /// The window's inside, in pixels.
     virtual PixelSize Size() const = 0;
-    virtual Renderer& BeginFrame() = 0;
-    virtual void Present() = 0;
+    /// Paints and presents a frame, unless it looks as the last one did; true when it did. Takes the frame's calls and
+    /// leaves `frame` with those of the last one.
+    virtual bool Show(DrawList& frame) = 0;
+    /// The window's pixels were lost or may be stale: the next frame is shown whole.
+    virtual void RepaintAll() = 0;
 };
 
 /// Null when there is no graphics card to paint with. The variable SDL_RENDER_DRIVER overrules the choice.

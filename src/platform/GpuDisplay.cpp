@@ -1,5 +1,5 @@
 #include "platform/Display.h"
-#include "platform/Renderer.h"
+#include "platform/DrawList.h"
 #include "platform/SdlPointer.h"
 
 #include <SDL.h>
@@ -58,12 +58,19 @@ public:
         return size;
     }
 
-    Renderer& BeginFrame() override {
+    bool Show(DrawList& frame) override {
+        if (!repaintsAll_ && frame.LooksLike(shown_)) {
+            return false;
+        }
         SDL_RenderClear(renderer_.get());
-        return *this;
+        frame.Replay(*this, NoClip);
+        SDL_RenderPresent(renderer_.get());
+        std::swap(shown_, frame);
+        repaintsAll_ = false;
+        return true;
     }
 
-    void Present() override { SDL_RenderPresent(renderer_.get()); }
+    void RepaintAll() override { repaintsAll_ = true; }
 
 private:
     void Fill(PixelRect area, Argb color) override {
@@ -163,6 +170,8 @@ private:
     std::shared_ptr<SDL_Renderer> renderer_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    DrawList shown_;
+    bool repaintsAll_ = true;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/Application.h"
+#include "platform/PictureWorker.h"
 
 #include <SDL_platform.h>
 #include <sys/utsname.h>
@@ -23,6 +24,10 @@ void Guarded(std::string_view where, Callback callback) {
 } // namespace
 
 Platform::Platform(const core::ResourceFolder& resources) : resources_(resources) {}
+
+Platform::~Platform() {
+    canvas_.UsePictureWorker(nullptr);
+}
 
 Rect Platform::SafeArea() const {
     const PixelSize size = ScreenSize();
@@ -56,11 +61,29 @@ void Platform::NotifyQuit(Application& application) {
     Guarded("quit", [&] { application.OnQuit(); });
 }
 
+void Platform::StartPictureWorker() {
+    if (!pictureWorker_) {
+        pictureWorker_ = std::make_unique<PictureWorker>();
+        canvas_.UsePictureWorker(pictureWorker_.get());
+    }
+}
+
+void Platform::FetchLoadedPicturesAhead() {
+    const std::vector<Texture>& loaded = resources_.Loaded();
+    for (; picturesFetchedAhead_ < loaded.size(); ++picturesFetchedAhead_) {
+        pictureWorker_->MakesPixels(loaded[picturesFetchedAhead_], false);
+    }
+}
+
 void Platform::RunFrameOn(Renderer* renderer, Application& application) {
     inputQueue_.NextFrame();
     canvas_.BeginFrame(renderer, ScreenSize());
     Guarded("update", [&] { application.Update(); });
     Guarded("draw", [&] { application.Draw(canvas_); });
+    // After the frame, so that what it asked for comes first.
+    if (pictureWorker_) {
+        FetchLoadedPicturesAhead();
+    }
 }
 
 } // namespace zentara::platform

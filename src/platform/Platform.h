@@ -7,6 +7,7 @@
 #include "platform/OnScreenKeyboard.h"
 #include "platform/Resources.h"
 
+#include <memory>
 #include <string>
 
 namespace zentara::platform {
@@ -15,12 +16,13 @@ class Application;
 class Audio;
 class Clipboard;
 class Links;
+class PictureWorker;
 
 /// The device as the game sees it: a `WindowPlatform` for players, an `OffscreenPlatform` for tests and tools.
 /// Whoever composes the game hands out the parts; they all live as long as the platform.
 class Platform {
 public:
-    virtual ~Platform() = default;
+    virtual ~Platform();
 
     const Input& GetInput() const { return inputQueue_.Current(); }
     Canvas& GetCanvas() { return canvas_; }
@@ -50,6 +52,12 @@ public:
     /// A device that is not declared here appears with its first event.
     void SetDevices(bool mouse, bool keyboard, bool touchscreen);
 
+    /// Decodes pictures and scales large ones on a thread of its own from now on: those loaded are fetched ahead,
+    /// starting with the next frame, and a frame leaves out what is not ready yet instead of waiting for it.
+    void StartPictureWorker();
+    /// Null until started.
+    PictureWorker* GetPictureWorker() { return pictureWorker_.get(); }
+
     /// These call the application back; like the frame, they log what it throws.
     static void NotifyPause(Application& application, bool paused);
     static void NotifyQuit(Application& application);
@@ -64,12 +72,16 @@ protected:
     void RunFrameOn(Renderer* renderer, Application& application);
 
 private:
+    void FetchLoadedPicturesAhead();
+
     InputQueue inputQueue_;
     Fonts fonts_;
     Canvas canvas_{fonts_};
     Resources resources_;
     OnScreenKeyboard keyboard_;
     bool quitRequested_ = false;
+    std::unique_ptr<PictureWorker> pictureWorker_;
+    std::size_t picturesFetchedAhead_ = 0;
 };
 
 } // namespace zentara::platform

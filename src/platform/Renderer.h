@@ -12,6 +12,10 @@ struct RoundedShape {
     Transform placement; ///< Turns and moves it, but does not scale.
 };
 
+/// The screen pixels that a shape or a placed bitmap may touch, edges and anti-aliasing included.
+PixelRect ReachOf(const RoundedShape& shape);
+PixelRect ReachOf(const Bitmap& bitmap, const Transform& placement);
+
 /// The few operations that the canvas reduces all drawing to. Coordinates are screen pixels.
 class Renderer {
 public:

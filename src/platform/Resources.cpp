@@ -66,7 +66,7 @@ Texture OpenPicture(const core::Path& file) {
         return {};
     }
     const auto decode = [file, size = *size] { return DecodePicture(file, size); };
-    return Texture::Deferred(*size, decode, Filter::Bilinear, file.stem().string());
+    return Texture::DeferredFrom({}, *size, decode, Filter::Bilinear, file.stem().string());
 }
 
 } // namespace
@@ -78,6 +78,9 @@ Texture Resources::LoadTexture(std::string_view path, Filter filter) {
     if (known == textures_.end()) {
         const std::optional<core::Path> file = folder_->Find(path, PictureExtensions);
         known = textures_.emplace(path, file ? OpenPicture(*file) : Texture()).first;
+        if (known->second) {
+            loaded_.push_back(known->second);
+        }
     }
     return known->second.WithFilter(filter);
 }

@@ -32,6 +32,9 @@ public:
     /// The named parts of a sheet, in the order of its table "<path>.sprites.json".
     std::vector<Sprite> LoadSprites(std::string_view path, Filter filter = Filter::Bilinear);
 
+    /// Every picture loaded so far, in the order in which each was first asked for.
+    const std::vector<Texture>& Loaded() const { return loaded_; }
+
     Sound LoadSound(std::string_view path) const;
     /// Every sound directly in a folder, in the order of their names.
     std::vector<Sound> LoadSounds(std::string_view folder) const;
@@ -39,6 +42,7 @@ public:
 private:
     std::shared_ptr<const core::ResourceFolder> folder_;
     std::map<std::string, Texture, std::less<>> textures_;
+    std::vector<Texture> loaded_;
 };
 
 } // namespace zentara::platform

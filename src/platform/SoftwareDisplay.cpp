@@ -1,5 +1,5 @@
 #include "platform/Display.h"
-#include "platform/SoftwareRenderer.h"
+#include "platform/FramePainter.h"
 
 #include <SDL.h>
 
@@ -15,25 +15,44 @@ public:
         return surface ? PixelSize{surface->w, surface->h} : PixelSize{};
     }
 
-    Renderer& BeginFrame() override {
-        renderer_.Resize(Size());
-        return renderer_;
+    bool Show(DrawList& frame) override {
+        SDL_Surface* surface = SDL_GetWindowSurface(&window_);
+        if (!surface) {
+            return false;
+        }
+        if (surface != shownOn_) {
+            painter_.RepaintAll();
+            shownOn_ = surface;
+        }
+        const std::vector<PixelRect> areas = painter_.Paint(frame, {surface->w, surface->h});
+        if (areas.empty()) {
+            return false;
+        }
+        rects_.clear();
+        for (const PixelRect area : areas) {
+            Copy(area, *surface);
+            rects_.push_back({area.left, area.top, area.Width(), area.Height()});
+        }
+        SDL_UpdateWindowSurfaceRects(&window_, rects_.data(), static_cast<int>(rects_.size()));
+        return true;
     }
 
-    void Present() override {
-        const Bitmap& frame = renderer_.Frame();
-        SDL_Surface* surface = SDL_GetWindowSurface(&window_);
-        if (surface && frame.size == Size()) {
-            SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, frame.pixels.data(),
-                              surface->w * static_cast<int>(sizeof(Argb)), surface->format->format, surface->pixels,
-                              surface->pitch);
-            SDL_UpdateWindowSurface(&window_);
-        }
-    }
+    void RepaintAll() override { painter_.RepaintAll(); }
 
 private:
+    void Copy(PixelRect area, SDL_Surface& surface) const {
+        const Bitmap& frame = painter_.Frame();
+        auto* target = static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(area.top) * surface.pitch +
+                       static_cast<std::ptrdiff_t>(area.left) * surface.format->BytesPerPixel;
+        SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888, frame.Row(area.top) + area.left,
+                          frame.size.width * static_cast<int>(sizeof(Argb)), surface.format->format, target,
+                          surface.pitch);
+    }
+
     SDL_Window& window_;
-    SoftwareRenderer renderer_;
+    FramePainter painter_;
+    const SDL_Surface* shownOn_ = nullptr;
+    std::vector<SDL_Rect> rects_;
 };
 
 } // namespace

@@ -177,7 +177,23 @@ Span SolidPart(const RoundedShape& shape, const ScanLine& line, Span span) {
     return longest;
 }
 
+Rect ShapeBox(const RoundedShape& shape) {
+    return CentredBox(shape.size.x / 2 + 0.5f, shape.size.y / 2 + 0.5f);
+}
+
+Rect PlacedBox(const Bitmap& bitmap) {
+    return {-0.5f, -0.5f, static_cast<float>(bitmap.size.width + 1), static_cast<float>(bitmap.size.height + 1)};
+}
+
 } // namespace
+
+PixelRect ReachOf(const RoundedShape& shape) {
+    return Reach(shape.placement, ShapeBox(shape));
+}
+
+PixelRect ReachOf(const Bitmap& bitmap, const Transform& placement) {
+    return Reach(placement, PlacedBox(bitmap));
+}
 
 void SoftwareRenderer::Resize(PixelSize size) {
     if (size != frame_.size) {
@@ -199,8 +215,8 @@ void SoftwareRenderer::Fill(PixelRect area, Argb color) {
 }
 
 void SoftwareRenderer::FillShape(const RoundedShape& shape, Argb color, PixelRect clip) {
-    const Rect box = CentredBox(shape.size.x / 2 + 0.5f, shape.size.y / 2 + 0.5f);
-    const PixelRect area = OnScreen(Intersect(Reach(shape.placement, box), clip));
+    const Rect box = ShapeBox(shape);
+    const PixelRect area = OnScreen(Intersect(ReachOf(shape), clip));
     const Transform fromScreen = shape.placement.Inverse();
     for (int y = area.top; y < area.bottom; ++y) {
         const ScanLine line(fromScreen, y);
@@ -231,8 +247,8 @@ void SoftwareRenderer::Blit(const Bitmap& bitmap, int left, int top, Argb tint, 
 }
 
 void SoftwareRenderer::DrawTransformed(const Bitmap& bitmap, const Transform& placement, Argb tint, PixelRect clip) {
-    const Rect box{-0.5f, -0.5f, static_cast<float>(bitmap.size.width + 1), static_cast<float>(bitmap.size.height + 1)};
-    const PixelRect area = OnScreen(Intersect(Reach(placement, box), clip));
+    const Rect box = PlacedBox(bitmap);
+    const PixelRect area = OnScreen(Intersect(ReachOf(bitmap, placement), clip));
     const Transform fromScreen = placement.Inverse();
     for (int y = area.top; y < area.bottom; ++y) {
         const ScanLine line(fromScreen, y);

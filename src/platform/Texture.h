@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zentara::platform {
 
@@ -26,6 +28,10 @@ public:
     /// A texture whose pixels are made by `produce` when they are first needed.
     static Texture Deferred(PixelSize size, std::function<Image()> produce, Filter filter = Filter::Bilinear,
                             std::string name = {});
+    /// The same for pixels that `produce` makes from nothing but files, its own copies and the pixels of `sources`:
+    /// a `PictureWorker` may make them on its thread once the sources have theirs.
+    static Texture DeferredFrom(std::vector<Texture> sources, PixelSize size, std::function<Image()> produce,
+                                Filter filter = Filter::Bilinear, std::string name = {});
 
     explicit operator bool() const { return picture_ != nullptr; }
 
@@ -43,6 +49,18 @@ public:
     /// Decodes or produces the pixels if that has not happened yet. Empty for none.
     const Image& Pixels() const;
     bool HasPixels() const;
+    /// The same pixels, to be read on another thread; null until they are there.
+    std::shared_ptr<const Image> SharedPixels() const;
+
+    /// What a worker may run to make the pixels, and the textures whose pixels that reads (each of which must have
+    /// them first). No recipe for a texture that has its pixels or must make them on the frame thread.
+    struct Recipe {
+        std::function<Image()> produce;
+        std::vector<Texture> sources;
+    };
+    std::optional<Recipe> PortableRecipe() const;
+    /// Pixels made elsewhere by the recipe; ignored when the texture has found its own meanwhile.
+    void Provide(Image pixels) const;
 
     /// Tells pictures apart for the whole run; 0 for none.
     std::uint64_t Id() const;

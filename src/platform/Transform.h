@@ -25,6 +25,8 @@ struct Transform {
     Vec2 Scale() const;
     /// True when it neither turns nor shears; it may mirror.
     bool IsAxisAligned() const;
+
+    friend bool operator==(const Transform&, const Transform&) = default;
 };
 
 /// The transform that applies `inner` first and `outer` after it.

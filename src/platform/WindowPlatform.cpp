@@ -2,8 +2,10 @@
 
 #include "core/Clock.h"
 #include "core/Text.h"
+#include "platform/Application.h"
 #include "platform/Clipboard.h"
 #include "platform/Display.h"
+#include "platform/DrawList.h"
 #include "platform/Links.h"
 #include "platform/MixerAudio.h"
 #include "platform/PixelMemory.h"
@@ -24,6 +26,9 @@ namespace {
 using Window = SdlPointer<SDL_Window, SDL_DestroyWindow>;
 
 constexpr double FrameSeconds = 1.0 / 60;
+/// While the screen stands still, the frames that check on what the game cannot plan (answers from the network,
+/// the online match's clocks) come this often.
+constexpr double StillFrameSeconds = 1.0 / 10;
 
 [[noreturn]] void ThrowNoWindow(std::string_view reason) {
     throw std::runtime_error("No window can be opened: " + std::string(reason));
@@ -71,6 +76,15 @@ public:
         const double now = core::MonotonicSeconds();
         nextFrame_ = std::max(nextFrame_ + FrameSeconds, now - FrameSeconds);
         std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
+    }
+
+    /// After a frame that changed nothing: waits for input as long as the application can spare, beyond one frame.
+    void WaitForInput(double secondsUntilDue) {
+        const double seconds = std::min(secondsUntilDue, StillFrameSeconds) - FrameSeconds;
+        if (seconds > 0) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+        }
+        nextFrame_ = std::max(nextFrame_, core::MonotonicSeconds() - FrameSeconds);
     }
 
 private:
@@ -130,6 +144,16 @@ std::optional<bool> PauseChange(const SDL_Event& event) {
     return std::nullopt;
 }
 
+/// After these the window may show other pixels than the last frame's, or none.
+bool LosesPixels(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        return true;
+    }
+    return event.type == SDL_WINDOWEVENT &&
+           (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESTORED);
+}
+
 } // namespace
 
 struct WindowPlatform::Devices {
@@ -152,6 +176,7 @@ struct WindowPlatform::Devices {
     VideoSystem video;
     Window window;
     std::unique_ptr<Display> display;
+    DrawList frame;
     MixerAudio audio;
     SystemClipboard clipboard;
     SystemLinks links;
@@ -165,6 +190,7 @@ WindowPlatform::WindowPlatform(const core::ResourceFolder& resources, const Wind
     const bool isHandheld = SystemName() == "Android" || SystemName() == "iOS";
     SetDevices(!isHandheld, !isHandheld, HasTouchscreen());
     GetKeyboard().SetSupported(isHandheld && SDL_HasScreenKeyboardSupport());
+    StartPictureWorker();
 }
 
 WindowPlatform::~WindowPlatform() = default;
@@ -190,14 +216,19 @@ void WindowPlatform::Run(Application& application) {
     while (!IsQuitRequested()) {
         PumpEvents(application);
         // A paused game still runs unseen, so that an online match stays connected.
+        bool isShown = false;
         if (devices_->paused) {
             RunFrameOn(nullptr, application);
         } else {
-            RunFrameOn(&devices_->display->BeginFrame(), application);
-            devices_->display->Present();
+            devices_->frame.Clear();
+            RunFrameOn(&devices_->frame, application);
+            isShown = devices_->display->Show(devices_->frame);
         }
         SyncOnScreenKeyboard();
         pacer.WaitForNextFrame();
+        if (!isShown && !devices_->paused && !HasQueuedEvents() && !GetCanvas().WaitsForPictures()) {
+            pacer.WaitForInput(application.SecondsUntilDue());
+        }
     }
     NotifyQuit(application);
 }
@@ -207,6 +238,9 @@ void WindowPlatform::PumpEvents(Application& application) {
     while (SDL_PollEvent(&event)) {
         // Repeats that pile up behind slow frames would go on after the key is let go.
         const bool isSurplusRepeat = event.type == SDL_KEYDOWN && event.key.repeat && HasQueuedEvents();
+        if (LosesPixels(event)) {
+            devices_->display->RepaintAll();
+        }
         if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) {
             RequestQuit();
         } else if (const std::optional<bool> paused = PauseChange(event); paused && *paused != devices_->paused) {

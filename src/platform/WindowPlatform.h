@@ -13,7 +13,7 @@ struct WindowOptions {
 };
 
 /// The real device: a resizable window, painted by the graphics card if there is one and by the processor if not.
-/// Without a sound device it is silent. One per process.
+/// Pictures are decoded on a worker thread. Without a sound device it is silent. One per process.
 class WindowPlatform final : public Platform {
 public:
     /// Throws `std::runtime_error` with a message for the user when no window can be opened.

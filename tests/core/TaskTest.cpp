@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zentara::core {
 namespace {
 
@@ -78,16 +80,20 @@ TEST(Task, AFailureTravelsToTheWaiterAndIsLoggedWhenNobodyCatchesIt) {
 TEST(Scheduler, WakesTheEarliestFirstAndNobodyEarly) {
     ManualClock clock;
     Scheduler scheduler(clock);
+    EXPECT_EQ(scheduler.SecondsUntilDue(), std::numeric_limits<double>::infinity());
     std::string trace;
     TaskScope scope;
     scope.Spawn(AppendAfter(scheduler.Delay(3), "c", &trace));
     scope.Spawn(AppendAfter(scheduler.Delay(2), "b", &trace));
+    EXPECT_EQ(scheduler.SecondsUntilDue(), 2);
     scope.Spawn(AppendAfter(scheduler.NextFrame(), "a", &trace));
+    EXPECT_EQ(scheduler.SecondsUntilDue(), 0);
     EXPECT_EQ(trace, "");
 
     clock.Advance(2.5);
     scheduler.Update();
     EXPECT_EQ(trace, "ab");
+    EXPECT_EQ(scheduler.SecondsUntilDue(), 0.5);
     EXPECT_DOUBLE_EQ(clock.GameTime(), Clock::LongestGameFrame);
 }
 

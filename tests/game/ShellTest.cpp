@@ -1,6 +1,7 @@
 #include "core/Preferences.h"
 #include "game/GameParts.h"
 #include "match/Match.h"
+#include "platform/PictureWorker.h"
 #include "support/game/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,41 @@ TEST(Shell, AMatchIsSavedEveryFiveSecondsAndResumedAfterACrash) {
     driver.Restart();
     EXPECT_EQ(driver.CurrentScreen(), ScreenMode::Board);
     EXPECT_EQ(driver.GetMatch().state.statistics.p1.shots, 7);
+}
+
+TEST(Shell, PicturesMadeOnTheWorkerLookAsThoseMadeAtFirstDraw) {
+    const auto boardOf = [](GameDriver& driver) {
+        driver.GetMatch().starter.StartMatch();
+        driver.Frame();
+    };
+    GameDriver atFirstDraw;
+    boardOf(atFirstDraw);
+    const platform::Image expected = atFirstDraw.Screenshot();
+
+    GameDriver withWorker;
+    withWorker.GetPlatform().StartPictureWorker();
+    boardOf(withWorker);
+    platform::Image shown = withWorker.Screenshot();
+    EXPECT_FALSE(shown == expected) << "the first frame leaves the pictures out";
+    for (int frame = 0; frame < 20 && withWorker.GetPlatform().GetCanvas().WaitsForPictures(); ++frame) {
+        withWorker.GetPlatform().GetPictureWorker()->WaitUntilIdle();
+        shown = withWorker.Screenshot();
+    }
+    EXPECT_TRUE(shown == expected);
+}
+
+TEST(Shell, AStillScreenIsLeftAloneOnlyUntilTheComputersNextActionAndNeverInTheArena) {
+    GameDriver driver;
+    const auto spare = [&] { return driver.Game().SecondsUntilDue(); };
+    EXPECT_GT(spare(), 60) << "the menu plans nothing";
+    driver.GetMatch().starter.StartMatch();
+    driver.GetMatch().state.aiMoveAt = driver.GetClock().GameTime() + 0.45;
+    driver.Frame();
+    EXPECT_NEAR(spare(), 0.45 - GameDriver::FrameSeconds, 1e-6);
+    driver.GetMatch().state.aiMoveAt = driver.GetClock().GameTime() - 1;
+    EXPECT_EQ(spare(), 0) << "an overdue action is due now";
+    driver.Game().GetNavigation().Show(ScreenMode::Arena);
+    EXPECT_EQ(spare(), 0);
 }
 
 } // namespace
