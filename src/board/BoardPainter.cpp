@@ -65,6 +65,8 @@ void BoardPainter::DrawCell(ui::Gui& gui, Rect rect, GridPos cell, const CellMar
     DrawAirStrikeFlash(gui, rect, cell);
     drops_.DrawTacticalDrop(gui, rect, cell);
     if (unit) {
+        // A wide figure would hide the boost badge in its corner; over a unit it is drawn on top.
+        DrawBoostBadge(gui, rect, state_.model.Boosts[cell]);
         DrawUnitCondition(gui, rect, state_, cell);
         if (const auto goal = hooks_.GoalAt(cell))
             DrawOccupiedGoalBadge(gui, rect, goal->code);
@@ -100,7 +102,8 @@ void BoardPainter::DrawBadges(ui::Gui& gui, Rect rect, GridPos cell) const {
     const rules::ZentarisModel& model = state_.model;
     const auto goal = IsMissionObjective(model, cell) ? hooks_.GoalAt(cell) : std::nullopt;
     DrawCodeBadge(gui, rect, goal ? goal->code : assets::CellCode(model.Specials[cell], model.Terrain[cell]));
-    DrawBoostBadge(gui, rect, model.Boosts[cell]);
+    if (!model.Board[cell])
+        DrawBoostBadge(gui, rect, model.Boosts[cell]);
     DrawFactoryOrderBadge(gui, rect, model, cell);
     if (state_.chapterOneMission.Active())
         DrawStoryMarker(gui, rect, model, cell);

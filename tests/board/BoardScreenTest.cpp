@@ -237,6 +237,35 @@ TEST_F(BoardScreenTest, AStateLineAndTheCargoCountLeaveEachOtherInSight) {
     }
 }
 
+/// The badge of a boost cell looks the same whatever figure stands on it; only the unit's glow shows through its fill.
+TEST_F(BoardScreenTest, AUnitLeavesItsCellsBoostBadgeInSight) {
+    const auto badge = [&](std::optional<UnitType> type) {
+        StartEmptyBoard();
+        Model().Boosts(2, 2) = BoostType::Defence;
+        if (type)
+            Place({2, 2}, Player::P1, *type);
+        Frame();
+        const Rect letters = FindText("D").extent;
+        const platform::Image shot = Screenshot();
+        std::vector<platform::Pixel> pixels;
+        for (int y = static_cast<int>(letters.y); y < static_cast<int>(letters.Bottom()); ++y)
+            for (int x = static_cast<int>(letters.x); x < static_cast<int>(letters.Right()); ++x)
+                pixels.push_back(shot.At(x, y));
+        return pixels;
+    };
+    const std::vector<platform::Pixel> empty = badge(std::nullopt);
+    ASSERT_FALSE(empty.empty());
+    for (const UnitType type : {UnitType::Tank, UnitType::Artillery, UnitType::Mech, UnitType::Aircraft}) {
+        const std::vector<platform::Pixel> occupied = badge(type);
+        ASSERT_EQ(occupied.size(), empty.size());
+        int worst = 0;
+        for (size_t i = 0; i < empty.size(); ++i)
+            worst = std::max({worst, std::abs(occupied[i].r - empty[i].r), std::abs(occupied[i].g - empty[i].g),
+                              std::abs(occupied[i].b - empty[i].b)});
+        EXPECT_LE(worst, 16) << static_cast<int>(type);
+    }
+}
+
 TEST_F(BoardScreenTest, ALongStatusTakesTheWheelFromTheMap) {
     StartEmptyBoard(24, 24);
     State().status = "first\n2\n3\n4\n5\n6";
