@@ -237,32 +237,44 @@ TEST_F(BoardScreenTest, AStateLineAndTheCargoCountLeaveEachOtherInSight) {
     }
 }
 
-/// The badge of a boost cell looks the same whatever figure stands on it; only the unit's glow shows through its fill.
-TEST_F(BoardScreenTest, AUnitLeavesItsCellsBoostBadgeInSight) {
-    const auto badge = [&](std::optional<UnitType> type) {
-        StartEmptyBoard();
-        Model().Boosts(2, 2) = BoostType::Defence;
-        if (type)
-            Place({2, 2}, Player::P1, *type);
-        Frame();
-        const Rect letters = FindText("D").extent;
-        const platform::Image shot = Screenshot();
-        std::vector<platform::Pixel> pixels;
-        for (int y = static_cast<int>(letters.y); y < static_cast<int>(letters.Bottom()); ++y)
-            for (int x = static_cast<int>(letters.x); x < static_cast<int>(letters.Right()); ++x)
-                pixels.push_back(shot.At(x, y));
-        return pixels;
-    };
-    const std::vector<platform::Pixel> empty = badge(std::nullopt);
-    ASSERT_FALSE(empty.empty());
+/// The pixels of a text drawn on the cell (2, 2) of a board with a stronghold and a defence boost there.
+std::vector<platform::Pixel> BadgeOnStronghold(BoardDriver& driver, std::string_view text,
+                                               std::optional<UnitType> unit) {
+    driver.StartEmptyBoard();
+    driver.Model().Terrain(2, 2) = TerrainType::Stronghold;
+    driver.Model().Boosts(2, 2) = BoostType::Defence;
+    if (unit)
+        driver.Place({2, 2}, Player::P1, *unit);
+    driver.Frame();
+    const Rect letters = driver.FindText(text).extent;
+    const platform::Image shot = driver.Screenshot();
+    std::vector<platform::Pixel> pixels;
+    for (int y = static_cast<int>(letters.y); y < static_cast<int>(letters.Bottom()); ++y)
+        for (int x = static_cast<int>(letters.x); x < static_cast<int>(letters.Right()); ++x)
+            pixels.push_back(shot.At(x, y));
+    return pixels;
+}
+
+int LargestDifference(const std::vector<platform::Pixel>& some, const std::vector<platform::Pixel>& others) {
+    if (some.size() != others.size())
+        return 255;
+    int largest = 0;
+    for (size_t i = 0; i < some.size(); ++i)
+        largest = std::max({largest, std::abs(some[i].r - others[i].r), std::abs(some[i].g - others[i].g),
+                            std::abs(some[i].b - others[i].b)});
+    return largest;
+}
+
+/// The boost badge looks the same whatever figure stands on it, but for the unit's glow through its fill; the cell's
+/// code gets a plate over any figure.
+TEST_F(BoardScreenTest, AUnitLeavesItsCellsBadgesInSight) {
+    const std::vector<platform::Pixel> boost = BadgeOnStronghold(*this, "D", std::nullopt);
+    const std::vector<platform::Pixel> code = BadgeOnStronghold(*this, "ST", UnitType::Soldier);
+    ASSERT_FALSE(boost.empty());
+    ASSERT_FALSE(code.empty());
     for (const UnitType type : {UnitType::Tank, UnitType::Artillery, UnitType::Mech, UnitType::Aircraft}) {
-        const std::vector<platform::Pixel> occupied = badge(type);
-        ASSERT_EQ(occupied.size(), empty.size());
-        int worst = 0;
-        for (size_t i = 0; i < empty.size(); ++i)
-            worst = std::max({worst, std::abs(occupied[i].r - empty[i].r), std::abs(occupied[i].g - empty[i].g),
-                              std::abs(occupied[i].b - empty[i].b)});
-        EXPECT_LE(worst, 16) << static_cast<int>(type);
+        EXPECT_LE(LargestDifference(BadgeOnStronghold(*this, "D", type), boost), 16) << static_cast<int>(type);
+        EXPECT_LE(LargestDifference(BadgeOnStronghold(*this, "ST", type), code), 16) << static_cast<int>(type);
     }
 }
 
