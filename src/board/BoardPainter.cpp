@@ -65,9 +65,10 @@ void BoardPainter::DrawCell(ui::Gui& gui, Rect rect, GridPos cell, const CellMar
     DrawAirStrikeFlash(gui, rect, cell);
     drops_.DrawTacticalDrop(gui, rect, cell);
     if (unit) {
+        // A wide figure would hide the cell's code and boost in their corners.
+        DrawBoostBadge(gui, rect, state_.model.Boosts[cell]);
         DrawUnitCondition(gui, rect, state_, cell);
-        if (const auto goal = hooks_.GoalAt(cell))
-            DrawOccupiedGoalBadge(gui, rect, goal->code);
+        DrawOccupiedCodeBadge(gui, rect, CellCode(cell));
     }
 }
 
@@ -98,12 +99,20 @@ void BoardPainter::DrawHighlights(ui::Gui& gui, Rect rect, GridPos cell, const C
 
 void BoardPainter::DrawBadges(ui::Gui& gui, Rect rect, GridPos cell) const {
     const rules::ZentarisModel& model = state_.model;
-    const auto goal = IsMissionObjective(model, cell) ? hooks_.GoalAt(cell) : std::nullopt;
-    DrawCodeBadge(gui, rect, goal ? goal->code : assets::CellCode(model.Specials[cell], model.Terrain[cell]));
-    DrawBoostBadge(gui, rect, model.Boosts[cell]);
+    // Under a unit the two are drawn over its figure instead.
+    if (!model.Board[cell]) {
+        DrawCodeBadge(gui, rect, CellCode(cell));
+        DrawBoostBadge(gui, rect, model.Boosts[cell]);
+    }
     DrawFactoryOrderBadge(gui, rect, model, cell);
     if (state_.chapterOneMission.Active())
         DrawStoryMarker(gui, rect, model, cell);
+}
+
+std::string BoardPainter::CellCode(GridPos cell) const {
+    const rules::ZentarisModel& model = state_.model;
+    const auto goal = IsMissionObjective(model, cell) ? hooks_.GoalAt(cell) : std::nullopt;
+    return goal ? goal->code : std::string(assets::CellCode(model.Specials[cell], model.Terrain[cell]));
 }
 
 void BoardPainter::DrawAirStrikeFlash(ui::Gui& gui, Rect rect, GridPos cell) const {

@@ -2,6 +2,8 @@
 
 #include "board/TacticalDropView.h"
 
+#include <string>
+
 namespace zentara::match {
 struct MatchState;
 }
@@ -23,6 +25,8 @@ private:
     void DrawGround(ui::Gui& gui, Rect rect, rules::GridPos cell) const;
     void DrawHighlights(ui::Gui& gui, Rect rect, rules::GridPos cell, const CellMarks& marks) const;
     void DrawBadges(ui::Gui& gui, Rect rect, rules::GridPos cell) const;
+    /// The goal code of an objective, else the code of its special tile or terrain.
+    std::string CellCode(rules::GridPos cell) const;
     void DrawAirStrikeFlash(ui::Gui& gui, Rect rect, rules::GridPos cell) const;
 
     const match::MatchState& state_;

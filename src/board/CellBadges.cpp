@@ -80,7 +80,9 @@ void DrawCodeBadge(ui::Gui& gui, Rect cell, std::string_view code) {
     gui.Label(box, code, ui::BadgeStyle);
 }
 
-void DrawOccupiedGoalBadge(ui::Gui& gui, Rect cell, std::string_view code) {
+void DrawOccupiedCodeBadge(ui::Gui& gui, Rect cell, std::string_view code) {
+    if (code.empty())
+        return;
     const auto shrunk = ShrunkInto(gui, cell, cell.Position());
     const Rect plate{cell.x + 3, cell.y + 3, 24, 18};
     gui.DrawRoundedRect(plate, Rgb(3, 15, 24), 3);

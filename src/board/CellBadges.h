@@ -20,8 +20,8 @@ missions::StoryObjectiveKind StoryObjectiveKindFor(rules::MissionObjectiveType t
 Color FactoryAccent(const rules::ZentarisModel& model, rules::GridPos factory);
 
 void DrawCodeBadge(ui::Gui& gui, Rect cell, std::string_view code);
-/// The code of an objective, on a plate over the unit that would hide it.
-void DrawOccupiedGoalBadge(ui::Gui& gui, Rect cell, std::string_view code);
+/// A cell's code, on a plate over the unit that would hide it.
+void DrawOccupiedCodeBadge(ui::Gui& gui, Rect cell, std::string_view code);
 void DrawBoostBadge(ui::Gui& gui, Rect cell, rules::BoostType boost);
 /// Nothing unless a factory with an order stands there, and the cell is large enough.
 void DrawFactoryOrderBadge(ui::Gui& gui, Rect cell, const rules::ZentarisModel& model, rules::GridPos position);

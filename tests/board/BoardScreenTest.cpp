@@ -237,6 +237,47 @@ TEST_F(BoardScreenTest, AStateLineAndTheCargoCountLeaveEachOtherInSight) {
     }
 }
 
+/// The pixels of a text drawn on the cell (2, 2) of a board with a stronghold and a defence boost there.
+std::vector<platform::Pixel> BadgeOnStronghold(BoardDriver& driver, std::string_view text,
+                                               std::optional<UnitType> unit) {
+    driver.StartEmptyBoard();
+    driver.Model().Terrain(2, 2) = TerrainType::Stronghold;
+    driver.Model().Boosts(2, 2) = BoostType::Defence;
+    if (unit)
+        driver.Place({2, 2}, Player::P1, *unit);
+    driver.Frame();
+    const Rect letters = driver.FindText(text).extent;
+    const platform::Image shot = driver.Screenshot();
+    std::vector<platform::Pixel> pixels;
+    for (int y = static_cast<int>(letters.y); y < static_cast<int>(letters.Bottom()); ++y)
+        for (int x = static_cast<int>(letters.x); x < static_cast<int>(letters.Right()); ++x)
+            pixels.push_back(shot.At(x, y));
+    return pixels;
+}
+
+int LargestDifference(const std::vector<platform::Pixel>& some, const std::vector<platform::Pixel>& others) {
+    if (some.size() != others.size())
+        return 255;
+    int largest = 0;
+    for (size_t i = 0; i < some.size(); ++i)
+        largest = std::max({largest, std::abs(some[i].r - others[i].r), std::abs(some[i].g - others[i].g),
+                            std::abs(some[i].b - others[i].b)});
+    return largest;
+}
+
+/// The boost badge looks the same whatever figure stands on it, but for the unit's glow through its fill; the cell's
+/// code gets a plate over any figure.
+TEST_F(BoardScreenTest, AUnitLeavesItsCellsBadgesInSight) {
+    const std::vector<platform::Pixel> boost = BadgeOnStronghold(*this, "D", std::nullopt);
+    const std::vector<platform::Pixel> code = BadgeOnStronghold(*this, "ST", UnitType::Soldier);
+    ASSERT_FALSE(boost.empty());
+    ASSERT_FALSE(code.empty());
+    for (const UnitType type : {UnitType::Tank, UnitType::Artillery, UnitType::Mech, UnitType::Aircraft}) {
+        EXPECT_LE(LargestDifference(BadgeOnStronghold(*this, "D", type), boost), 16) << static_cast<int>(type);
+        EXPECT_LE(LargestDifference(BadgeOnStronghold(*this, "ST", type), code), 16) << static_cast<int>(type);
+    }
+}
+
 TEST_F(BoardScreenTest, ALongStatusTakesTheWheelFromTheMap) {
     StartEmptyBoard(24, 24);
     State().status = "first\n2\n3\n4\n5\n6";
