@@ -13,6 +13,8 @@ FileWriter::~FileWriter() {
     }
     wake_.notify_one();
     worker_.join();
+    // What became of the last requests, a failure above all, is still reported once.
+    Poll();
 }
 
 void FileWriter::Replace(Path path, std::string content, FileAccess access, Callback done) {

@@ -20,7 +20,8 @@ namespace zentara::core {
 ///
 /// For each file the latest request wins: one that is still waiting is replaced by a newer one for the same file.
 /// What became of each request comes back through one queue that the frame thread empties with Poll; the callbacks
-/// run there. The destructor waits for everything handed over, as a quit must.
+/// run there. The destructor waits for everything handed over, as a quit must, and then runs the callbacks still
+/// due: a callback must therefore not count on its owner being alive (a weak pointer serves).
 class FileWriter {
 public:
     struct Outcome {

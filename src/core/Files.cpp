@@ -55,6 +55,17 @@ bool WriteAndFlush(int file, std::string_view content) {
     return fsync(file) == 0;
 }
 
+/// Makes a rename or removal in the folder of the file last through a power cut, not only the file's bytes.
+void SyncFolderOf(const Path& path) {
+    const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        FailWithErrno(folder);
+    const ScopeExit closeFolder([handle] { close(handle); });
+    if (fsync(handle) != 0)
+        FailWithErrno(folder);
+}
+
 Path UserFolder(const char* variable, std::string_view belowHome) {
     if (const char* folder = std::getenv(variable); folder && Path(folder).is_absolute())
         return Path(folder) / "zentara";
@@ -116,13 +127,20 @@ void ReplaceFile(const Path& path, std::string_view content, FileAccess access) 
         unlink(temporary.c_str());
         Fail(path, reason);
     }
+    SyncFolderOf(path);
 }
 
 void RemoveFile(const Path& path) {
+    bool removed = false;
     for (const Path& file : {path, TemporaryPath(path)}) {
-        if (unlink(file.c_str()) != 0 && errno != ENOENT)
+        if (unlink(file.c_str()) == 0)
+            removed = true;
+        else if (errno != ENOENT)
             FailWithErrno(file);
     }
+    // A removal undone by a power cut would bring back, say, a match that has ended.
+    if (removed)
+        SyncFolderOf(path);
 }
 
 Path SetFileAside(const Path& path) {

@@ -111,11 +111,11 @@ void Preferences::Write(std::string text) {
         return ReplaceFile(file_, text);
     writer_->Replace(file_, std::move(text), FileAccess::Ordinary,
                      [saveError = std::weak_ptr(saveError_)](const FileWriter::Outcome& outcome) {
-                         const auto kept = saveError.lock();
-                         if (outcome.Succeeded() || !kept)
-                             return;
-                         *kept = outcome.error;
-                         Log::Error("[PREFERENCES] Saving failed: {}", *kept);
+                         if (!outcome.Succeeded())
+                             Log::Error("[PREFERENCES] Saving failed: {}", outcome.error);
+                         // Outcomes come in the order of the writes, so the last one tells how the file stands.
+                         if (const auto kept = saveError.lock())
+                             *kept = outcome.error;
                      });
 }
 

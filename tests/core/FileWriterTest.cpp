@@ -60,14 +60,17 @@ TEST_F(Writer, AQuitWaitsForTheLastRequestAndARemovalAfterASaveWins) {
     const Path kept = folder / "kept.json";
     const Path removed = folder / "removed.json";
     const std::string large(4 << 20, 'x');
+    ReplaceFile(folder / "blocked", "");
     {
         FileWriter writer;
         writer.Replace(removed, "saved");
         writer.Remove(removed);
-        writer.Replace(kept, large);
+        writer.Replace(kept, large, FileAccess::Ordinary, Answer("kept"));
+        writer.Replace(folder / "blocked/file.json", "text", FileAccess::Ordinary, Answer("blocked"));
     }
     EXPECT_EQ(ReadFile(kept), large);
     EXPECT_FALSE(FileExists(removed));
+    EXPECT_EQ(answers, (std::vector<std::string>{"kept ok", "blocked failed"})) << "reported though never polled";
 }
 
 TEST_F(Writer, AFailureIsReportedWhenTheWriterHasTried) {
@@ -84,6 +87,26 @@ TEST_F(Writer, AFailureIsReportedWhenTheWriterHasTried) {
     writer.Finish();
     EXPECT_FALSE(preferences.SaveError().empty());
     EXPECT_FALSE(preferences.SaveAndConfirm()) << "what failed is tried again";
+}
+
+TEST_F(Writer, TheLastOutcomeOfTheFileTellsWhetherPreferencesAreSaved) {
+    const Path blocked = folder / "blocked";
+    ReplaceFile(blocked, "");
+    FileWriter writer;
+    Preferences preferences(blocked / "preferences.json", &writer);
+    preferences.SetInt("key", 1);
+    ASSERT_TRUE(preferences.Save());
+    for (int tries = 0; writer.IsPending(blocked / "preferences.json") && tries < 5000; ++tries)
+        usleep(1000);
+
+    // The failure is not yet polled when a later save, which succeeds, is handed over.
+    RemoveFile(blocked);
+    preferences.SetInt("key", 2);
+    ASSERT_TRUE(preferences.Save());
+    writer.Finish();
+    EXPECT_EQ(preferences.SaveError(), "");
+    EXPECT_TRUE(preferences.SaveAndConfirm());
+    EXPECT_EQ(Preferences(blocked / "preferences.json").GetInt("key"), 2);
 }
 
 } // namespace

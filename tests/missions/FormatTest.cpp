@@ -13,6 +13,7 @@
 #include "support/core/LogCapture.h"
 #include "support/core/TempFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace zentara::missions {
@@ -195,6 +196,21 @@ TEST_F(Stores, ASaveOnItsWayIsWaitedForAndAClearAfterItWins) {
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->ShotsP1, round);
     }
+
+    // A save handed over that cannot be written is logged once, and the match saved before stays whole.
+    const support::LogCapture log;
+    std::filesystem::create_directory(storage.SavePath("a").string() + ".tmp");
+    EXPECT_TRUE(storage.Save("a", {.Model = ZentarisModel().CaptureState(), .ShotsP1 = 9}));
+    const auto kept = storage.TryLoad("a");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->ShotsP1, 3);
+    writer.Finish();
+    const std::string logged = log.Text();
+    const auto first = logged.find("Active match could not be saved: ");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(logged.find("Active match could not be saved: ", first + 1), std::string::npos);
+    std::filesystem::remove(storage.SavePath("a").string() + ".tmp");
+
     storage.Clear("a");
     EXPECT_FALSE(storage.TryLoad("a"));
     writer.Finish();
