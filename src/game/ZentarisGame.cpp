@@ -1,6 +1,7 @@
 #include "game/ZentarisGame.h"
 
 #include "core/Clock.h"
+#include "core/Log.h"
 #include "game/GameParts.h"
 #include "online/OnlineOverlays.h"
 #include "platform/Platform.h"
@@ -15,7 +16,15 @@ using ui::ScreenMode;
 ZentarisGame::ZentarisGame(const GameEnvironment& environment, const GameOptions& options)
     : parts_(std::make_unique<GameParts>(environment, options)) {}
 
-ZentarisGame::~ZentarisGame() = default;
+ZentarisGame::~ZentarisGame() {
+    // However the game ends, an unfinished match against the computer is there again at the next start.
+    try {
+        parts_->match.autosave.SaveActiveMatch();
+        parts_->files.Finish();
+    } catch (const std::exception& error) {
+        core::Log::Error("[SAVE] The match could not be saved at the end: {}", error.what());
+    }
+}
 
 void ZentarisGame::Update() {
     GameParts& game = *parts_;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace zentara::arena {
 namespace {
 
@@ -240,6 +242,17 @@ TEST_F(ArenaScreenTest, ARestartResumesTheMatchBeforeTheDuel) {
     Restart();
     ASSERT_TRUE(AwaitBoard());
     EXPECT_EQ(Model().Board[Clash::From]->Hp, static_cast<float>(UnitRules::For(Tank).Hp));
+    EXPECT_EQ(Model().Turn(), Player::P1);
+}
+
+TEST_F(ArenaScreenTest, AGameEndedWithoutQuittingStillKeepsItsMatch) {
+    support::StageClash(GetMatch(), {{Tank}, {Mech}, Player::P1, true});
+    ASSERT_EQ(CurrentScreen(), ScreenMode::Board);
+    // Stands for every change since the last save: only the end of the game can keep it now.
+    Game().Parts().files.Finish();
+    std::filesystem::remove_all(DataFolder() / "active-matches");
+    Restart();
+    ASSERT_TRUE(AwaitBoard());
     EXPECT_EQ(Model().Turn(), Player::P1);
 }
 
