@@ -191,14 +191,14 @@ bool ComputerPlayer::TryPerformCassianAiAction() {
 
 bool ComputerPlayer::TryPerformMaraAiAction(std::optional<LegalMoves>& moves) {
     const ZentarisModel& model = state_.model;
-    const auto maras = CellsOfOwnOfficer(OfficerCatalog::MaraVex);
-    if (!maras.empty())
-        moves.emplace(model, Side);
-    const auto bestMove = maras.empty() ? std::nullopt : moves->Best(random_);
+    // The strong move is looked for first, with or without a Mara on the board, so that the random draws of a turn
+    // do not depend on who is on it.
+    moves.emplace(model, Side);
+    const auto bestMove = moves->Best(random_);
     if (bestMove && bestMove->Score >= ScoreThatOutranksTakeover)
         return false;
 
-    for (const GridPos mara : maras) {
+    for (const GridPos mara : CellsOfOwnOfficer(OfficerCatalog::MaraVex)) {
         const auto target = BestCell(model, [&](GridPos cell) { return TakeoverScore(model, mara, cell); });
         if (!target)
             continue;
