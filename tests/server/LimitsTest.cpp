@@ -370,6 +370,24 @@ TEST(LimitsTest, ASessionTokenEndsAfterItsDaysWithoutUse) {
     EXPECT_EQ(CallFrom(url, Owner, "Authentication/SignIn", Credentials("ann", "correct horse")).status, 200);
 }
 
+TEST(LimitsTest, ASettingOutOfRangeIsRefusedNotWrapped) {
+    ServerLimits limits;
+    SetLimit(limits, "connections=2147483647");
+    SetLimit(limits, "database-bytes=1000000000000");
+    SetLimit(limits, "sessions-created-per-address=1/0.5");
+    EXPECT_EQ(limits.connections, 2'147'483'647);
+    EXPECT_EQ(limits.databaseBytes, 1'000'000'000'000);
+    EXPECT_EQ(limits.sessionsCreatedPerAddress.secondsPerToken, 0.5);
+
+    for (const char* const wrong : {"connections=2147483648", "connections=1e30", "sessions-per-account=2.5",
+                                    "database-bytes=1e19", "free-sign-in-failures=-1", "connections=nan",
+                                    "accounts-per-address=0/60", "accounts-per-address=10", "speed=3", "connections"}) {
+        ServerLimits unchanged;
+        EXPECT_THROW(SetLimit(unchanged, wrong), std::invalid_argument) << wrong;
+        EXPECT_EQ(DescribeLimits(unchanged), DescribeLimits(ServerLimits())) << wrong;
+    }
+}
+
 TEST(LimitsTest, AFrameSentWithTheUpgradeArrives) {
     support::TestServer server(Defaults());
     const std::string& url = server.Address().url;
