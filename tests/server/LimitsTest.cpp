@@ -370,6 +370,42 @@ TEST(LimitsTest, ASessionTokenEndsAfterItsDaysWithoutUse) {
     EXPECT_EQ(CallFrom(url, Owner, "Authentication/SignIn", Credentials("ann", "correct horse")).status, 200);
 }
 
+TEST(LimitsTest, AnUnusedAnonymousAccountGoesOnlyIfItLeftNoTraceWithOthers) {
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    const auto newPlayer = [&](const char* from) {
+        const Reply reply = CallFrom(url, from, "Authentication/SignInAnonymously");
+        return core::FromJson<protocol::SignInResponse>(reply.body).Player.PlayerId;
+    };
+    Database& store = server.Store();
+    const std::string ranked = newPlayer(Owner), host = newPlayer(Owner), guest = newPlayer(Third);
+    const std::string chatter = newPlayer(Owner), member = newPlayer(Owner);
+    const std::string lostToBot = newPlayer(Attacker), bot = newPlayer(Attacker), idle = newPlayer(Attacker);
+    store.Execute("UPDATE players SET is_bot = 1 WHERE id = ?", bot);
+    store.Execute("INSERT INTO standings (player_id, points) VALUES (?, 1000)", ranked);
+    const auto addMatch = [&](const char* id, const std::string& one, const std::string& other, bool settled) {
+        store.Execute("INSERT INTO matches (id, kind, player1_id, player2_id, is_ranked, is_settled, started_at)"
+                      " VALUES (?, 1, ?, ?, 0, ?, 0)",
+                      id, one, other, settled);
+    };
+    addMatch("running", host, guest, false);
+    addMatch("against the computer", lostToBot, bot, true);
+    store.Execute("INSERT INTO chat_messages (id, is_bot, is_system, sender_id, sender_name, recipient_name, text,"
+                  " text_german, text_english, sent_at) VALUES ('m', 0, 0, ?, '', '', 'hi', '', '', 0)",
+                  chatter);
+    store.Execute("INSERT INTO alliances (id, name, name_key, tag, faction, description, message_to_all, emblem_id,"
+                  " recruitment, allow_bots, max_bots, created_at) VALUES ('a', 'A', 'a', 'A', 0, '', '', '', 0, 0, 0, 0)");
+    store.Execute("INSERT INTO alliance_members (player_id, alliance_id, role) VALUES (?, 'a', 0)", member);
+
+    server.SetTime(server.Now().AddDays(ServerLimits().unusedAnonymousAccountDays + 1));
+    CallFrom(url, Owner, "Authentication/SignInAnonymously");
+    for (const std::string& kept : {ranked, host, guest, chatter, member})
+        EXPECT_TRUE(store.Exists("SELECT 1 FROM players WHERE id = ?", kept)) << kept;
+    for (const std::string& removed : {lostToBot, idle})
+        EXPECT_FALSE(store.Exists("SELECT 1 FROM players WHERE id = ?", removed)) << removed;
+    EXPECT_TRUE(store.Exists("SELECT 1 FROM matches WHERE id = 'running'"));
+}
+
 TEST(LimitsTest, ASettingOutOfRangeIsRefusedNotWrapped) {
     ServerLimits limits;
     SetLimit(limits, "connections=2147483647");
