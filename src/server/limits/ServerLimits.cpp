@@ -55,8 +55,8 @@ Whole WholeNumber(std::string_view text, std::string_view setting) {
     // Beyond 2^53 a double no longer holds every whole number, and rounds up past the maximum of 64 bits.
     const double largest = std::min(static_cast<double>(std::numeric_limits<Whole>::max()), 0x1p53);
     if (number != std::floor(number) || number > largest) {
-        throw std::invalid_argument(fmt::format("--limit {} expects a whole number from 0 to {}.", setting,
-                                                static_cast<Whole>(largest)));
+        throw std::invalid_argument(
+            fmt::format("--limit {} expects a whole number from 0 to {}.", setting, static_cast<Whole>(largest)));
     }
     return static_cast<Whole>(number);
 }

@@ -27,7 +27,8 @@ void ForgetUnusedAnonymousAccounts(Context& context) {
     const UtcTime cutoff = context.now.AddDays(-context.Memory<ServerLimits>().unusedAnonymousAccountDays);
     // An account that left a trace with others stays: a place in the rankings, a running match or one against a
     // person, an alliance, a conversation, a session or a challenge. Removing it would take those from them too.
-    const std::vector<std::string> unused = context.db.Texts(R"sql(
+    const std::vector<std::string> unused =
+        context.db.Texts(R"sql(
         SELECT id FROM players p WHERE NOT is_bot AND role = 0 AND last_seen_at < ?1 AND last_seen_at <= created_at + ?2
             AND NOT EXISTS (SELECT 1 FROM logins WHERE player_id = p.id)
             AND NOT EXISTS (SELECT 1 FROM standings WHERE player_id = p.id)
@@ -41,7 +42,7 @@ void ForgetUnusedAnonymousAccounts(Context& context) {
             AND NOT EXISTS (SELECT 1 FROM alliance_members WHERE player_id = p.id)
             AND NOT EXISTS (SELECT 1 FROM chat_messages WHERE p.id IN (sender_id, recipient_id))
         LIMIT ?3)sql",
-        cutoff, static_cast<int64_t>(FirstUseSeconds * 1000), AccountsPerPass);
+                         cutoff, static_cast<int64_t>(FirstUseSeconds * 1000), AccountsPerPass);
     for (const std::string& id : unused)
         DeleteAccount(context, id);
 }
