@@ -283,7 +283,11 @@ TEST(LimitsTest, SessionsPerAccountAndAddressAreCapped) {
     EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", kept).status, 200);
     server.SetTime(server.Now().AddDays(ServerLimits().unusedAnonymousAccountDays));
     CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", kept);
-    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM players WHERE NOT is_bot"), 1);
+    // The host of the sessions still open stays with them.
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM players WHERE NOT is_bot"), 2);
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM players WHERE NOT is_bot AND id NOT IN"
+                                    " (SELECT host_id FROM match_sessions WHERE closed_at IS NULL)"),
+              1);
 }
 
 TEST(LimitsTest, WrongJoinCodesMakeTheGuesserWait) {
@@ -370,6 +374,20 @@ TEST(LimitsTest, ASessionTokenEndsAfterItsDaysWithoutUse) {
     EXPECT_EQ(CallFrom(url, Owner, "Authentication/SignIn", Credentials("ann", "correct horse")).status, 200);
 }
 
+TEST(LimitsTest, SigningInAgainFromTheDeviceEndsItsOlderSession) {
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    const std::string device = Credentials("device_0123456789abc", "correct horse");
+    const std::string first = CallFrom(url, Owner, "Authentication/SignUp", device).Token();
+    const std::string other = CallFrom(url, Third, "Authentication/SignInAnonymously").Token();
+    const std::string second = CallFrom(url, Owner, "Authentication/SignIn", device).Token();
+    ASSERT_FALSE(second.empty());
+
+    EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", first).status, 403);
+    EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", second).status, 200);
+    EXPECT_EQ(CallFrom(url, Third, "Authentication/GetPlayerInfo", "{}", other).status, 200);
+}
+
 TEST(LimitsTest, AnUnusedAnonymousAccountGoesOnlyIfItLeftNoTraceWithOthers) {
     support::TestServer server(Defaults());
     const std::string& url = server.Address().url;
@@ -393,8 +411,9 @@ TEST(LimitsTest, AnUnusedAnonymousAccountGoesOnlyIfItLeftNoTraceWithOthers) {
     store.Execute("INSERT INTO chat_messages (id, is_bot, is_system, sender_id, sender_name, recipient_name, text,"
                   " text_german, text_english, sent_at) VALUES ('m', 0, 0, ?, '', '', 'hi', '', '', 0)",
                   chatter);
-    store.Execute("INSERT INTO alliances (id, name, name_key, tag, faction, description, message_to_all, emblem_id,"
-                  " recruitment, allow_bots, max_bots, created_at) VALUES ('a', 'A', 'a', 'A', 0, '', '', '', 0, 0, 0, 0)");
+    store.Execute(
+        "INSERT INTO alliances (id, name, name_key, tag, faction, description, message_to_all, emblem_id,"
+        " recruitment, allow_bots, max_bots, created_at) VALUES ('a', 'A', 'a', 'A', 0, '', '', '', 0, 0, 0, 0)");
     store.Execute("INSERT INTO alliance_members (player_id, alliance_id, role) VALUES (?, 'a', 0)", member);
 
     server.SetTime(server.Now().AddDays(ServerLimits().unusedAnonymousAccountDays + 1));

@@ -397,9 +397,15 @@ constexpr Sql SessionTokenUse = R"sql(
     CREATE INDEX session_tokens_by_use ON session_tokens (last_used_at);
 )sql";
 
+constexpr Sql DeviceSessions = R"sql(
+    -- Set for a token issued to a sign-in with the device's own login.
+    ALTER TABLE session_tokens ADD COLUMN of_device INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 /// A migration's number is its place here, counted from 1. Append only: a released one never changes.
 constexpr Sql Migrations[] = {
-    PlayersAndSignIn, RankingsAndAlliances, ChatAndLiveOperations, ComputerPlayers, OnlineMatches, SessionTokenUse,
+    PlayersAndSignIn, RankingsAndAlliances, ChatAndLiveOperations, ComputerPlayers,
+    OnlineMatches,    SessionTokenUse,      DeviceSessions,
 };
 
 } // namespace
