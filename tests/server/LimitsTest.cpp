@@ -374,6 +374,47 @@ TEST(LimitsTest, ASessionTokenEndsAfterItsDaysWithoutUse) {
     EXPECT_EQ(CallFrom(url, Owner, "Authentication/SignIn", Credentials("ann", "correct horse")).status, 200);
 }
 
+TEST(LimitsTest, NewAccountsOfOneAddressPlayEachOtherUnranked) {
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    const auto signIn = [&](const char* from) {
+        return CallFrom(url, from, "Authentication/SignInAnonymously").Token();
+    };
+    const std::string oldOne = signIn(Owner), oldOther = signIn(Third);
+    server.SetTime(server.Now().AddSeconds(ServerLimits().newAccountsOfOneAddressHours * 3600 + 1));
+
+    struct Side {
+        std::string token;
+        const char* from;
+    };
+    struct Case {
+        const char* what;
+        Side host;
+        Side guest;
+        bool ranked;
+    };
+    const Case cases[] = {
+        {"two new accounts of one address", {signIn(Attacker), Attacker}, {signIn(Attacker), Attacker}, false},
+        {"an old account fed by a new one of its address", {oldOne, Owner}, {signIn(Owner), Owner}, false},
+        {"new accounts of two addresses", {signIn(Attacker), Attacker}, {signIn(Third), Third}, true},
+        {"two old accounts at one address", {oldOne, Third}, {oldOther, Third}, true},
+    };
+    const std::string queue = Request(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue));
+    for (const Case& pair : cases) {
+        RawRelay host(url, pair.host.from, pair.host.token, queue);
+        RawRelay guest(url, pair.guest.from, pair.guest.token, queue);
+        const auto session = core::TryFromJson<protocol::SessionData>(guest.NextFrame().second);
+        ASSERT_TRUE(session && session->Players.size() == 2) << pair.what;
+        const Reply started = CallFrom(url, pair.guest.from, "ZentaraBackend/ConfirmMatchStarted",
+                                       fmt::format(R"({{"matchId":"{}","player1Id":"{}","player2Id":"{}"}})",
+                                                   session->Id, session->Players[0].Id, session->Players[1].Id),
+                                       pair.guest.token);
+        const auto answer = core::TryFromJson<protocol::ZentaraMatchStartedResponse>(started.body);
+        ASSERT_TRUE(answer && answer->MatchStarted) << pair.what << started.body;
+        EXPECT_EQ(answer->RankedEligible, pair.ranked) << pair.what;
+    }
+}
+
 TEST(LimitsTest, SigningInAgainFromTheDeviceEndsItsOlderSession) {
     support::TestServer server(Defaults());
     const std::string& url = server.Address().url;

@@ -30,6 +30,8 @@ constexpr Setting Settings[] = {
     {"connections", &ServerLimits::connections, "open connections in all"},
     {"shortest-computer-match-seconds", &ServerLimits::shortestComputerMatchSeconds,
      "time from registering a match against a computer player to a result that counts"},
+    {"new-accounts-of-one-address-hours", &ServerLimits::newAccountsOfOneAddressHours,
+     "hours in which two accounts made from one address play each other unranked"},
     {"sessions-per-account", &ServerLimits::sessionsPerAccount, "relay sessions open at once per account"},
     {"sessions-created-per-account", &ServerLimits::sessionsCreatedPerAccount, "relay sessions made per account"},
     {"sessions-created-per-address", &ServerLimits::sessionsCreatedPerAddress, "relay sessions made per address"},
@@ -85,6 +87,7 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.connectionsPerAddress = limits.connections;
     limits.sessionsPerAccount = 1'000'000;
     limits.shortestComputerMatchSeconds = 0;
+    limits.newAccountsOfOneAddressHours = 0;
     // Its player may come back after any time, with the session of back then.
     limits.sessionTokenDays = limits.unusedAnonymousAccountDays = 100 * 365;
     return limits;

@@ -48,6 +48,13 @@ void LimitNewAccounts(Call& call);
 
 void ForgetOldSignInFailures(Context& context);
 
+/// Remember, for a while, from which address an account was made, and from which it last went to play.
+void NoteNewAccount(Context& context, const std::string& playerId);
+void NotePlayingFrom(Context& context, const std::string& playerId);
+/// Whether one of the two accounts is new and both were lately at one address: one person may hold both, and their
+/// matches must not move the rankings.
+bool ShareAnAddressWhileNew(Context& context, const std::string& playerId, const std::string& otherId);
+
 /// A text for the player: in German if the call has the flag "german", as the sign-in page's calls may.
 std::string InCallersLanguage(const Call& call, std::string_view german, std::string_view english);
 

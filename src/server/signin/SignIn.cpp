@@ -52,6 +52,7 @@ Answer StartSessionOfLogin(Call& call, const Login& login) {
     if (!login.playerId.empty())
         return StartSession(call, login.playerId, source);
     const std::string playerId = CreatePlayer(call, PlayerKind::Human);
+    NoteNewAccount(call, playerId);
     AttachLogin(call.db, login, playerId);
     return StartSession(call, playerId, source);
 }
@@ -69,7 +70,9 @@ Answer AttachToCaller(Call& call, const Login& login) {
 
 Answer SignInAnonymously(Call& call) {
     LimitNewAccounts(call);
-    return StartSession(call, CreatePlayer(call, PlayerKind::Human));
+    const std::string playerId = CreatePlayer(call, PlayerKind::Human);
+    NoteNewAccount(call, playerId);
+    return StartSession(call, playerId);
 }
 
 Answer SignUp(Call& call) {
