@@ -209,12 +209,12 @@ void NotePlayingFrom(Context& context, const std::string& playerId) {
 }
 
 bool ShareAnAddressWhileNew(Context& context, const std::string& playerId, const std::string& otherId) {
-    const auto [addresses, isNew] = RecentAddressesOf(context, playerId);
-    const auto [otherAddresses, otherIsNew] = RecentAddressesOf(context, otherId);
-    if (!isNew && !otherIsNew)
+    const auto one = RecentAddressesOf(context, playerId);
+    const auto other = RecentAddressesOf(context, otherId);
+    if (!one.second && !other.second)
         return false;
-    return std::ranges::any_of(addresses, [&](const std::string& address) {
-        return std::ranges::find(otherAddresses, address) != otherAddresses.end();
+    return std::ranges::any_of(one.first, [&](const std::string& address) {
+        return std::ranges::find(other.first, address) != other.first.end();
     });
 }
 
