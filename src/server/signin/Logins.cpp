@@ -47,7 +47,10 @@ struct RecentAccount {
 };
 
 /// Each address may add only so many new ones, and the others are those that play.
-using RecentAccounts = std::unordered_map<std::string, RecentAccount>;
+struct RecentAccounts {
+    std::unordered_map<std::string, RecentAccount> byPlayer;
+    UtcTime forgottenAt;
+};
 
 bool IsRecent(Context& context, UtcTime time) {
     return context.now.SecondsSince(time) < context.Memory<ServerLimits>().newAccountsOfOneAddressHours * 3600;
@@ -55,7 +58,7 @@ bool IsRecent(Context& context, UtcTime time) {
 
 /// The addresses of the account in the last hours, and whether it is new.
 std::pair<std::vector<std::string>, bool> RecentAddressesOf(Context& context, const std::string& playerId) {
-    const RecentAccounts& accounts = context.Memory<RecentAccounts>();
+    const auto& accounts = context.Memory<RecentAccounts>().byPlayer;
     const auto found = accounts.find(playerId);
     std::pair<std::vector<std::string>, bool> recent{{}, false};
     if (found == accounts.end())
@@ -187,14 +190,19 @@ void ForgetOldSignInFailures(Context& context) {
     std::erase_if(context.Memory<AttemptsByLogin>(), [&](const auto& entry) {
         return context.now.SecondsSince(entry.second.lastAt) > ForgetFailuresAfterSeconds;
     });
-    std::erase_if(context.Memory<RecentAccounts>(), [&](const auto& entry) {
-        return !IsRecent(context, entry.second.madeAt) && !IsRecent(context, entry.second.playedAt);
-    });
+    // Once a minute: it holds every account that played of late.
+    RecentAccounts& recent = context.Memory<RecentAccounts>();
+    if (std::abs(context.now.SecondsSince(recent.forgottenAt)) >= 60) {
+        recent.forgottenAt = context.now;
+        std::erase_if(recent.byPlayer, [&](const auto& entry) {
+            return !IsRecent(context, entry.second.madeAt) && !IsRecent(context, entry.second.playedAt);
+        });
+    }
 }
 
 void NoteNewAccount(Context& context, const std::string& playerId) {
     if (!context.clientAddress.empty() && context.Memory<ServerLimits>().newAccountsOfOneAddressHours > 0) {
-        RecentAccount& account = context.Memory<RecentAccounts>()[playerId];
+        RecentAccount& account = context.Memory<RecentAccounts>().byPlayer[playerId];
         account.madeFrom = context.clientAddress;
         account.madeAt = context.now;
     }
@@ -202,7 +210,7 @@ void NoteNewAccount(Context& context, const std::string& playerId) {
 
 void NotePlayingFrom(Context& context, const std::string& playerId) {
     if (!context.clientAddress.empty() && context.Memory<ServerLimits>().newAccountsOfOneAddressHours > 0) {
-        RecentAccount& account = context.Memory<RecentAccounts>()[playerId];
+        RecentAccount& account = context.Memory<RecentAccounts>().byPlayer[playerId];
         account.playedFrom = context.clientAddress;
         account.playedAt = context.now;
     }

@@ -46,6 +46,7 @@ Answer VerifyLogin(Call& call, LoginKind kind, LoginContinuation then);
 /// Refuses a new account when the caller's address has made too many of late.
 void LimitNewAccounts(Call& call);
 
+/// Periodic: forgets old failures, and the addresses of accounts that are neither new nor playing.
 void ForgetOldSignInFailures(Context& context);
 
 /// Remember, for a while, from which address an account was made, and from which it last went to play.
