@@ -46,7 +46,7 @@ struct RecentAccount {
     UtcTime playedAt;
 };
 
-/// Each address may add only so many new ones, and the others are those that play.
+/// Stays small: each address may make only so many accounts, and the rest are those that played of late.
 struct RecentAccounts {
     std::unordered_map<std::string, RecentAccount> byPlayer;
     UtcTime forgottenAt;
