@@ -283,7 +283,11 @@ TEST(LimitsTest, SessionsPerAccountAndAddressAreCapped) {
     EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", kept).status, 200);
     server.SetTime(server.Now().AddDays(ServerLimits().unusedAnonymousAccountDays));
     CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", kept);
-    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM players WHERE NOT is_bot"), 1);
+    // The host of the sessions still open stays with them.
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM players WHERE NOT is_bot"), 2);
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM players WHERE NOT is_bot AND id NOT IN"
+                                    " (SELECT host_id FROM match_sessions WHERE closed_at IS NULL)"),
+              1);
 }
 
 TEST(LimitsTest, WrongJoinCodesMakeTheGuesserWait) {
@@ -368,6 +372,116 @@ TEST(LimitsTest, ASessionTokenEndsAfterItsDaysWithoutUse) {
     EXPECT_EQ(expired.status, 403);
     EXPECT_TRUE(core::Contains(expired.body, std::to_string(protocol::SignInErrors::InvalidSessionToken)));
     EXPECT_EQ(CallFrom(url, Owner, "Authentication/SignIn", Credentials("ann", "correct horse")).status, 200);
+}
+
+TEST(LimitsTest, NewAccountsOfOneAddressPlayEachOtherUnranked) {
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    const auto signIn = [&](const char* from) {
+        return CallFrom(url, from, "Authentication/SignInAnonymously").Token();
+    };
+    const std::string oldOne = signIn(Owner), oldOther = signIn(Third);
+    server.SetTime(server.Now().AddSeconds(ServerLimits().newAccountsOfOneAddressHours * 3600 + 1));
+
+    struct Side {
+        std::string token;
+        const char* from;
+    };
+    struct Case {
+        const char* what;
+        Side host;
+        Side guest;
+        bool ranked;
+    };
+    const Case cases[] = {
+        {"two new accounts of one address", {signIn(Attacker), Attacker}, {signIn(Attacker), Attacker}, false},
+        {"an old account fed by a new one of its address", {oldOne, Owner}, {signIn(Owner), Owner}, false},
+        {"new accounts of two addresses", {signIn(Attacker), Attacker}, {signIn(Third), Third}, true},
+        {"two old accounts at one address", {oldOne, Third}, {oldOther, Third}, true},
+    };
+    const std::string queue = Request(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue));
+    for (const Case& pair : cases) {
+        RawRelay host(url, pair.host.from, pair.host.token, queue);
+        RawRelay guest(url, pair.guest.from, pair.guest.token, queue);
+        const auto session = core::TryFromJson<protocol::SessionData>(guest.NextFrame().second);
+        ASSERT_TRUE(session && session->Players.size() == 2) << pair.what;
+        const Reply started = CallFrom(url, pair.guest.from, "ZentaraBackend/ConfirmMatchStarted",
+                                       fmt::format(R"({{"matchId":"{}","player1Id":"{}","player2Id":"{}"}})",
+                                                   session->Id, session->Players[0].Id, session->Players[1].Id),
+                                       pair.guest.token);
+        const auto answer = core::TryFromJson<protocol::ZentaraMatchStartedResponse>(started.body);
+        ASSERT_TRUE(answer && answer->MatchStarted) << pair.what << started.body;
+        EXPECT_EQ(answer->RankedEligible, pair.ranked) << pair.what;
+    }
+}
+
+TEST(LimitsTest, SigningInAgainFromTheDeviceEndsItsOlderSession) {
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    const std::string device = Credentials("device_0123456789abc", "correct horse");
+    const std::string first = CallFrom(url, Owner, "Authentication/SignUp", device).Token();
+    const std::string other = CallFrom(url, Third, "Authentication/SignInAnonymously").Token();
+    const std::string second = CallFrom(url, Owner, "Authentication/SignIn", device).Token();
+    ASSERT_FALSE(second.empty());
+
+    EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", first).status, 403);
+    EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", second).status, 200);
+    EXPECT_EQ(CallFrom(url, Third, "Authentication/GetPlayerInfo", "{}", other).status, 200);
+}
+
+TEST(LimitsTest, AnUnusedAnonymousAccountGoesOnlyIfItLeftNoTraceWithOthers) {
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    const auto newPlayer = [&](const char* from) {
+        const Reply reply = CallFrom(url, from, "Authentication/SignInAnonymously");
+        return core::FromJson<protocol::SignInResponse>(reply.body).Player.PlayerId;
+    };
+    Database& store = server.Store();
+    const std::string ranked = newPlayer(Owner), host = newPlayer(Owner), guest = newPlayer(Third);
+    const std::string chatter = newPlayer(Owner), member = newPlayer(Owner);
+    const std::string lostToBot = newPlayer(Attacker), bot = newPlayer(Attacker), idle = newPlayer(Attacker);
+    store.Execute("UPDATE players SET is_bot = 1 WHERE id = ?", bot);
+    store.Execute("INSERT INTO standings (player_id, points) VALUES (?, 1000)", ranked);
+    const auto addMatch = [&](const char* id, const std::string& one, const std::string& other, bool settled) {
+        store.Execute("INSERT INTO matches (id, kind, player1_id, player2_id, is_ranked, is_settled, started_at)"
+                      " VALUES (?, 1, ?, ?, 0, ?, 0)",
+                      id, one, other, settled);
+    };
+    addMatch("running", host, guest, false);
+    addMatch("against the computer", lostToBot, bot, true);
+    store.Execute("INSERT INTO chat_messages (id, is_bot, is_system, sender_id, sender_name, recipient_name, text,"
+                  " text_german, text_english, sent_at) VALUES ('m', 0, 0, ?, '', '', 'hi', '', '', 0)",
+                  chatter);
+    store.Execute(
+        "INSERT INTO alliances (id, name, name_key, tag, faction, description, message_to_all, emblem_id,"
+        " recruitment, allow_bots, max_bots, created_at) VALUES ('a', 'A', 'a', 'A', 0, '', '', '', 0, 0, 0, 0)");
+    store.Execute("INSERT INTO alliance_members (player_id, alliance_id, role) VALUES (?, 'a', 0)", member);
+
+    server.SetTime(server.Now().AddDays(ServerLimits().unusedAnonymousAccountDays + 1));
+    CallFrom(url, Owner, "Authentication/SignInAnonymously");
+    for (const std::string& kept : {ranked, host, guest, chatter, member})
+        EXPECT_TRUE(store.Exists("SELECT 1 FROM players WHERE id = ?", kept)) << kept;
+    for (const std::string& removed : {lostToBot, idle})
+        EXPECT_FALSE(store.Exists("SELECT 1 FROM players WHERE id = ?", removed)) << removed;
+    EXPECT_TRUE(store.Exists("SELECT 1 FROM matches WHERE id = 'running'"));
+}
+
+TEST(LimitsTest, ASettingOutOfRangeIsRefusedNotWrapped) {
+    ServerLimits limits;
+    SetLimit(limits, "connections=2147483647");
+    SetLimit(limits, "database-bytes=1000000000000");
+    SetLimit(limits, "sessions-created-per-address=1/0.5");
+    EXPECT_EQ(limits.connections, 2'147'483'647);
+    EXPECT_EQ(limits.databaseBytes, 1'000'000'000'000);
+    EXPECT_EQ(limits.sessionsCreatedPerAddress.secondsPerToken, 0.5);
+
+    for (const char* const wrong : {"connections=2147483648", "connections=1e30", "sessions-per-account=2.5",
+                                    "database-bytes=1e19", "free-sign-in-failures=-1", "connections=nan",
+                                    "accounts-per-address=0/60", "accounts-per-address=10", "speed=3", "connections"}) {
+        ServerLimits unchanged;
+        EXPECT_THROW(SetLimit(unchanged, wrong), std::invalid_argument) << wrong;
+        EXPECT_EQ(DescribeLimits(unchanged), DescribeLimits(ServerLimits())) << wrong;
+    }
 }
 
 TEST(LimitsTest, AFrameSentWithTheUpgradeArrives) {

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <variant>
 
@@ -28,6 +30,8 @@ constexpr Setting Settings[] = {
     {"connections", &ServerLimits::connections, "open connections in all"},
     {"shortest-computer-match-seconds", &ServerLimits::shortestComputerMatchSeconds,
      "time from registering a match against a computer player to a result that counts"},
+    {"new-accounts-of-one-address-hours", &ServerLimits::newAccountsOfOneAddressHours,
+     "hours in which two accounts made from one address play each other unranked"},
     {"sessions-per-account", &ServerLimits::sessionsPerAccount, "relay sessions open at once per account"},
     {"sessions-created-per-account", &ServerLimits::sessionsCreatedPerAccount, "relay sessions made per account"},
     {"sessions-created-per-address", &ServerLimits::sessionsCreatedPerAddress, "relay sessions made per address"},
@@ -44,6 +48,19 @@ double PositiveNumber(std::string_view text, std::string_view setting) {
     if (!number || *number < 0)
         throw std::invalid_argument(fmt::format("--limit {} expects a number of at least 0.", setting));
     return *number;
+}
+
+/// A whole number that the member can hold; anything larger would wrap round.
+template <class Whole>
+Whole WholeNumber(std::string_view text, std::string_view setting) {
+    const double number = PositiveNumber(text, setting);
+    // Beyond 2^53 a double no longer holds every whole number, and rounds up past the maximum of 64 bits.
+    const double largest = std::min(static_cast<double>(std::numeric_limits<Whole>::max()), 0x1p53);
+    if (number != std::floor(number) || number > largest) {
+        throw std::invalid_argument(
+            fmt::format("--limit {} expects a whole number from 0 to {}.", setting, static_cast<Whole>(largest)));
+    }
+    return static_cast<Whole>(number);
 }
 
 std::string ValueOf(const ServerLimits& limits, const Member& member) {
@@ -70,6 +87,7 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.connectionsPerAddress = limits.connections;
     limits.sessionsPerAccount = 1'000'000;
     limits.shortestComputerMatchSeconds = 0;
+    limits.newAccountsOfOneAddressHours = 0;
     // Its player may come back after any time, with the session of back then.
     limits.sessionTokenDays = limits.unusedAnonymousAccountDays = 100 * 365;
     return limits;
@@ -91,9 +109,15 @@ void SetLimit(ServerLimits& limits, std::string_view setting) {
                 const size_t slash = value.find('/');
                 if (slash == value.npos)
                     throw std::invalid_argument(fmt::format("--limit {} expects BURST/SECONDS, such as 10/60.", name));
-                target = {PositiveNumber(value.substr(0, slash), name), PositiveNumber(value.substr(slash + 1), name)};
+                const double burst = PositiveNumber(value.substr(0, slash), name);
+                // Less than one at once would refuse every request for ever.
+                if (burst < 1)
+                    throw std::invalid_argument(fmt::format("--limit {} expects a BURST of at least 1.", name));
+                target = {burst, PositiveNumber(value.substr(slash + 1), name)};
+            } else if constexpr (std::is_integral_v<Value>) {
+                target = WholeNumber<Value>(value, name);
             } else {
-                target = static_cast<Value>(PositiveNumber(value, name));
+                target = PositiveNumber(value, name);
             }
         },
         found->member);

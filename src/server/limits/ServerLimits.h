@@ -28,6 +28,8 @@ struct ServerLimits {
 
     /// A result against a computer player counts only this long after the match was registered.
     double shortestComputerMatchSeconds = 60;
+    /// Two accounts made from one address within so many hours of now play each other unranked.
+    double newAccountsOfOneAddressHours = 24;
 
     /// Relay sessions open at once per account; a new one ends the oldest.
     int sessionsPerAccount = 4;

@@ -2,6 +2,7 @@
 
 #include "server/Context.h"
 #include "server/accounts/Players.h"
+#include "server/signin/Logins.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,7 +15,8 @@ constexpr int32_t ChallengeRangeRanks = 5;
 bool MayBeRanked(Context& context, const Match& match) {
     const auto isBanned = [&](const std::string& id) { return RequirePlayer(context.db, id).IsBanned(context.now); };
     return match.kind != MatchKind::Private && !isBanned(match.player1Id) && !isBanned(match.player2Id) &&
-           RankedMatchesRemainingToday(context, match.player1Id, match.player2Id) > 0;
+           RankedMatchesRemainingToday(context, match.player1Id, match.player2Id) > 0 &&
+           !ShareAnAddressWhileNew(context, match.player1Id, match.player2Id);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "server/limits/RateLimiter.h"
 #include "server/matches/MatchFunctions.h"
 #include "server/matches/MatchSessions.h"
+#include "server/signin/Logins.h"
 #include "server/signin/SessionTokens.h"
 #include "server/storage/StorageHealth.h"
 
@@ -180,6 +181,7 @@ void Relay::Admit(Client& client, protocol::Frame frame) {
     const protocol::SessionRequest request = RequestIn(frame);
     client.playerId = player.id;
     client.socket->SetMessageLimit(protocol::MaximumTransportPayloadBytes);
+    NotePlayingFrom(context, player.id);
 
     switch (request.Kind) {
     case SessionRequestKind::Create:

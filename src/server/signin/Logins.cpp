@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace zentara::server {
 namespace {
@@ -36,6 +37,40 @@ struct Attempts {
 };
 
 using AttemptsByLogin = std::map<std::tuple<LoginKind, std::string, std::string>, Attempts>;
+
+/// The addresses that an account was made from and last played from, in the last hours.
+struct RecentAccount {
+    std::string madeFrom;
+    UtcTime madeAt;
+    std::string playedFrom;
+    UtcTime playedAt;
+};
+
+/// Stays small: each address may make only so many accounts, and the rest are those that played of late.
+struct RecentAccounts {
+    std::unordered_map<std::string, RecentAccount> byPlayer;
+    UtcTime forgottenAt;
+};
+
+bool IsRecent(Context& context, UtcTime time) {
+    return context.now.SecondsSince(time) < context.Memory<ServerLimits>().newAccountsOfOneAddressHours * 3600;
+}
+
+/// The addresses of the account in the last hours, and whether it is new.
+std::pair<std::vector<std::string>, bool> RecentAddressesOf(Context& context, const std::string& playerId) {
+    const auto& accounts = context.Memory<RecentAccounts>().byPlayer;
+    const auto found = accounts.find(playerId);
+    std::pair<std::vector<std::string>, bool> recent{{}, false};
+    if (found == accounts.end())
+        return recent;
+    const RecentAccount& account = found->second;
+    recent.second = !account.madeFrom.empty() && IsRecent(context, account.madeAt);
+    if (recent.second)
+        recent.first.push_back(account.madeFrom);
+    if (!account.playedFrom.empty() && IsRecent(context, account.playedAt))
+        recent.first.push_back(account.playedFrom);
+    return recent;
+}
 
 /// An attempt counts when it begins, or many guesses could run side by side before the first has failed.
 void CountAttempt(Call& call, const Login& login) {
@@ -154,6 +189,40 @@ void LimitNewAccounts(Call& call) {
 void ForgetOldSignInFailures(Context& context) {
     std::erase_if(context.Memory<AttemptsByLogin>(), [&](const auto& entry) {
         return context.now.SecondsSince(entry.second.lastAt) > ForgetFailuresAfterSeconds;
+    });
+    // Once a minute: it holds every account that played of late.
+    RecentAccounts& recent = context.Memory<RecentAccounts>();
+    if (std::abs(context.now.SecondsSince(recent.forgottenAt)) >= 60) {
+        recent.forgottenAt = context.now;
+        std::erase_if(recent.byPlayer, [&](const auto& entry) {
+            return !IsRecent(context, entry.second.madeAt) && !IsRecent(context, entry.second.playedAt);
+        });
+    }
+}
+
+void NoteNewAccount(Context& context, const std::string& playerId) {
+    if (!context.clientAddress.empty() && context.Memory<ServerLimits>().newAccountsOfOneAddressHours > 0) {
+        RecentAccount& account = context.Memory<RecentAccounts>().byPlayer[playerId];
+        account.madeFrom = context.clientAddress;
+        account.madeAt = context.now;
+    }
+}
+
+void NotePlayingFrom(Context& context, const std::string& playerId) {
+    if (!context.clientAddress.empty() && context.Memory<ServerLimits>().newAccountsOfOneAddressHours > 0) {
+        RecentAccount& account = context.Memory<RecentAccounts>().byPlayer[playerId];
+        account.playedFrom = context.clientAddress;
+        account.playedAt = context.now;
+    }
+}
+
+bool ShareAnAddressWhileNew(Context& context, const std::string& playerId, const std::string& otherId) {
+    const auto one = RecentAddressesOf(context, playerId);
+    const auto other = RecentAddressesOf(context, otherId);
+    if (!one.second && !other.second)
+        return false;
+    return std::ranges::any_of(one.first, [&](const std::string& address) {
+        return std::ranges::find(other.first, address) != other.first.end();
     });
 }
 

@@ -46,7 +46,15 @@ Answer VerifyLogin(Call& call, LoginKind kind, LoginContinuation then);
 /// Refuses a new account when the caller's address has made too many of late.
 void LimitNewAccounts(Call& call);
 
+/// Periodic: forgets old failures, and the addresses of accounts that are neither new nor playing.
 void ForgetOldSignInFailures(Context& context);
+
+/// Remember, for a while, from which address an account was made, and from which it last went to play.
+void NoteNewAccount(Context& context, const std::string& playerId);
+void NotePlayingFrom(Context& context, const std::string& playerId);
+/// Whether one of the two accounts is new and both were lately at one address: one person may hold both, and their
+/// matches must not move the rankings.
+bool ShareAnAddressWhileNew(Context& context, const std::string& playerId, const std::string& otherId);
 
 /// A text for the player: in German if the call has the flag "german", as the sign-in page's calls may.
 std::string InCallersLanguage(const Call& call, std::string_view german, std::string_view english);

@@ -42,10 +42,15 @@ std::optional<Player> OwnerOf(Context& context, std::string_view token) {
 
 } // namespace
 
-std::string IssueSessionToken(Context& context, std::string_view playerId) {
+std::string IssueSessionToken(Context& context, std::string_view playerId, TokenSource source) {
     std::string token = protocol::NewSecret();
-    context.db.Execute("INSERT INTO session_tokens (token_hash, player_id, last_used_at) VALUES (?, ?, ?)",
-                       protocol::Sha256Hex(token), playerId, context.now);
+    const bool ofDevice = source == TokenSource::DeviceLogin;
+    // The device keeps one session: the one it signed in for last.
+    if (ofDevice)
+        context.db.Execute("DELETE FROM session_tokens WHERE player_id = ? AND of_device", playerId);
+    context.db.Execute(
+        "INSERT INTO session_tokens (token_hash, player_id, last_used_at, of_device) VALUES (?, ?, ?, ?)",
+        protocol::Sha256Hex(token), playerId, context.now, ofDevice);
     context.db.Execute("DELETE FROM session_tokens WHERE rowid IN"
                        " (SELECT rowid FROM session_tokens WHERE player_id = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
                        playerId, MaxSessionsPerPlayer);

@@ -7,8 +7,16 @@
 
 namespace zentara::server {
 
+/// How a session was asked for.
+enum class TokenSource {
+    Other,
+    /// With the user name and password that the game derives from its device: a new one ends that device's older
+    /// session.
+    DeviceLogin,
+};
+
 /// Opens a sign-in session for the player and answers its token, which is stored only as a hash.
-std::string IssueSessionToken(Context& context, std::string_view playerId);
+std::string IssueSessionToken(Context& context, std::string_view playerId, TokenSource source = TokenSource::Other);
 
 /// The player whom the token signs in, who thereby counts as seen. Refuses a missing or unknown token, and one
 /// that has not been used for the days that ServerLimits allows, which thereby ends.

@@ -41,18 +41,20 @@ void PromoteIfOwner(Call& call, const std::string& playerId) {
         MakeSuperAdministrator(call.db, playerId);
 }
 
-Answer StartSession(Call& call, const std::string& playerId) {
+Answer StartSession(Call& call, const std::string& playerId, TokenSource source = TokenSource::Other) {
     PromoteIfOwner(call, playerId);
-    return protocol::SignInResponse{IssueSessionToken(call, playerId), InfoOf(call.db, playerId)};
+    return protocol::SignInResponse{IssueSessionToken(call, playerId, source), InfoOf(call.db, playerId)};
 }
 
 /// A login that has no player yet gets a new one.
 Answer StartSessionOfLogin(Call& call, const Login& login) {
+    const TokenSource source = login.kind == LoginKind::Direct ? TokenSource::DeviceLogin : TokenSource::Other;
     if (!login.playerId.empty())
-        return StartSession(call, login.playerId);
+        return StartSession(call, login.playerId, source);
     const std::string playerId = CreatePlayer(call, PlayerKind::Human);
+    NoteNewAccount(call, playerId);
     AttachLogin(call.db, login, playerId);
-    return StartSession(call, playerId);
+    return StartSession(call, playerId, source);
 }
 
 Answer AttachToCaller(Call& call, const Login& login) {
@@ -68,7 +70,9 @@ Answer AttachToCaller(Call& call, const Login& login) {
 
 Answer SignInAnonymously(Call& call) {
     LimitNewAccounts(call);
-    return StartSession(call, CreatePlayer(call, PlayerKind::Human));
+    const std::string playerId = CreatePlayer(call, PlayerKind::Human);
+    NoteNewAccount(call, playerId);
+    return StartSession(call, playerId);
 }
 
 Answer SignUp(Call& call) {

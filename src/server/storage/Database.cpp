@@ -143,7 +143,17 @@ Database::Database(const std::string& file, ConnectionOptions options)
         if (checkpointDue_)
             sqlite3_wal_hook(connection_->getHandle(), OnLogWritten, &checkpointDue_);
     } catch (const SQLite::Exception& error) {
-        throw std::runtime_error("Cannot open " + file + ": " + error.what());
+        // Opening writes the journal beside the file, which a full or failing disk refuses.
+        switch (error.getErrorCode() & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+            throw std::runtime_error("Cannot open " + file + " (" + error.what() +
+                                     "): the disk is full, failing or not writable. Free some space or fix the"
+                                     " folder's rights, then start again.");
+        default: throw std::runtime_error("Cannot open " + file + ": " + error.what());
+        }
     }
 }
 

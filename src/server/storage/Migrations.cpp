@@ -421,10 +421,16 @@ constexpr Sql StandingsLog = R"sql(
     END;
 )sql";
 
+/// Which tokens a sign-in with the device's own login gave, so that the next one can end them.
+constexpr Sql DeviceSessions = R"sql(
+    -- Set for a token issued to a sign-in with the device's own login.
+    ALTER TABLE session_tokens ADD COLUMN of_device INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 /// A migration's number is its place here, counted from 1. Append only: a released one never changes.
 constexpr Sql Migrations[] = {
     PlayersAndSignIn, RankingsAndAlliances, ChatAndLiveOperations, ComputerPlayers,
-    OnlineMatches,    SessionTokenUse,      StandingsLog,
+    OnlineMatches,    SessionTokenUse,      StandingsLog,          DeviceSessions,
 };
 
 } // namespace
