@@ -80,6 +80,8 @@ Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now,
       waiting_(ThreadsPerKindOfWork, MaxWaitingJobs) {
     for (const Function& function : FunctionTable())
         functionsByPath_[fmt::format("{}{}/{}", protocol::ApiPrefix, function.module, function.name)] = &function;
+    // The first round of periodic work (the default computer players among it) is done before anyone can call.
+    TickIfDue();
     writer_.Start();
 }
 

@@ -3,6 +3,10 @@
 #include "server/Call.h"
 #include "server/signin/Passwords.h"
 
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
 // User names with passwords: how they are made, checked and defended against guessing.
 namespace zentara::server {
 
@@ -48,6 +52,22 @@ void LimitNewAccounts(Call& call);
 
 /// Periodic: forgets old failures, and the addresses of accounts that are neither new nor playing.
 void ForgetOldSignInFailures(Context& context);
+
+/// The addresses that an account was made from and last played from, in the last hours.
+struct RecentAccount {
+    std::string madeFrom;
+    UtcTime madeAt;
+    std::string playedFrom;
+    UtcTime playedAt;
+};
+
+/// Stays small: each address may make only so many accounts, and the rest are those that played of late. Accounts
+/// are made on the writing thread and go to play through the relay, so the server's threads share one.
+struct RecentAccounts {
+    std::mutex guard;
+    std::unordered_map<std::string, RecentAccount> byPlayer;
+    UtcTime forgottenAt;
+};
 
 /// Remember, for a while, from which address an account was made, and from which it last went to play.
 void NoteNewAccount(Context& context, const std::string& playerId);
