@@ -171,7 +171,14 @@ void Dispatcher::Run(Seat seat, const std::shared_ptr<PendingCall>& pending, con
     } catch (const RemoteCallError& refusal) {
         pending->respond(ResponseTo(refusal));
     } catch (...) {
-        const bool ofStorage = NoteFailure(pending->function->name, std::current_exception());
+        const std::exception_ptr failure = std::current_exception();
+        if (seat.reads && IsRefusedWrite(failure)) {
+            // Not the disk's fault: the function table marks a function as reading that writes.
+            Log::Error("[SERVER] {} is marked as only reading, but it writes.", pending->function->name);
+            pending->respond(FailureResponse({FailureReason::Unknown, "The server could not complete the call."}));
+            return;
+        }
+        const bool ofStorage = NoteFailure(pending->function->name, failure);
         pending->respond(ofStorage
                              ? ResponseTo(StorageUnavailable())
                              : FailureResponse({FailureReason::Unknown, "The server could not complete the call."}));
