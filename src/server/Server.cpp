@@ -96,6 +96,7 @@ private:
         memory.Share(board_);
         memory.Share(ranks_);
         memory.Share(worldChat_);
+        memory.Share(recentAccounts_);
     }
 
     const ServerLimits limits_;
@@ -106,6 +107,7 @@ private:
     std::shared_ptr<RoomBoard> board_ = std::make_shared<RoomBoard>();
     std::shared_ptr<RankIndex> ranks_ = std::make_shared<RankIndex>();
     std::shared_ptr<WorldChatCache> worldChat_ = std::make_shared<WorldChatCache>();
+    std::shared_ptr<RecentAccounts> recentAccounts_ = std::make_shared<RecentAccounts>();
     HttpServer http_;
     // These may hold connections, so they end before the HTTP server does.
     ServerMemory memory_;

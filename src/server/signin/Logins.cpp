@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <unordered_map>
 
 namespace zentara::server {
@@ -38,27 +39,15 @@ struct Attempts {
 
 using AttemptsByLogin = std::map<std::tuple<LoginKind, std::string, std::string>, Attempts>;
 
-/// The addresses that an account was made from and last played from, in the last hours.
-struct RecentAccount {
-    std::string madeFrom;
-    UtcTime madeAt;
-    std::string playedFrom;
-    UtcTime playedAt;
-};
-
-/// Stays small: each address may make only so many accounts, and the rest are those that played of late.
-struct RecentAccounts {
-    std::unordered_map<std::string, RecentAccount> byPlayer;
-    UtcTime forgottenAt;
-};
-
 bool IsRecent(Context& context, UtcTime time) {
     return context.now.SecondsSince(time) < context.Memory<ServerLimits>().newAccountsOfOneAddressHours * 3600;
 }
 
 /// The addresses of the account in the last hours, and whether it is new.
 std::pair<std::vector<std::string>, bool> RecentAddressesOf(Context& context, const std::string& playerId) {
-    const auto& accounts = context.Memory<RecentAccounts>().byPlayer;
+    RecentAccounts& recentAccounts = context.Memory<RecentAccounts>();
+    const std::lock_guard lock(recentAccounts.mutex);
+    const auto& accounts = recentAccounts.byPlayer;
     const auto found = accounts.find(playerId);
     std::pair<std::vector<std::string>, bool> recent{{}, false};
     if (found == accounts.end())
@@ -192,6 +181,7 @@ void ForgetOldSignInFailures(Context& context) {
     });
     // Once a minute: it holds every account that played of late.
     RecentAccounts& recent = context.Memory<RecentAccounts>();
+    const std::lock_guard lock(recent.mutex);
     if (std::abs(context.now.SecondsSince(recent.forgottenAt)) >= 60) {
         recent.forgottenAt = context.now;
         std::erase_if(recent.byPlayer, [&](const auto& entry) {
@@ -202,7 +192,9 @@ void ForgetOldSignInFailures(Context& context) {
 
 void NoteNewAccount(Context& context, const std::string& playerId) {
     if (!context.clientAddress.empty() && context.Memory<ServerLimits>().newAccountsOfOneAddressHours > 0) {
-        RecentAccount& account = context.Memory<RecentAccounts>().byPlayer[playerId];
+        RecentAccounts& recent = context.Memory<RecentAccounts>();
+        const std::lock_guard lock(recent.mutex);
+        RecentAccount& account = recent.byPlayer[playerId];
         account.madeFrom = context.clientAddress;
         account.madeAt = context.now;
     }
@@ -210,7 +202,9 @@ void NoteNewAccount(Context& context, const std::string& playerId) {
 
 void NotePlayingFrom(Context& context, const std::string& playerId) {
     if (!context.clientAddress.empty() && context.Memory<ServerLimits>().newAccountsOfOneAddressHours > 0) {
-        RecentAccount& account = context.Memory<RecentAccounts>().byPlayer[playerId];
+        RecentAccounts& recent = context.Memory<RecentAccounts>();
+        const std::lock_guard lock(recent.mutex);
+        RecentAccount& account = recent.byPlayer[playerId];
         account.playedFrom = context.clientAddress;
         account.playedAt = context.now;
     }

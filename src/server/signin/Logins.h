@@ -3,8 +3,28 @@
 #include "server/Call.h"
 #include "server/signin/Passwords.h"
 
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
 // User names with passwords: how they are made, checked and defended against guessing.
 namespace zentara::server {
+
+/// The addresses that an account was made from and last played from, in the last hours.
+struct RecentAccount {
+    std::string madeFrom;
+    UtcTime madeAt;
+    std::string playedFrom;
+    UtcTime playedAt;
+};
+
+/// Stays small: each address may make only so many accounts, and the rest are those that played of late. The relay
+/// notes where an account plays from, and the writing thread asks: one for both, under its lock.
+struct RecentAccounts {
+    std::mutex mutex;
+    std::unordered_map<std::string, RecentAccount> byPlayer;
+    UtcTime forgottenAt;
+};
 
 /// Kept in the server's memory, and set when it starts.
 struct SignInSettings {
