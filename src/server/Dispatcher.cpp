@@ -1,6 +1,7 @@
 #include "server/Dispatcher.h"
 
 #include "core/Log.h"
+#include "protocol/RankingPeriod.h"
 #include "server/Ticks.h"
 #include "server/limits/RateLimiter.h"
 #include "server/rankings/RankIndex.h"
@@ -19,11 +20,16 @@ using protocol::RemoteCallError;
 constexpr double TickIntervalSeconds = 1;
 /// The writing thread looks this often whether the periodic work is due.
 constexpr std::chrono::milliseconds TickCheckInterval{250};
-/// Later than this the writing thread is behind, or the time has jumped: a call that reads must wait for the work,
-/// so that it never sees a month that should have ended.
+/// Later than this the writing thread is behind, or the time has jumped: a call that reads must wait for the work.
 constexpr double TickOverdueSeconds = 2;
 constexpr int ThreadsPerKindOfWork = 2;
 constexpr size_t MaxWaitingJobs = 256;
+
+/// The periodic work closes a month as soon as it ends, however short the time since it last ran, so that no call
+/// sees a month that should have ended.
+bool IsNewMonth(UtcTime lastTickAt, UtcTime now) {
+    return protocol::YearMonth::Of(now) != protocol::YearMonth::Of(lastTickAt);
+}
 
 Player Authorize(Context& context, Access access, std::string_view token) {
     if (access == Access::Anyone)
@@ -117,7 +123,7 @@ void Dispatcher::Handle(HttpRequest request, Responder respond) {
 
 void Dispatcher::TickIfDue() {
     const UtcTime now = now_();
-    if (std::abs(now.SecondsSince(lastTickAt_)) < TickIntervalSeconds)
+    if (std::abs(now.SecondsSince(lastTickAt_)) < TickIntervalSeconds && !IsNewMonth(lastTickAt_, now))
         return;
     lastTickAt_ = now;
     for (const Tick& tick : TickTable()) {
@@ -138,7 +144,8 @@ void Dispatcher::TickIfDue() {
 
 bool Dispatcher::IsTickOverdue() const {
     const UtcTime lastTickAt = UtcTime::FromUnixMilliseconds(lastTickMilliseconds_);
-    return std::abs(now_().SecondsSince(lastTickAt)) >= TickOverdueSeconds;
+    const UtcTime now = now_();
+    return std::abs(now.SecondsSince(lastTickAt)) >= TickOverdueSeconds || IsNewMonth(lastTickAt, now);
 }
 
 void Dispatcher::Read(const std::shared_ptr<PendingCall>& pending) {
@@ -166,7 +173,14 @@ void Dispatcher::Run(Seat seat, const std::shared_ptr<PendingCall>& pending, con
     } catch (const RemoteCallError& refusal) {
         pending->respond(ResponseTo(refusal));
     } catch (...) {
-        const bool ofStorage = NoteFailure(pending->function->name, std::current_exception());
+        const std::exception_ptr failure = std::current_exception();
+        if (seat.reads && IsRefusedWrite(failure)) {
+            // Not the disk's fault: the function table marks a function as reading that writes.
+            Log::Error("[SERVER] {} is marked as only reading, but it writes.", pending->function->name);
+            pending->respond(FailureResponse({FailureReason::Unknown, "The server could not complete the call."}));
+            return;
+        }
+        const bool ofStorage = NoteFailure(pending->function->name, failure);
         pending->respond(ofStorage
                              ? ResponseTo(StorageUnavailable())
                              : FailureResponse({FailureReason::Unknown, "The server could not complete the call."}));

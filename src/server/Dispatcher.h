@@ -41,7 +41,7 @@ private:
     };
     struct Reader;
 
-    /// Runs the periodic work if the time has moved by a second since it last ran.
+    /// Runs the periodic work if the time has moved by a second since it last ran, or into another month.
     void TickIfDue();
     bool IsTickOverdue() const;
 

@@ -1,9 +1,11 @@
 #include "server/Server.h"
 #include "server/storage/Database.h"
+#include "server/storage/StorageHealth.h"
 #include "support/core/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace zentara::server {
 namespace {
@@ -34,7 +36,16 @@ TEST_F(ConnectionsTest, AReaderSeesOnlyCommittedWritesAndCannotWrite) {
         EXPECT_EQ(reader.Texts("SELECT text FROM notes"), std::vector<std::string>{"kept"});
     }
     EXPECT_EQ(reader.Number("SELECT count(*) FROM notes"), 2);
-    EXPECT_ANY_THROW(reader.Execute("INSERT INTO notes (text) VALUES ('refused')"));
+    // Refused as a fault of the caller, so that the server does not report a failing disk.
+    std::exception_ptr refusal;
+    try {
+        reader.Execute("INSERT INTO notes (text) VALUES ('refused')");
+    } catch (...) {
+        refusal = std::current_exception();
+    }
+    ASSERT_TRUE(refusal);
+    EXPECT_TRUE(IsRefusedWrite(refusal));
+    EXPECT_FALSE(IsRefusedWrite(std::make_exception_ptr(std::runtime_error("other"))));
     EXPECT_EQ(reader.Number("SELECT count(*) FROM notes"), 2);
 }
 

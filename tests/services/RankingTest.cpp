@@ -187,6 +187,18 @@ TEST_F(Rankings, ANewMonthFinalisesTheOldOneOnce) {
     EXPECT_EQ(server.Await(Board().GetMonthlyRankingHistoryAsync(2040, 3)).Entries.at(1).GlobalRank, 2);
 }
 
+// Within a second of the last periodic work, a call that only reads must still find the ended month closed.
+TEST_F(Rankings, ACallJustAfterMidnightFindsTheMonthClosed) {
+    MoveTo(2040, 3);
+    SetPoints(server, ann.Id(), 1016);
+    const UtcTime april = UtcTime::FromCalendar({2040, 4, 1});
+    server.SetTime(april.AddSeconds(-0.4));
+    EXPECT_EQ(Own(ann).RankingPoints, 1016);
+    server.SetTime(april.AddSeconds(0.4));
+    EXPECT_EQ(Own(ann).RankingPoints, 1000);
+    EXPECT_EQ(server.Await(Board().GetMonthlyRankingHistoryAsync(2040, 3)).Entries.size(), 0u);
+}
+
 TEST_F(Rankings, OnlyLastMonthResetsThePointsWhenCaughtUpOn) {
     TestPlayer& root = server.AddAdministrator("Root");
     PlayRanked(server, ann.Id(), bob.Id());

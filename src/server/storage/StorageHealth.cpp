@@ -42,6 +42,17 @@ bool IsStorageFailure(const std::exception_ptr& failure) {
     }
 }
 
+bool IsRefusedWrite(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SQLite::Exception& error) {
+        // The other kinds of read-only failure are of the disk or its files.
+        return error.getExtendedErrorCode() == SQLITE_READONLY;
+    } catch (...) {
+        return false;
+    }
+}
+
 protocol::RemoteCallError StorageUnavailable() {
     return {protocol::FailureReason::ServiceUnavailable,
             "The server cannot store anything at the moment. Please try again later."};

@@ -10,6 +10,9 @@ namespace zentara::server {
 /// A failure of the disk rather than of the server: full, unwritable, failing, or locked too long by another process.
 bool IsStorageFailure(const std::exception_ptr& failure);
 
+/// A write on a connection that may only read: a fault of the caller, not of the disk.
+bool IsRefusedWrite(const std::exception_ptr& failure);
+
 /// What a call that met such a failure answers.
 protocol::RemoteCallError StorageUnavailable();
 
