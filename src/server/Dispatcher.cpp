@@ -23,6 +23,8 @@ constexpr std::chrono::milliseconds TickCheckInterval{250};
 /// Later than this the writing thread is behind, or the time has jumped: a call that reads must wait for the work.
 constexpr double TickOverdueSeconds = 2;
 constexpr int ThreadsPerKindOfWork = 2;
+constexpr int ReadingThreads = 4;
+constexpr size_t MaxWaitingReads = 4096;
 constexpr size_t MaxWaitingJobs = 256;
 
 /// The periodic work closes a month as soon as it ends, however short the time since it last ran, so that no call
@@ -83,7 +85,7 @@ Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now,
       file_(std::move(file)), setup_(std::move(setup)),
       writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }),
       computing_(ThreadsPerKindOfWork, MaxWaitingJobs), checking_(ThreadsPerKindOfWork, MaxWaitingJobs),
-      waiting_(ThreadsPerKindOfWork, MaxWaitingJobs) {
+      waiting_(ThreadsPerKindOfWork, MaxWaitingJobs), reading_(std::in_place, ReadingThreads, MaxWaitingReads) {
     for (const Function& function : FunctionTable())
         functionsByPath_[fmt::format("{}{}/{}", protocol::ApiPrefix, function.module, function.name)] = &function;
     // The first round of periodic work (the default computer players among it) is done before anyone can call.
@@ -92,6 +94,7 @@ Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now,
 }
 
 Dispatcher::~Dispatcher() {
+    reading_.reset();
     writer_.Stop();
 }
 
@@ -111,9 +114,11 @@ void Dispatcher::Handle(HttpRequest request, Responder respond) {
     }
     const Function* function = found->second;
     auto pending = std::make_shared<PendingCall>(PendingCall{function, std::move(request), std::move(respond)});
-    if (function->effect == Effect::Reads && !IsTickOverdue())
-        Read(pending);
-    else
+    if (function->effect == Effect::Reads && !IsTickOverdue()) {
+        if (!reading_->TryAdd([this, pending] { Read(pending); }))
+            pending->respond(
+                FailureResponse({FailureReason::ServiceUnavailable, "The server is busy. Please try again."}));
+    } else
         writer_.Post([this, pending] {
             // When the time has jumped, a call must not see a month that should have ended.
             TickIfDue();

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace zentara::server {
@@ -78,6 +79,9 @@ private:
     WorkerPool computing_;
     WorkerPool checking_;
     WorkerPool waiting_;
+    /// Reading calls run here, so that the serving threads only move bytes and a duel's frame never waits behind a
+    /// call. Ends first of all, since its calls may hand writes to the writing thread.
+    std::optional<WorkerPool> reading_;
 };
 
 } // namespace zentara::server
