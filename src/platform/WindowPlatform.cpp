@@ -195,7 +195,10 @@ WindowPlatform::WindowPlatform(const core::ResourceFolder& resources, const Wind
     StartPictureWorker();
 }
 
-WindowPlatform::~WindowPlatform() = default;
+WindowPlatform::~WindowPlatform() {
+    // Before the video system quits: the decoders use it.
+    StopPictureWorker();
+}
 
 Audio& WindowPlatform::GetAudio() {
     return devices_->audio;
