@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "core/Log.h"
 #include "net/PeerLink.h"
+#include "online/Deadline.h"
 #include "online/MatchBridge.h"
 #include "online/OnlineSession.h"
 #include "online/OnlineState.h"
@@ -114,6 +115,10 @@ void Departure::UpdateGrace() {
 
 int Departure::ReconnectSecondsRemaining() const {
     return graceEndsAt_ ? core::CeilToInt(*graceEndsAt_ - clock_.UnscaledTime()) : 0;
+}
+
+double Departure::ReconnectSecondsUntilTick() const {
+    return graceEndsAt_ ? SecondsUntilTick(*graceEndsAt_ - clock_.UnscaledTime()) : SecondsUntilTick(0.0);
 }
 
 void Departure::FreezeBoard(const std::string& message) {

@@ -38,6 +38,8 @@ public:
 
     /// 0 once the opponent can no longer come back.
     int ReconnectSecondsRemaining() const;
+    /// Until that number goes down.
+    double ReconnectSecondsUntilTick() const;
 
     void Reset() { graceEndsAt_.reset(); }
 

@@ -137,6 +137,7 @@ void OnlineMatchSetup::DrawHeading(ui::Gui& gui) const {
     if (state_.HasQuickMatchSetupCountdown()) {
         const UtcTime now = gui.GetInput().GetClock().UtcNow();
         const int seconds = SecondsLeft(state_.matchSetup.SetupDeadlineUnixMilliseconds, now);
+        gui.GetCanvas().ChangesIn(SecondsUntilTick(state_.matchSetup.SetupDeadlineUnixMilliseconds, now));
         gui.Label(CountdownRect, T("AUTO-START IN 00:{0:02}", "AUTO START IN 00:{0:02}", seconds), ui::PopupLabelStyle);
     }
 }

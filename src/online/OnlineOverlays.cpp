@@ -44,6 +44,8 @@ void OnlineOverlays::DrawOnlineTurnClock(ui::Gui& gui, Rect boardArea) {
         return DrawAgreedPause(gui);
 
     const int seconds = state_.session.times.TurnSecondsRemaining(clock_.UtcNow());
+    if (state_.session.times.turnDeadline != 0)
+        gui.GetCanvas().ChangesIn(SecondsUntilTick(state_.session.times.turnDeadline, clock_.UtcNow()));
     if (seconds <= MatchTimes::TurnTimeLimitSeconds)
         gui.Label(boardArea, std::to_string(seconds), CountdownStyle);
     DrawPauseControls(gui);
@@ -86,6 +88,7 @@ bool OnlineOverlays::IsPaused() const {
 
 void OnlineOverlays::DrawAgreedPause(ui::Gui& gui) const {
     const int seconds = SecondsLeft(state_.session.times.pauseEnds, clock_.UtcNow());
+    gui.GetCanvas().ChangesIn(SecondsUntilTick(state_.session.times.pauseEnds, clock_.UtcNow()));
     DrawShade(gui, {360, 275, 560, 150}, 0.82f);
     gui.Label({380, 292, 520, 52}, T("VEREINBARTE PAUSE", "AGREED PAUSE"), ui::PopupTitleStyle);
     gui.Label({380, 345, 520, 48}, T("Weiter in {0} Sekunden", "Resuming in {0} seconds", seconds), ui::SubtitleStyle);
@@ -102,6 +105,7 @@ void OnlineOverlays::DrawPauseControls(ui::Gui& gui) const {
 
 void OnlineOverlays::DrawOnlineDisconnectOverlay(ui::Gui& gui) const {
     const int seconds = departure_.ReconnectSecondsRemaining();
+    gui.GetCanvas().ChangesIn(departure_.ReconnectSecondsUntilTick());
     const std::string text =
         seconds > 0 ? T("Die Gegenseite hat die Verbindung verloren.\nWiederverbindung möglich · Sieg in {0} Sekunden.",
                         "The opponent lost connection.\nReconnection available · victory in {0} seconds.", seconds)

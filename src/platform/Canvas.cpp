@@ -93,6 +93,7 @@ void Canvas::BeginFrame(Renderer* renderer, PixelSize screenSize) {
     screenSize_ = {static_cast<float>(screenSize.width), static_cast<float>(screenSize.height)};
     state_ = {Transform(), {0, 0, screenSize_.x, screenSize_.y}};
     drawnTexts_.clear();
+    secondsUntilChange_ = std::numeric_limits<double>::infinity();
     fonts_.NextFrame();
     bitmaps_->NextFrame();
     FillRect(state_.clip, core::Black);
@@ -145,6 +146,10 @@ void Canvas::UsePictureWorker(PictureWorker* worker) {
 
 bool Canvas::WaitsForPictures() const {
     return worker_ && worker_->IsBehind();
+}
+
+void Canvas::ChangesIn(double seconds) {
+    secondsUntilChange_ = std::min(secondsUntilChange_, std::max(0.0, seconds));
 }
 
 bool Canvas::IsReady(const Texture& texture) const {

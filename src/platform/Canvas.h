@@ -6,6 +6,7 @@
 #include "platform/Transform.h"
 
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -120,6 +121,12 @@ public:
     /// True while a picture that this frame left out is still being made.
     bool WaitsForPictures() const;
 
+    /// Says that what this frame drew looks otherwise after `seconds` even without input (a clock's next second, a
+    /// blinking caret), so that a screen that stands still is drawn again by then.
+    void ChangesIn(double seconds);
+    /// The least of those said this frame; infinite when nothing was.
+    double SecondsUntilChange() const { return secondsUntilChange_; }
+
 private:
     bool ShouldPaint(Rect rect, Color color) const;
     void Record(Rect box, const TextLayout& layout, const TextFormat& format, Color color);
@@ -136,6 +143,7 @@ private:
     State state_;
     bool recordsTexts_ = false;
     std::vector<DrawnText> drawnTexts_;
+    double secondsUntilChange_ = std::numeric_limits<double>::infinity();
 };
 
 } // namespace zentara::platform

@@ -50,8 +50,8 @@ public:
 
     /// Hands finished pixels to their textures and returns the finished bitmaps.
     std::vector<Scaled> TakeScaled();
-    /// True while something that a frame asked for is still being made.
-    bool IsBehind() const { return urgentCount_ > 0; }
+    /// True while something that a frame asked for is still being made, also when it was fetched ahead and begun.
+    bool IsBehind() const { return urgentCount_ > 0 || !urgentPictures_.empty(); }
     /// Until the queue is empty; for tests and benchmarks.
     void WaitUntilIdle();
 

@@ -26,7 +26,12 @@ void Guarded(std::string_view where, Callback callback) {
 Platform::Platform(const core::ResourceFolder& resources) : resources_(resources) {}
 
 Platform::~Platform() {
+    StopPictureWorker();
+}
+
+void Platform::StopPictureWorker() {
     canvas_.UsePictureWorker(nullptr);
+    pictureWorker_.reset();
 }
 
 Rect Platform::SafeArea() const {

@@ -57,6 +57,9 @@ public:
     void StartPictureWorker();
     /// Null until started.
     PictureWorker* GetPictureWorker() { return pictureWorker_.get(); }
+    /// Drops the pictures not yet begun and waits for the one being made; the frame then makes its own again. A
+    /// platform whose devices the worker's decoders rely on stops it before they go.
+    void StopPictureWorker();
 
     /// These call the application back; like the frame, they log what it throws.
     static void NotifyPause(Application& application, bool paused);

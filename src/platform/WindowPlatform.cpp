@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -82,7 +83,8 @@ public:
     void WaitForInput(double secondsUntilDue) {
         const double seconds = std::min(secondsUntilDue, StillFrameSeconds) - FrameSeconds;
         if (seconds > 0) {
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+            // Rounded up: a frame that comes a little early shows the same picture and the change then waits a frame.
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
         }
         nextFrame_ = std::max(nextFrame_, core::MonotonicSeconds() - FrameSeconds);
     }
@@ -193,7 +195,10 @@ WindowPlatform::WindowPlatform(const core::ResourceFolder& resources, const Wind
     StartPictureWorker();
 }
 
-WindowPlatform::~WindowPlatform() = default;
+WindowPlatform::~WindowPlatform() {
+    // Before the video system quits: the decoders use it.
+    StopPictureWorker();
+}
 
 Audio& WindowPlatform::GetAudio() {
     return devices_->audio;
@@ -227,7 +232,7 @@ void WindowPlatform::Run(Application& application) {
         SyncOnScreenKeyboard();
         pacer.WaitForNextFrame();
         if (!isShown && !devices_->paused && !HasQueuedEvents() && !GetCanvas().WaitsForPictures()) {
-            pacer.WaitForInput(application.SecondsUntilDue());
+            pacer.WaitForInput(std::min(application.SecondsUntilDue(), GetCanvas().SecondsUntilChange()));
         }
     }
     NotifyQuit(application);

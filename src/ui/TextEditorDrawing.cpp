@@ -84,7 +84,12 @@ void TextEditor::DrawTextAndCaret(Gui& gui, std::string_view shown, Rect box) {
     if (!shown.empty())
         gui.GetCanvas().DrawText(box, shown, Format(), style_.color);
 
-    const bool lit = !options_.caretBlinks || std::fmod(gui.Time() - caretMovedAt_, 1.0) < CaretShownShare;
+    const double phase = std::fmod(gui.Time() - caretMovedAt_, 1.0);
+    const bool lit = !options_.caretBlinks || phase < CaretShownShare;
+    if (focused_ && !HasMarkedSelection() && gui.IsEnabled()) {
+        if (options_.caretBlinks)
+            gui.GetCanvas().ChangesIn(lit ? CaretShownShare - phase : 1 - phase);
+    }
     if (focused_ && lit && !HasMarkedSelection() && gui.IsEnabled()) {
         const Rect caret = CaretIn(gui, shown, box);
         gui.DrawSolidRect({caret.x - CaretWidth / 2, caret.y, CaretWidth, caret.height}, style_.color);

@@ -7,6 +7,7 @@
 #include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace zentara::platform {
 namespace {
@@ -19,11 +20,13 @@ constexpr Pixel Blue{0, 0, 255, 255};
 class HeldPicture {
 public:
     explicit HeldPicture(Pixel colour, int side = 8)
-        : texture(Texture::DeferredFrom({}, {side, side}, [released = released_, made = &made, colour, side] {
-              released.wait();
-              ++*made;
-              return Image(side, side, colour);
-          })) {}
+        : texture(Texture::DeferredFrom({}, {side, side},
+                                        [released = released_, made = &made, begun = &begun, colour, side] {
+                                            *begun = true;
+                                            released.wait();
+                                            ++*made;
+                                            return Image(side, side, colour);
+                                        })) {}
 
     void Release() { release_.set_value(); }
 
@@ -33,6 +36,7 @@ private:
 
 public:
     std::atomic<int> made = 0;
+    std::atomic<bool> begun = false;
     Texture texture;
 };
 
@@ -132,6 +136,22 @@ TEST_F(PictureWorkerTest, APictureFetchedAheadGoesFirstOnceAFrameAsksForIt) {
     worker.TakeScaled();
     EXPECT_FALSE(worker.IsBehind());
     EXPECT_TRUE(late.HasPixels() && early.HasPixels());
+}
+
+TEST_F(PictureWorkerTest, AFrameWaitsForAPictureFetchedAheadWhoseMakingHasBegun) {
+    PictureWorker& worker = *driver.GetPlatform().GetPictureWorker();
+    HeldPicture picture(Red);
+    EXPECT_TRUE(worker.MakesPixels(picture.texture, false));
+    while (!picture.begun)
+        std::this_thread::yield();
+    EXPECT_FALSE(worker.IsBehind());
+    EXPECT_TRUE(worker.MakesPixels(picture.texture));
+    EXPECT_TRUE(worker.IsBehind()) << "a still screen would otherwise show it up to a tenth of a second late";
+    picture.Release();
+    worker.WaitUntilIdle();
+    worker.TakeScaled();
+    EXPECT_FALSE(worker.IsBehind());
+    EXPECT_TRUE(picture.texture.HasPixels());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/ResourceFolder.h"
+#include "platform/PictureWorker.h"
 #include "platform/WindowPlatform.h"
 #include "support/core/LogCapture.h"
 #include "support/core/TempFolder.h"
@@ -6,6 +7,10 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace zentara::platform {
 namespace {
@@ -124,6 +129,24 @@ TEST_F(WindowPlatformTest, AMissingSoundDeviceOrDamagedSoundIsOnlyAWarning) {
         EXPECT_TRUE(window.GetAudio().IsMusicPlaying());
         EXPECT_TRUE(log.Contains(warning)) << log.Text();
     }
+}
+
+TEST_F(WindowPlatformTest, APictureBeingMadeAtTheEndIsFinishedBeforeTheVideoSystemQuits) {
+    std::atomic<bool> begun = false;
+    std::atomic<Uint32> videoDuringIt = 0;
+    {
+        WindowPlatform window(resources, {"Test", {960, 540}});
+        const Texture picture = Texture::DeferredFrom({}, {1, 1}, [&] {
+            begun = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            videoDuringIt = SDL_WasInit(SDL_INIT_VIDEO);
+            return Image(1, 1);
+        });
+        ASSERT_TRUE(window.GetPictureWorker()->MakesPixels(picture, false));
+        while (!begun)
+            std::this_thread::yield();
+    }
+    EXPECT_NE(videoDuringIt, 0u);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zentara::ui {
 namespace {
 
@@ -302,6 +304,23 @@ TEST(TextEditor, APlainEditorMovesByArrowsAloneAndShowsTheEndAfterAnInsert) {
         lines.driver.Click(300, FirstRect.y + 10);
         EXPECT_EQ(lines.first.Cursor() > 10, plain) << "the view shows the end only after an insert into a plain one";
     }
+}
+
+TEST(TextEditor, ABlinkingCaretSaysWhenItIsNextShownOrHidden) {
+    Form form({}, "abc");
+    const platform::Canvas& canvas = form.driver.GetPlatform().GetCanvas();
+    form.driver.Frame();
+    const double shownFor = canvas.SecondsUntilChange();
+    EXPECT_GT(shownFor, 0.5);
+    EXPECT_LE(shownFor, 0.55);
+    form.driver.Frame(shownFor - 0.01);
+    EXPECT_NEAR(canvas.SecondsUntilChange(), 0.01, 1e-4);
+    form.driver.Frame(0.02);
+    EXPECT_NEAR(canvas.SecondsUntilChange(), 0.44, 1e-4) << "hidden until the second is over";
+
+    form.driver.Click(Elsewhere);
+    EXPECT_FALSE(form.first.IsFocused());
+    EXPECT_EQ(canvas.SecondsUntilChange(), std::numeric_limits<double>::infinity()) << "nothing else blinks";
 }
 
 TEST(FocusGroup, GivesTheFocusToOneEnabledEditor) {
