@@ -557,12 +557,12 @@ void HttpServer::Run(int threads) {
             }
         }
     };
-    std::vector<std::thread> helpers;
-    for (int helper = 1; helper < threads; ++helper)
-        helpers.emplace_back(serve);
+    std::vector<std::thread> others;
+    for (int count = 1; count < threads; ++count)
+        others.emplace_back(serve);
     serve();
-    for (std::thread& helper : helpers)
-        helper.join();
+    for (std::thread& other : others)
+        other.join();
 }
 
 void HttpServer::Post(std::function<void()> work) {
