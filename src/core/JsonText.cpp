@@ -152,14 +152,6 @@ void JsonWriter::Name(std::string_view name) {
     afterName_ = true;
 }
 
-void JsonWriter::QuotedName(std::string_view quoted) {
-    BeginValue();
-    text_ += quoted;
-    if (style_ == JsonStyle::Indented)
-        text_ += ' ';
-    afterName_ = true;
-}
-
 void JsonWriter::Integer(std::int64_t value) {
     char digits[24];
     Raw({digits, static_cast<std::size_t>(std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits)});
@@ -188,11 +180,6 @@ void JsonWriter::String(std::string_view value) {
     text_ += '"';
 }
 
-void JsonWriter::Raw(std::string_view json) {
-    BeginValue();
-    text_ += json;
-}
-
 void JsonWriter::Open(char bracket) {
     BeginValue();
     text_ += bracket;
@@ -205,16 +192,6 @@ void JsonWriter::Close(char bracket) {
     if (hasSibling_)
         BreakLine();
     text_ += bracket;
-    hasSibling_ = true;
-}
-
-void JsonWriter::BeginValue() {
-    if (!afterName_ && depth_ > 0) {
-        if (hasSibling_)
-            text_ += ',';
-        BreakLine();
-    }
-    afterName_ = false;
     hasSibling_ = true;
 }
 

@@ -109,4 +109,29 @@ private:
     bool afterName_ = false;
 };
 
+// These run for every value of a save, so they are inline.
+
+inline void JsonWriter::BeginValue() {
+    if (!afterName_ && depth_ > 0) {
+        if (hasSibling_)
+            text_ += ',';
+        BreakLine();
+    }
+    afterName_ = false;
+    hasSibling_ = true;
+}
+
+inline void JsonWriter::QuotedName(std::string_view quoted) {
+    BeginValue();
+    text_ += quoted;
+    if (style_ == JsonStyle::Indented)
+        text_ += ' ';
+    afterName_ = true;
+}
+
+inline void JsonWriter::Raw(std::string_view json) {
+    BeginValue();
+    text_ += json;
+}
+
 } // namespace zentara::core
