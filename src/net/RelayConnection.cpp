@@ -60,8 +60,9 @@ void RelayConnection::Dial() {
 
 std::vector<std::string> RelayConnection::ReceiveFrames() {
     std::vector<std::string> frames;
+    const double now = clock_.UnscaledTime();
     for (std::string& bytes : socket_->Receive()) {
-        keepAlive_.Heard();
+        keepAlive_.Heard(now);
         const protocol::Frame frame = protocol::ReadFrame(bytes);
         if (frame.kind == FrameKind::Ping)
             Send(WriteFrame(FrameKind::Pong, frame.body));

@@ -3,7 +3,9 @@
 namespace zentara::protocol {
 
 /// Notices a connection that has gone silent. It counts unanswered pings and not seconds, so that a stalled frame or
-/// a jump of the clock is not blamed on the other side.
+/// a jump of the clock is not blamed on the other side. A line that carries anything needs no ping: only a silence
+/// of the interval asks for one, so that busy lines cost nothing and pings come when each line falls quiet, not all
+/// at once.
 class KeepAlive {
 public:
     static constexpr double PingIntervalSeconds = 2;
@@ -12,20 +14,24 @@ public:
     enum class Step { Wait, Ping, GiveUp };
 
     /// Times are seconds since any fixed moment.
-    explicit KeepAlive(double now = 0) : lastPingAt_(now) {}
+    explicit KeepAlive(double now = 0) : quietSince_(now) {}
 
     /// Anything from the other side counts as an answer.
-    void Heard() { unansweredPings_ = 0; }
+    void Heard(double now) {
+        unansweredPings_ = 0;
+        quietSince_ = now;
+    }
 
     Step Next(double now) {
-        if (now >= lastPingAt_ && now < lastPingAt_ + PingIntervalSeconds)
+        if (now >= quietSince_ && now < quietSince_ + PingIntervalSeconds)
             return Step::Wait;
-        lastPingAt_ = now;
+        quietSince_ = now;
         return unansweredPings_++ < MaxUnansweredPings ? Step::Ping : Step::GiveUp;
     }
 
 private:
-    double lastPingAt_;
+    /// Since the last thing heard or the last ping.
+    double quietSince_;
     int unansweredPings_ = 0;
 };
 

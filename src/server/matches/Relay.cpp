@@ -24,6 +24,9 @@ using protocol::SessionRequestKind;
 using protocol::WriteFrame;
 
 constexpr double TickSeconds = 1;
+/// Lines are checked for silence more often than sessions for their end, so that the pings of lines that fell quiet
+/// at about the same time do not all leave at once.
+constexpr double KeepAliveCheckSeconds = 0.25;
 
 const Rate& LimitOf(Context& context, Rate ServerLimits::*rate) {
     return context.Memory<ServerLimits>().*rate;
@@ -92,11 +95,21 @@ void Relay::ReopenRooms() {
 }
 
 void Relay::TickIfDue() {
-    if (std::abs(now_().SecondsSince(lastTickAt_)) < TickSeconds)
+    const UtcTime now = now_();
+    if (std::abs(now.SecondsSince(lastKeepAliveCheckAt_)) >= KeepAliveCheckSeconds) {
+        lastKeepAliveCheckAt_ = now;
+        CheckKeepAlives(SecondsOf(now));
+    }
+    if (std::abs(now.SecondsSince(lastTickAt_)) < TickSeconds)
         return;
-    lastTickAt_ = now_();
+    lastTickAt_ = now;
+    for (auto room = rooms_.begin(); room != rooms_.end();)
+        CloseIfOver(room++->second);
+}
+
+void Relay::CheckKeepAlives(double now) {
     for (auto& [socket, client] : clients_) {
-        const KeepAlive::Step step = client.keepAlive.Next(SecondsOf(lastTickAt_));
+        const KeepAlive::Step step = client.keepAlive.Next(now);
         if (step == KeepAlive::Step::Ping) {
             client.socket->Send(WriteFrame(FrameKind::Ping));
         } else if (step == KeepAlive::Step::GiveUp) {
@@ -104,8 +117,6 @@ void Relay::TickIfDue() {
             Dismiss(client);
         }
     }
-    for (auto room = rooms_.begin(); room != rooms_.end();)
-        CloseIfOver(room++->second);
 }
 
 void Relay::OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) {
@@ -145,7 +156,7 @@ void Relay::Handle(Client& client, std::string message) {
     if (client.phase == Phase::Unknown)
         return Admit(client, frame);
 
-    client.keepAlive.Heard();
+    client.keepAlive.Heard(SecondsOf(now_()));
     if (frame.kind == FrameKind::Message)
         Forward(client, std::move(message));
     else if (frame.kind == FrameKind::Ping)

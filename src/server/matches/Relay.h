@@ -21,7 +21,8 @@ public:
 
     /// Holds the seats of the sessions that were open when the server last stopped.
     void ReopenRooms();
-    /// Whenever the time has moved by a second: pings, drops silent connections and closes abandoned sessions.
+    /// Pings lines that have fallen quiet and drops silent ones; whenever the time has moved by a second, also closes
+    /// abandoned sessions.
     void TickIfDue();
 
     void OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) override;
@@ -43,6 +44,7 @@ private:
         protocol::ClientId seat = protocol::HostClientId;
     };
 
+    void CheckKeepAlives(double now);
     void Handle(Client& client, std::string message);
     void Forward(const Client& sender, std::string frame);
 
@@ -71,6 +73,7 @@ private:
     /// First come, first served.
     std::vector<Client*> queue_;
     UtcTime lastTickAt_;
+    UtcTime lastKeepAliveCheckAt_;
 };
 
 } // namespace zentara::server
