@@ -3,9 +3,13 @@
 #include "server/storage/StorageHealth.h"
 #include "support/core/TempFolder.h"
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <thread>
 
 namespace zentara::server {
 namespace {
@@ -64,6 +68,29 @@ TEST_F(ConnectionsTest, AWriterLeavesItsCheckpointsToAnotherConnection) {
     Database(file).Checkpoint();
     EXPECT_GT(fileBytes(), before);
     EXPECT_EQ(reader.Number("SELECT count(*) FROM notes"), 5000);
+}
+
+TEST_F(ConnectionsTest, ASecondWriterWaitsForTheFirstToCommit) {
+    Database second(file);
+    std::atomic<bool> committing = false;
+    std::promise<void> begun;
+    std::jthread first([&] {
+        Transaction transaction(writer);
+        writer.Execute("INSERT INTO notes (text) VALUES ('first')");
+        begun.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        committing = true;
+        transaction.Commit();
+    });
+    begun.get_future().wait();
+    {
+        Transaction transaction(second);
+        EXPECT_TRUE(committing);
+        second.Execute("INSERT INTO notes (text) VALUES ('second')");
+        transaction.Commit();
+    }
+    first.join();
+    EXPECT_EQ(reader.Texts("SELECT text FROM notes ORDER BY id"), (std::vector<std::string>{"first", "second"}));
 }
 
 } // namespace

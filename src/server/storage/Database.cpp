@@ -6,11 +6,12 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <sqlite3.h>
-
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 
 namespace zentara::server {
@@ -18,6 +19,8 @@ namespace {
 
 /// Another process holds the lock only briefly: `grant-admin`, a backup, or a second game on the same folder.
 constexpr int BusyTimeoutMilliseconds = 5000;
+constexpr int FirstLockWaitMicroseconds = 20;
+constexpr int LongestLockWaitMicroseconds = 1000;
 
 // In WAL mode a commit has reached the operating system when it returns, so it outlives a killed process
 // without a disk flush per call. Deleted rows are overwritten, so that a deleted account is really gone.
@@ -45,6 +48,24 @@ void CreateOwnerOnlyFile(const std::string& file) {
         ::close(created);
     else if (errno != EEXIST)
         throw std::system_error(errno, std::generic_category(), "Cannot create " + file);
+}
+
+/// Waits for another connection's write to end. SQLite's own wait sleeps a millisecond at first and longer after,
+/// while a commit of the writing thread holds the lock for a tenth of that, so that the relay's writes would wait for
+/// the sleep rather than the lock. This looks again after 20 µs, then less and less often, for as long in all.
+int WaitForLock(void*, int attempt) {
+    constexpr int64_t Limit = int64_t{BusyTimeoutMilliseconds} * 1000;
+    constexpr int Doublings =
+        std::bit_width(static_cast<unsigned>(LongestLockWaitMicroseconds / FirstLockWaitMicroseconds));
+    // What the earlier attempts slept: the doubling waits, then the longest ones.
+    const int64_t doubling = std::min(attempt, Doublings);
+    const int64_t slept = FirstLockWaitMicroseconds * ((int64_t{1} << doubling) - 1) +
+                          int64_t{LongestLockWaitMicroseconds} * (attempt - doubling);
+    if (slept >= Limit)
+        return 0;
+    const int64_t wait = std::min<int64_t>(FirstLockWaitMicroseconds << doubling, LongestLockWaitMicroseconds);
+    std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    return 1;
 }
 
 /// SQLite counts the memory it uses under one lock for all connections, which the server's threads would queue for.
@@ -134,8 +155,8 @@ Database::Database(const std::string& file, ConnectionOptions options)
     CreateOwnerOnlyFile(file);
     StopCountingMemory();
     try {
-        connection_ = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX,
-                                                         BusyTimeoutMilliseconds);
+        connection_ = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
+        sqlite3_busy_handler(connection_->getHandle(), WaitForLock, nullptr);
         connection_->exec(ConnectionSettings);
         if (options.readOnly)
             connection_->exec("PRAGMA query_only = ON");
