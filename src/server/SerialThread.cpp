@@ -33,6 +33,11 @@ void SerialThread::Post(Job job) {
     changed_.notify_one();
 }
 
+bool SerialThread::HasWaitingJobs() {
+    const std::lock_guard lock(mutex_);
+    return !jobs_.empty();
+}
+
 void SerialThread::Work() {
     auto repeatAt = std::chrono::steady_clock::now();
     std::unique_lock lock(mutex_);

@@ -28,6 +28,8 @@ public:
     /// From any thread. An exception that escapes a job is logged.
     void Post(Job job);
     bool IsCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
+    /// Whether jobs wait behind the one at hand.
+    bool HasWaitingJobs();
 
 private:
     void Work();

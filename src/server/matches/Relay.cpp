@@ -92,6 +92,7 @@ Relay::Relay(Database& database, ServerMemory& memory, std::function<UtcTime()> 
 void Relay::ReopenRooms() {
     for (const MatchSession& session : LoadOpenSessions(database_))
         rooms_.try_emplace(session.id, database_, session, now_());
+    seatsChanged_ = true;
 }
 
 void Relay::TickIfDue() {
@@ -226,6 +227,7 @@ void Relay::Join(Context& context, Client& client, const std::string& code) {
         Refuse("The session's host is not connected.");
     SeatGuest(database_, room.Id(), client.playerId);
     room.AddSeat(database_, client.playerId, false, context.now);
+    seatsChanged_ = true;
     Seat(client, room);
 }
 
@@ -268,6 +270,7 @@ Room& Relay::OpenRoom(Context& context, std::string_view hostId, std::optional<s
     if (guestId)
         MakeRoomForSession(context, std::string(*guestId));
     const MatchSession session = OpenSession(context, hostId, guestId);
+    seatsChanged_ = true;
     return rooms_.try_emplace(session.id, database_, session, context.now).first->second;
 }
 
@@ -294,6 +297,7 @@ void Relay::EndSession(Context& context, Room& room, std::string_view reason) {
     }
     CloseSession(context, room.Id());
     rooms_.erase(rooms_.find(room.Id()));
+    seatsChanged_ = true;
 }
 
 void Relay::Seat(Client& client, Room& room) {
@@ -301,6 +305,7 @@ void Relay::Seat(Client& client, Room& room) {
     client.room = &room;
     client.phase = Phase::Seated;
     room.Connect(client.seat, *client.socket, now_());
+    seatsChanged_ = true;
 }
 
 void Relay::Leave(Client& client) {
@@ -308,6 +313,7 @@ void Relay::Leave(Client& client) {
         RecordLeaving(database_, client.room->Id(), client.playerId);
         Room& room = *std::exchange(client.room, nullptr);
         room.Leave(client.seat, now_());
+        seatsChanged_ = true;
         CloseIfOver(room);
     }
     Dismiss(client);
@@ -323,8 +329,10 @@ void Relay::TurnAway(Client& client, std::string_view reason) {
 void Relay::Dismiss(Client& client) {
     client.phase = Phase::Dismissed;
     std::erase(queue_, &client);
-    if (Room* const room = std::exchange(client.room, nullptr))
+    if (Room* const room = std::exchange(client.room, nullptr)) {
         room->Disconnect(client.seat, now_());
+        seatsChanged_ = true;
+    }
 }
 
 void Relay::CloseIfOver(const Room& room) {
@@ -333,6 +341,7 @@ void Relay::CloseIfOver(const Room& room) {
         return;
     CloseSession(context, room.Id());
     rooms_.erase(rooms_.find(room.Id()));
+    seatsChanged_ = true;
 }
 
 } // namespace zentara::server

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 namespace zentara::server {
 
@@ -24,6 +25,9 @@ public:
     /// Pings lines that have fallen quiet and drops silent ones; whenever the time has moved by a second, also closes
     /// abandoned sessions.
     void TickIfDue();
+
+    /// Whether who sits where, or which sessions are open, has changed since the last call.
+    bool TakeSeatChanges() { return std::exchange(seatsChanged_, false); }
 
     void OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) override;
     void OnMessage(WebSocket& socket, std::string message) override;
@@ -74,6 +78,7 @@ private:
     std::vector<Client*> queue_;
     UtcTime lastTickAt_;
     UtcTime lastKeepAliveCheckAt_;
+    bool seatsChanged_ = false;
 };
 
 } // namespace zentara::server

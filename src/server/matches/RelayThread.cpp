@@ -9,15 +9,9 @@ namespace zentara::server {
 namespace {
 
 constexpr std::chrono::milliseconds TickCheckInterval{250};
-
-/// Whether handling the frame can change who sits where. Passing messages on and keeping the line alive cannot.
-bool MayChangeSeats(const std::string& message) {
-    using protocol::FrameKind;
-    if (message.empty())
-        return true;
-    const auto kind = static_cast<FrameKind>(message.front());
-    return kind != FrameKind::Message && kind != FrameKind::Ping && kind != FrameKind::Pong;
-}
+/// How long the ranked-play functions may see the rooms as they were while the relay is busy. Their timers run in tens
+/// of seconds.
+constexpr std::chrono::milliseconds LongestStaleBoard{50};
 
 } // namespace
 
@@ -29,7 +23,7 @@ RelayThread::RelayThread(const std::string& file, ConnectionOptions options, std
           if (!std::exchange(reopened_, true))
               relay_.ReopenRooms();
           relay_.TickIfDue();
-          Publish();
+          PublishWhenDue();
       }) {
     setup(memory_);
     thread_.Start();
@@ -38,28 +32,37 @@ RelayThread::RelayThread(const std::string& file, ConnectionOptions options, std
 RelayThread::~RelayThread() = default;
 
 void RelayThread::OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) {
-    thread_.Post([this, socket = std::move(socket), request] { relay_.OnOpened(socket, request); });
+    thread_.Post([this, socket = std::move(socket), request] {
+        relay_.OnOpened(socket, request);
+        PublishWhenDue();
+    });
 }
 
 // The socket outlives the job: the relay holds it from its opening until it has been told of its end.
 void RelayThread::OnMessage(WebSocket& socket, std::string message) {
     thread_.Post([this, &socket, message = std::move(message)]() mutable {
-        const bool mayChangeSeats = MayChangeSeats(message);
         relay_.OnMessage(socket, std::move(message));
-        if (mayChangeSeats)
-            Publish();
+        PublishWhenDue();
     });
 }
 
 void RelayThread::OnClosed(WebSocket& socket) {
     thread_.Post([this, &socket] {
         relay_.OnClosed(socket);
-        Publish();
+        PublishWhenDue();
     });
 }
 
-void RelayThread::Publish() {
+void RelayThread::PublishWhenDue() {
+    unpublished_ = relay_.TakeSeatChanges() || unpublished_;
+    if (!unpublished_)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (thread_.HasWaitingJobs() && now - publishedAt_ < LongestStaleBoard)
+        return;
     board_->Publish(memory_.Get<Rooms>());
+    unpublished_ = false;
+    publishedAt_ = now;
 }
 
 } // namespace zentara::server

@@ -4,6 +4,7 @@
 #include "server/SerialThread.h"
 #include "server/matches/Relay.h"
 
+#include <chrono>
 #include <memory>
 
 namespace zentara::server {
@@ -24,13 +25,17 @@ public:
     void OnClosed(WebSocket& socket) override;
 
 private:
-    void Publish();
+    /// Copies the rooms for the other threads once the relay has caught up, or at the latest after LongestStaleBoard,
+    /// so that a burst of seatings or departures costs one copy and not one each.
+    void PublishWhenDue();
 
     Database database_;
     ServerMemory memory_;
     Relay relay_;
     std::shared_ptr<RoomBoard> board_;
     bool reopened_ = false;
+    bool unpublished_ = false;
+    std::chrono::steady_clock::time_point publishedAt_;
     // Last, so that it ends first.
     SerialThread thread_;
 };
