@@ -233,14 +233,29 @@ void MeasureLeaderboard(const Settings& settings) {
     Report("own rank", measure("Leaderboards/GetPlayerScore"));
 }
 
-/// One thread's share of the duels, their steps spread evenly. A message's latency runs from player to player.
-std::vector<double> DuelOnSchedule(const Settings& settings, const std::string& url,
-                                   const std::vector<Account>& accounts, int index, int threads) {
-    net::WebSocketDialer dialer({});
-    std::vector<RelayedDuel> duels;
-    for (int match = index; match < settings.matches; match += threads)
-        duels.emplace_back(dialer, url, accounts[2 * match].token, accounts[2 * match + 1].token);
+// They poll for their messages: more of them would take the processor from the server.
+constexpr int DuelThreads = 2;
 
+/// Every duel, seated before any is timed, and each thread's share with the connections that it reads.
+struct SeatedDuels {
+    std::vector<std::unique_ptr<net::WebSocketDialer>> dialers;
+    std::vector<std::vector<RelayedDuel>> shares;
+};
+
+SeatedDuels SeatDuels(const Settings& settings, const std::string& url, const std::vector<Account>& accounts) {
+    const int threads = std::min(DuelThreads, settings.matches);
+    SeatedDuels seated;
+    seated.shares.resize(threads);
+    for (int index = 0; index < threads; ++index)
+        seated.dialers.push_back(std::make_unique<net::WebSocketDialer>(std::string()));
+    for (int match = 0; match < settings.matches; ++match)
+        seated.shares[match % threads].emplace_back(*seated.dialers[match % threads], url, accounts[2 * match].token,
+                                                    accounts[2 * match + 1].token);
+    return seated;
+}
+
+/// One thread's share of the duels, their steps spread evenly. A message's latency runs from player to player.
+std::vector<double> DuelOnSchedule(const Settings& settings, std::vector<RelayedDuel>& duels) {
     std::vector<double> latencies;
     const double interval = 1.0 / RelayedDuel::StepsPerSecond / static_cast<double>(duels.size());
     const double start = core::MonotonicSeconds();
@@ -252,13 +267,10 @@ std::vector<double> DuelOnSchedule(const Settings& settings, const std::string& 
     return latencies;
 }
 
-// They poll for their messages: more of them would take the processor from the server.
-constexpr int DuelThreads = 2;
-
-std::vector<double> RelayDuels(const Settings& settings, const std::string& url, const std::vector<Account>& accounts) {
-    const int threads = std::min(DuelThreads, settings.matches);
-    return MeasureInParallel(threads,
-                             [&](int index) { return DuelOnSchedule(settings, url, accounts, index, threads); });
+/// All of them are relayed at once for the whole time: none leaves before the last has been timed.
+std::vector<double> RelayDuels(const Settings& settings, SeatedDuels& seated) {
+    return MeasureInParallel(static_cast<int>(seated.shares.size()),
+                             [&](int index) { return DuelOnSchedule(settings, seated.shares[index]); });
 }
 
 void ReportDuels(const Settings& settings, const ServerProcess& server, double usedBefore,
@@ -275,8 +287,9 @@ void MeasureRelay(const Settings& settings) {
     const std::vector<Account> accounts = CreateAccounts(folder.Path(), 2 * settings.matches);
     const ServerProcess server(folder.Path(), settings.servingThreads);
 
+    SeatedDuels seated = SeatDuels(settings, server.Url(), accounts);
     const double usedBefore = server.ProcessorSeconds();
-    ReportDuels(settings, server, usedBefore, RelayDuels(settings, server.Url(), accounts));
+    ReportDuels(settings, server, usedBefore, RelayDuels(settings, seated));
 }
 
 /// The duels under the menu's calls. The processor time of either line is that of both loads.
@@ -287,9 +300,10 @@ void MeasureTogether(const Settings& settings) {
     const ServerProcess server(folder.Path(), settings.servingThreads);
     FillWorldChat(server.Url(), accounts);
 
+    SeatedDuels seated = SeatDuels(settings, server.Url(), accounts);
     const double usedBefore = server.ProcessorSeconds();
     const double start = core::MonotonicSeconds();
-    auto duels = std::async(std::launch::async, [&] { return RelayDuels(settings, server.Url(), accounts); });
+    auto duels = std::async(std::launch::async, [&] { return RelayDuels(settings, seated); });
     const std::vector<double> calls = MeasureInParallel(settings.connections, [&](int index) {
         return CallOnSchedule(settings, server.Url(), accounts, index, start);
     });
