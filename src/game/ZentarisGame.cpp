@@ -60,9 +60,17 @@ double ZentarisGame::SecondsUntilDue() const {
     if (game.navigation.IsShowing(ScreenMode::Arena))
         return 0;
     const std::optional<double> computerAt = game.match.state.aiMoveAt;
-    if (computerAt && game.navigation.IsShowing(ScreenMode::Board))
+    if (computerAt && ComputerMayAct())
         return std::max(0.0, *computerAt - game.environment.clock.GameTime());
     return std::numeric_limits<double>::infinity();
+}
+
+// As Update and RouteInput decide: the computer acts on the board when nothing covers it. Whatever covers it goes
+// away only on input, which the window wakes for.
+bool ZentarisGame::ComputerMayAct() const {
+    const GameParts& game = *parts_;
+    return game.navigation.IsShowing(ScreenMode::Board) && !game.updateNotice.IsOpen() && !game.updates.BlocksGame() &&
+           !game.match.state.online.onlineForfeitVictoryUntil && !game.router.IsAnyPopupOpen();
 }
 
 void ZentarisGame::OnPause(bool paused) {

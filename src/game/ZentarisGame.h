@@ -47,6 +47,7 @@ public:
 
 private:
     bool ShowsForfeitNotice();
+    bool ComputerMayAct() const;
     void RunTimers();
     void RouteInput();
 

@@ -219,6 +219,18 @@ TEST(Shell, AStillScreenIsLeftAloneOnlyUntilTheComputersNextActionAndNeverInTheA
     EXPECT_NEAR(spare(), 0.45 - GameDriver::FrameSeconds, 1e-6);
     driver.GetMatch().state.aiMoveAt = driver.GetClock().GameTime() - 1;
     EXPECT_EQ(spare(), 0) << "an overdue action is due now";
+
+    driver.GetMatch().state.aiMoveAt.reset();
+    driver.Press(Key::Escape);
+    ASSERT_TRUE(driver.Shows("LEAVE MATCH?"));
+    driver.GetMatch().state.aiMoveAt = driver.GetClock().GameTime() - 1;
+    EXPECT_GT(spare(), 60) << "the computer waits while a question covers the board";
+    driver.Frame();
+    EXPECT_TRUE(driver.GetMatch().state.aiMoveAt) << "and does not act meanwhile";
+    driver.Press(Key::Escape);
+    EXPECT_FALSE(driver.Shows("LEAVE MATCH?"));
+    EXPECT_FALSE(driver.GetMatch().state.aiMoveAt) << "it acts as soon as the question is gone";
+
     driver.Game().GetNavigation().Show(ScreenMode::Arena);
     EXPECT_EQ(spare(), 0);
 }
