@@ -56,9 +56,19 @@ Cast::Character DefaultCharacter(const missions::StoryTexts& texts, bool enemy, 
     return character;
 }
 
+/// The picture is decoded when it is first drawn, on the picture worker when there is one; only its header is read
+/// here. Imports were checked, so a stored picture whose data is damaged past its header shows empty.
 platform::Texture DecodePortrait(std::string_view imageBase64) {
-    auto image = platform::DecodeImage(core::FromBase64(imageBase64).value_or(""));
-    return image ? platform::Texture(std::move(*image)) : platform::Texture();
+    std::optional<std::string> bytes = core::FromBase64(imageBase64);
+    const std::optional<platform::PixelSize> size = bytes ? platform::ReadImageSize(*bytes) : std::nullopt;
+    if (!size || size->width < 1 || size->height < 1 || size->width > platform::MaxImageSide ||
+        size->height > platform::MaxImageSide)
+        return {};
+    const auto decode = [bytes = std::move(*bytes), size = *size] {
+        std::optional<platform::Image> image = platform::DecodeImage(bytes);
+        return image ? std::move(*image) : platform::Image(size.width, size.height);
+    };
+    return platform::Texture::DeferredFrom({}, *size, decode);
 }
 
 } // namespace

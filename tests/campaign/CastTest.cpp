@@ -106,6 +106,10 @@ TEST_F(CastTest, APortraitIsDecodedOnceForEachImageAndFallsBackToTheSheet) {
     const platform::Texture own = cast.CharacterPortrait(elara).texture;
     EXPECT_EQ(own.Height(), 5);
     EXPECT_EQ(cast.CharacterPortrait(elara).texture, own);
+    // Not on the frame that asks for it: a picture worker may decode it.
+    EXPECT_FALSE(own.HasPixels());
+    ASSERT_TRUE(own.PortableRecipe());
+    EXPECT_EQ(own.PortableRecipe()->produce().Size(), (platform::PixelSize{3, 5}));
 
     elara.ImageBase64 = "not Base64!";
     EXPECT_EQ(cast.CharacterPortrait(elara).texture.Name(), "commander-female-concepts");
