@@ -115,6 +115,14 @@ void ShowStoryEditors(const Camera& camera) {
     camera.Shoot(driver, "prologue");
     driver.OpenTool({T("CHARAKTERE", "CHARACTERS"), T("DEUTSCH", "ENGLISH"), T("DATEIPFAD LADEN", "LOAD FILE PATH")});
     camera.Shoot(driver, "character");
+    // Another picture than the character's own: the whole sheet of the enemies' portraits.
+    driver.Click(990, 523);
+    driver.Press(platform::Key::End);
+    for (size_t count = std::string_view("commander-male-concepts.png").size(); count > 0; --count)
+        driver.Press(platform::Key::Backspace);
+    driver.Type("enemy-male-concepts.png");
+    driver.ClickText(T("DATEIPFAD LADEN", "LOAD FILE PATH"));
+    camera.Shoot(driver, "own-image");
     driver.ClickText(T("NEU", "NEW"));
     driver.ClickText(T("LÖSCHEN", "DELETE"));
     camera.Shoot(driver, "delete");
