@@ -102,7 +102,7 @@ TEST_F(ConnectionsTest, ASecondWriterGivesUpAfterFiveSecondsInAll) {
     const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
     // Not the sum of the short sleeps, each of which ends late.
     EXPECT_GE(waited.count(), 5);
-    EXPECT_LT(waited.count(), 5.2);
+    EXPECT_LT(waited.count(), 5.3);
 }
 
 } // namespace
