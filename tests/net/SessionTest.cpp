@@ -232,6 +232,36 @@ TEST_F(SessionTest, KeepAlivesFindASilentLinkButForgiveJumpsOfTheClock) {
     ExpectMessagesPass();
 }
 
+TEST_F(SessionTest, APlayerWhoOnlyListensIsKeptUntilHeFallsSilent) {
+    Meet();
+    // Without settling, whose round trips would speak for him: only his answers to the relay's pings do.
+    Lines heard;
+    for (size_t second = 1; second <= 12; ++second) {
+        pair.host->Link().Send("Say", "go");
+        server.Advance(1);
+        server.RunUntil([&] {
+            for (std::string& line : guestSaw.Take())
+                heard.push_back(std::move(line));
+            return heard.size() >= second || (!heard.empty() && heard.back() != "0: go");
+        });
+    }
+    EXPECT_EQ(heard, Lines(12, "0: go"));
+    ExpectSeen({}, {});
+
+    // Messages still go his way, but nothing comes back.
+    bob.transport.SilenceLink();
+    const auto talk = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            pair.host->Link().Send("Say", "go");
+            PassSeconds(server, 1);
+        }
+    };
+    talk(8);
+    ExpectSeen({}, {});
+    talk(4);
+    EXPECT_EQ(hostSaw.Take(), Lines{"disconnect 1"});
+}
+
 TEST_F(SessionTest, ANewConnectionOfTheSamePlayerTakesTheSeatOver) {
     Meet();
     const auto second = server.Await(bob.services.sessions.JoinByCodeAsync(pair.host->Code()));

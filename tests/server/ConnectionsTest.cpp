@@ -93,5 +93,17 @@ TEST_F(ConnectionsTest, ASecondWriterWaitsForTheFirstToCommit) {
     EXPECT_EQ(reader.Texts("SELECT text FROM notes ORDER BY id"), (std::vector<std::string>{"first", "second"}));
 }
 
+TEST_F(ConnectionsTest, ASecondWriterGivesUpAfterFiveSecondsInAll) {
+    Database second(file);
+    Transaction holding(writer);
+    writer.Execute("INSERT INTO notes (text) VALUES ('first')");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_ANY_THROW(Transaction transaction(second));
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    // Not the sum of the short sleeps, each of which ends late.
+    EXPECT_GE(waited.count(), 5);
+    EXPECT_LT(waited.count(), 5.3);
+}
+
 } // namespace
 } // namespace zentara::server

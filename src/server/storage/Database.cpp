@@ -52,18 +52,19 @@ void CreateOwnerOnlyFile(const std::string& file) {
 
 /// Waits for another connection's write to end. SQLite's own wait sleeps a millisecond at first and longer after,
 /// while a commit of the writing thread holds the lock for a tenth of that, so that the relay's writes would wait for
-/// the sleep rather than the lock. This looks again after 20 µs, then less and less often, for as long in all.
+/// the sleep rather than the lock. This looks again after 20 µs, then less and less often, for as long in all. The
+/// time is taken from the clock: each of the thousands of short sleeps ends late, and together they would add a tenth.
 int WaitForLock(void*, int attempt) {
-    constexpr int64_t Limit = int64_t{BusyTimeoutMilliseconds} * 1000;
     constexpr int Doublings =
         std::bit_width(static_cast<unsigned>(LongestLockWaitMicroseconds / FirstLockWaitMicroseconds));
-    // What the earlier attempts slept: the doubling waits, then the longest ones.
-    const int64_t doubling = std::min(attempt, Doublings);
-    const int64_t slept = FirstLockWaitMicroseconds * ((int64_t{1} << doubling) - 1) +
-                          int64_t{LongestLockWaitMicroseconds} * (attempt - doubling);
-    if (slept >= Limit)
+    // A connection is used by one thread at a time, and SQLite asks on that thread from attempt 0 on.
+    thread_local std::chrono::steady_clock::time_point waitingSince;
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0)
+        waitingSince = now;
+    if (now - waitingSince >= std::chrono::milliseconds(BusyTimeoutMilliseconds))
         return 0;
-    const int64_t wait = std::min<int64_t>(FirstLockWaitMicroseconds << doubling, LongestLockWaitMicroseconds);
+    const int wait = std::min(FirstLockWaitMicroseconds << std::min(attempt, Doublings), LongestLockWaitMicroseconds);
     std::this_thread::sleep_for(std::chrono::microseconds(wait));
     return 1;
 }
