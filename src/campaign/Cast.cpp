@@ -2,6 +2,7 @@
 
 #include "assets/Pictures.h"
 #include "core/Encoding.h"
+#include "core/Log.h"
 #include "core/Random.h"
 #include "core/ResourceFolder.h"
 #include "core/Text.h"
@@ -57,16 +58,18 @@ Cast::Character DefaultCharacter(const missions::StoryTexts& texts, bool enemy, 
 }
 
 /// The picture is decoded when it is first drawn, on the picture worker when there is one; only its header is read
-/// here. Imports were checked, so a stored picture whose data is damaged past its header shows empty.
-platform::Texture DecodePortrait(std::string_view imageBase64) {
-    std::optional<std::string> bytes = core::FromBase64(imageBase64);
+/// here. Imports were checked, so a stored picture whose data is damaged past its header shows empty, and says so in
+/// the log.
+platform::Texture DecodePortrait(const Cast::Character& character) {
+    std::optional<std::string> bytes = core::FromBase64(character.ImageBase64);
     const std::optional<platform::PixelSize> size = bytes ? platform::ReadImageSize(*bytes) : std::nullopt;
-    if (!size || size->width < 1 || size->height < 1 || size->width > platform::MaxImageSide ||
-        size->height > platform::MaxImageSide)
+    if (!size || std::max(size->width, size->height) > platform::MaxImageSide)
         return {};
-    const auto decode = [bytes = std::move(*bytes), size = *size] {
-        std::optional<platform::Image> image = platform::DecodeImage(bytes);
-        return image ? std::move(*image) : platform::Image(size.width, size.height);
+    const auto decode = [bytes = std::move(*bytes), size = *size, name = character.Name] {
+        if (std::optional<platform::Image> image = platform::DecodeImage(bytes))
+            return std::move(*image);
+        Log::Warning("The stored portrait of {} is damaged.", name);
+        return platform::Image(size.width, size.height);
     };
     return platform::Texture::DeferredFrom({}, *size, decode);
 }
@@ -147,7 +150,7 @@ std::string Cast::ResolveCreatorStoryReferences(std::string_view text) const {
 platform::Sprite Cast::CharacterPortrait(const Character& character) const {
     DecodedPortrait& decoded = characterPortraits_[character.Id];
     if (decoded.imageBase64 != character.ImageBase64)
-        decoded = {character.ImageBase64, DecodePortrait(character.ImageBase64)};
+        decoded = {character.ImageBase64, DecodePortrait(character)};
     if (decoded.texture)
         return {character.Id, decoded.texture};
     if (missions::IsBuiltInCharacter(character.BuiltInIndex))

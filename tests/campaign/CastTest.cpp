@@ -102,14 +102,25 @@ TEST_F(CastTest, ImportsOnlyImages) {
 TEST_F(CastTest, APortraitIsDecodedOnceForEachImageAndFallsBackToTheSheet) {
     const Cast cast = Load();
     Cast::Character elara = *cast.CharacterAt(false, 3);
-    elara.ImageBase64 = core::ToBase64(platform::EncodePng(platform::Image(3, 5)));
+    platform::Image face(3, 5, {200, 40, 10, 255});
+    face.At(2, 4) = {0, 0, 255, 255};
+    const std::string png = platform::EncodePng(face);
+    elara.ImageBase64 = core::ToBase64(png);
     const platform::Texture own = cast.CharacterPortrait(elara).texture;
     EXPECT_EQ(own.Height(), 5);
     EXPECT_EQ(cast.CharacterPortrait(elara).texture, own);
     // Not on the frame that asks for it: a picture worker may decode it.
     EXPECT_FALSE(own.HasPixels());
     ASSERT_TRUE(own.PortableRecipe());
-    EXPECT_EQ(own.PortableRecipe()->produce().Size(), (platform::PixelSize{3, 5}));
+    EXPECT_EQ(own.PortableRecipe()->produce(), face);
+
+    // Damaged past its header, the picture keeps its size but shows nothing, and the log says why.
+    const support::LogCapture log;
+    elara.ImageBase64 = core::ToBase64(png.substr(0, png.size() - 20));
+    const platform::Texture damaged = cast.CharacterPortrait(elara).texture;
+    ASSERT_NE(damaged, own);
+    EXPECT_EQ(damaged.Pixels(), platform::Image(3, 5));
+    EXPECT_TRUE(log.Contains("The stored portrait of Elara Voss is damaged."));
 
     elara.ImageBase64 = "not Base64!";
     EXPECT_EQ(cast.CharacterPortrait(elara).texture.Name(), "commander-female-concepts");
