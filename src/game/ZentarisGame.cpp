@@ -65,8 +65,8 @@ double ZentarisGame::SecondsUntilDue() const {
     return std::numeric_limits<double>::infinity();
 }
 
-// As Update and RouteInput decide: the computer acts on the board when nothing covers it. Whatever covers it goes
-// away only on input, which the window wakes for.
+// As Update and RouteInput decide: the computer acts on the board when nothing covers it. What covers it goes away
+// on input, which the window wakes for, or on news or a notice's time running out, which the next still frame finds.
 bool ZentarisGame::ComputerMayAct() const {
     const GameParts& game = *parts_;
     return game.navigation.IsShowing(ScreenMode::Board) && !game.updateNotice.IsOpen() && !game.updates.BlocksGame() &&
