@@ -107,8 +107,8 @@ void BotAdministration::UpdateInput(ui::Input& input) {
         RunSimulation();
     else if (input.Pressed(BotAdministrationRefreshRect))
         LoadBotAdministration();
-    else if (const auto tap = list_.TappedAt())
-        PressList(*tap);
+    else if (const auto press = list_.PressedAt(input))
+        PressList(*press);
 }
 
 void BotAdministration::OnTextInput(char32_t character) {
@@ -145,10 +145,13 @@ void BotAdministration::PressList(Vec2 point) {
     if (row >= bots.size())
         return;
     const Bot& bot = *bots[row];
+    // A press that a column takes does not go on to drag the list.
     if (StatusColumn.Contains(point.x)) {
+        list_.LetGo();
         Request(service_.SetActiveAsync(bot.Id, !bot.Active), {"Botstatus wird gespeichert …", "Saving bot status …"},
                 {"Änderung fehlgeschlagen: ", "Change failed: "});
     } else if (NameColumn.Contains(point.x)) {
+        list_.LetGo();
         BlurFields();
         renamedBot_ = bot;
         renaming_.SetStatus({});

@@ -43,6 +43,8 @@ public:
     std::optional<Vec2> PressedAt(const Input& input) const;
     /// After Update: where on the content a press has just ended without having become a drag.
     std::optional<Vec2> TappedAt() const { return tap_; }
+    /// Ends the drag that the pointer's press began, when that press was taken for something else.
+    void LetGo() { grip_ = Grip::None; }
 
     /// Calls `drawContent` clipped to the viewport and in content coordinates, then draws the bar.
     void Draw(Gui& gui, float contentHeight, const std::function<void()>& drawContent);

@@ -4,6 +4,7 @@
 #include "liveops/AdminAccess.h"
 #include "liveops/AnnouncementMessage.h"
 #include "support/backend/TestServer.h"
+#include "support/game/AdminDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,47 @@ TEST(AdminAccess, AHiddenMenuShowsOnlyToAConfirmedSuperAdministrator) {
     EXPECT_TRUE(isVisible(root, true));
     root.transport.offline = true;
     EXPECT_FALSE(isVisible(root, true));
+}
+
+TEST(BotAdministration, APressOnTheStatusOrTheNameActsAtOnceAndAPressElsewhereDrags) {
+    support::AdminDriver root;
+    root.OpenTool({"BOT ADMIN"});
+    const auto bots = root.Await(root.Game().GetServices().botAdministration.GetAsync()).Bots;
+    const auto showsActive = [&](std::size_t inactive) {
+        return root.Shows(fmt::format("Active: {}\n", bots.size() - inactive));
+    };
+    ASSERT_TRUE(showsActive(0)) << root.AllText();
+    // The list starts at (55, 488) with rows 30 high; the columns are measured from its left edge.
+    const auto inRow = [](float columnX, int row) { return Vec2{55 + columnX, 488 + 30.0f * row + 15}; };
+    const auto rowTop = [&](std::size_t bot) { return root.FindText(bots.at(bot).DisplayName).extent.y; };
+    const float firstRowTop = rowTop(0);
+
+    for (const float statusX : {755.0f, 935.0f}) {
+        root.MouseDown(inRow(statusX, 0));
+        root.Frame(); // for the answer, with the button still down
+        EXPECT_TRUE(showsActive(1)) << "toggled on the press, at x " << statusX;
+        root.MouseUp(inRow(statusX, 0));
+        EXPECT_TRUE(showsActive(1)) << "and not again on the release";
+        root.Click(inRow(statusX, 0));
+        EXPECT_TRUE(showsActive(0));
+    }
+
+    for (const float nameX : {4.0f, 235.0f}) {
+        root.MouseDown(inRow(nameX, 1));
+        ASSERT_TRUE(root.Shows("RENAME BOT")) << "opened on the press, at x " << nameX;
+        root.MouseUp(inRow(nameX, 1));
+        root.ClickText("CANCEL");
+        EXPECT_FALSE(root.Shows("RENAME BOT"));
+    }
+
+    // Between the columns a press takes nothing and drags the list; a drag that began on a column does not.
+    root.Drag(inRow(500, 3), inRow(500, 1));
+    EXPECT_FLOAT_EQ(rowTop(2), firstRowTop);
+    EXPECT_TRUE(showsActive(0) && !root.Shows("RENAME BOT"));
+    root.Drag(inRow(800, 2), inRow(800, 0));
+    EXPECT_FLOAT_EQ(rowTop(2), firstRowTop);
+    EXPECT_TRUE(showsActive(1));
+    EXPECT_EQ(root.ExceptionCount(), 0);
 }
 
 } // namespace
