@@ -64,7 +64,7 @@ play() {
     await Bob 'Result: OK' $states "${@:2}"
 }
 
-start server "$server" --data-dir "$folder/server" --listen 127.0.0.1:0
+start server "$server" --data-dir "$folder/server" --listen 127.0.0.1:0 --limit new-accounts-of-one-address-hours=0
 await server 'http://' 1
 url=$(grep -o 'http://.*' "$folder/server.log")
 for name in Ann Bob; do

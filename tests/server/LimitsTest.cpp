@@ -376,11 +376,15 @@ TEST(LimitsTest, ASessionTokenEndsAfterItsDaysWithoutUse) {
 
 TEST(LimitsTest, NewAccountsOfOneAddressPlayEachOtherUnranked) {
     support::TestServer server(Defaults());
+    ServerOptions withoutTheRule = Defaults();
+    withoutTheRule.limits.newAccountsOfOneAddressHours = 0;
+    support::TestServer trial(withoutTheRule);
     const std::string& url = server.Address().url;
-    const auto signIn = [&](const char* from) {
-        return CallFrom(url, from, "Authentication/SignInAnonymously").Token();
+    const std::string& trialUrl = trial.Address().url;
+    const auto signIn = [&](const char* from, const std::string& at) {
+        return CallFrom(at, from, "Authentication/SignInAnonymously").Token();
     };
-    const std::string oldOne = signIn(Owner), oldOther = signIn(Third);
+    const std::string oldOne = signIn(Owner, url), oldOther = signIn(Third, url);
     server.SetTime(server.Now().AddSeconds(ServerLimits().newAccountsOfOneAddressHours * 3600 + 1));
 
     struct Side {
@@ -389,23 +393,27 @@ TEST(LimitsTest, NewAccountsOfOneAddressPlayEachOtherUnranked) {
     };
     struct Case {
         const char* what;
+        const std::string& url;
         Side host;
         Side guest;
         bool ranked;
     };
+    const auto newOf = [&](const char* from, const std::string& at) { return Side{signIn(from, at), from}; };
     const Case cases[] = {
-        {"two new accounts of one address", {signIn(Attacker), Attacker}, {signIn(Attacker), Attacker}, false},
-        {"an old account fed by a new one of its address", {oldOne, Owner}, {signIn(Owner), Owner}, false},
-        {"new accounts of two addresses", {signIn(Attacker), Attacker}, {signIn(Third), Third}, true},
-        {"two old accounts at one address", {oldOne, Third}, {oldOther, Third}, true},
+        {"two new accounts of one address", url, newOf(Attacker, url), newOf(Attacker, url), false},
+        {"an old account fed by a new one of its address", url, {oldOne, Owner}, newOf(Owner, url), false},
+        {"new accounts of two addresses", url, newOf(Attacker, url), newOf(Third, url), true},
+        {"two old accounts at one address", url, {oldOne, Third}, {oldOther, Third}, true},
+        {"two new accounts of one address where the rule is off", trialUrl, newOf(Attacker, trialUrl),
+         newOf(Attacker, trialUrl), true},
     };
     const std::string queue = Request(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue));
     for (const Case& pair : cases) {
-        RawRelay host(url, pair.host.from, pair.host.token, queue);
-        RawRelay guest(url, pair.guest.from, pair.guest.token, queue);
+        RawRelay host(pair.url, pair.host.from, pair.host.token, queue);
+        RawRelay guest(pair.url, pair.guest.from, pair.guest.token, queue);
         const auto session = core::TryFromJson<protocol::SessionData>(guest.NextFrame().second);
         ASSERT_TRUE(session && session->Players.size() == 2) << pair.what;
-        const Reply started = CallFrom(url, pair.guest.from, "ZentaraBackend/ConfirmMatchStarted",
+        const Reply started = CallFrom(pair.url, pair.guest.from, "ZentaraBackend/ConfirmMatchStarted",
                                        fmt::format(R"({{"matchId":"{}","player1Id":"{}","player2Id":"{}"}})",
                                                    session->Id, session->Players[0].Id, session->Players[1].Id),
                                        pair.guest.token);
@@ -471,9 +479,11 @@ TEST(LimitsTest, ASettingOutOfRangeIsRefusedNotWrapped) {
     SetLimit(limits, "connections=2147483647");
     SetLimit(limits, "database-bytes=1000000000000");
     SetLimit(limits, "sessions-created-per-address=1/0.5");
+    SetLimit(limits, "new-accounts-of-one-address-hours=0");
     EXPECT_EQ(limits.connections, 2'147'483'647);
     EXPECT_EQ(limits.databaseBytes, 1'000'000'000'000);
     EXPECT_EQ(limits.sessionsCreatedPerAddress.secondsPerToken, 0.5);
+    EXPECT_EQ(limits.newAccountsOfOneAddressHours, 0);
 
     for (const char* const wrong : {"connections=2147483648", "connections=1e30", "sessions-per-account=2.5",
                                     "database-bytes=1e19", "free-sign-in-failures=-1", "connections=nan",
