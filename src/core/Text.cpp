@@ -187,6 +187,17 @@ bool IsLetterOrDigit(char32_t character) {
     return IsLetter(character) || IsDigit(character);
 }
 
+bool IsFormat(char32_t character) {
+    return CategoryOf(character) == UTF8PROC_CATEGORY_CF;
+}
+
+bool IsVisible(char32_t character) {
+    const auto category = CategoryOf(character);
+    const bool shows = (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) ||
+                       (category >= UTF8PROC_CATEGORY_ND && category <= UTF8PROC_CATEGORY_SO);
+    return shows && !utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->ignorable;
+}
+
 char32_t ToUpper(char32_t character) {
     if (character == SharpS)
         return character;

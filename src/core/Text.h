@@ -40,6 +40,11 @@ bool IsControl(char32_t character);
 bool IsLetter(char32_t character);
 bool IsDigit(char32_t character);
 bool IsLetterOrDigit(char32_t character);
+/// Unicode's format characters: invisible, yet they change how their neighbours show, as joiners and direction marks
+/// do.
+bool IsFormat(char32_t character);
+/// Leaves a mark of its own: a letter, number, punctuation or symbol that is not one of those ignored by default.
+bool IsVisible(char32_t character);
 
 /// Case mappings go character by character and know no language: "ß" stays "ß".
 char32_t ToUpper(char32_t character);

@@ -1,6 +1,7 @@
 #include "protocol/AllianceRules.h"
 
 #include "core/Text.h"
+#include "protocol/PlayerRules.h"
 
 #include <algorithm>
 
@@ -10,9 +11,12 @@ namespace {
 constexpr int IdentityCooldownDays = 30;
 
 bool IsValidName(std::string_view name) {
-    const auto isControl = [](unsigned char byte) { return byte < ' '; };
-    return !core::IsBlank(name) && core::Utf16Length(name) <= MaxAllianceNameLength &&
-           std::none_of(name.begin(), name.end(), isControl);
+    return PlayerTextRules::IsValidName(name) && core::Utf16Length(name) <= MaxAllianceNameLength;
+}
+
+bool IsValidText(std::string_view text) {
+    return core::Utf16Length(text) <= MaxAllianceTextLength &&
+           PlayerTextRules::IsValidText(text, PlayerTextRules::Lines::Several);
 }
 
 bool IsValidTag(std::string_view tag) {
@@ -40,15 +44,19 @@ std::string AllianceEmblemId(AllianceFaction faction, int emblemIndex) {
     return prefix + std::to_string(std::clamp(emblemIndex, 0, AllianceEmblemCount - 1) + 1);
 }
 
-bool AreValidAllianceSettings(const AllianceSettings& settings) {
+bool AreValidAllianceSettings(const AllianceSettings& settings, const AllianceData* kept) {
+    const auto passes = [kept](std::string_view text, std::string AllianceData::*shown,
+                               bool (*isValid)(std::string_view)) {
+        return (kept && text == kept->*shown) || isValid(text);
+    };
     const bool knownFaction =
         settings.faction == AllianceFaction::VudeduConfederation || settings.faction == AllianceFaction::DiduriziVeyra;
     const bool knownRecruitment = settings.recruitmentStatus >= AllianceRecruitmentStatus::Open &&
                                   settings.recruitmentStatus <= AllianceRecruitmentStatus::Closed;
-    const bool textsFit = core::Utf16Length(settings.description) <= MaxAllianceTextLength &&
-                          core::Utf16Length(settings.messageToAll) <= MaxAllianceTextLength;
+    const bool textsFit = passes(settings.description, &AllianceData::Description, IsValidText) &&
+                          passes(settings.messageToAll, &AllianceData::MessageToAll, IsValidText);
     const bool botsFit = settings.maxBots >= 0 && settings.maxBots <= MaxAllianceMembers;
-    return IsValidName(settings.name) && IsValidTag(settings.tag) && knownFaction &&
+    return passes(settings.name, &AllianceData::Name, IsValidName) && IsValidTag(settings.tag) && knownFaction &&
            IsEmblemOf(settings.faction, settings.emblemId) && knownRecruitment && textsFit && botsFit;
 }
 

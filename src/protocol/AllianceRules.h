@@ -18,8 +18,9 @@ std::string_view FactionKey(AllianceFaction faction);
 /// "hel1" to "hel10" or "dom1" to "dom10"; the index counts from 0 and is clamped.
 std::string AllianceEmblemId(AllianceFaction faction, int emblemIndex);
 
-/// Expects trimmed texts. Whether name and tag are still free is the server's to say.
-bool AreValidAllianceSettings(const AllianceSettings& settings);
+/// Expects trimmed texts. Whether name and tag are still free is the server's to say. A name or text that equals the
+/// one `kept` shows already passes as it stands, so that one stored under older rules does not block other changes.
+bool AreValidAllianceSettings(const AllianceSettings& settings, const AllianceData* kept = nullptr);
 
 /// When name or tag may change again.
 UtcTime NextIdentityChangeAllowedAt(const AllianceData& alliance);

@@ -73,11 +73,34 @@ bool HasPhoneNumber(std::string_view text) {
     return false;
 }
 
+/// The embeddings and overrides U+202A to U+202E, and the isolates U+2066 to U+2069.
+bool IsDirectionOverride(char32_t character) {
+    return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+}
+
 } // namespace
+
+bool PlayerTextRules::IsValidText(std::string_view text, Lines lines) {
+    const auto isAllowed = [lines](char32_t character) {
+        if (character == '\n' || character == '\t')
+            return lines == Lines::Several;
+        return !core::IsControl(character) && !IsDirectionOverride(character);
+    };
+    const std::u32string characters = core::ToUtf32(text);
+    return std::all_of(characters.begin(), characters.end(), isAllowed);
+}
+
+bool PlayerTextRules::IsValidName(std::string_view name) {
+    const auto isHidden = [](char32_t character) { return core::IsControl(character) || core::IsFormat(character); };
+    const std::u32string characters = core::ToUtf32(name);
+    return std::none_of(characters.begin(), characters.end(), isHidden) &&
+           std::any_of(characters.begin(), characters.end(), core::IsVisible);
+}
 
 bool PlayerDisplayNameRules::IsValid(std::string_view name) {
     const auto isAllowed = [](char c) { return IsAsciiLetterOrDigit(c) || c == '_' || c == '-'; };
-    return name.size() >= MinLength && name.size() <= MaxLength && std::all_of(name.begin(), name.end(), isAllowed);
+    return name.size() >= MinLength && name.size() <= MaxLength && std::all_of(name.begin(), name.end(), isAllowed) &&
+           PlayerTextRules::IsValidName(name);
 }
 
 bool PlayerDisplayNameRules::TryValidate(std::string_view value, std::string& normalized, std::string& error) {

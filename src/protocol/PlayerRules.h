@@ -3,6 +3,7 @@
 #include "core/UtcTime.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,24 @@
 // What a player may enter about themselves. The game checks before it sends, and the server checks again.
 // The localised errors are for the frame thread; the server asks the plain questions.
 namespace zentara::protocol {
+
+/// What every text that one player writes and others read keeps to, on top of its own field's rules: nothing that the
+/// game's own editors leave out, and nothing that turns the direction of what follows, which could make a text seem
+/// to say something else or to come from someone else.
+namespace PlayerTextRules {
+
+/// How the game's editor of the field takes Enter: on several lines it makes a line feed, and pasted tabs stay.
+enum class Lines : std::int32_t { One, Several };
+
+/// No control characters (C0, DEL and C1) but the line feeds and tabs of several lines, and no bidirectional
+/// overrides or isolates.
+bool IsValidText(std::string_view text, Lines lines);
+
+/// A name, which others tell apart by its look: at least one visible character, and no control or format characters,
+/// the overrides among them.
+bool IsValidName(std::string_view name);
+
+} // namespace PlayerTextRules
 
 namespace PlayerDisplayNameRules {
 

@@ -24,4 +24,9 @@ void CheckOneOf(std::string_view what, std::string_view text, std::span<const st
         RefuseArgument(fmt::format("The {} must be one of: {}.", what, fmt::join(allowed, ", ")));
 }
 
+void CheckPlayerText(std::string_view what, std::string_view text, protocol::PlayerTextRules::Lines lines) {
+    if (!protocol::PlayerTextRules::IsValidText(text, lines))
+        RefuseArgument(fmt::format("The {} must not contain control characters or text direction overrides.", what));
+}
+
 } // namespace zentara::server

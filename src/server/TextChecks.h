@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/PlayerRules.h"
+
 #include <span>
 #include <string_view>
 
@@ -9,5 +11,7 @@ namespace zentara::server {
 void CheckNotBlank(std::string_view what, std::string_view text);
 void CheckLength(std::string_view what, std::string_view text, int maxLength);
 void CheckOneOf(std::string_view what, std::string_view text, std::span<const std::string_view> allowed);
+/// For a text that other players read.
+void CheckPlayerText(std::string_view what, std::string_view text, protocol::PlayerTextRules::Lines lines);
 
 } // namespace zentara::server

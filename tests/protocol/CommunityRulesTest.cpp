@@ -60,6 +60,10 @@ TEST(AllianceRules, EachSettingIsChecked) {
         [](AllianceSettings& settings) { settings.name += "n"; },
         [](AllianceSettings& settings) { settings.name = ""; },
         [](AllianceSettings& settings) { settings.name = "Two\nlines"; },
+        [](AllianceSettings& settings) { settings.name = "\u200B"; },
+        [](AllianceSettings& settings) { settings.name = "Wolf\u202Epack"; },
+        [](AllianceSettings& settings) { settings.description = "FAKE\r\nLINE"; },
+        [](AllianceSettings& settings) { settings.messageToAll = "iso\u2066late"; },
         [](AllianceSettings& settings) { settings.tag = "A"; },
         [](AllianceSettings& settings) { settings.tag = "ABCDEF"; },
         [](AllianceSettings& settings) { settings.tag = "Ab"; },
@@ -75,6 +79,21 @@ TEST(AllianceRules, EachSettingIsChecked) {
         faults[index](settings);
         EXPECT_FALSE(AreValidAllianceSettings(settings)) << index;
     }
+}
+
+TEST(AllianceRules, WhatTheAllianceShowsAlreadyPassesAsItStands) {
+    const AllianceData kept{.Name = "Wolf\u200Bpack", .Description = "old\r\ntext", .MessageToAll = "\u202Eold"};
+    AllianceSettings settings{.name = kept.Name,
+                              .tag = "WP",
+                              .description = kept.Description,
+                              .messageToAll = kept.MessageToAll,
+                              .emblemId = "hel1"};
+    EXPECT_TRUE(AreValidAllianceSettings(settings, &kept));
+    EXPECT_FALSE(AreValidAllianceSettings(settings));
+    settings.description = "new\r\ntext";
+    EXPECT_FALSE(AreValidAllianceSettings(settings, &kept));
+    settings.description = "Zeile eins\nZeile zwei";
+    EXPECT_TRUE(AreValidAllianceSettings(settings, &kept));
 }
 
 TEST(BugReportRules, AnAddressNeedsOneAtSignAndADottedDomain) {

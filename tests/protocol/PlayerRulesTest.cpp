@@ -40,6 +40,44 @@ TEST(PlayerRulesTest, ContactDetails) {
         EXPECT_FALSE(PlayerProfileRules::HasContactDetails(text)) << text;
 }
 
+TEST(PlayerRulesTest, TextsForOthersHoldWhatTheGamesEditorsMake) {
+    using enum PlayerTextRules::Lines;
+    const struct {
+        std::string text;
+        bool oneLine, severalLines;
+    } cases[] = {
+        {"Grüße 😀 Привет 你好 مرحبا עברית ✓ ♥ ★", true, true},
+        {"👨\u200D👩\u200D👧 \u200Emark\u200F \u200Bzero\uFEFF", true, true},
+        {"", true, true},
+        {"first\nsecond\tcolumn", false, true},
+        {"FAKE\r\nLINE", false, false},
+        {"carriage\rreturn", false, false},
+        {std::string("nul\0byte", 8), false, false},
+        {"escape\x1B[31m", false, false},
+        {"bell\a", false, false},
+        {"delete\x7F", false, false},
+        {"next\u0085line", false, false},
+        {"c1\u009B", false, false},
+        {"\u202Aembed", false, false},
+        {"rev\u202Eersed", false, false},
+        {"iso\u2066late\u2069", false, false},
+        {"first\u2068strong", false, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(PlayerTextRules::IsValidText(row.text, One), row.oneLine);
+        EXPECT_EQ(PlayerTextRules::IsValidText(row.text, Several), row.severalLines);
+    }
+}
+
+TEST(PlayerRulesTest, NamesShowAVisibleCharacterAndHideNothing) {
+    for (const char* valid : {"Löwen 🦁", "Орден", "龍の騎士団", "عرب", "_-_", "A", "!"})
+        EXPECT_TRUE(PlayerTextRules::IsValidName(valid)) << valid;
+    for (const char* invalid : {"", "   ", "\u200B", "\uFEFF", "\u202E", "\u2060", "\u3164", "\u0301", "Wolf\u0085pack",
+                                "Wolf\x7Fpack", "Wolf\u202Epack", "Wolf\u200Bpack", "Wolf\tpack", "Wolf\npack"})
+        EXPECT_FALSE(PlayerTextRules::IsValidName(invalid)) << invalid;
+}
+
 TEST(PlayerRulesTest, BirthDates) {
     const UtcTime firstOfMarch = UtcTime::FromCalendar({2030, 3, 1});
     const struct {

@@ -142,6 +142,27 @@ TEST_F(AlliancesTest, ALeaderEditsTheProfileButNotYetTheName) {
     EXPECT_EQ(stored.MaxBots, 4);
 }
 
+TEST_F(AlliancesTest, AnInvisibleNameIsRefusedInWordsWhileTheDescriptionKeepsItsLines) {
+    OpenAlliances(ann);
+    ann.Click(AllianceFilterRect(3));
+    ann.Type("\u200B");
+    Replace(ann, AllianceTagRect, "IW");
+    ann.Click(AllianceFactionChoiceRect(0));
+    ann.Click(AllianceCreateRect);
+    EXPECT_SHOWS(ann, "Alliance details are invalid.");
+
+    Replace(ann, AllianceNameRect, "Eiserne Wölfe 🐺");
+    ann.Click(AllianceDescriptionTabRect);
+    ann.Type("Jagd");
+    ann.Press(Key::Enter);
+    ann.Type("Охота 狩猎");
+    ann.Click(AllianceDescriptionApplyRect);
+    ann.Click(AllianceCreateRect);
+    const protocol::AllianceData founded = ann.Game().GetServices().alliances.GetAvailableAlliances().at(0);
+    EXPECT_EQ(founded.Name, "Eiserne Wölfe 🐺");
+    EXPECT_EQ(founded.Description, "Jagd\nОхота 狩猎");
+}
+
 TEST_F(AlliancesTest, TheBrowserFiltersByFactionNameAndTag) {
     Found(server.AddPlayer("Bob"), {.name = "Blue Guard", .tag = "XYA"});
     Found(server.AddPlayer("Cem"), {.name = "Red Hand", .tag = "XYZ", .faction = AllianceFaction::DiduriziVeyra});

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "protocol/PlayerRules.h"
 #include "protocol/SignIn.h"
+#include "server/TextChecks.h"
 #include "server/accounts/Awards.h"
 #include "server/community/Alliances.h"
 
@@ -30,12 +31,16 @@ ChangeDisplayNameResponse NameRefusal(std::string_view errorCode, std::optional<
     return {.ErrorCode = std::string(errorCode), .NextChangeAllowedAt = nextChangeAllowedAt};
 }
 
-void RequireValidProfile(const std::string& commanderId, const std::string& bio, const Texts& tags) {
+/// A bio stored under older rules may be sent again as it is.
+void RequireValidProfile(const std::string& commanderId, const std::string& bio, const Texts& tags,
+                         const std::string& storedBio) {
     try {
         PlayerProfileRules::Validate(commanderId, bio, tags);
     } catch (const std::invalid_argument& error) {
         RefuseArgument(error.what());
     }
+    if (bio != storedBio)
+        CheckPlayerText("bio", bio, PlayerTextRules::Lines::Several);
     if (commanderId.size() > MaxCommanderIdBytes)
         RefuseArgument("Invalid commander profile.");
     if (PlayerProfileRules::HasContactDetails(bio))
@@ -147,7 +152,7 @@ Answer SavePlayerProfile(Call& call) {
     const bool showBadge =
         call.Flag("showFounderBadge") && Holds(stored.UnlockedRewardIds, PlayerProfileRules::FounderRewardId);
 
-    RequireValidProfile(commanderId, bio, tags);
+    RequireValidProfile(commanderId, bio, tags, stored.Bio);
     RequireOwnedPortrait(stored, commanderId);
     RequireEarnedTitles(stored, titles);
 

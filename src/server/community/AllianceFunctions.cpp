@@ -49,7 +49,8 @@ Answer Operate(Call& call, Operation operation) {
     return response;
 }
 
-AllianceSettings RequireValidSettings(Call& call) {
+/// `kept` is the alliance as it stands, when a leader changes it.
+AllianceSettings RequireValidSettings(Call& call, const AllianceData* kept = nullptr) {
     AllianceSettings settings{.name = core::Trim(call.Text("name")),
                               .tag = core::Trim(call.Text("tag")),
                               .faction = static_cast<protocol::AllianceFaction>(call.Int("faction")),
@@ -59,7 +60,7 @@ AllianceSettings RequireValidSettings(Call& call) {
                               .recruitmentStatus = static_cast<Recruitment>(call.Int("recruitmentStatus")),
                               .allowBots = call.Flag("allowBots"),
                               .maxBots = call.Int("maxBots")};
-    Require(protocol::AreValidAllianceSettings(settings), Codes::InvalidInput);
+    Require(protocol::AreValidAllianceSettings(settings, kept), Codes::InvalidInput);
     return settings;
 }
 
@@ -117,7 +118,7 @@ Answer CreateAlliance(Call& call) {
 Answer UpdateAlliance(Call& call) {
     return Operate(call, [&] {
         const AllianceData alliance = RequireLedAlliance(call);
-        const AllianceSettings settings = RequireValidSettings(call);
+        const AllianceSettings settings = RequireValidSettings(call, &alliance);
         if (settings.name != alliance.Name || settings.tag != alliance.Tag) {
             const UtcTime allowedAt = protocol::NextIdentityChangeAllowedAt(alliance);
             if (call.now < allowedAt)

@@ -143,7 +143,8 @@ ChatSendResponse SendNewMessage(Call& call, const std::string& requestId) {
         return Refused(Codes::NameRequired);
     if (!IsOldEnough(call.caller, call.now))
         return Refused(Codes::AgeRestricted);
-    if (message.Text.empty() || core::Utf16Length(message.Text) > protocol::MaxChatMessageLength)
+    if (message.Text.empty() || core::Utf16Length(message.Text) > protocol::MaxChatMessageLength ||
+        !protocol::PlayerTextRules::IsValidText(message.Text, protocol::PlayerTextRules::Lines::One))
         return Refused(Codes::InvalidMessage);
 
     std::string allianceId;
