@@ -4,6 +4,16 @@
 #include "net/DeviceSecrets.h"
 
 namespace zentara::game {
+namespace {
+
+/// A file error starts with the path of the file or of the one written beside it, which the notice gives apart.
+std::string ReasonOf(const core::FileWriter::Outcome& outcome) {
+    const std::string& error = outcome.error;
+    const size_t end = error.find(": ", outcome.path.string().size());
+    return error.starts_with(outcome.path.string()) && end != std::string::npos ? error.substr(end + 2) : error;
+}
+
+} // namespace
 
 ui::Notice::Content SavingNotice(const core::FileWriter::Outcome& outcome) {
     if (outcome.Succeeded()) {
@@ -14,10 +24,10 @@ ui::Notice::Content SavingNotice(const core::FileWriter::Outcome& outcome) {
     }
     return {T("FORTSCHRITT WIRD NICHT GESPEICHERT", "PROGRESS NOT SAVED"),
             T("Das Spiel kann seine Dateien nicht schreiben, darum wird dein Fortschritt nicht gespeichert. Was schon "
-              "gespeichert war, bleibt erhalten.\n{0}",
+              "gespeichert war, bleibt erhalten.\nGrund: {0}\nOrdner: {1}",
               "The game cannot write its files, so your progress is not being saved. What was saved before is "
-              "kept.\n{0}",
-              outcome.error)};
+              "kept.\nReason: {0}\nFolder: {1}",
+              ReasonOf(outcome), outcome.path.parent_path().string())};
 }
 
 ui::Notice::Content SignInNotice(const std::exception& failure) {
