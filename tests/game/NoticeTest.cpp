@@ -57,7 +57,8 @@ TEST(SavingNotice, ComesOnceWhenSavingFailsAndOnceWhenItWorksAgainAndKeepsTheOld
     driver.GetMatch().state.status = "Changed since";
     AdvanceAndWrite(driver);
     EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED")) << driver.AllText();
-    EXPECT_TRUE(driver.Shows(save.string())) << "the reason names the file";
+    EXPECT_TRUE(driver.Shows("Reason: Is a directory"));
+    EXPECT_TRUE(driver.Shows(save.parent_path().string()));
     PressNoticeOk(driver);
     EXPECT_FALSE(driver.Shows("PROGRESS NOT SAVED"));
     EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Board) << "the press on the notice is the notice's alone";
@@ -94,7 +95,7 @@ TEST(SavingNotice, AFailingPreferenceSaveTellsThePlayerToo) {
     driver.ClickText("HARD");
     AdvanceAndWrite(driver, 0);
     EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED")) << driver.AllText();
-    EXPECT_TRUE(driver.Shows("preferences.json"));
+    EXPECT_TRUE(driver.Shows("Folder: " + driver.DataFolder().string()));
 }
 
 /// Once a sign-in works, what the failure skipped comes as at a start: the commander setup, then the announcements.
