@@ -1,5 +1,7 @@
 #include "core/FileWriter.h"
 
+#include "core/Log.h"
+
 #include <algorithm>
 
 namespace zentara::core {
@@ -13,6 +15,7 @@ FileWriter::~FileWriter() {
     }
     wake_.notify_one();
     worker_.join();
+    onSavingChanged = {};
     // What became of the last requests, a failure above all, is still reported once.
     Poll();
 }
@@ -54,6 +57,7 @@ void FileWriter::Poll() {
         finished.swap(finished_);
     }
     for (Finished& each : finished) {
+        NoteSaving(each.outcome);
         for (const Callback& done : each.done)
             done(each.outcome);
     }
@@ -90,6 +94,22 @@ void FileWriter::Work() {
         if (order_.empty())
             idle_.notify_all();
     }
+}
+
+void FileWriter::NoteSaving(const Outcome& outcome) {
+    const bool wasFailing = IsSavingFailing();
+    if (outcome.Succeeded())
+        failingFiles_.erase(outcome.path);
+    else
+        failingFiles_.insert(outcome.path);
+    if (wasFailing == IsSavingFailing())
+        return;
+    if (outcome.Succeeded())
+        Log::Info("[FILES] Saving works again.");
+    else
+        Log::Error("[FILES] Saving failed, and nothing is saved until it works again: {}", outcome.error);
+    if (onSavingChanged)
+        onSavingChanged(outcome);
 }
 
 FileWriter::Outcome FileWriter::Carry(const Path& path, Request& request) {

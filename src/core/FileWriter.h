@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,9 @@ namespace zentara::core {
 /// What became of each request comes back through one queue that the frame thread empties with Poll; the callbacks
 /// run there. The destructor waits for everything handed over, as a quit must, and then runs the callbacks still
 /// due: a callback must therefore not count on its owner being alive (a weak pointer serves).
+///
+/// It also keeps, for all files together, whether saving works: it fails from the first outcome that failed, and works
+/// again once every file whose last outcome failed has since been written or removed. Each change is logged once.
 class FileWriter {
 public:
     struct Outcome {
@@ -54,6 +58,11 @@ public:
     /// True while a request for the file is waiting or being carried out.
     bool IsPending(const Path& path) const;
 
+    /// Whether the last outcome of some file failed.
+    bool IsSavingFailing() const { return !failingFiles_.empty(); }
+    /// Called by Poll with the outcome that made saving fail, or work again. Not called once the writer is ending.
+    std::function<void(const Outcome&)> onSavingChanged;
+
 private:
     struct Request {
         std::optional<std::string> content; ///< None removes the file.
@@ -68,6 +77,7 @@ private:
     void Enqueue(Path path, Request request);
     void Work();
     static Outcome Carry(const Path& path, Request& request);
+    void NoteSaving(const Outcome& outcome);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -77,6 +87,7 @@ private:
     std::optional<Path> inHand_;
     std::vector<Finished> finished_;
     bool stopping_ = false;
+    std::set<Path> failingFiles_; ///< Only on the frame thread.
     std::thread worker_;
 };
 

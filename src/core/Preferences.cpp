@@ -110,9 +110,8 @@ void Preferences::Write(std::string text) {
     if (!writer_)
         return ReplaceFile(file_, text);
     writer_->Replace(file_, std::move(text), FileAccess::Ordinary,
+                     // A failure is logged by the writer, once for as long as saving fails.
                      [saveError = std::weak_ptr(saveError_)](const FileWriter::Outcome& outcome) {
-                         if (!outcome.Succeeded())
-                             Log::Error("[PREFERENCES] Saving failed: {}", outcome.error);
                          // Outcomes come in the order of the writes, so the last one tells how the file stands.
                          if (const auto kept = saveError.lock())
                              *kept = outcome.error;

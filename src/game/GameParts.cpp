@@ -80,6 +80,7 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
     WireSocial();
     WireRankings();
     WireLiveOperations();
+    WireNotices();
     social.startup.InitializePlayerProfile();
 }
 

@@ -34,6 +34,7 @@
 #include "social/Social.h"
 #include "ui/Gui.h"
 #include "ui/Input.h"
+#include "ui/Notice.h"
 #include "ui/Question.h"
 
 namespace zentara::game {
@@ -69,6 +70,8 @@ struct GameParts {
     SoundPopup soundPopup;
     ui::Question confirmation;
     UpdateNotice updateNotice{updates, navigation};
+    /// What the game tells the player about itself: saving that fails, a sign-in that does not work.
+    ui::Notice notice;
 
     board::BoardHooks boardHooks;
     board::BoardScreen boardScreen{match, assets, boardHooks};
@@ -104,6 +107,7 @@ private:
     void WireSocial();
     void WireRankings();
     void WireLiveOperations();
+    void WireNotices();
 };
 
 } // namespace zentara::game

@@ -2,6 +2,7 @@
 
 #include "game/GameParts.h"
 #include "game/LeaveConfirmation.h"
+#include "game/SystemNotices.h"
 #include "online/OnlineOverlays.h"
 #include "platform/Links.h"
 
@@ -174,6 +175,17 @@ void GameParts::WireLiveOperations() {
         if (!match.starter.TryRestoreActiveMatch())
             campaign.OpenEpilogueIfDue();
     };
+}
+
+void GameParts::WireNotices() {
+    files.onSavingChanged = [this](const core::FileWriter::Outcome& outcome) {
+        notice.Show(SavingJob, SavingNotice(outcome));
+    };
+    social.startup.steps.onFailed = [this](const std::exception& failure) {
+        notice.Show(SignInJob, SignInNotice(failure));
+    };
+    social.startup.steps.onRecovered = [this] { notice.Withdraw(SignInJob); };
+    services.nimbo.onInitialized = [this] { social.startup.OnSignedIn(); };
 }
 
 } // namespace zentara::game

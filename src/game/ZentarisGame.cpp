@@ -24,6 +24,9 @@ ZentarisGame::~ZentarisGame() {
     } catch (const std::exception& error) {
         core::Log::Error("[SAVE] The match could not be saved at the end: {}", error.what());
     }
+    // The parts end before the writer and the services that would call them.
+    parts_->files.onSavingChanged = {};
+    parts_->services.nimbo.onInitialized = {};
 }
 
 void ZentarisGame::Update() {
@@ -53,6 +56,7 @@ void ZentarisGame::Draw(platform::Canvas&) {
     }
     game.onlineManager.Overlays().DrawDeparture(game.gui);
     game.router.DrawPopups(game.gui);
+    game.notice.Draw(game.gui);
 }
 
 double ZentarisGame::SecondsUntilDue() const {
@@ -123,6 +127,8 @@ void ZentarisGame::RunTimers() {
 
 void ZentarisGame::RouteInput() {
     GameParts& game = *parts_;
+    if (game.notice.TakePress(game.input))
+        return;
     if (game.router.RouteToPopup(game.input))
         return;
     game.router.RouteToScreen(game.input);

@@ -46,7 +46,11 @@ std::string DeviceSecrets::DeviceId() const {
     const core::Path file = core::Path(settings_.configFolder) / "device-id";
     if (!core::FileExists(file))
         CreateSecretOnce(file);
-    return protocol::Sha256Hex(ReadSecret(file) + "|" + serverName_);
+    try {
+        return protocol::Sha256Hex(ReadSecret(file) + "|" + serverName_);
+    } catch (const core::FileError& error) {
+        throw DeviceIdUnreadable(file.string(), error.what());
+    }
 }
 
 std::optional<std::string> DeviceSecrets::CachedSession() const {

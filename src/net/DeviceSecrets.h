@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Files.h"
 #include "protocol/SignIn.h"
 
 #include <optional>
@@ -17,6 +18,18 @@ struct DeviceSettings {
     std::string profile;
 };
 
+/// The file of the device id is there but cannot be read, or holds no id. It is left as it is: another id in its
+/// place would lose the account that the old one signs in to.
+class DeviceIdUnreadable : public core::FileError {
+public:
+    DeviceIdUnreadable(std::string file, const std::string& message)
+        : core::FileError(message), file_(std::move(file)) {}
+    const std::string& File() const { return file_; }
+
+private:
+    std::string file_;
+};
+
 /// The two secrets that this device holds for one server, each in an owner-only file.
 class DeviceSecrets {
 public:
@@ -24,7 +37,8 @@ public:
 
     const std::string& Profile() const { return settings_.profile; }
 
-    /// Random, made once, and different for every server. Throws if it can be neither read nor made.
+    /// Random, made once, and different for every server. Throws DeviceIdUnreadable if its file is there but cannot be
+    /// read, and FileError if it cannot be made.
     std::string DeviceId() const;
 
     std::optional<std::string> CachedSession() const;

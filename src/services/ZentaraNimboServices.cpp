@@ -72,6 +72,8 @@ Task<> ZentaraNimboServices::InitializeAsync() {
     if (!authentication_.IsSignedIn())
         co_await SignInForThisDeviceAsync();
     Log::Info("[NIMBO] Services initialized and player authenticated.");
+    if (onInitialized)
+        onInitialized();
 }
 
 Task<> ZentaraNimboServices::SignInForThisDeviceAsync() {

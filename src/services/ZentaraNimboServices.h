@@ -3,6 +3,7 @@
 #include "core/Task.h"
 #include "services/SingleFlight.h"
 
+#include <functional>
 #include <string>
 
 namespace zentara::core {
@@ -38,6 +39,9 @@ public:
     /// Ties the account chosen in the browser to the signed-in player.
     Task<> LinkCurrentPlayerWithNimboAsync();
     bool IsNimboPlayerAccountLinked() const;
+
+    /// After each start that signed a player in, whoever asked for it.
+    std::function<void()> onInitialized;
 
 private:
     Task<> InitializeAsync();

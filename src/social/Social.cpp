@@ -15,7 +15,8 @@ Social::Social(services::Services& services, assets::Assets& assets, ui::Navigat
       commanderSetup(services.profile, own, clock),
       chat(services.chat, services.profile, clock, ids, clipboard),
       armyDesigner(services.profile, assets.units, navigation),
-      presence(services.ranking, services.messaging, own, scheduler) {
+      presence(services.ranking, services.messaging, own, scheduler),
+      startup(account, commanderSetup, presence, scheduler) {
     // clang-format on
     profile.hooks.openArmyDesigner = [this] { armyDesigner.Open(); };
     profile.hooks.openPrivateChat = [this](const ChatPlayer& player) {

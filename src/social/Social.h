@@ -29,7 +29,7 @@ struct Social {
     ChatPopup chat;
     ArmyDesignerScreen armyDesigner;
     PresenceReport presence;
-    ProfileStartup startup{account, commanderSetup, presence};
+    ProfileStartup startup;
 };
 
 } // namespace zentara::social

@@ -1,6 +1,7 @@
 #include "core/FileWriter.h"
 #include "core/Preferences.h"
 #include "core/ScopeExit.h"
+#include "support/core/LogCapture.h"
 #include "support/core/TempFolder.h"
 
 #include <fcntl.h>
@@ -107,6 +108,37 @@ TEST_F(Writer, TheLastOutcomeOfTheFileTellsWhetherPreferencesAreSaved) {
     EXPECT_EQ(preferences.SaveError(), "");
     EXPECT_TRUE(preferences.SaveAndConfirm());
     EXPECT_EQ(Preferences(blocked / "preferences.json").GetInt("key"), 2);
+}
+
+TEST_F(Writer, SavingFailsOnceForAllFilesAndWorksAgainWhenEachFailedFileIsWritten) {
+    const support::LogCapture log;
+    const Path blocked = folder / "blocked";
+    ReplaceFile(blocked, "");
+    FileWriter writer;
+    std::vector<std::string> changes;
+    writer.onSavingChanged = [&](const FileWriter::Outcome& outcome) {
+        changes.push_back(outcome.Succeeded() ? "works" : "fails " + outcome.path.filename().string());
+    };
+
+    const auto save = [&](const Path& path) {
+        writer.Replace(path, "text");
+        writer.Finish();
+    };
+    save(blocked / "match.json");
+    save(blocked / "match.json");
+    save(folder / "preferences.json"); // another file that works is no recovery
+    save(blocked / "characters.json");
+    EXPECT_TRUE(writer.IsSavingFailing());
+    RemoveFile(blocked);
+    save(blocked / "match.json");
+    EXPECT_TRUE(writer.IsSavingFailing()) << "the characters are still unsaved";
+    save(blocked / "characters.json");
+    EXPECT_FALSE(writer.IsSavingFailing());
+
+    EXPECT_EQ(changes, (std::vector<std::string>{"fails match.json", "works"}));
+    const std::string text = log.Text();
+    EXPECT_EQ(text.find("Saving failed"), text.rfind("Saving failed")) << text;
+    EXPECT_NE(text.find("Saving works again"), std::string::npos);
 }
 
 } // namespace

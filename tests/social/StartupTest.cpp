@@ -113,7 +113,7 @@ TEST(Startup, AFailedStepSkipsTheRestButNotTheAnnouncements) {
     SocialDriver driver;
     Social& social = driver.Social();
     for (const bool creditsFail : {false, true}) {
-        ProfileStartup startup(social.account, social.commanderSetup, social.presence);
+        ProfileStartup startup(social.account, social.commanderSetup, social.presence, driver.GetScheduler());
         std::string order;
         const auto step = [&](const char* name, bool fails) {
             return [&, name, fails]() -> Task<> {

@@ -1,4 +1,6 @@
 #include "Gallery.h"
+#include "core/Files.h"
+#include "game/GameParts.h"
 #include "support/game/GameDriver.h"
 
 namespace zentara::gallery {
@@ -38,10 +40,55 @@ void ShowUpdateNotice(const Camera& camera) {
     camera.Shoot(driver);
 }
 
+/// The writer works beside the frames: a frame after it is done shows what became of the saves.
+void SaveNow(GameDriver& driver) {
+    driver.Advance(5.1);
+    driver.Game().Parts().files.Finish();
+    driver.Frame();
+}
+
+/// Each thing that the game tells the player about itself, broken as a player's machine would break it.
+void ShowNotices(const Camera& camera) {
+    GameDriver driver({.size = camera.Size(), .language = camera.Language()});
+    driver.GetMatch().starter.StartMatch();
+    SaveNow(driver);
+    const core::Path saves = driver.DataFolder() / "active-matches";
+    const core::Path aside = saves.string() + ".aside";
+    std::filesystem::rename(saves, aside);
+    core::ReplaceFile(saves, ""); // a file where the folder should be
+    SaveNow(driver);
+    camera.Shoot(driver, "saving");
+    std::filesystem::remove(saves);
+    std::filesystem::rename(aside, saves);
+    SaveNow(driver);
+    camera.Shoot(driver, "saved");
+
+    driver.Transport().offline = true;
+    driver.Restart();
+    camera.Shoot(driver, "sign-in");
+    driver.Transport().offline = false;
+
+    core::ReplaceFile(driver.Server().FolderOf("Tester") / "config" / "device-id", "damaged");
+    driver.Restart();
+    camera.Shoot(driver, "device");
+}
+
+/// The longest notice in the smallest window that the game allows.
+void ShowNoticeInTheSmallestWindow(const Camera& camera) {
+    GameDriver driver({.size = {854, 480}, .language = camera.Language()});
+    std::filesystem::create_directory(driver.DataFolder() / "preferences.json.tmp");
+    driver.ClickText(T("SCHWER", "HARD"));
+    driver.Game().Parts().files.Finish();
+    driver.Frame();
+    camera.Shoot(driver);
+}
+
 const Area Shell("shell", {{"menu", ShowLandscapeMenu},
                            {"upright", ShowUprightMenu},
                            {"plain", ShowPlainMenu},
-                           {"update", ShowUpdateNotice}});
+                           {"update", ShowUpdateNotice},
+                           {"notice", ShowNotices},
+                           {"notice-small", ShowNoticeInTheSmallestWindow}});
 
 } // namespace
 } // namespace zentara::gallery

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/Geometry.h"
+
+#include <deque>
+#include <string>
+
+namespace zentara::ui {
+
+class Gui;
+class Input;
+
+inline constexpr Rect NoticePanelRect{290, 12, 700, 168};
+inline constexpr Rect NoticeTitleRect{312, 24, 536, 40};
+inline constexpr Rect NoticeTextRect{312, 68, 536, 100};
+inline constexpr Rect NoticeOkRect{862, 112, 108, 50};
+
+/// What the game has to tell the player about itself, such as a disk that takes no more saves, shown over whatever
+/// is on the screen without holding up play: it takes only the presses that land on it, and goes with its OK.
+/// Each job (saving, signing in) has one notice at most; a newer one of the same job takes the older one's place.
+class Notice {
+public:
+    enum class Tone { Warning, Good };
+
+    struct Content {
+        std::string title;
+        std::string text;
+        Tone tone = Tone::Warning;
+    };
+
+    void Show(const std::string& job, Content content);
+    /// When what the job's notice says is no longer true.
+    void Withdraw(const std::string& job);
+
+    bool IsShowing() const { return !queue_.empty(); }
+    /// The notice on show, or null.
+    const Content* Current() const { return queue_.empty() ? nullptr : &queue_.front().content; }
+
+    /// True when the frame's press landed on the notice: it is then the notice's alone.
+    bool TakePress(const Input& input);
+    /// Draws nothing while none is on show.
+    void Draw(Gui& gui) const;
+
+private:
+    struct Entry {
+        std::string job;
+        Content content;
+    };
+
+    std::deque<Entry> queue_; ///< The first is on show.
+};
+
+} // namespace zentara::ui
