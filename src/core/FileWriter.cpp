@@ -76,6 +76,11 @@ bool FileWriter::IsPending(const Path& path) const {
     return waiting_.contains(path) || inHand_ == path;
 }
 
+bool FileWriter::HasWork() const {
+    const std::scoped_lock lock(mutex_);
+    return !order_.empty() || inHand_ || !finished_.empty();
+}
+
 void FileWriter::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {

@@ -57,6 +57,8 @@ public:
 
     /// True while a request for the file is waiting or being carried out.
     bool IsPending(const Path& path) const;
+    /// True while anything handed over has not yet been reported by Poll.
+    bool HasWork() const;
 
     /// Whether the last outcome of some file failed.
     bool IsSavingFailing() const { return !failingFiles_.empty(); }

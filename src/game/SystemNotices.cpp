@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "net/DeviceSecrets.h"
+#include "protocol/RemoteCall.h"
 
 namespace zentara::game {
 namespace {
@@ -11,6 +12,19 @@ std::string ReasonOf(const core::FileWriter::Outcome& outcome) {
     const std::string& error = outcome.error;
     const size_t end = error.find(": ", outcome.path.string().size());
     return error.starts_with(outcome.path.string()) && end != std::string::npos ? error.substr(end + 2) : error;
+}
+
+/// A server out of reach is said in the player's language, with the system's own words as the reason; a refusal comes
+/// in the words the server chose.
+std::string SignInReason(const std::exception& failure) {
+    const auto* call = dynamic_cast<const protocol::RemoteCallError*>(&failure);
+    if (!call || call->Reason() != protocol::FailureReason::NoInternetConnection)
+        return failure.what();
+    constexpr std::string_view Unreachable = "The server cannot be reached: ";
+    std::string_view cause = failure.what();
+    if (cause.starts_with(Unreachable))
+        cause.remove_prefix(Unreachable.size());
+    return T("Der Server ist nicht erreichbar.\nGrund: {0}", "The server cannot be reached.\nReason: {0}", cause);
 }
 
 } // namespace
@@ -43,7 +57,7 @@ ui::Notice::Content SignInNotice(const std::exception& failure) {
             T("Die Anmeldung ist gescheitert, darum ist das Online-Spiel vorerst aus. Das Spiel versucht es von "
               "selbst wieder.\n{0}",
               "Signing in failed, so online play is off for now. The game tries again by itself.\n{0}",
-              failure.what())};
+              SignInReason(failure))};
 }
 
 } // namespace zentara::game

@@ -60,13 +60,19 @@ void ZentarisGame::Draw(platform::Canvas&) {
 }
 
 double ZentarisGame::SecondsUntilDue() const {
+    // A still window looks again this soon for what became of the files it handed over, so that a save that fails
+    // is told at once and not at the next input.
+    constexpr double FileOutcomeSeconds = 0.05;
     const GameParts& game = *parts_;
     if (game.navigation.IsShowing(ScreenMode::Arena))
         return 0;
+    double due = std::numeric_limits<double>::infinity();
     const std::optional<double> computerAt = game.match.state.aiMoveAt;
     if (computerAt && ComputerMayAct())
-        return std::max(0.0, *computerAt - game.environment.clock.GameTime());
-    return std::numeric_limits<double>::infinity();
+        due = std::max(0.0, *computerAt - game.environment.clock.GameTime());
+    if (game.files.HasWork())
+        due = std::min(due, FileOutcomeSeconds);
+    return due;
 }
 
 // As Update and RouteInput decide: the computer acts on the board when nothing covers it. What covers it goes away

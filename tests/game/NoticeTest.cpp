@@ -75,6 +75,16 @@ TEST(SavingNotice, ComesOnceWhenSavingFailsAndOnceWhenItWorksAgainAndKeepsTheOld
     EXPECT_NE(core::ReadFile(save).find("Changed since"), std::string::npos);
 }
 
+TEST(SavingNotice, AStillWindowLooksSoonForWhatBecameOfAFile) {
+    GameDriver driver;
+    core::FileWriter& files = driver.Game().Parts().files;
+    ASSERT_GT(driver.Game().SecondsUntilDue(), 60);
+    files.Replace(driver.DataFolder() / "probe", "written");
+    EXPECT_LE(driver.Game().SecondsUntilDue(), 0.1) << "a failure is told without waiting for input";
+    files.Finish();
+    EXPECT_GT(driver.Game().SecondsUntilDue(), 60) << "and once it is told the window rests again";
+}
+
 TEST(SavingNotice, AnUnsavedMatchLeavesTheLastSaveToComeBack) {
     GameDriver driver;
     driver.GetMatch().starter.StartMatch();
@@ -129,13 +139,21 @@ TEST(SignInNotice, AServerThatIsDownAtTheStartIsShownAndTheSetupComesWhenItIsBac
     const LogCapture log;
     driver.Restart();
     EXPECT_TRUE(driver.Shows("NOT SIGNED IN")) << driver.AllText();
-    EXPECT_TRUE(driver.Shows("The network is down."));
+    EXPECT_TRUE(driver.Shows("The server cannot be reached.\nReason: The network is down."));
     EXPECT_FALSE(driver.Game().Parts().social.commanderSetup.IsOpen());
     driver.Advance(2 * social::ProfileStartup::RetrySeconds);
     EXPECT_TRUE(driver.Shows("NOT SIGNED IN")) << "one notice, however often the game tries";
 
     driver.Transport().offline = false;
     ExpectTheSkippedStepsAfterASignIn(driver, log, social::ProfileStartup::RetrySeconds + 1);
+}
+
+TEST(SignInNotice, AServerOutOfReachIsSaidInThePlayersLanguage) {
+    GameDriver driver({.language = GameLanguage::German, .account = Account::New});
+    driver.Transport().offline = true;
+    driver.Restart();
+    EXPECT_TRUE(driver.Shows("NICHT ANGEMELDET")) << driver.AllText();
+    EXPECT_TRUE(driver.Shows("Der Server ist nicht erreichbar.\nGrund: The network is down."));
 }
 
 TEST(SignInNotice, ASignInByAnythingElseRunsTheSkippedStepsAtOnce) {

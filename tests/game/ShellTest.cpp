@@ -211,7 +211,11 @@ TEST(Shell, PicturesMadeOnTheWorkerLookAsThoseMadeAtFirstDraw) {
 
 TEST(Shell, AStillScreenIsLeftAloneOnlyUntilTheComputersNextActionAndNeverInTheArena) {
     GameDriver driver;
-    const auto spare = [&] { return driver.Game().SecondsUntilDue(); };
+    // Once the writer is done with the saves: while it works the window looks in again soon.
+    const auto spare = [&] {
+        driver.Game().Parts().files.Finish();
+        return driver.Game().SecondsUntilDue();
+    };
     EXPECT_GT(spare(), 60) << "the menu plans nothing";
     driver.GetMatch().starter.StartMatch();
     driver.GetMatch().state.aiMoveAt = driver.GetClock().GameTime() + 0.45;
