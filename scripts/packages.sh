@@ -6,7 +6,9 @@ play=(g++ cmake ninja-build pkg-config ccache mold ca-certificates xdg-utils fon
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libboost1.81-dev libboost-json1.81-dev
     libcurl4-openssl-dev libssl-dev libsqlite3-dev libsqlitecpp-dev libsodium-dev libutf8proc-dev
     libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev)
-test=(xvfb xauth xdotool curl openssl jq)
+# OpenGL on the processor under Xvfb, for the tests of the graphics card's drawing: the GLX vendor library and Mesa's
+# drivers (swrast, llvmpipe). Xvfb needs them already; they are named because those tests do.
+test=(xvfb xauth xdotool curl openssl jq libglx-mesa0 libgl1-mesa-dri)
 ci=(git clang libclang-rt-14-dev llvm clang-format)
 
 case "${1:-}" in

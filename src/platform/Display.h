@@ -3,6 +3,7 @@
 #include "platform/Image.h"
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
@@ -17,6 +18,8 @@ public:
 
     /// The window's inside, in pixels.
     virtual PixelSize Size() const = 0;
+    /// What paints, for the log: "the processor", or the graphics card and its driver.
+    virtual std::string Description() const = 0;
     /// Paints and presents a frame, unless it looks as the last one did; true when it did. Takes the frame's calls and
     /// leaves `frame` with those of the last one.
     virtual bool Show(DrawList& frame) = 0;

@@ -1,35 +1,15 @@
 #include "platform/Display.h"
 #include "platform/DrawList.h"
-#include "platform/SdlPointer.h"
+#include "platform/GpuPainter.h"
 
 #include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <span>
-#include <string_view>
 
 namespace zentara::platform {
 namespace {
-
-using SdlRenderer = SdlPointer<SDL_Renderer, SDL_DestroyRenderer>;
-
-constexpr std::array QuadIndices = {0, 1, 2, 0, 2, 3};
-constexpr std::array<Vec2, 4> QuadCorners = {{{1, 1}, {0, 1}, {0, 0}, {1, 0}}}; // Clockwise from the x axis.
-
-SDL_BlendMode PremultipliedBlending() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-SDL_Vertex Vertex(Vec2 position, Argb color, Vec2 texture = {}, float strength = 1) {
-    const auto channel = [&](int shift) {
-        return static_cast<Uint8>(static_cast<float>(color >> shift & 0xFF) * strength);
-    };
-    return {{position.x, position.y}, {channel(16), channel(8), channel(0), channel(24)}, {texture.x, texture.y}};
-}
 
 /// Merely trying OpenGL where it is emulated costs a fifth of a second and 70 MiB.
 bool MayHaveGraphicsCard() {
@@ -38,33 +18,24 @@ bool MayHaveGraphicsCard() {
     return SDL_strcmp(SDL_GetPlatform(), "Linux") != 0 || std::any_of(LinuxDevices.begin(), LinuxDevices.end(), exists);
 }
 
-/// OpenGL that runs on the processor is much slower than our own software renderer.
-bool IsEmulatedOpenGl() {
-    constexpr unsigned RendererName = 0x1F01;
-    using GetString = const char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const char* found = getString && SDL_GL_GetCurrentContext() ? getString(RendererName) : nullptr;
-    const std::string_view name = found ? found : "";
-    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-}
-
-class GpuDisplay final : public Display, private Renderer {
+class GpuDisplay final : public Display {
 public:
-    explicit GpuDisplay(SdlRenderer renderer) : renderer_(std::move(renderer)) {}
+    explicit GpuDisplay(std::shared_ptr<SDL_Renderer> renderer) : painter_(std::move(renderer)) {}
 
     PixelSize Size() const override {
         PixelSize size;
-        SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+        SDL_GetRendererOutputSize(painter_.Sdl(), &size.width, &size.height);
         return size;
     }
+
+    std::string Description() const override { return "the graphics card: " + DescribeRenderer(*painter_.Sdl()); }
 
     bool Show(DrawList& frame) override {
         if (!repaintsAll_ && frame.LooksLike(shown_)) {
             return false;
         }
-        SDL_RenderClear(renderer_.get());
-        frame.Replay(*this, NoClip);
-        SDL_RenderPresent(renderer_.get());
+        painter_.Paint(frame);
+        SDL_RenderPresent(painter_.Sdl());
         std::swap(shown_, frame);
         repaintsAll_ = false;
         return true;
@@ -73,103 +44,7 @@ public:
     void RepaintAll() override { repaintsAll_ = true; }
 
 private:
-    void Fill(PixelRect area, Argb color) override {
-        const Transform placement =
-            Transform::Translation({static_cast<float>(area.left), static_cast<float>(area.top)});
-        if (!area.IsEmpty()) {
-            DrawQuad(nullptr, {area.Width(), area.Height()}, placement, color, NoClip);
-        }
-    }
-
-    /// A fan for the inside and a strip around it, one pixel wide, that fades out.
-    void FillShape(const RoundedShape& shape, Argb color, PixelRect clip) override {
-        vertices_.clear();
-        indices_.clear();
-        AddOutline(shape, color);
-        const int count = static_cast<int>(vertices_.size());
-        for (int inner = 0; inner < count; inner += 2) {
-            const int next = (inner + 2) % count;
-            indices_.insert(indices_.end(), {0, inner, next, inner, inner + 1, next + 1, inner, next + 1, next});
-        }
-        Draw(nullptr, vertices_, indices_, clip);
-    }
-
-    void Blit(const Bitmap& bitmap, int left, int top, Argb tint, PixelRect clip) override {
-        DrawTransformed(bitmap, Transform::Translation({static_cast<float>(left), static_cast<float>(top)}), tint,
-                        clip);
-    }
-
-    void DrawTransformed(const Bitmap& bitmap, const Transform& placement, Argb tint, PixelRect clip) override {
-        if (SDL_Texture* texture = Upload(bitmap)) {
-            DrawQuad(texture, bitmap.size, placement, tint, clip);
-        }
-    }
-
-    /// Pairs of vertices all around: one half a pixel inside the outline, one half a pixel outside.
-    void AddOutline(const RoundedShape& shape, Argb color) {
-        const float radius = std::max(shape.radius, 0.5f);
-        const Vec2 straight{std::max(0.0f, shape.size.x - 2 * radius), std::max(0.0f, shape.size.y - 2 * radius)};
-        const float thinness = std::min({shape.size.x, shape.size.y, 1.0f});
-        const int steps = 1 + static_cast<int>(2 * std::sqrt(radius));
-        float quarterTurns = 0;
-        for (const Vec2 corner : QuadCorners) {
-            for (int step = 0; step <= steps; ++step) {
-                const float turns = quarterTurns + static_cast<float>(step) / static_cast<float>(steps);
-                const float angle = turns * core::Pi / 2;
-                const auto at = [&](float distance) {
-                    return shape.placement.Apply({(corner.x - 0.5f) * straight.x + std::cos(angle) * distance,
-                                                  (corner.y - 0.5f) * straight.y + std::sin(angle) * distance});
-                };
-                vertices_.push_back(Vertex(at(radius - 0.5f), color, {}, thinness));
-                vertices_.push_back(Vertex(at(radius + 0.5f), 0));
-            }
-            ++quarterTurns;
-        }
-    }
-
-    SDL_Texture* Upload(const Bitmap& bitmap) {
-        if (!bitmap.uploaded && !bitmap.pixels.empty()) {
-            SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                     SDL_TEXTUREACCESS_STATIC, bitmap.size.width, bitmap.size.height);
-            SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(),
-                              bitmap.size.width * static_cast<int>(sizeof(Argb)));
-            SDL_SetTextureBlendMode(texture, PremultipliedBlending());
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            // A renderer takes its textures with it, and bitmaps may outlive it.
-            bitmap.uploaded = {texture, [owner = std::weak_ptr(renderer_)](SDL_Texture* uploaded) {
-                                   if (!owner.expired()) {
-                                       SDL_DestroyTexture(uploaded);
-                                   }
-                               }};
-        }
-        return static_cast<SDL_Texture*>(bitmap.uploaded.get());
-    }
-
-    void DrawQuad(SDL_Texture* texture, PixelSize size, const Transform& placement, Argb color, PixelRect clip) {
-        vertices_.clear();
-        for (const Vec2 corner : QuadCorners) {
-            const Vec2 point{corner.x * static_cast<float>(size.width), corner.y * static_cast<float>(size.height)};
-            vertices_.push_back(Vertex(placement.Apply(point), color, corner));
-        }
-        Draw(texture, vertices_, QuadIndices, clip);
-    }
-
-    void Draw(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-              PixelRect clip) {
-        if (clip.IsEmpty()) {
-            return;
-        }
-        const SDL_Rect clipRect{clip.left, clip.top, clip.Width(), clip.Height()};
-        SDL_RenderSetClipRect(renderer_.get(), clip == NoClip ? nullptr : &clipRect);
-        SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-    }
-
-    static constexpr PixelRect NoClip{0, 0, SDL_MAX_SINT32, SDL_MAX_SINT32};
-
-    std::shared_ptr<SDL_Renderer> renderer_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    GpuPainter painter_;
     DrawList shown_;
     bool repaintsAll_ = true;
 };
@@ -181,10 +56,9 @@ std::unique_ptr<Display> OpenGpuDisplay(SDL_Window& window) {
     if (chosenDriver ? SDL_strcasecmp(chosenDriver, "software") == 0 : !MayHaveGraphicsCard()) {
         return nullptr;
     }
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SdlRenderer renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlending()) != 0 ||
-        (!chosenDriver && IsEmulatedOpenGl())) {
+    std::shared_ptr<SDL_Renderer> renderer =
+        OpenGpuRenderer(window, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer || (!chosenDriver && IsEmulatedOpenGl())) {
         return nullptr;
     }
     return std::make_unique<GpuDisplay>(std::move(renderer));

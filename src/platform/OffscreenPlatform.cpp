@@ -31,12 +31,18 @@ void OffscreenPlatform::RunFrame(Application& application) {
 }
 
 void OffscreenPlatform::PaintFrame(Application& application) {
+    paintedCalls_.Clear();
+    RunFrameOn(&paintedCalls_, application);
     renderer_->Resize(size_);
-    RunFrameOn(renderer_.get(), application);
+    paintedCalls_.Replay(*renderer_, {0, 0, size_.width, size_.height});
 }
 
 Image OffscreenPlatform::Screenshot() const {
     return ToImage(renderer_->Frame());
+}
+
+const Bitmap& OffscreenPlatform::PaintedPixels() const {
+    return renderer_->Frame();
 }
 
 } // namespace zentara::platform

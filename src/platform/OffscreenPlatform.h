@@ -2,6 +2,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Clipboard.h"
+#include "platform/DrawList.h"
 #include "platform/Links.h"
 #include "platform/Platform.h"
 
@@ -69,15 +70,19 @@ public:
 
     /// A frame that records its texts but touches no pixel.
     void RunFrame(Application& application);
-    /// A frame that is painted too.
+    /// A frame that is painted too. It is recorded first and then painted, as a window does.
     void PaintFrame(Application& application);
     /// The last painted frame.
     Image Screenshot() const;
+    /// Its pixels, and the calls that painted them, which may be replayed until the next frame.
+    const Bitmap& PaintedPixels() const;
+    const DrawList& PaintedCalls() const { return paintedCalls_; }
 
 private:
     PixelSize size_;
     std::optional<Rect> safeArea_;
     std::unique_ptr<SoftwareRenderer> renderer_;
+    DrawList paintedCalls_;
     RecordedAudio audio_;
     MemoryClipboard clipboard_;
     RecordedLinks links_;

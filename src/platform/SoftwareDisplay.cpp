@@ -15,6 +15,8 @@ public:
         return surface ? PixelSize{surface->w, surface->h} : PixelSize{};
     }
 
+    std::string Description() const override { return "the processor"; }
+
     bool Show(DrawList& frame) override {
         SDL_Surface* surface = SDL_GetWindowSurface(&window_);
         if (!surface) {

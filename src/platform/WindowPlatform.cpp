@@ -1,6 +1,7 @@
 #include "platform/WindowPlatform.h"
 
 #include "core/Clock.h"
+#include "core/Log.h"
 #include "core/Text.h"
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
@@ -111,7 +112,8 @@ void FitToDisplay(SDL_Window* window, PixelSize wanted) {
     SDL_SetWindowPosition(window, placed.left, placed.top);
 }
 
-/// The window stays hidden until it has its display, because choosing one may make SDL replace it.
+/// The window stays hidden until it has its display and its place, since a display may make SDL replace the window
+/// with one that forgets where the first was placed.
 Window OpenHiddenWindow(const WindowOptions& options) {
     Window window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.size.width, options.size.height,
@@ -120,7 +122,6 @@ Window OpenHiddenWindow(const WindowOptions& options) {
         ThrowNoWindow(SDL_GetError());
     }
     SDL_SetWindowMinimumSize(window.get(), SmallestReadableWindow.width, SmallestReadableWindow.height);
-    FitToDisplay(window.get(), options.size);
     return window;
 }
 
@@ -164,6 +165,8 @@ struct WindowPlatform::Devices {
         if (!display) {
             display = OpenSoftwareDisplay(*window);
         }
+        Log::Info("[WINDOW] Drawn by {}.", display->Description());
+        FitToDisplay(window.get(), options.size);
         SDL_ShowWindow(window.get());
     }
 

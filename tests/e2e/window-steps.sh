@@ -1,19 +1,54 @@
 # Sourced by the scripts that play the real game, their first argument, in a window without a graphics or sound card.
+# ZENTARA_SCREEN (1280x720 if not set) is the display's size; ZENTARA_RENDER_DRIVER (software if not set) is what
+# draws, and opengl is emulated by the processor.
 set -euo pipefail
-[[ -n ${ZENTARA_IN_XVFB:-} ]] || ZENTARA_IN_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24 -noreset' "$0" "$@"
+screen=${ZENTARA_SCREEN:-1280x720}
+[[ -n ${ZENTARA_IN_XVFB:-} ]] || ZENTARA_IN_XVFB=1 exec xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24 -noreset" "$0" "$@"
 
 game=$1
 data=$(mktemp -d)
 trap 'kill -9 ${pid:-} 2>/dev/null || true; cat "$data/log"; rm -rf "$data"' EXIT
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=${ZENTARA_RENDER_DRIVER:-software}
+# Where the design canvas of 1280x720 lies on the display, and its scale; await_window measures it.
+canvas_left=0 canvas_top=0 canvas_scale=1
 
 start() {
     "$game" --data-dir "$data" &> >(cat >>"$data/log") & # no limit on the game's files concerns a pipe
     pid=$!
 }
 
+# click X Y, in design coordinates.
 click() {
-    xdotool mousemove "$1" "$2" sleep 0.1 click 1 sleep 0.1
+    local x y
+    read -r x y < <(awk -v x="$1" -v y="$2" -v left=$canvas_left -v top=$canvas_top -v scale=$canvas_scale \
+        'BEGIN { printf "%d %d\n", left + x * scale, top + y * scale }')
+    xdotool mousemove "$x" "$y" sleep 0.1 click 1 sleep 0.1
+}
+
+# Waits for the game's window, checks that it lies on the display and is drawn as asked, and measures its canvas.
+await_window() {
+    local window geometry
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zentara$' | head -n 1)
+    # Until the window is shown, SDL may still move it.
+    for _ in $(seq 50); do
+        grep -q '\[WINDOW\] Drawn by' "$data/log" && break
+        sleep 0.1
+    done
+    case $SDL_RENDER_DRIVER in
+    software) grep -q '\[WINDOW\] Drawn by the processor\.' "$data/log" ;;
+    *) grep -q "\[WINDOW\] Drawn by the graphics card: $SDL_RENDER_DRIVER" "$data/log" ;;
+    esac
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+    local X Y WIDTH HEIGHT
+    eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9-]+$' <<<"$geometry")"
+    local screen_width=${screen%x*} screen_height=${screen#*x}
+    if ((X < 0 || Y < 0 || X + WIDTH > screen_width || Y + HEIGHT > screen_height)); then
+        echo "The window ($X, $Y, ${WIDTH}x$HEIGHT) is not all on the display of $screen." >&2
+        return 1
+    fi
+    read -r canvas_left canvas_top canvas_scale < <(awk -v x=$X -v y=$Y -v w=$WIDTH -v h=$HEIGHT 'BEGIN {
+        scale = w / 1280 < h / 720 ? w / 1280 : h / 720
+        printf "%f %f %f\n", x + (w - 1280 * scale) / 2, y + (h - 720 * scale) / 2, scale }')
 }
 
 # Repeats a step until a check passes, since a loaded machine may not have been ready for it.

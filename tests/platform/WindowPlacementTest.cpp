@@ -24,6 +24,7 @@ TEST(WindowPlacement, FitsTheDisplayKeepingItsShapeAndStaysReadable) {
         {"large: as asked, centred", {0, 0, 1920, 1080}, {}, {320, 180, 1600, 900}},
         {"laptop with a panel and a title bar", {0, 28, 1366, 768}, {1, 30, 1, 1}, {53, 58, 1313, 767}},
         {"upright", {0, 0, 1080, 1920}, {}, {0, 656, 1080, 1263}},
+        {"small: the whole width, centred in the height", {0, 0, 1024, 600}, {}, {0, 12, 1024, 588}},
         {"second display to the right", {1920, 0, 3200, 720}, {}, {1920, 0, 3200, 720}},
         {"too narrow to read: the smallest, its left edge on the display",
          {0, 0, 800, 600},

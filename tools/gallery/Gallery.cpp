@@ -1,5 +1,7 @@
 #include "Gallery.h"
 
+#include "BackEndCheck.h"
+
 #include "core/Text.h"
 #include "support/screen/Driver.h"
 
@@ -118,13 +120,19 @@ OverlappingTexts(const std::vector<platform::DrawnText>& texts, const platform::
 
 } // namespace
 
-Camera::Camera(core::Path folder, std::string sceneName, GameLanguage language, platform::PixelSize size)
-    : folder_(std::move(folder)), sceneName_(std::move(sceneName)), language_(language), size_(size) {}
+Camera::Camera(core::Path folder, std::string sceneName, GameLanguage language, platform::PixelSize size,
+               BackEndCheck* check)
+    : folder_(std::move(folder)), sceneName_(std::move(sceneName)), language_(language), size_(size), check_(check) {}
 
 void Camera::Shoot(support::Driver& driver, std::string_view detail) const {
-    const core::Path file = folder_ / fmt::format("{}{}{}.{}.png", sceneName_, detail.empty() ? "" : "-", detail,
-                                                  language_ == GameLanguage::German ? "de" : "en");
+    const std::string name = fmt::format("{}{}{}.{}", sceneName_, detail.empty() ? "" : "-", detail,
+                                         language_ == GameLanguage::German ? "de" : "en");
     const platform::Image picture = driver.Screenshot();
+    if (check_) {
+        check_->Check(driver.GetPlatform(), folder_ / name);
+        return;
+    }
+    const core::Path file = folder_ / (name + ".png");
     core::ReplaceFile(file, platform::EncodePng(picture));
     fmt::print("{}\n", file.string());
     for (const platform::DrawnText& text : driver.OverflowingTexts()) {

@@ -16,17 +16,22 @@ class Driver;
 
 namespace zentara::gallery {
 
+class BackEndCheck;
+
 /// Takes the pictures of one scene in one language.
 class Camera {
 public:
-    Camera(core::Path folder, std::string sceneName, GameLanguage language, platform::PixelSize size);
+    /// With a `check`, it writes no pictures but those where the two back ends differ.
+    Camera(core::Path folder, std::string sceneName, GameLanguage language, platform::PixelSize size,
+           BackEndCheck* check = nullptr);
 
     /// It is already the current language when the scene starts.
     GameLanguage Language() const { return language_; }
     /// The screen size for the scene's driver.
     platform::PixelSize Size() const { return size_; }
 
-    /// Saves what the driver shows as "<area>-<scene>[-<detail>].<en|de>.png" and prints the texts that overflow.
+    /// Saves what the driver shows as "<area>-<scene>[-<detail>].<en|de>.png" and prints the texts that overflow; or
+    /// has it checked.
     void Shoot(support::Driver& driver, std::string_view detail = {}) const;
 
 private:
@@ -34,6 +39,7 @@ private:
     std::string sceneName_;
     GameLanguage language_;
     platform::PixelSize size_;
+    BackEndCheck* check_;
 };
 
 /// Sets something up on a driver of its own and shoots it, once or several times.

@@ -1,3 +1,4 @@
+#include "BackEndCheck.h"
 #include "Gallery.h"
 #include "core/Log.h"
 #include "core/Text.h"
@@ -6,6 +7,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
+#include <stdexcept>
 
 namespace zentara::gallery {
 namespace {
@@ -14,13 +17,14 @@ struct Options {
     std::string folder;
     std::string only;
     std::array<int, 2> size{1280, 720};
+    bool compareBackEnds = false;
 };
 
 /// A scene that fails does not keep the others from being shot.
-void Play(const Scene& scene, GameLanguage language, const Options& options) {
+void Play(const Scene& scene, GameLanguage language, const Options& options, BackEndCheck* check) {
     try {
         Localization::SetCurrent(language);
-        scene.play(Camera(options.folder, scene.name, language, {options.size[0], options.size[1]}));
+        scene.play(Camera(options.folder, scene.name, language, {options.size[0], options.size[1]}, check));
     } catch (...) {
         Log::Unhandled(scene.name, std::current_exception());
     }
@@ -33,9 +37,25 @@ int PlayAll(const Options& options) {
         Log::Error("[GALLERY] No scene has \"{}\" in its name.", options.only);
         return EXIT_FAILURE;
     }
+    std::unique_ptr<BackEndCheck> check;
+    if (options.compareBackEnds) {
+        try {
+            check = std::make_unique<BackEndCheck>();
+        } catch (const std::runtime_error& error) {
+            Log::Error("[GALLERY] {}", error.what());
+            return EXIT_FAILURE;
+        }
+    }
     for (const Scene& scene : scenes) {
-        Play(scene, GameLanguage::English, options);
-        Play(scene, GameLanguage::German, options);
+        Play(scene, GameLanguage::English, options, check.get());
+        Play(scene, GameLanguage::German, options, check.get());
+    }
+    if (check) {
+        fmt::print("{} of {} pictures differ between the processor and the graphics card, {}.\n", check->Failed(),
+                   check->Checked(), check->Description());
+        if (check->Failed() > 0 || check->Checked() == 0) {
+            return EXIT_FAILURE;
+        }
     }
     return Log::UnhandledCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -53,6 +73,9 @@ int main(int argc, char** argv) {
         ->delimiter('x')
         ->check(CLI::Range(1, zentara::platform::MaxImageSide))
         ->option_text("WxH");
+    app.add_flag("--compare-back-ends", options.compareBackEnds,
+                 "Paints every picture through the graphics card too, and writes only those where it differs from the "
+                 "processor's, with their difference; needs a display");
     CLI11_PARSE(app, argc, argv);
     return zentara::gallery::PlayAll(options);
 }
