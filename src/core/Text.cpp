@@ -192,6 +192,10 @@ bool IsFormat(char32_t character) {
 }
 
 bool IsVisible(char32_t character) {
+    // A symbol drawn as nothing at all, which Unicode does not count among the ignorable.
+    constexpr char32_t BlankBraillePattern = 0x2800;
+    if (character == BlankBraillePattern)
+        return false;
     const auto category = CategoryOf(character);
     const bool shows = (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) ||
                        (category >= UTF8PROC_CATEGORY_ND && category <= UTF8PROC_CATEGORY_SO);

@@ -86,12 +86,16 @@ bool PlayerTextRules::IsValidText(std::string_view text, Lines lines) {
             return lines == Lines::Several;
         return !core::IsControl(character) && !IsDirectionOverride(character);
     };
+    if (!core::IsValidUtf8(text))
+        return false;
     const std::u32string characters = core::ToUtf32(text);
     return std::all_of(characters.begin(), characters.end(), isAllowed);
 }
 
 bool PlayerTextRules::IsValidName(std::string_view name) {
     const auto isHidden = [](char32_t character) { return core::IsControl(character) || core::IsFormat(character); };
+    if (!core::IsValidUtf8(name))
+        return false;
     const std::u32string characters = core::ToUtf32(name);
     return std::none_of(characters.begin(), characters.end(), isHidden) &&
            std::any_of(characters.begin(), characters.end(), core::IsVisible);
@@ -99,8 +103,7 @@ bool PlayerTextRules::IsValidName(std::string_view name) {
 
 bool PlayerDisplayNameRules::IsValid(std::string_view name) {
     const auto isAllowed = [](char c) { return IsAsciiLetterOrDigit(c) || c == '_' || c == '-'; };
-    return name.size() >= MinLength && name.size() <= MaxLength && std::all_of(name.begin(), name.end(), isAllowed) &&
-           PlayerTextRules::IsValidName(name);
+    return name.size() >= MinLength && name.size() <= MaxLength && std::all_of(name.begin(), name.end(), isAllowed);
 }
 
 bool PlayerDisplayNameRules::TryValidate(std::string_view value, std::string& normalized, std::string& error) {

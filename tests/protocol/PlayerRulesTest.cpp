@@ -62,6 +62,7 @@ TEST(PlayerRulesTest, TextsForOthersHoldWhatTheGamesEditorsMake) {
         {"rev\u202Eersed", false, false},
         {"iso\u2066late\u2069", false, false},
         {"first\u2068strong", false, false},
+        {"broken \xC0\x8D bytes", false, false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.text);
@@ -73,8 +74,9 @@ TEST(PlayerRulesTest, TextsForOthersHoldWhatTheGamesEditorsMake) {
 TEST(PlayerRulesTest, NamesShowAVisibleCharacterAndHideNothing) {
     for (const char* valid : {"Löwen 🦁", "Орден", "龍の騎士団", "عرب", "_-_", "A", "!"})
         EXPECT_TRUE(PlayerTextRules::IsValidName(valid)) << valid;
-    for (const char* invalid : {"", "   ", "\u200B", "\uFEFF", "\u202E", "\u2060", "\u3164", "\u0301", "Wolf\u0085pack",
-                                "Wolf\x7Fpack", "Wolf\u202Epack", "Wolf\u200Bpack", "Wolf\tpack", "Wolf\npack"})
+    for (const char* invalid :
+         {"", "   ", "\u200B", "\uFEFF", "\u202E", "\u2060", "\u3164", "\u2800", "\u0301", "Wolf\u0085pack",
+          "Wolf\x7Fpack", "Wolf\u202Epack", "Wolf\u200Bpack", "Wolf\tpack", "Wolf\npack"})
         EXPECT_FALSE(PlayerTextRules::IsValidName(invalid)) << invalid;
 }
 
