@@ -1,6 +1,6 @@
 # Sourced by the scripts that play the real game, their first argument, in a window without a graphics or sound card.
 # ZENTARA_SCREEN (1280x720 if not set) is the display's size; ZENTARA_RENDER_DRIVER (software if not set) is what
-# draws, and opengl is emulated by the processor.
+# draws, and opengl is emulated by the processor. ZENTARA_PRELOAD is preloaded into the game alone.
 set -euo pipefail
 screen=${ZENTARA_SCREEN:-1280x720}
 [[ -n ${ZENTARA_IN_XVFB:-} ]] || ZENTARA_IN_XVFB=1 exec xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24 -noreset" "$0" "$@"
@@ -13,7 +13,7 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=${ZENTARA_REN
 canvas_left=0 canvas_top=0 canvas_scale=1
 
 start() {
-    "$game" --data-dir "$data" &> >(cat >>"$data/log") & # no limit on the game's files concerns a pipe
+    LD_PRELOAD=${ZENTARA_PRELOAD:-} "$game" --data-dir "$data" &> >(cat >>"$data/log") & # no limit on the game's files concerns a pipe
     pid=$!
 }
 
