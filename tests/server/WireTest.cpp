@@ -63,6 +63,7 @@ TEST(WireTest, ABodyOfUncertainLengthIsRefusedAndWhatFollowsNeverRuns) {
         {head("Transfer-Encoding: xchunked\r\n"), "501"},
         {head("Transfer-Encoding: identity\r\n"), "501"},
         {head("Transfer-Encoding: gzip\r\n"), "501"},
+        {head("Transfer-Encoding: \u00a0chunked\r\n"), "501"},
         {head("Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n"), "501"},
         {head("Transfer-Encoding: chunked, identity\r\n"), "400"},
         {head("Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n"), "400"},

@@ -153,12 +153,14 @@ HttpResponse UnreadableRequestResponse(error_code error, const BeastRequest& mes
     return refusal(http::status::bad_request, "The request is not valid HTTP.");
 }
 
-RequestHead HeadOf(const BeastRequest& message, size_t bytes) {
+RequestHead HeadOf(const http::request_parser<http::string_body>& parser, size_t bytes) {
+    const BeastRequest& message = parser.get();
     RequestHead head{.version = message.version(), .bytes = bytes, .target = message.target()};
     const auto [first, last] = message.equal_range(http::field::transfer_encoding);
     for (auto field = first; field != last; ++field)
         head.transferEncodings.push_back(field->value());
     head.hasContentLength = message.count(http::field::content_length) > 0;
+    head.readAsChunked = parser.chunked();
     return head;
 }
 
@@ -345,7 +347,7 @@ private:
     void OnHead(error_code error, size_t bytes) {
         if (error)
             return Refuse(error);
-        if (std::optional<HttpResponse> refusal = RefusalOf(HeadOf(parser_->get(), bytes), handlers_.headLimits))
+        if (std::optional<HttpResponse> refusal = RefusalOf(HeadOf(*parser_, bytes), handlers_.headLimits))
             return Refuse(*refusal);
         if (parser_->is_done())
             return OnRequest();

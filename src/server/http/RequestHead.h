@@ -25,6 +25,8 @@ struct RequestHead {
     /// The values of its Transfer-Encoding fields, in their order.
     std::vector<std::string_view> transferEncodings;
     bool hasContentLength = false;
+    /// Whether the parser takes the body as chunked.
+    bool readAsChunked = false;
 };
 
 /// The refusal of a head or target that is too long, or of a head whose body cannot be told apart for sure from what
