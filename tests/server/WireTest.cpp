@@ -89,8 +89,10 @@ TEST(WireTest, ABodyOfUncertainLengthIsRefusedAndWhatFollowsNeverRuns) {
     sound.Send("POST /v1/Authentication/SignInAnonymously HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n"
                "2\r\n{}\r\n0\r\n\r\n" +
                smuggled);
-    EXPECT_TRUE(core::Contains(sound.ReceiveResponse(), "SessionToken"));
-    EXPECT_TRUE(core::Contains(sound.ReceiveResponse(), "SessionToken"));
+    for (int call = 0; call < 2; ++call) {
+        const std::string response = sound.ReceiveResponse();
+        EXPECT_TRUE(core::Contains(response, "SessionToken")) << response;
+    }
     EXPECT_EQ(server.Store().Number("SELECT count(*) FROM players WHERE NOT is_bot"), 2);
 }
 
