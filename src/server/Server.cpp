@@ -27,6 +27,7 @@ std::string PrepareDatabaseFile(const std::string& dataFolder) {
 ListenOptions WithCaps(ListenOptions listen, const ServerLimits& limits) {
     listen.connectionsPerAddress = limits.connectionsPerAddress;
     listen.connections = limits.connections;
+    listen.head = {static_cast<size_t>(limits.headBytes), static_cast<size_t>(limits.targetBytes)};
     return listen;
 }
 

@@ -3,6 +3,7 @@
 #include "support/backend/TestServer.h"
 #include "support/core/LogCapture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace zentara::server {
@@ -32,7 +33,7 @@ TEST(WireTest, BadInputGetsAClearErrorAndChangesNothing) {
         {signIn("{\"a\":\"\xff\"}"), "400", "5"},
         {signIn(std::string(100'000, '[')), "400", "5"},
         {signIn("{}" + std::string(HttpServer::MaxBodyBytes, ' ')), "413", "5"},
-        {"POST / HTTP/1.1\r\nX: " + std::string(100'000, 'x') + "\r\n\r\n", "413", "5"},
+        {"POST / HTTP/1.1\r\nX: " + std::string(100'000, 'x') + "\r\n\r\n", "431", "5"},
         {RawCall("Authentication/SignUp", R"({"userName":"ann","password":12345678})"), "400", "5"},
         {RawCall("Authentication/SignUp", R"({"userName":"ann","password":"short"})"), "400", "5"},
     };
@@ -45,6 +46,96 @@ TEST(WireTest, BadInputGetsAClearErrorAndChangesNothing) {
         EXPECT_TRUE(core::Contains(response, std::string("{\"Reason\":") + row.reason + ",")) << response;
     }
     EXPECT_EQ(server.Store().Number("SELECT count(*) FROM players WHERE NOT is_bot"), 0);
+}
+
+/// Bytes after a head that leaves its body's end in doubt are where a proxy in front may see another request, so the
+/// server neither guesses nor reads on.
+TEST(WireTest, ABodyOfUncertainLengthIsRefusedAndWhatFollowsNeverRuns) {
+    support::TestServer server;
+    const std::string smuggled = RawCall("Authentication/SignInAnonymously", "{}");
+    const auto head = [](std::string_view fields, std::string_view version = "1.1") {
+        return fmt::format("POST /v1/ZentaraBackend/GetChat HTTP/{}\r\n{}\r\n", version, fields);
+    };
+    const struct {
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {head("Transfer-Encoding: xchunked\r\n"), "501"},
+        {head("Transfer-Encoding: identity\r\n"), "501"},
+        {head("Transfer-Encoding: gzip\r\n"), "501"},
+        {head("Transfer-Encoding: \u00a0chunked\r\n"), "501"},
+        {head("Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n"), "501"},
+        {head("Transfer-Encoding: chunked, identity\r\n"), "400"},
+        {head("Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n"), "400"},
+        {head("Transfer-Encoding: ,\r\n"), "400"},
+        {head("Transfer-Encoding: chunked\r\n", "1.0"), "400"},
+        {head("Transfer-Encoding: xchunked\r\nContent-Length: 0\r\n"), "400"},
+        {head("Content-Length: 0\r\nTransfer-Encoding: chunked\r\n"), "400"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.request);
+        RawConnection connection(server.Address().url);
+        connection.Send(row.request + smuggled);
+        const std::string response = connection.ReceiveResponse();
+        EXPECT_EQ(StatusOf(response), row.status);
+        EXPECT_TRUE(core::Contains(response, "Connection: close\r\n")) << response;
+        EXPECT_TRUE(core::Contains(response, "{\"Reason\":5,")) << response;
+        EXPECT_TRUE(connection.IsClosed());
+    }
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM players WHERE NOT is_bot"), 0);
+
+    // A final chunked coding is the one the server reads, and the connection goes on after it.
+    RawConnection sound(server.Address().url);
+    sound.Send("POST /v1/Authentication/SignInAnonymously HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n"
+               "2\r\n{}\r\n0\r\n\r\n" +
+               smuggled);
+    for (int call = 0; call < 2; ++call) {
+        const std::string response = sound.ReceiveResponse();
+        EXPECT_TRUE(core::Contains(response, "SessionToken")) << response;
+    }
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM players WHERE NOT is_bot"), 2);
+}
+
+TEST(WireTest, AHeadOrTargetOverItsLimitIsRefusedAndTheConnectionCloses) {
+    const auto get = [](size_t targetBytes, std::string_view fields = "") {
+        return fmt::format("GET /{} HTTP/1.1\r\n{}\r\n", std::string(targetBytes - 1, 't'), fields);
+    };
+    std::string manyFields;
+    for (int field = 0; field < 10'000; ++field)
+        manyFields += fmt::format("X-{}: v\r\n", field);
+
+    ServerOptions strict{.limits = ServerLimits::ForOnePlayer()};
+    SetLimit(strict.limits, "head-bytes=1024");
+    SetLimit(strict.limits, "target-bytes=256");
+    support::TestServer byDefault;
+    support::TestServer small(strict);
+    const struct {
+        support::TestServer& server;
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {byDefault, get(10, "X: " + std::string(1 << 20, 'x') + "\r\n"), "431"},
+        {byDefault, get(10, manyFields), "431"},
+        {byDefault, get(100'000), "414"},
+        {small, get(257), "414"},
+        {small, get(1000), "414"},
+        {small, get(256, "X: " + std::string(900, 'x') + "\r\n"), "431"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.request.substr(0, 80));
+        RawConnection connection(row.server.Address().url);
+        connection.Send(row.request);
+        const std::string response = connection.ReceiveResponse();
+        EXPECT_EQ(StatusOf(response), row.status);
+        EXPECT_TRUE(core::Contains(response, "{\"Reason\":5,")) << response;
+        EXPECT_TRUE(connection.IsClosed());
+    }
+
+    // Just within both limits, the request is served and the connection stays.
+    RawConnection within(small.Address().url);
+    within.Send(get(256, "X: " + std::string(500, 'x') + "\r\n") + "GET /sign-in HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(StatusOf(within.ReceiveResponse()), "404");
+    EXPECT_TRUE(core::Contains(within.ReceiveResponse(), "<form"));
 }
 
 TEST(WireTest, StalledAndVanishedClientsDelayNobody) {

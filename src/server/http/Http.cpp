@@ -26,4 +26,10 @@ HttpResponse FailureResponse(const protocol::RemoteCallError& error) {
     return {StatusOf(error.Reason()), core::ToJson(protocol::FailureData{error.Reason(), error.Code(), error.what()})};
 }
 
+HttpResponse InvalidRequestResponse(int status, const std::string& message) {
+    HttpResponse response = FailureResponse({protocol::FailureReason::InvalidArgument, message});
+    response.status = status;
+    return response;
+}
+
 } // namespace zentara::server

@@ -34,5 +34,7 @@ using Responder = std::function<void(HttpResponse)>;
 
 /// The failure as JSON, under the HTTP status that fits its reason.
 HttpResponse FailureResponse(const protocol::RemoteCallError& error);
+/// The refusal of a request that could not be taken as it came, as an invalid argument under its own status.
+HttpResponse InvalidRequestResponse(int status, const std::string& message);
 
 } // namespace zentara::server

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "protocol/RemoteCall.h"
+#include "server/http/RequestHead.h"
 #include "server/http/WebSocket.h"
 #include "server/limits/ConnectionCaps.h"
 
@@ -72,6 +73,7 @@ constexpr size_t QueueEntryBytes = 64;
 
 struct Handlers {
     HttpServer::RequestHandler requests;
+    HeadLimits headLimits;
     std::string webSocketPath;
     WebSocketHandler* webSockets = nullptr;
 };
@@ -136,17 +138,30 @@ std::string Serialize(const HttpResponse& response, bool keepAlive) {
            response.body;
 }
 
-HttpResponse UnreadableRequestResponse(error_code error) {
+/// `received` is what is buffered of the request that could not be read and is not in `message`.
+HttpResponse UnreadableRequestResponse(error_code error, const BeastRequest& message, std::string_view received,
+                                       const HeadLimits& limits) {
     const auto refusal = [](http::status status, const char* message) {
-        HttpResponse response = FailureResponse({protocol::FailureReason::InvalidArgument, message});
-        response.status = static_cast<int>(status);
-        return response;
+        return InvalidRequestResponse(static_cast<int>(status), message);
     };
-    if (error == http::error::body_limit || error == http::error::header_limit)
+    if (error == http::error::header_limit)
+        return RefusalOfOversizedHead(message.target(), received, limits);
+    if (error == http::error::body_limit)
         return refusal(http::status::payload_too_large, "The request is too large.");
     if (error == asio::error::operation_aborted)
         return refusal(http::status::request_timeout, "The request did not arrive in time.");
     return refusal(http::status::bad_request, "The request is not valid HTTP.");
+}
+
+RequestHead HeadOf(const http::request_parser<http::string_body>& parser, size_t bytes) {
+    const BeastRequest& message = parser.get();
+    RequestHead head{.version = message.version(), .bytes = bytes, .target = message.target()};
+    const auto [first, last] = message.equal_range(http::field::transfer_encoding);
+    for (auto field = first; field != last; ++field)
+        head.transferEncodings.push_back(field->value());
+    head.hasContentLength = message.count(http::field::content_length) > 0;
+    head.readAsChunked = parser.chunked();
+    return head;
 }
 
 /// A connection after its upgrade. Lives as long as its handler wants it or an operation is pending.
@@ -316,22 +331,52 @@ private:
         RestartDeadline();
     }
 
+    /// The head first, so that a body whose end is in doubt is never read, nor anything after it.
     void ReadRequest() {
         parser_.emplace();
+        parser_->header_limit(static_cast<uint32_t>(handlers_.headLimits.headBytes));
         parser_->body_limit(HttpServer::MaxBodyBytes);
         RestartDeadline();
         MarkIdle();
-        http::async_read(stream_, input_, *parser_,
-                         [self = this->shared_from_this()](error_code error, size_t) { self->OnRequest(error); });
+        // The parser's own limit is on each part it takes at once; the head's whole size is checked once it ends.
+        http::async_read_header(
+            stream_, input_, *parser_,
+            [self = this->shared_from_this()](error_code error, size_t bytes) { self->OnHead(error, bytes); });
     }
 
-    void OnRequest(error_code error) {
-        slot_.MarkBusy();
-        if (error) {
-            if (parser_->got_some())
-                Write(UnreadableRequestResponse(error), false);
+    void OnHead(error_code error, size_t bytes) {
+        if (error)
+            return Refuse(error);
+        if (std::optional<HttpResponse> refusal = RefusalOf(HeadOf(*parser_, bytes), handlers_.headLimits))
+            return Refuse(*refusal);
+        if (parser_->is_done())
+            return OnRequest();
+        // Until the body has arrived too, the connection still counts as idle.
+        http::async_read(stream_, input_, *parser_, [self = this->shared_from_this()](error_code error, size_t) {
+            if (error)
+                return self->Refuse(error);
+            self->OnRequest();
+        });
+    }
+
+    void Refuse(error_code error) {
+        if (!parser_->got_some()) {
+            slot_.MarkBusy();
             return;
         }
+        const auto received = input_.cdata();
+        const std::string_view buffered(static_cast<const char*>(received.data()), received.size());
+        Refuse(UnreadableRequestResponse(error, parser_->get(), buffered, handlers_.headLimits));
+    }
+
+    /// Closes after the answer: where a next request would begin is unknown.
+    void Refuse(const HttpResponse& response) {
+        slot_.MarkBusy();
+        Write(response, false);
+    }
+
+    void OnRequest() {
+        slot_.MarkBusy();
         if (AsksForWebSocket(parser_->get())) {
             std::make_shared<WebSocketConnection<Stream>>(std::move(stream_), input_, std::move(slot_), patience_,
                                                           *handlers_.webSockets)
@@ -429,7 +474,7 @@ std::string UrlOf(const tcp::endpoint& endpoint, bool usesTls) {
 class HttpServer::Loop {
 public:
     Loop(const ListenOptions& options, RequestHandler handler)
-        : handlers_{std::move(handler)}, patience_(options.patienceMilliseconds),
+        : handlers_{std::move(handler), options.head}, patience_(options.patienceMilliseconds),
           caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)), tls_(LoadCertificate(options)),
           acceptor_(Listen(io_, options)), acceptRetry_(io_), url_(UrlOf(acceptor_.local_endpoint(), tls_.has_value())),
           onLoopback_(acceptor_.local_endpoint().address().is_loopback()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/http/Http.h"
+#include "server/http/RequestHead.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,8 @@ struct ListenOptions {
     /// Open connections of one client address, and in all; the total is kept below the limit on open files.
     int connectionsPerAddress = 256;
     int connections = 20'000;
+    /// A larger head or target is refused, and the connection closed.
+    HeadLimits head;
 };
 
 /// The event loop of the serving threads: accepts connections, reads requests and writes responses,

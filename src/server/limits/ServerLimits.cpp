@@ -28,6 +28,8 @@ constexpr Setting Settings[] = {
      "failures of one user name from one address before attempts must wait"},
     {"connections-per-address", &ServerLimits::connectionsPerAddress, "open connections of one address"},
     {"connections", &ServerLimits::connections, "open connections in all"},
+    {"head-bytes", &ServerLimits::headBytes, "bytes of a request's head, its request line and fields"},
+    {"target-bytes", &ServerLimits::targetBytes, "bytes of a request's target"},
     {"shortest-computer-match-seconds", &ServerLimits::shortestComputerMatchSeconds,
      "time from registering a match against a computer player to a result that counts"},
     {"new-accounts-of-one-address-hours", &ServerLimits::newAccountsOfOneAddressHours,

@@ -25,6 +25,9 @@ struct ServerLimits {
     /// Open connections of one address, and of all; the total stays below the process's file limit.
     int connectionsPerAddress = 256;
     int connections = 20'000;
+    /// Of a request's head (request line and fields), and of its target alone.
+    int headBytes = 8 * 1024;
+    int targetBytes = 8 * 1024;
 
     /// A result against a computer player counts only this long after the match was registered.
     double shortestComputerMatchSeconds = 60;
