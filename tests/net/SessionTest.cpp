@@ -121,7 +121,9 @@ TEST_F(SessionTest, OnlySignedInMembersGetASeat) {
     EXPECT_EQ(JoinFailure(eve, pair.host->Code()), "The session is full.");
     EXPECT_EQ(JoinFailure(eve, "NOSUCH"), "No session has this join code.");
     EXPECT_EQ(JoinFailure(ann, pair.host->Code()), "You cannot join your own session.");
-    EXPECT_EQ(JoinFailure(server.StartGame("stranger"), pair.host->Code()), "You are not signed in.");
+    // Without a session the relay does not even open.
+    EXPECT_TRUE(
+        JoinFailure(server.StartGame("stranger"), pair.host->Code()).starts_with("The server cannot be reached"));
     EXPECT_EQ(DialRaw(eve, SessionRequestKind::Resume, pair.host->Id())->Receive(),
               Lines{"XYou have no seat in this session."});
     EXPECT_EQ(DialRaw(eve, *protocol::WriteMessageFrame("Say", "hello"))->Receive(),
@@ -141,9 +143,11 @@ TEST_F(SessionTest, TheQueuePairsStrangersInOrderAndForgetsACancelledSearch) {
     EXPECT_THROW(cancelled.Result(), SearchCancelled);
     server.Settle();
 
+    // A newer search of the same account takes the place of the older, and is not paired with it.
+    const auto annBefore = DialRaw(ann, SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue));
     const auto first = ann.services.sessions.MatchmakeAsync();
     server.Settle();
-    const auto annAgain = DialRaw(ann, SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue));
+    EXPECT_EQ(annBefore->Receive(), Lines{"XYou are searching on another connection."});
     EXPECT_FALSE(first.IsDone());
 
     const auto guest = server.Await(bob.services.sessions.MatchmakeAsync());

@@ -74,6 +74,7 @@ struct Handlers {
     HttpServer::RequestHandler requests;
     std::string webSocketPath;
     WebSocketHandler* webSockets = nullptr;
+    HttpServer::UpgradeCheck checkUpgrade;
 };
 
 /// What the limits count a client by: an IPv4 address, or the first 64 bits of an IPv6 one, which one
@@ -166,6 +167,11 @@ public:
     }
 
     void Start(const BeastRequest& upgrade, const std::string& clientAddress) {
+        // Until the handler admits it, it may be closed to make room for another, as an idle connection.
+        slot_.MarkIdle([weak = this->weak_from_this()] {
+            if (const auto self = weak.lock())
+                self->Abort();
+        });
         stream_.async_accept(
             upgrade, [self = this->shared_from_this(), request = ToRequest(upgrade, clientAddress)](error_code error) {
                 if (error)
@@ -191,6 +197,8 @@ public:
     void Abort() override {
         OnStrand([](WebSocketConnection& self) { self.AbortNow(); });
     }
+
+    void MarkAdmitted() override { slot_.MarkBusy(); }
 
 private:
     template <class Work>
@@ -333,9 +341,7 @@ private:
             return;
         }
         if (AsksForWebSocket(parser_->get())) {
-            std::make_shared<WebSocketConnection<Stream>>(std::move(stream_), input_, std::move(slot_), patience_,
-                                                          *handlers_.webSockets)
-                ->Start(parser_->get(), clientAddress_);
+            CheckUpgrade();
             return;
         }
         const bool keepAlive = parser_->keep_alive();
@@ -345,6 +351,25 @@ private:
             asio::dispatch(self->stream_.get_executor(),
                            [self, keepAlive, response = std::move(response)] { self->Write(response, keepAlive); });
         });
+    }
+
+    /// The protocol switches only once the check has let it; a refusal is answered as a request would be.
+    void CheckUpgrade() {
+        handlers_.checkUpgrade(ToRequest(parser_->get(), clientAddress_),
+                               [self = this->shared_from_this()](std::optional<HttpResponse> refusal) {
+                                   asio::dispatch(self->stream_.get_executor(), [self, refusal = std::move(refusal)] {
+                                       if (refusal)
+                                           self->Write(*refusal, false);
+                                       else
+                                           self->Upgrade();
+                                   });
+                               });
+    }
+
+    void Upgrade() {
+        std::make_shared<WebSocketConnection<Stream>>(std::move(stream_), input_, std::move(slot_), patience_,
+                                                      *handlers_.webSockets)
+            ->Start(parser_->get(), clientAddress_);
     }
 
     bool AsksForWebSocket(const BeastRequest& request) const {
@@ -369,6 +394,8 @@ private:
         }
         error_code ignored;
         stream_.lowest_layer().shutdown(tcp::socket::shutdown_send, ignored);
+        // Nothing more is owed to a client that lingers.
+        MarkIdle();
         DiscardInput();
     }
 
@@ -440,9 +467,10 @@ public:
     const std::string& Url() const { return url_; }
     bool OnLoopback() const { return onLoopback_; }
 
-    void ServeWebSockets(std::string_view path, WebSocketHandler& handler) {
+    void ServeWebSockets(std::string_view path, WebSocketHandler& handler, UpgradeCheck check) {
         handlers_.webSocketPath = path;
         handlers_.webSockets = &handler;
+        handlers_.checkUpgrade = std::move(check);
     }
 
     void Repeat(Milliseconds interval, std::function<void()> work) {
@@ -539,8 +567,8 @@ bool HttpServer::ListensOnLoopback() const {
     return loop_->OnLoopback();
 }
 
-void HttpServer::ServeWebSockets(std::string_view path, WebSocketHandler& handler) {
-    loop_->ServeWebSockets(path, handler);
+void HttpServer::ServeWebSockets(std::string_view path, WebSocketHandler& handler, UpgradeCheck check) {
+    loop_->ServeWebSockets(path, handler, std::move(check));
 }
 
 void HttpServer::Repeat(int intervalMilliseconds, std::function<void()> work) {
