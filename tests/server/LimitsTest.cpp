@@ -306,6 +306,53 @@ TEST(LimitsTest, RelayConnectionsWithoutARequestGiveWayAndEnd) {
     EXPECT_EQ(unasked.back()->closeCode, 1000);
 }
 
+TEST(LimitsTest, ACloseIsEchoedOnlyWithACodeThatACloseMayCarry) {
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    const auto payload = [](int code, std::string_view reason = "") {
+        return std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xff)} + std::string(reason);
+    };
+    struct Case {
+        std::string payload;
+        int answer;
+    };
+    const Case cases[] = {
+        {"", 1000},
+        {payload(1000, "bye"), 1000},
+        {payload(1003), 1003},
+        {payload(1007), 1007},
+        {payload(1014), 1014},
+        {payload(3000), 3000},
+        {payload(4999, "Grüße"), 4999},
+        {payload(0), 1002},
+        {payload(999), 1002},
+        {payload(1004), 1002},
+        {payload(1005), 1002},
+        {payload(1006), 1002},
+        {payload(1015), 1002},
+        {payload(1016), 1002},
+        {payload(2999), 1002},
+        {payload(5000), 1002},
+        {payload(65535), 1002},
+        {"\x03", 1002},
+        {payload(1000, "\xff"), 1007},
+        {payload(4000, "\xc3"), 1007},
+    };
+    for (const Case& close : cases) {
+        for (const bool afterAFrame : {false, true}) {
+            RawRelay relay(url, Owner, token);
+            if (afterAFrame) {
+                relay.Send(Request(SessionRequestKind::Create));
+                EXPECT_EQ(relay.NextFrame().first, FrameKind::Session);
+            }
+            relay.SendClose(close.payload);
+            EXPECT_EQ(relay.Next(), "");
+            EXPECT_EQ(relay.closeCode, close.answer) << testing::PrintToString(close.payload) << afterAFrame;
+        }
+    }
+}
+
 TEST(LimitsTest, AResultAgainstTheComputerCountsOnlyAfterARealMatchCouldHaveEnded) {
     support::TestServer server(Defaults());
     auto& ann = server.AddPlayer("Ann").services.remote;
