@@ -267,11 +267,14 @@ TEST(LimitsTest, TheRelayOpensOnlyWithAValidSession) {
     for (const Case& attempt : cases) {
         RawRelay relay(url, Attacker, attempt.token, Request(SessionRequestKind::Create));
         EXPECT_EQ(relay.upgraded, attempt.opens) << attempt.what << relay.head;
-        if (!attempt.opens) {
+        if (attempt.opens) {
+            EXPECT_EQ(relay.NextFrame().first, FrameKind::Session);
+        } else {
             EXPECT_TRUE(relay.head.starts_with("HTTP/1.1 401 ")) << attempt.what << relay.head;
             EXPECT_TRUE(relay.connection.IsClosed()) << attempt.what;
         }
     }
+    // The request sent with a refused upgrade never reaches the relay.
     EXPECT_EQ(server.Store().Number("SELECT count(*) FROM match_sessions"), 1);
 }
 
