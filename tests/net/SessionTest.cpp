@@ -121,9 +121,7 @@ TEST_F(SessionTest, OnlySignedInMembersGetASeat) {
     EXPECT_EQ(JoinFailure(eve, pair.host->Code()), "The session is full.");
     EXPECT_EQ(JoinFailure(eve, "NOSUCH"), "No session has this join code.");
     EXPECT_EQ(JoinFailure(ann, pair.host->Code()), "You cannot join your own session.");
-    // Without a session the relay does not even open.
-    EXPECT_TRUE(
-        JoinFailure(server.StartGame("stranger"), pair.host->Code()).starts_with("The server cannot be reached"));
+    EXPECT_EQ(JoinFailure(server.StartGame("stranger"), pair.host->Code()), "You are not signed in.");
     EXPECT_EQ(DialRaw(eve, SessionRequestKind::Resume, pair.host->Id())->Receive(),
               Lines{"XYou have no seat in this session."});
     EXPECT_EQ(DialRaw(eve, *protocol::WriteMessageFrame("Say", "hello"))->Receive(),
@@ -289,6 +287,22 @@ TEST_F(SessionTest, SeatsOutlastARestartButNotALongAbsence) {
     PassSeconds(server, 1);
     ExpectSeen({"removed"}, {});
     server.Await(pair.guest->LeaveAsync());
+}
+
+TEST_F(SessionTest, ASeatWhoseSessionTokenHasEndedIsLostOnceAtTheNextDial) {
+    Meet();
+    bob.transport.CutLink();
+    ExpectSeen({"disconnect 1"}, {"Disconnected", "disconnect 0"});
+    server.Store().Execute("DELETE FROM session_tokens WHERE player_id = ?", bob.Id());
+    bob.transport.RestoreLink();
+    PassSeconds(server, 1);
+    EXPECT_EQ(guestSaw.Take(), Lines{"removed"});
+    EXPECT_TRUE(log.Contains("The session's seat is lost: The session is no longer valid."));
+
+    const int dials = bob.transport.dials;
+    PassSeconds(server, 5);
+    ExpectSeen({}, {});
+    EXPECT_EQ(bob.transport.dials, dials);
 }
 
 TEST_F(SessionTest, AWaitingHostWhoIsAwayCannotBeJoined) {
