@@ -32,6 +32,7 @@ RelayConnection::Arrivals RelayConnection::Poll() {
 
     Arrivals arrivals{ReceiveFrames(), FindLoss()};
     if (arrivals.loss) {
+        arrivals.wasRefused = socket_->WasRefused();
         socket_.reset();
     } else if (!requestSent_ && socket_->GetState() == WebSocket::State::Open) {
         requestSent_ = true;

@@ -29,6 +29,8 @@ public:
         std::vector<std::string> frames;
         /// Why the connection ended after these frames, if it did.
         std::optional<std::string> loss;
+        /// Whether the server turned the connection away, so that dialling again is of no use. The loss is its reason.
+        bool wasRefused = false;
     };
 
     RelayConnection(HttpTransport& transport, const core::Clock& clock, Address address,

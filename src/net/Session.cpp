@@ -81,7 +81,9 @@ void Session::Poll() {
         if (link_.IsListening())
             Guarded([&] { Receive(protocol::ReadFrame(frame)); });
     }
-    if (arrivals.loss)
+    if (arrivals.loss && arrivals.wasRefused && link_.IsListening())
+        Guarded([&] { OnRefused(*arrivals.loss); });
+    else if (arrivals.loss)
         Guarded([&] { OnConnectionLost(*arrivals.loss); });
 }
 

@@ -16,6 +16,9 @@ public:
     virtual State GetState() const = 0;
     /// Why it is closed.
     virtual std::string Failure() const = 0;
+    /// Whether it closed because the server turned it away, for a reason that dialling again does not cure. The
+    /// failure is then the server's own message, for the player.
+    virtual bool WasRefused() const = 0;
 
     /// Dropped unless the socket is open.
     virtual void Send(std::string message) = 0;

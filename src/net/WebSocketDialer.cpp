@@ -1,8 +1,10 @@
 #include "net/WebSocketDialer.h"
 
+#include "core/Json.h"
 #include "core/Log.h"
 #include "net/WebSocket.h"
 #include "protocol/Relay.h"
+#include "protocol/RemoteCall.h"
 #include "protocol/WebAddress.h"
 
 #include <boost/asio/connect.hpp>
@@ -15,6 +17,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <deque>
 #include <optional>
@@ -65,6 +68,20 @@ std::optional<Destination> DestinationOf(const std::string& url) {
                        .path = part(CURLUPART_PATH)};
 }
 
+/// An answer to the upgrade other than the switch: the server's message, and whether it is meant for good. Busy,
+/// failing or pressed for time, the server may well take the connection a moment later.
+std::pair<std::string, bool> ReadDeclinedUpgrade(const websocket::response_type& answer) {
+    const unsigned status = answer.result_int();
+    const bool isForGood = status >= 400 && status < 500 && status != 408 && status != 429;
+    const auto failure = core::TryFromJson<protocol::FailureData>(answer.body());
+    if (failure && !failure->Message.empty())
+        return {failure->Message, isForGood};
+    // Not our server's words: a proxy in front of it, or some other site.
+    return {isForGood ? fmt::format("The server refused the connection (HTTP {}).", status)
+                      : fmt::format("The server is unavailable (HTTP {}).", status),
+            isForGood};
+}
+
 /// What a connection is, whatever stream it runs on. This base alone is one that never came about.
 class Channel {
 public:
@@ -80,6 +97,7 @@ public:
 
     WebSocket::State state = WebSocket::State::Connecting;
     std::string failure;
+    bool wasRefused = false;
 };
 
 /// Lives as long as its socket wants it or an operation is pending.
@@ -174,7 +192,22 @@ private:
     }
 
     void Upgrade() {
-        stream_.async_handshake(destination_.hostHeader, destination_.path, Then(&StreamChannel::OnOpen));
+        stream_.async_handshake(
+            upgradeAnswer_, destination_.hostHeader, destination_.path,
+            [self = this->shared_from_this(), opened = Then(&StreamChannel::OnOpen)](error_code error) {
+                if (error == websocket::error::upgrade_declined)
+                    self->OnDeclined();
+                else
+                    opened(error);
+            });
+    }
+
+    void OnDeclined() {
+        if (state == WebSocket::State::Closed)
+            return;
+        auto [message, isForGood] = ReadDeclinedUpgrade(upgradeAnswer_);
+        Close(std::move(message));
+        wasRefused = isForGood;
     }
 
     void OnOpen() {
@@ -206,6 +239,7 @@ private:
     websocket::stream<Stream, false> stream_;
     tcp::resolver resolver_;
     Destination destination_;
+    websocket::response_type upgradeAnswer_;
     boost::beast::flat_buffer input_;
     std::vector<std::string> inbox_;
     size_t inboxBytes_ = 0;
@@ -283,6 +317,7 @@ public:
 
     State GetState() const override { return state_; }
     std::string Failure() const override { return channel_->failure; }
+    bool WasRefused() const override { return channel_->wasRefused; }
 
     void Send(std::string message) override {
         channel_->Send(std::move(message));

@@ -126,6 +126,36 @@ void Dispatcher::Handle(HttpRequest request, Responder respond) {
         });
 }
 
+void Dispatcher::CheckSession(HttpRequest request, Verdict verdict) {
+    auto check = [this, request = std::move(request), verdict]() { verdict(RefusalOfSession(request)); };
+    if (!reading_->TryAdd(std::move(check)))
+        verdict(
+            ResponseTo(RemoteCallError(FailureReason::ServiceUnavailable, "The server is busy. Please try again.")));
+}
+
+// The bookkeeping of a valid token is left to whoever acts on it, and a refusal drops it anyway.
+std::optional<HttpResponse> Dispatcher::RefusalOfSession(const HttpRequest& request) {
+    std::unique_ptr<Reader> reader = TakeReader();
+    std::optional<HttpResponse> refusal;
+    try {
+        Transaction transaction(reader->db, Transaction::Kind::Reads);
+        Context context(reader->db, now_(), reader->memory, true);
+        context.clientAddress = request.clientAddress;
+        Authenticate(context, request.bearerToken);
+        transaction.Commit();
+    } catch (const RemoteCallError& invalid) {
+        refusal = ResponseTo(invalid);
+        // A missing token and one that is no longer valid alike: the bearer is not signed in.
+        refusal->status = HttpResponse::Unauthorized;
+    } catch (...) {
+        const bool ofStorage = NoteFailure("the session check", std::current_exception());
+        refusal = ofStorage ? ResponseTo(StorageUnavailable())
+                            : FailureResponse({FailureReason::Unknown, "The server could not check the session."});
+    }
+    ReturnReader(std::move(reader));
+    return refusal;
+}
+
 void Dispatcher::TickIfDue() {
     const UtcTime now = now_();
     if (std::abs(now.SecondsSince(lastTickAt_)) < TickIntervalSeconds && !IsNewMonth(lastTickAt_, now))

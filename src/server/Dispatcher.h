@@ -32,6 +32,12 @@ public:
     /// From any serving thread.
     void Handle(HttpRequest request, Responder respond);
 
+    /// Answers nothing, or the refusal to send.
+    using Verdict = std::function<void(std::optional<HttpResponse>)>;
+    /// From any serving thread: whether the request carries a session token that is still valid. Answered from a
+    /// reading thread, so that neither the serving threads nor the relay wait for the database.
+    void CheckSession(HttpRequest request, Verdict verdict);
+
 private:
     struct PendingCall;
     /// Where a call runs: a database connection, the memory of its thread, and whether it may write.
@@ -47,6 +53,7 @@ private:
     bool IsTickOverdue() const;
 
     void Read(const std::shared_ptr<PendingCall>& pending);
+    std::optional<HttpResponse> RefusalOfSession(const HttpRequest& request);
     void Write(const std::shared_ptr<PendingCall>& pending, const Continuation& step);
     void Run(Seat seat, const std::shared_ptr<PendingCall>& pending, const Continuation& step);
     Answer RunInTransaction(Seat seat, const PendingCall& pending, const Continuation& step,

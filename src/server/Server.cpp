@@ -67,7 +67,10 @@ public:
         const auto share = std::bind_front(&Running::ShareBetweenThreads, this);
         dispatcher_.emplace(*database_, memory_, options.now, file_, share);
         relay_.emplace(file_, WritingConnection(), options.now, board_, share);
-        http_.ServeWebSockets(protocol::RelayPath, *relay_);
+        http_.ServeWebSockets(protocol::RelayPath, *relay_,
+                              [this](HttpRequest request, HttpServer::UpgradeVerdict verdict) {
+                                  dispatcher_->CheckSession(std::move(request), std::move(verdict));
+                              });
         thread_ = std::thread([this, threads = options.servingThreads] { http_.Run(threads); });
     }
 

@@ -141,9 +141,11 @@ TEST_F(SessionTest, TheQueuePairsStrangersInOrderAndForgetsACancelledSearch) {
     EXPECT_THROW(cancelled.Result(), SearchCancelled);
     server.Settle();
 
+    // A newer search of the same account takes the place of the older, and is not paired with it.
+    const auto annBefore = DialRaw(ann, SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue));
     const auto first = ann.services.sessions.MatchmakeAsync();
     server.Settle();
-    const auto annAgain = DialRaw(ann, SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue));
+    EXPECT_EQ(annBefore->Receive(), Lines{"XYou are searching on another connection."});
     EXPECT_FALSE(first.IsDone());
 
     const auto guest = server.Await(bob.services.sessions.MatchmakeAsync());
@@ -285,6 +287,22 @@ TEST_F(SessionTest, SeatsOutlastARestartButNotALongAbsence) {
     PassSeconds(server, 1);
     ExpectSeen({"removed"}, {});
     server.Await(pair.guest->LeaveAsync());
+}
+
+TEST_F(SessionTest, ASeatWhoseSessionTokenHasEndedIsLostOnceAtTheNextDial) {
+    Meet();
+    bob.transport.CutLink();
+    ExpectSeen({"disconnect 1"}, {"Disconnected", "disconnect 0"});
+    server.Store().Execute("DELETE FROM session_tokens WHERE player_id = ?", bob.Id());
+    bob.transport.RestoreLink();
+    PassSeconds(server, 1);
+    EXPECT_EQ(guestSaw.Take(), Lines{"removed"});
+    EXPECT_TRUE(log.Contains("The session's seat is lost: The session is no longer valid."));
+
+    const int dials = bob.transport.dials;
+    PassSeconds(server, 5);
+    ExpectSeen({}, {});
+    EXPECT_EQ(bob.transport.dials, dials);
 }
 
 TEST_F(SessionTest, AWaitingHostWhoIsAwayCannotBeJoined) {

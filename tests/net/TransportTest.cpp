@@ -1,9 +1,13 @@
+#include "net/WebSocket.h"
+#include "net/WebSocketDialer.h"
 #include "support/backend/TestServer.h"
 #include "support/core/LogCapture.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zentara::net {
@@ -26,8 +30,37 @@ public:
 
     std::string url;
 
-private:
+protected:
     int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+/// A port that gives one connection the same answer, whatever it asks, and hangs up.
+class AnsweringPort : public SilentPort {
+public:
+    explicit AnsweringPort(std::string answer) : thread_([this, answer = std::move(answer)] { Answer(answer); }) {}
+    ~AnsweringPort() { thread_.join(); }
+
+private:
+    static constexpr int PatienceMilliseconds = 10'000;
+
+    void Answer(const std::string& answer) const {
+        pollfd waiting{.fd = socket_, .events = POLLIN};
+        if (::poll(&waiting, 1, PatienceMilliseconds) != 1)
+            return;
+        const int connection = ::accept(socket_, nullptr, nullptr);
+        const timeval patience{.tv_sec = PatienceMilliseconds / 1000};
+        ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::string request;
+        char bytes[4096];
+        for (ssize_t count = 1; count > 0 && request.find("\r\n\r\n") == std::string::npos;) {
+            count = ::recv(connection, bytes, sizeof bytes, 0);
+            request.append(bytes, std::max<ssize_t>(count, 0));
+        }
+        ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        ::close(connection);
+    }
+
+    std::thread thread_;
 };
 
 TEST(TransportTest, AStalledServerFailsTheRequestAndHoldsUpNoOther) {
@@ -76,6 +109,40 @@ TEST(TransportTest, HttpsNeedsATrustedCertificateForThatHost) {
     EXPECT_THROW(createSession(distrustful, url), SessionError);
     EXPECT_THROW(createSession(server.Transport(), otherHost), SessionError);
     EXPECT_NO_THROW(createSession(server.Transport(), url));
+}
+
+TEST(TransportTest, AnUpgradeTurnedAwayForGoodIsARefusalInTheServersWords) {
+    using protocol::RemoteCallError;
+    const auto failure = [](FailureReason reason, const char* message) {
+        return server::FailureResponse(RemoteCallError(reason, message)).body;
+    };
+    struct Case {
+        int status;
+        std::string body;
+        std::string failure;
+        bool isRefusal;
+    };
+    const Case cases[] = {
+        {401, failure(FailureReason::AccessTokenMissing, "You are not signed in."), "You are not signed in.", true},
+        {403, "<html>Forbidden</html>", "The server refused the connection (HTTP 403).", true},
+        {503, failure(FailureReason::ServiceUnavailable, "The server is busy. Please try again."),
+         "The server is busy. Please try again.", false},
+        {429, failure(FailureReason::TooManyRequests, "Slow down."), "Slow down.", false},
+        {502, "", "The server is unavailable (HTTP 502).", false},
+    };
+    WebSocketDialer dialer("");
+    for (const auto& [status, body, expected, isRefusal] : cases) {
+        const AnsweringPort port(fmt::format("HTTP/1.1 {} No\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                             status, body.size(), body));
+        const std::unique_ptr<WebSocket> socket = dialer.Dial(port.url + std::string(protocol::RelayPath), "token");
+        const double deadline = core::MonotonicSeconds() + 10;
+        while (socket->GetState() != WebSocket::State::Closed && core::MonotonicSeconds() < deadline) {
+            socket->Receive();
+            ::usleep(100);
+        }
+        EXPECT_EQ(socket->Failure(), expected) << status;
+        EXPECT_EQ(socket->WasRefused(), isRefusal) << status;
+    }
 }
 
 TEST(RemoteFunctionsTest, EveryFailureHasAReason) {

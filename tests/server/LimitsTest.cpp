@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 namespace zentara::server {
 namespace {
@@ -84,10 +85,13 @@ public:
                                     "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
                                     "Sec-WebSocket-Version: 13\r\nAuthorization: Bearer {}\r\n\r\n{}",
                                     token, early.empty() ? "" : Masked(early)));
-        upgraded = core::Contains(connection.ReceiveHead(), " 101 ");
+        head = connection.ReceiveHead();
+        upgraded = head.starts_with("HTTP/1.1 101 ");
     }
 
     void Send(std::string_view frame) { connection.Send(Masked(frame)); }
+    /// A close frame with this payload, which need not be a valid one.
+    void SendClose(std::string_view payload) { connection.Send(Masked(payload, CloseOpcode)); }
 
     /// The next binary message, or "" when the relay closes or stays silent.
     std::string Next() {
@@ -104,9 +108,13 @@ public:
             }
             std::string payload = connection.Receive(length);
             const int opcode = start[0] & 0x0f;
-            if (opcode == 0x8)
+            if (opcode == CloseOpcode) {
+                closeCode = payload.size() < 2
+                                ? 0
+                                : static_cast<unsigned char>(payload[0]) << 8 | static_cast<unsigned char>(payload[1]);
                 return "";
-            if (opcode == 0x2)
+            }
+            if (opcode == BinaryOpcode)
                 return payload;
         }
     }
@@ -121,11 +129,17 @@ public:
     }
 
     RawConnection connection;
+    std::string head;
     bool upgraded = false;
+    /// Of the close frame that the relay sent, once it has; 0 for one without a code.
+    std::optional<int> closeCode;
 
 private:
-    static std::string Masked(std::string_view payload) {
-        std::string frame{'\x82'};
+    static constexpr char BinaryOpcode = 0x2;
+    static constexpr char CloseOpcode = 0x8;
+
+    static std::string Masked(std::string_view payload, char opcode = BinaryOpcode) {
+        std::string frame{static_cast<char>(0x80 | opcode)};
         if (payload.size() < 126) {
             frame += static_cast<char>(0x80 | payload.size());
         } else {
@@ -212,10 +226,12 @@ TEST(LimitsTest, IdleConnectionsGiveWayAndBusyOnesMakeNewOnesWait) {
     const std::string& url = server.Address().url;
     const std::string token = CallFrom(url, Third, "Authentication/SignInAnonymously").Token();
 
-    // Four relay connections are busy; a fifth of the same address is turned away at once.
+    // Four relay connections that have a seat are busy; a fifth of the same address is turned away at once.
     std::vector<std::unique_ptr<RawRelay>> busy;
-    for (int index = 0; index < 4; ++index)
-        busy.push_back(std::make_unique<RawRelay>(url, Third, token));
+    for (int index = 0; index < 4; ++index) {
+        busy.push_back(std::make_unique<RawRelay>(url, Third, token, Request(SessionRequestKind::Create)));
+        ASSERT_EQ(busy.back()->NextFrame().first, FrameKind::Session);
+    }
     RawConnection refused(url, Third);
     const Reply refusal = ReadReply(refused.ReceiveResponse());
     EXPECT_EQ(refusal.status, 503);
@@ -231,6 +247,113 @@ TEST(LimitsTest, IdleConnectionsGiveWayAndBusyOnesMakeNewOnesWait) {
     // Once the relay connections end, the address is served again.
     busy.clear();
     server.RunUntil([&] { return CallFrom(url, Third, "Authentication/GetPlayerInfo", "{}", token).status == 200; });
+}
+
+TEST(LimitsTest, TheRelayOpensOnlyWithAValidSession) {
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    struct Case {
+        const char* what;
+        std::string token;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"no token", "", false},
+        {"nonsense", "nonsense", false},
+        {"a token that has ended", token + "x", false},
+        {"a valid token", token, true},
+    };
+    for (const Case& attempt : cases) {
+        RawRelay relay(url, Attacker, attempt.token, Request(SessionRequestKind::Create));
+        EXPECT_EQ(relay.upgraded, attempt.opens) << attempt.what << relay.head;
+        if (attempt.opens) {
+            EXPECT_EQ(relay.NextFrame().first, FrameKind::Session);
+        } else {
+            EXPECT_TRUE(relay.head.starts_with("HTTP/1.1 401 ")) << attempt.what << relay.head;
+            EXPECT_TRUE(relay.connection.IsClosed()) << attempt.what;
+        }
+    }
+    // The request sent with a refused upgrade never reaches the relay.
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM match_sessions"), 1);
+}
+
+TEST(LimitsTest, RelayConnectionsWithoutARequestGiveWayAndEnd) {
+    ServerOptions options = Defaults();
+    options.limits.connectionsPerAddress = 3;
+    options.limits.connections = 6;
+    options.limits.relayRequestSeconds = 1;
+    support::TestServer server(options);
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    const std::string ownerToken = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    RawRelay host(url, Owner, ownerToken, Request(SessionRequestKind::Create));
+    ASSERT_EQ(host.NextFrame().first, FrameKind::Session);
+
+    // One account opens relay connections from many addresses and never asks for a session. Each newcomer takes
+    // the place of the one that waited longest, while the seated host keeps its own.
+    std::vector<std::unique_ptr<RawRelay>> unasked;
+    for (int index = 0; index < 12; ++index) {
+        unasked.push_back(std::make_unique<RawRelay>(url, fmt::format("127.0.0.{}", 3 + index % 4), token));
+        EXPECT_TRUE(unasked.back()->upgraded) << index;
+        EXPECT_EQ(CallFrom(url, Third, "Authentication/GetPlayerInfo", "{}", ownerToken).status, 200) << index;
+    }
+    EXPECT_TRUE(unasked.front()->connection.IsClosed());
+    host.Send(protocol::WriteFrame(FrameKind::Ping, "still here"));
+    EXPECT_EQ(host.NextFrame(), std::make_pair(FrameKind::Pong, std::string("still here")));
+
+    // Those left are told, and closed, once their time to ask is up.
+    const std::pair<FrameKind, std::string> told = unasked.back()->NextFrame();
+    EXPECT_EQ(told, std::make_pair(FrameKind::Refusal, std::string("No session was asked for in time.")));
+    EXPECT_EQ(unasked.back()->Next(), "");
+    EXPECT_EQ(unasked.back()->closeCode, 1000);
+}
+
+TEST(LimitsTest, ACloseIsEchoedOnlyWithACodeThatACloseMayCarry) {
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    const auto payload = [](int code, std::string_view reason = "") {
+        return std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xff)} + std::string(reason);
+    };
+    struct Case {
+        std::string payload;
+        int answer;
+    };
+    const Case cases[] = {
+        {"", 1000},
+        {payload(1000, "bye"), 1000},
+        {payload(1003), 1003},
+        {payload(1007), 1007},
+        {payload(1014), 1014},
+        {payload(3000), 3000},
+        {payload(4999, "Grüße"), 4999},
+        {payload(0), 1002},
+        {payload(999), 1002},
+        {payload(1004), 1002},
+        {payload(1005), 1002},
+        {payload(1006), 1002},
+        {payload(1015), 1002},
+        {payload(1016), 1002},
+        {payload(2999), 1002},
+        {payload(5000), 1002},
+        {payload(65535), 1002},
+        {"\x03", 1002},
+        {payload(1000, "\xff"), 1007},
+        {payload(4000, "\xc3"), 1007},
+    };
+    for (const Case& close : cases) {
+        for (const bool afterAFrame : {false, true}) {
+            RawRelay relay(url, Owner, token);
+            if (afterAFrame) {
+                relay.Send(Request(SessionRequestKind::Create));
+                EXPECT_EQ(relay.NextFrame().first, FrameKind::Session);
+            }
+            relay.SendClose(close.payload);
+            EXPECT_EQ(relay.Next(), "");
+            EXPECT_EQ(relay.closeCode, close.answer) << testing::PrintToString(close.payload) << afterAFrame;
+        }
+    }
 }
 
 TEST(LimitsTest, AResultAgainstTheComputerCountsOnlyAfterARealMatchCouldHaveEnded) {

@@ -21,6 +21,7 @@ struct HttpRequest {
 
 struct HttpResponse {
     static constexpr int Ok = 200;
+    static constexpr int Unauthorized = 401;
 
     int status = Ok;
     std::string body;

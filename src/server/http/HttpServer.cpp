@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "protocol/RemoteCall.h"
+#include "server/http/CloseFrames.h"
 #include "server/http/RequestHead.h"
 #include "server/http/WebSocket.h"
 #include "server/limits/ConnectionCaps.h"
@@ -31,6 +32,91 @@
 #include <thread>
 #include <utility>
 
+namespace zentara::server {
+namespace {
+
+/// A stream under a WebSocket that shows CloseAnswer the bytes both ways, and sends its answer to a client's close.
+template <class Next>
+class CloseAnswering {
+public:
+    using executor_type = typename Next::executor_type;
+    using next_layer_type = Next;
+
+    template <class... Arguments>
+    explicit CloseAnswering(Arguments&&... arguments) : next_(std::forward<Arguments>(arguments)...) {}
+
+    Next& next_layer() { return next_; }
+    executor_type get_executor() { return next_.get_executor(); }
+    /// From the end of the handshake on, the bytes are frames.
+    void Watch() { watching_ = true; }
+
+    template <class Buffers, class Handler>
+    auto async_read_some(const Buffers& buffers, Handler&& handler) {
+        return boost::asio::async_initiate<Handler, void(boost::system::error_code, size_t)>(
+            [this](auto done, const Buffers& into) {
+                next_.async_read_some(
+                    into, [this, into, done = std::move(done)](boost::system::error_code error, size_t count) mutable {
+                        if (watching_)
+                            ForEachPiece(into, count, [&](std::string_view piece) { answer_.Heard(piece); });
+                        std::move(done)(error, count);
+                    });
+            },
+            handler, buffers);
+    }
+
+    template <class Buffers, class Handler>
+    auto async_write_some(const Buffers& buffers, Handler&& handler) {
+        return boost::asio::async_initiate<Handler, void(boost::system::error_code, size_t)>(
+            [this](auto done, const Buffers& from) {
+                auto sent = [this, from, done = std::move(done)](boost::system::error_code error,
+                                                                 size_t count) mutable {
+                    if (watching_)
+                        ForEachPiece(from, count, [&](std::string_view piece) { answer_.Sent(piece); });
+                    std::move(done)(error, count);
+                };
+                std::optional<std::string> replacement;
+                if (watching_)
+                    replacement = answer_.Rewrite(FirstBytes(from));
+                if (replacement) {
+                    replacement_ = std::move(*replacement);
+                    next_.async_write_some(boost::asio::buffer(replacement_), std::move(sent));
+                } else {
+                    next_.async_write_some(from, std::move(sent));
+                }
+            },
+            handler, buffers);
+    }
+
+private:
+    /// Enough to tell a close frame.
+    static constexpr size_t LookedAtBytes = 16;
+
+    template <class Buffers, class Visit>
+    static void ForEachPiece(const Buffers& buffers, size_t count, Visit&& visit) {
+        for (auto buffer = boost::asio::buffer_sequence_begin(buffers);
+             count > 0 && buffer != boost::asio::buffer_sequence_end(buffers); ++buffer) {
+            const size_t size = std::min(count, boost::asio::buffer_size(*buffer));
+            visit(std::string_view(static_cast<const char*>(boost::asio::buffer(*buffer).data()), size));
+            count -= size;
+        }
+    }
+
+    template <class Buffers>
+    static std::string FirstBytes(const Buffers& buffers) {
+        std::string bytes(std::min(LookedAtBytes, boost::asio::buffer_size(buffers)), '\0');
+        boost::asio::buffer_copy(boost::asio::buffer(bytes), buffers);
+        return bytes;
+    }
+
+    Next next_;
+    bool watching_ = false;
+    CloseAnswer answer_;
+    std::string replacement_;
+};
+
+} // namespace
+} // namespace zentara::server
+
 namespace boost::beast {
 
 // A WebSocket over a stream that first hands out what was read past the upgrade request closes as that stream does.
@@ -43,6 +129,16 @@ void teardown(role_type role, buffered_read_stream<Next, Buffer>& stream, error_
 template <class Next, class Buffer, class Handler>
 void async_teardown(role_type role, buffered_read_stream<Next, Buffer>& stream, Handler&& handler) {
     using websocket::async_teardown;
+    async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
+}
+
+template <class Next>
+void teardown(role_type role, zentara::server::CloseAnswering<Next>& stream, error_code& error) {
+    teardown(role, stream.next_layer(), error);
+}
+
+template <class Next, class Handler>
+void async_teardown(role_type role, zentara::server::CloseAnswering<Next>& stream, Handler&& handler) {
     async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
 }
 
@@ -76,6 +172,7 @@ struct Handlers {
     HeadLimits headLimits;
     std::string webSocketPath;
     WebSocketHandler* webSockets = nullptr;
+    HttpServer::UpgradeCheck checkUpgrade;
 };
 
 /// What the limits count a client by: an IPv4 address, or the first 64 bits of an IPv6 one, which one
@@ -172,7 +269,7 @@ public:
     WebSocketConnection(Stream stream, const boost::beast::flat_buffer& early, ConnectionCaps::Slot slot,
                         Milliseconds patience, WebSocketHandler& handler)
         : stream_(std::move(stream)), handler_(handler), slot_(std::move(slot)) {
-        auto& buffered = stream_.next_layer().buffer();
+        auto& buffered = stream_.next_layer().next_layer().buffer();
         buffered.commit(asio::buffer_copy(buffered.prepare(early.size()), early.data()));
         stream_.binary(true);
         stream_.auto_fragment(false);
@@ -181,10 +278,16 @@ public:
     }
 
     void Start(const BeastRequest& upgrade, const std::string& clientAddress) {
+        // Until the handler admits it, it may be closed to make room for another, as an idle connection.
+        slot_.MarkIdle([weak = this->weak_from_this()] {
+            if (const auto self = weak.lock())
+                self->Abort();
+        });
         stream_.async_accept(
             upgrade, [self = this->shared_from_this(), request = ToRequest(upgrade, clientAddress)](error_code error) {
                 if (error)
                     return;
+                self->stream_.next_layer().Watch();
                 self->handler_.OnOpened(self, request);
                 self->ReadNext();
             });
@@ -206,6 +309,8 @@ public:
     void Abort() override {
         OnStrand([](WebSocketConnection& self) { self.AbortNow(); });
     }
+
+    void MarkAdmitted() override { slot_.MarkBusy(); }
 
 private:
     template <class Work>
@@ -271,7 +376,8 @@ private:
         WriteNext();
     }
 
-    websocket::stream<boost::beast::buffered_read_stream<Stream, boost::beast::flat_buffer>, false> stream_;
+    websocket::stream<CloseAnswering<boost::beast::buffered_read_stream<Stream, boost::beast::flat_buffer>>, false>
+        stream_;
     WebSocketHandler& handler_;
     ConnectionCaps::Slot slot_;
     boost::beast::flat_buffer input_;
@@ -378,9 +484,7 @@ private:
     void OnRequest() {
         slot_.MarkBusy();
         if (AsksForWebSocket(parser_->get())) {
-            std::make_shared<WebSocketConnection<Stream>>(std::move(stream_), input_, std::move(slot_), patience_,
-                                                          *handlers_.webSockets)
-                ->Start(parser_->get(), clientAddress_);
+            CheckUpgrade();
             return;
         }
         const bool keepAlive = parser_->keep_alive();
@@ -390,6 +494,25 @@ private:
             asio::dispatch(self->stream_.get_executor(),
                            [self, keepAlive, response = std::move(response)] { self->Write(response, keepAlive); });
         });
+    }
+
+    /// The protocol switches only once the check has let it; a refusal is answered as a request would be.
+    void CheckUpgrade() {
+        handlers_.checkUpgrade(ToRequest(parser_->get(), clientAddress_),
+                               [self = this->shared_from_this()](std::optional<HttpResponse> refusal) {
+                                   asio::dispatch(self->stream_.get_executor(), [self, refusal = std::move(refusal)] {
+                                       if (refusal)
+                                           self->Write(*refusal, false);
+                                       else
+                                           self->Upgrade();
+                                   });
+                               });
+    }
+
+    void Upgrade() {
+        std::make_shared<WebSocketConnection<Stream>>(std::move(stream_), input_, std::move(slot_), patience_,
+                                                      *handlers_.webSockets)
+            ->Start(parser_->get(), clientAddress_);
     }
 
     bool AsksForWebSocket(const BeastRequest& request) const {
@@ -414,6 +537,8 @@ private:
         }
         error_code ignored;
         stream_.lowest_layer().shutdown(tcp::socket::shutdown_send, ignored);
+        // Nothing more is owed to a client that lingers.
+        MarkIdle();
         DiscardInput();
     }
 
@@ -485,9 +610,10 @@ public:
     const std::string& Url() const { return url_; }
     bool OnLoopback() const { return onLoopback_; }
 
-    void ServeWebSockets(std::string_view path, WebSocketHandler& handler) {
+    void ServeWebSockets(std::string_view path, WebSocketHandler& handler, UpgradeCheck check) {
         handlers_.webSocketPath = path;
         handlers_.webSockets = &handler;
+        handlers_.checkUpgrade = std::move(check);
     }
 
     void Repeat(Milliseconds interval, std::function<void()> work) {
@@ -584,8 +710,8 @@ bool HttpServer::ListensOnLoopback() const {
     return loop_->OnLoopback();
 }
 
-void HttpServer::ServeWebSockets(std::string_view path, WebSocketHandler& handler) {
-    loop_->ServeWebSockets(path, handler);
+void HttpServer::ServeWebSockets(std::string_view path, WebSocketHandler& handler, UpgradeCheck check) {
+    loop_->ServeWebSockets(path, handler, std::move(check));
 }
 
 void HttpServer::Repeat(int intervalMilliseconds, std::function<void()> work) {

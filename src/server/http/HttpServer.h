@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ struct ListenOptions {
 class HttpServer {
 public:
     using RequestHandler = std::function<void(HttpRequest, Responder)>;
+    /// Answers nothing to let a WebSocket open, or the response that refuses it. Called once, from any thread.
+    using UpgradeVerdict = std::function<void(std::optional<HttpResponse>)>;
+    using UpgradeCheck = std::function<void(HttpRequest, UpgradeVerdict)>;
 
     static constexpr size_t MaxBodyBytes = 256 * 1024;
 
@@ -45,8 +49,9 @@ public:
     const std::string& Url() const;
     bool ListensOnLoopback() const;
 
-    /// Hands the connections that ask for a WebSocket at this path to the handler. Call it before Run.
-    void ServeWebSockets(std::string_view path, WebSocketHandler& handler);
+    /// Hands the connections that ask for a WebSocket at this path to the handler, once `check` lets them. Call it
+    /// before Run.
+    void ServeWebSockets(std::string_view path, WebSocketHandler& handler, UpgradeCheck check);
 
     /// Runs `work` on a serving thread at this interval. Call it before Run.
     void Repeat(int intervalMilliseconds, std::function<void()> work);

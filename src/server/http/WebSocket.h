@@ -22,6 +22,8 @@ public:
     /// Closes once everything queued has been sent.
     virtual void Close() = 0;
     virtual void Abort() = 0;
+    /// Until then the connection caps may close it to make room for another, as they close idle connections.
+    virtual void MarkAdmitted() = 0;
 };
 
 /// Serves the WebSockets of one path. It is called on the serving threads, for each socket in order, but for two

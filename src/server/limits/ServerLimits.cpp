@@ -37,6 +37,8 @@ constexpr Setting Settings[] = {
     {"sessions-per-account", &ServerLimits::sessionsPerAccount, "relay sessions open at once per account"},
     {"sessions-created-per-account", &ServerLimits::sessionsCreatedPerAccount, "relay sessions made per account"},
     {"sessions-created-per-address", &ServerLimits::sessionsCreatedPerAddress, "relay sessions made per address"},
+    {"relay-request-seconds", &ServerLimits::relayRequestSeconds,
+     "seconds in which a relay connection must ask for a session"},
     {"failed-joins-per-account", &ServerLimits::failedJoinsPerAccount, "wrong join codes per account"},
     {"failed-joins-per-address", &ServerLimits::failedJoinsPerAddress, "wrong join codes per address"},
     {"unused-anonymous-account-days", &ServerLimits::unusedAnonymousAccountDays,
@@ -90,6 +92,7 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.sessionsPerAccount = 1'000'000;
     limits.shortestComputerMatchSeconds = 0;
     limits.newAccountsOfOneAddressHours = 0;
+    limits.relayRequestSeconds = 24 * 3600;
     // Its player may come back after any time, with the session of back then.
     limits.sessionTokenDays = limits.unusedAnonymousAccountDays = 100 * 365;
     return limits;

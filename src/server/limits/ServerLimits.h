@@ -39,6 +39,8 @@ struct ServerLimits {
     /// Relay sessions created per account and per address.
     Rate sessionsCreatedPerAccount{20, 10};
     Rate sessionsCreatedPerAddress{30, 10};
+    /// Seconds from a relay connection's opening to its session request, after which it is closed.
+    double relayRequestSeconds = 5;
     /// Join codes that match no session, per account and per address.
     Rate failedJoinsPerAccount{5, 12};
     Rate failedJoinsPerAddress{10, 12};

@@ -120,9 +120,17 @@ void Relay::CheckKeepAlives(double now) {
     }
 }
 
+void Relay::CloseLateRequests(std::chrono::steady_clock::time_point now) {
+    const std::chrono::duration<double> patience(memory_.Get<ServerLimits>().relayRequestSeconds);
+    for (auto& [socket, client] : clients_) {
+        if (client.phase == Phase::Unknown && now - client.openedAt >= patience)
+            TurnAway(client, "No session was asked for in time.");
+    }
+}
+
 void Relay::OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) {
-    clients_.emplace(socket.get(),
-                     Client{socket, request.bearerToken, request.clientAddress, KeepAlive(SecondsOf(now_()))});
+    clients_.emplace(socket.get(), Client{socket, request.bearerToken, request.clientAddress,
+                                          std::chrono::steady_clock::now(), KeepAlive(SecondsOf(now_()))});
 }
 
 void Relay::OnMessage(WebSocket& socket, std::string message) {
@@ -237,6 +245,8 @@ void Relay::Matchmake(Context& context, Client& client, const Player& player, co
     if (player.IsBanned(context.now))
         RefuseAccess("This account is banned.");
 
+    // One search per account, so that searching holds no more connections than playing does.
+    EndEarlierSearch(player.id);
     const auto waiting = std::find_if(queue_.begin(), queue_.end(), [&](const Client* other) {
         // The account may have been deleted or banned during the wait.
         const std::optional<Player> opponent = FindPlayer(database_, other->playerId);
@@ -244,6 +254,7 @@ void Relay::Matchmake(Context& context, Client& client, const Player& player, co
     });
     if (waiting == queue_.end()) {
         client.phase = Phase::Searching;
+        client.socket->MarkAdmitted();
         queue_.push_back(&client);
         return;
     }
@@ -305,7 +316,15 @@ void Relay::Seat(Client& client, Room& room) {
     client.room = &room;
     client.phase = Phase::Seated;
     room.Connect(client.seat, *client.socket, now_());
+    client.socket->MarkAdmitted();
     seatsChanged_ = true;
+}
+
+void Relay::EndEarlierSearch(const std::string& playerId) {
+    const auto earlier =
+        std::find_if(queue_.begin(), queue_.end(), [&](const Client* other) { return other->playerId == playerId; });
+    if (earlier != queue_.end())
+        TurnAway(**earlier, "You are searching on another connection.");
 }
 
 void Relay::Leave(Client& client) {

@@ -4,6 +4,7 @@
 #include "server/http/WebSocket.h"
 #include "server/matches/Room.h"
 
+#include <chrono>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -26,6 +27,10 @@ public:
     /// abandoned sessions.
     void TickIfDue();
 
+    /// Turns away the connections that have not asked for a session within ServerLimits::relayRequestSeconds of
+    /// opening. Real time, not the server's, so that no wound clock ends a connection that has only just opened.
+    void CloseLateRequests(std::chrono::steady_clock::time_point now);
+
     /// Whether who sits where, or which sessions are open, has changed since the last call.
     bool TakeSeatChanges() { return std::exchange(seatsChanged_, false); }
 
@@ -40,6 +45,7 @@ private:
         std::shared_ptr<WebSocket> socket;
         std::string sessionToken;
         std::string clientAddress;
+        std::chrono::steady_clock::time_point openedAt;
         protocol::KeepAlive keepAlive;
         Phase phase = Phase::Unknown;
         std::string playerId;
@@ -62,6 +68,8 @@ private:
     void MakeRoomForSession(Context& context, const std::string& playerId);
     void EndSession(Context& context, Room& room, std::string_view reason);
     void Seat(Client& client, Room& room);
+    /// Ends the search of the player's that waits on another connection.
+    void EndEarlierSearch(const std::string& playerId);
 
     void Leave(Client& client);
     void TurnAway(Client& client, std::string_view reason);

@@ -23,6 +23,7 @@ RelayThread::RelayThread(const std::string& file, ConnectionOptions options, std
           if (!std::exchange(reopened_, true))
               relay_.ReopenRooms();
           relay_.TickIfDue();
+          relay_.CloseLateRequests(std::chrono::steady_clock::now());
           PublishWhenDue();
       }) {
     setup(memory_);

@@ -34,13 +34,14 @@ struct RelayLine::Wire {
         }
         state = real->GetState();
         if (state == State::Closed)
-            Close(real->Failure());
+            Close(real->Failure(), real->WasRefused());
     }
 
-    void Close(std::string cause) {
+    void Close(std::string cause, bool refused = false) {
         real.reset();
         state = State::Closed;
         failure = std::move(cause);
+        wasRefused = refused;
         wasActive = true;
     }
 
@@ -79,6 +80,7 @@ struct RelayLine::Wire {
     std::unique_ptr<net::WebSocket> real;
     State state = State::Connecting;
     std::string failure;
+    bool wasRefused = false;
     std::vector<std::string> inbox;
     bool isSilent = false;
     bool hasSent = false;
@@ -99,6 +101,7 @@ public:
 
     State GetState() const override { return state_; }
     std::string Failure() const override { return wire_->failure; }
+    bool WasRefused() const override { return wire_->wasRefused; }
 
     void Send(std::string message) override {
         if (!wire_->Carries())

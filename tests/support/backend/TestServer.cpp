@@ -65,6 +65,7 @@ Task<net::HttpResponse> FaultyTransport::Deliver(const std::string& function, ne
 }
 
 std::unique_ptr<net::WebSocket> FaultyTransport::OpenWebSocket(const std::string& url, const std::string& bearerToken) {
+    ++dials;
     return line.Wrap(line.IsSound() && !offline ? real_.OpenWebSocket(url, bearerToken) : nullptr);
 }
 

@@ -43,6 +43,8 @@ public:
     bool offline = false;
     /// The names of the functions asked for so far.
     std::vector<std::string> functions;
+    /// The relay connections asked for so far.
+    int dials = 0;
 
 private:
     Task<net::HttpResponse> Deliver(const std::string& function, net::HttpRequest request);

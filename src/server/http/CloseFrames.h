@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zentara::server {
+
+/// Where a stream of WebSocket frames stands: in which frame, and how far into it.
+class FrameCursor {
+public:
+    struct Frame {
+        uint8_t first = 0;
+        bool masked = false;
+        uint64_t length = 0;
+        uint8_t mask[4] = {};
+    };
+
+    /// Moves over the bytes. For each piece of payload, `payload(frame, offset, bytes)` is called with the offset of
+    /// the piece in its frame's payload; for each frame whose payload is complete, `ended(frame)`.
+    template <class Payload, class Ended>
+    void Advance(std::string_view bytes, Payload&& payload, Ended&& ended);
+
+    bool AtFrameStart() const { return header_.empty() && left_ == 0; }
+    const Frame& Current() const { return frame_; }
+    /// Of the current frame's payload: how much has been passed.
+    uint64_t Offset() const { return frame_.length - left_; }
+
+private:
+    bool TakeHeader();
+
+    std::string header_;
+    Frame frame_;
+    uint64_t left_ = 0;
+};
+
+/// Answers a client's close frame with the code that RFC 6455 asks for, where the WebSocket library would answer
+/// another: it echoes the codes a close frame may carry, answers any other with 1002 (protocol error) and a reason
+/// that is not UTF-8 with 1007. It watches the bytes both ways and rewrites the code of the close frame sent back.
+class CloseAnswer {
+public:
+    static constexpr uint16_t ProtocolError = 1002;
+    static constexpr uint16_t InvalidText = 1007;
+
+    /// Whether a close frame may carry the code.
+    static bool MayCarry(uint16_t code);
+    /// The code to answer a close frame's payload with, or none where the library's own answer stands.
+    static std::optional<uint16_t> AnswerTo(std::string_view payload);
+
+    /// Bytes as they arrive from the client.
+    void Heard(std::string_view bytes);
+    /// Bytes that are about to go out, from where the last ones sent ended: those to send in their place, as many or
+    /// fewer, or none to send them as they are.
+    std::optional<std::string> Rewrite(std::string_view bytes);
+    /// As many bytes as went out, as they were before any rewriting.
+    void Sent(std::string_view bytes);
+
+private:
+    /// An answer that stands as the library gives it.
+    static constexpr uint16_t LibraryAnswers = 0;
+
+    FrameCursor heard_;
+    FrameCursor sent_;
+    std::string closePayload_;
+    std::optional<uint16_t> answer_;
+    /// What is left to send of the rewritten answer.
+    std::string pending_;
+};
+
+} // namespace zentara::server
