@@ -57,9 +57,11 @@ void FileWriter::Poll() {
         finished.swap(finished_);
     }
     for (Finished& each : finished) {
-        NoteSaving(each.outcome);
+        each.outcome.changedSaving = NoteSaving(each.outcome);
         for (const Callback& done : each.done)
             done(each.outcome);
+        if (each.outcome.changedSaving)
+            ReportSaving(each.outcome);
     }
 }
 
@@ -101,24 +103,30 @@ void FileWriter::Work() {
     }
 }
 
-void FileWriter::NoteSaving(const Outcome& outcome) {
-    const bool wasFailing = IsSavingFailing();
-    if (outcome.Succeeded())
-        failingFiles_.erase(outcome.path);
-    else
+bool FileWriter::NoteSaving(const Outcome& outcome) {
+    const bool wasFailing = savingFails_;
+    if (!outcome.Succeeded()) {
         failingFiles_.insert(outcome.path);
-    if (wasFailing == IsSavingFailing())
-        return;
+        savingFails_ = true;
+    } else {
+        failingFiles_.erase(outcome.path);
+        if (!outcome.removal && failingFiles_.empty())
+            savingFails_ = false;
+    }
+    return wasFailing != savingFails_;
+}
+
+void FileWriter::ReportSaving(const Outcome& outcome) {
     if (outcome.Succeeded())
         Log::Info("[FILES] Saving works again.");
-    else
-        Log::Error("[FILES] Saving failed, and nothing is saved until it works again: {}", outcome.error);
+    else if (!outcome.changeLogged)
+        Log::Error("[FILES] Saving failed, and the file keeps what was saved before: {}", outcome.error);
     if (onSavingChanged)
         onSavingChanged(outcome);
 }
 
 FileWriter::Outcome FileWriter::Carry(const Path& path, Request& request) {
-    Outcome outcome{path, {}, {}};
+    Outcome outcome{.path = path, .removal = !request.content};
     try {
         if (request.content) {
             ReplaceFile(path, *request.content, request.access);
@@ -126,6 +134,9 @@ FileWriter::Outcome FileWriter::Carry(const Path& path, Request& request) {
         } else {
             RemoveFile(path);
         }
+    } catch (const FileError& error) {
+        outcome.error = error.what();
+        outcome.cause = error.Code();
     } catch (const std::exception& error) {
         outcome.error = error.what();
     }

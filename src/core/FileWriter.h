@@ -25,14 +25,22 @@ namespace zentara::core {
 /// due: a callback must therefore not count on its owner being alive (a weak pointer serves).
 ///
 /// It also keeps, for all files together, whether saving works: it fails from the first outcome that failed, and works
-/// again once every file whose last outcome failed has since been written or removed. Each change is logged once.
+/// again with the first write that succeeds once no file's last outcome has failed. A removal that succeeds takes its
+/// file off the failing ones but proves nothing, since a full disk still lets files be removed. Each change is logged
+/// once, by the writer or, in words of its own, by a callback of the outcome that made it.
 class FileWriter {
 public:
     struct Outcome {
         Path path;
-        std::string error; ///< Empty when the file was written or removed.
+        bool removal = false;
+        std::string error;     ///< Empty when the file was written or removed.
+        std::error_code cause; ///< Why it failed, when the system said so.
         /// The memory of the bytes written, for the next text of that file to fill.
         std::string spent;
+        /// Whether this outcome made saving fail or work again.
+        bool changedSaving = false;
+        /// A callback that has logged the change in its own words sets this; the writer then logs nothing of it.
+        bool changeLogged = false;
 
         bool Succeeded() const { return error.empty(); }
     };
@@ -60,9 +68,9 @@ public:
     /// True while anything handed over has not yet been reported by Poll.
     bool HasWork() const;
 
-    /// Whether the last outcome of some file failed.
-    bool IsSavingFailing() const { return !failingFiles_.empty(); }
-    /// Called by Poll with the outcome that made saving fail, or work again. Not called once the writer is ending.
+    bool IsSavingFailing() const { return savingFails_; }
+    /// Called by Poll with the outcome that made saving fail, or work again, after its callbacks. Not called once the
+    /// writer is ending.
     std::function<void(const Outcome&)> onSavingChanged;
 
 private:
@@ -79,7 +87,9 @@ private:
     void Enqueue(Path path, Request request);
     void Work();
     static Outcome Carry(const Path& path, Request& request);
-    void NoteSaving(const Outcome& outcome);
+    /// Whether the outcome changed the state of saving.
+    bool NoteSaving(const Outcome& outcome);
+    void ReportSaving(const Outcome& outcome);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -89,7 +99,8 @@ private:
     std::optional<Path> inHand_;
     std::vector<Finished> finished_;
     bool stopping_ = false;
-    std::set<Path> failingFiles_; ///< Only on the frame thread.
+    std::set<Path> failingFiles_; ///< Only on the frame thread, as is the next.
+    bool savingFails_ = false;
     std::thread worker_;
 };
 

@@ -17,8 +17,12 @@ namespace {
     throw FileError(fmt::format("{}: {}", path.string(), reason));
 }
 
+[[noreturn]] void Fail(const Path& path, std::error_code cause) {
+    throw FileError(fmt::format("{}: {}", path.string(), cause.message()), cause);
+}
+
 [[noreturn]] void FailWithErrno(const Path& path) {
-    Fail(path, std::generic_category().message(errno));
+    Fail(path, std::error_code(errno, std::generic_category()));
 }
 
 Path TemporaryPath(const Path& path) {
@@ -113,7 +117,7 @@ void ReplaceFile(const Path& path, std::string_view content, FileAccess access) 
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), error);
     if (error)
-        Fail(path, error.message());
+        Fail(path, error);
 
     const Path temporary = TemporaryPath(path);
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
@@ -123,9 +127,9 @@ void ReplaceFile(const Path& path, std::string_view content, FileAccess access) 
     // A crash may have left the temporary file with other content and permissions.
     const bool isFresh = ftruncate(file, 0) == 0 && (access == FileAccess::Ordinary || fchmod(file, mode) == 0);
     if (!isFresh || !WriteAndFlush(file, content) || rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::generic_category().message(errno);
+        const std::error_code cause(errno, std::generic_category());
         unlink(temporary.c_str());
-        Fail(path, reason);
+        Fail(path, cause);
     }
     SyncFolderOf(path);
 }

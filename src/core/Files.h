@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace zentara::core {
 
@@ -12,7 +13,14 @@ using Path = std::filesystem::path;
 /// Its message names the file and the reason.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, std::error_code code = {})
+        : std::runtime_error(message), code_(code) {}
+
+    /// What the system gave as the cause, when it gave one.
+    std::error_code Code() const { return code_; }
+
+private:
+    std::error_code code_;
 };
 
 enum class FileAccess { Ordinary, OwnerOnly };

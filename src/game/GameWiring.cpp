@@ -184,6 +184,9 @@ void GameParts::WireNotices() {
     social.startup.steps.onFailed = [this](const std::exception& failure) {
         notice.Show(SignInJob, SignInNotice(failure));
     };
+    social.startup.steps.onFailureChanged = [this](const std::exception& failure) {
+        notice.Update(SignInJob, SignInNotice(failure));
+    };
     social.startup.steps.onRecovered = [this] { notice.Withdraw(SignInJob); };
     services.nimbo.onInitialized = [this] { social.startup.OnSignedIn(); };
 }

@@ -4,6 +4,9 @@
 #include "net/DeviceSecrets.h"
 #include "protocol/RemoteCall.h"
 
+#include <cerrno>
+#include <utility>
+
 namespace zentara::game {
 namespace {
 
@@ -14,17 +17,40 @@ std::string ReasonOf(const core::FileWriter::Outcome& outcome) {
     return error.starts_with(outcome.path.string()) && end != std::string::npos ? error.substr(end + 2) : error;
 }
 
-/// A server out of reach is said in the player's language, with the system's own words as the reason; a refusal comes
-/// in the words the server chose.
-std::string SignInReason(const std::exception& failure) {
+/// What kept the file from the disk, said as the start of a sentence, for the causes a player can mend.
+std::string CauseOf(std::error_code cause) {
+    if (cause == std::errc::no_space_on_device ||
+        cause.default_error_condition() == std::error_condition(EDQUOT, std::generic_category()))
+        return T("Auf dem Datenträger ist kein Platz mehr", "There is no space left on the disk");
+    if (cause == std::errc::read_only_file_system)
+        return T("Der Datenträger lässt sich nur lesen", "The disk can only be read");
+    if (cause == std::errc::permission_denied || cause == std::errc::operation_not_permitted)
+        return T("Das Spiel darf nicht in seinen Ordner schreiben", "The game is not allowed to write to its folder");
+    if (cause == std::errc::not_a_directory)
+        return T("Wo ein Ordner sein sollte, liegt eine Datei", "A file stands where a folder should be");
+    if (cause == std::errc::is_a_directory)
+        return T("Wo eine Datei sein sollte, liegt ein Ordner", "A folder stands where a file should be");
+    return T("Das Spiel kann seine Dateien nicht schreiben", "The game cannot write its files");
+}
+
+/// Why the sign-in failed, said as the start of a sentence, and the system's own words for it.
+std::pair<std::string, std::string> SignInCauseOf(const std::exception& failure) {
     const auto* call = dynamic_cast<const protocol::RemoteCallError*>(&failure);
-    if (!call || call->Reason() != protocol::FailureReason::NoInternetConnection)
-        return failure.what();
-    constexpr std::string_view Unreachable = "The server cannot be reached: ";
-    std::string_view cause = failure.what();
-    if (cause.starts_with(Unreachable))
-        cause.remove_prefix(Unreachable.size());
-    return T("Der Server ist nicht erreichbar.\nGrund: {0}", "The server cannot be reached.\nReason: {0}", cause);
+    switch (call ? call->Reason() : protocol::FailureReason::Unknown) {
+    case protocol::FailureReason::NoInternetConnection: {
+        constexpr std::string_view Unreachable = "The server cannot be reached: ";
+        std::string_view detail = failure.what();
+        if (detail.starts_with(Unreachable))
+            detail.remove_prefix(Unreachable.size());
+        return {T("Der Server ist nicht erreichbar", "The server cannot be reached"), std::string(detail)};
+    }
+    case protocol::FailureReason::TooManyRequests:
+        return {T("Der Server nimmt vorerst keine weiteren Anfragen an", "The server takes no more requests for now"),
+                failure.what()};
+    case protocol::FailureReason::ServiceUnavailable:
+        return {T("Der Server ist vorerst außer Betrieb", "The server is out of service for now"), failure.what()};
+    default: return {T("Die Anmeldung ist gescheitert", "Signing in failed"), failure.what()};
+    }
 }
 
 } // namespace
@@ -37,11 +63,10 @@ ui::Notice::Content SavingNotice(const core::FileWriter::Outcome& outcome) {
                 ui::Notice::Tone::Good};
     }
     return {T("FORTSCHRITT WIRD NICHT GESPEICHERT", "PROGRESS NOT SAVED"),
-            T("Das Spiel kann seine Dateien nicht schreiben, darum wird dein Fortschritt nicht gespeichert. Was schon "
-              "gespeichert war, bleibt erhalten.\nGrund: {0}\nOrdner: {1}",
-              "The game cannot write its files, so your progress is not being saved. What was saved before is "
-              "kept.\nReason: {0}\nFolder: {1}",
-              ReasonOf(outcome), outcome.path.parent_path().string())};
+            T("{0}, darum wird dein Fortschritt nicht gespeichert. Was schon gespeichert war, bleibt erhalten.\nGrund: "
+              "{1}\nOrdner: {2}",
+              "{0}, so your progress is not being saved. What was saved before is kept.\nReason: {1}\nFolder: {2}",
+              CauseOf(outcome.cause), ReasonOf(outcome), outcome.path.parent_path().string())};
 }
 
 ui::Notice::Content SignInNotice(const std::exception& failure) {
@@ -53,11 +78,10 @@ ui::Notice::Content SignInNotice(const std::exception& failure) {
                   "and no new one is made.\n{0}",
                   device->File())};
     }
+    const auto [cause, detail] = SignInCauseOf(failure);
     return {T("NICHT ANGEMELDET", "NOT SIGNED IN"),
-            T("Die Anmeldung ist gescheitert, darum ist das Online-Spiel vorerst aus. Das Spiel versucht es von "
-              "selbst wieder.\n{0}",
-              "Signing in failed, so online play is off for now. The game tries again by itself.\n{0}",
-              SignInReason(failure))};
+            T("{0}, darum ist das Online-Spiel vorerst aus. Das Spiel versucht es von selbst wieder.\nGrund: {1}",
+              "{0}, so online play is off for now. The game tries again by itself.\nReason: {1}", cause, detail)};
 }
 
 } // namespace zentara::game

@@ -40,10 +40,14 @@ bool ActiveMatchStorage::Save(std::string_view playerId, ActiveMatchData match) 
         core::JsonWriter json(std::move(*spare_));
         core::WriteJson(json, match);
         writer_->Replace(SavePath(playerId), json.Take(), core::FileAccess::Ordinary,
-                         // A failure is logged by the writer, once for as long as saving fails.
                          [spare = std::weak_ptr(spare_)](core::FileWriter::Outcome& outcome) {
                              if (const auto kept = spare.lock(); kept && outcome.Succeeded())
                                  *kept = std::move(outcome.spent);
+                             // Once for as long as saving fails, not at every autosave.
+                             if (!outcome.Succeeded() && outcome.changedSaving && !outcome.changeLogged) {
+                                 Log::Warning("Active match could not be saved: {}", outcome.error);
+                                 outcome.changeLogged = true;
+                             }
                          });
         return true;
     } catch (const std::runtime_error& error) {

@@ -109,6 +109,11 @@ Task<> DirectChallenges::ChallengePersonAsync(services::PlayerRankingEntry targe
     std::shared_ptr<net::Session> room;
     try {
         co_await use_.services.profile.InitializeAsync();
+        if (use_.services.profile.NeedsProfileSetup()) {
+            if (operation.IsCurrent())
+                HandleDirectChallengeUnavailable(NameNeededMessage());
+            co_return;
+        }
         room = co_await use_.services.sessions.CreateAsync();
         protocol::DirectChallengeResponse answer;
         const std::string ownName = use_.player.DisplayName();

@@ -61,11 +61,14 @@ void Matchmaking::StopSearch() {
     services_.sessions.CancelMatchmaking();
 }
 
-// The profile's start includes the sign-in, and the setup wants the player's name and consent to duels.
+// The profile's start includes the sign-in, and the setup wants the player's name and consent to duels. A player
+// without a name is online nowhere: one whose start-up could not sign in is asked for it only now.
 Task<> Matchmaking::CreateAsync() {
     const Operation operation(state_, T("Online-Dienste werden initialisiert …", "Online services are initializing …"));
     try {
         co_await services_.profile.InitializeAsync();
+        if (RefusesWithoutName(operation, "[ONLINE]"))
+            co_return;
         const auto created = co_await services_.sessions.CreateAsync();
         if (!TryAdopt(operation, created))
             co_return;
@@ -83,7 +86,7 @@ Task<> Matchmaking::JoinAsync(std::string code) {
     const Operation operation(state_, T("Verbindung wird hergestellt …", "Connecting …"));
     try {
         co_await services_.profile.InitializeAsync();
-        if (!operation.IsCurrent())
+        if (!operation.IsCurrent() || RefusesWithoutName(operation, "[ONLINE]"))
             co_return;
         const auto joined = co_await services_.sessions.JoinByCodeAsync(code);
         if (!TryAdopt(operation, joined))
@@ -103,7 +106,7 @@ Task<> Matchmaking::SearchAsync() {
     Log::Info("[MATCHMAKING] Search started: {}", protocol::QuickMatchQueue);
     try {
         co_await services_.profile.InitializeAsync();
-        if (!operation.IsCurrent())
+        if (!operation.IsCurrent() || RefusesWithoutName(operation, "[MATCHMAKING]"))
             co_return;
         const auto found = co_await services_.sessions.MatchmakeAsync(std::string(protocol::QuickMatchQueue));
         if (!TryAdopt(operation, found))
@@ -119,6 +122,13 @@ Task<> Matchmaking::SearchAsync() {
     } catch (const std::exception& error) {
         Fail(operation, "[MATCHMAKING]", FriendlyError(T("Quick Match fehlgeschlagen", "Quick Match failed"), error));
     }
+}
+
+bool Matchmaking::RefusesWithoutName(const Operation& operation, std::string_view logTag) {
+    if (!services_.profile.NeedsProfileSetup())
+        return false;
+    Fail(operation, logTag, NameNeededMessage());
+    return true;
 }
 
 bool Matchmaking::TryAdopt(const Operation& operation, const std::shared_ptr<net::Session>& session) {

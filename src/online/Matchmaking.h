@@ -53,6 +53,8 @@ private:
     Task<> CreateAsync();
     Task<> JoinAsync(std::string code);
     Task<> SearchAsync();
+    /// True when the player has no name yet, and the operation has ended saying so.
+    bool RefusesWithoutName(const Operation& operation, std::string_view logTag);
     bool TryAdopt(const Operation& operation, const std::shared_ptr<net::Session>& session);
     void Fail(const Operation& operation, std::string_view logTag, std::string status);
 

@@ -37,4 +37,9 @@ std::string RankedMatchesRemainingMessage(int remaining) {
              "{0} of 3 ranked matches against this player remaining today.", remaining);
 }
 
+std::string NameNeededMessage() {
+    return T("Gib deinem Kommandanten zuerst einen Namen, dann versuche es noch einmal.",
+             "Give your commander a name first, then try again.");
+}
+
 } // namespace zentara::online

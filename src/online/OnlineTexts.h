@@ -16,5 +16,7 @@ std::string MatchStartFailureMessage();
 std::string OpponentConnectedMessage();
 std::string TwoOfficersMessage();
 std::string RankedMatchesRemainingMessage(int remaining);
+/// Nobody goes online without a name; the commander setup asks for it.
+std::string NameNeededMessage();
 
 } // namespace zentara::online

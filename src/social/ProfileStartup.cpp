@@ -11,7 +11,14 @@ namespace zentara::social {
 void ProfileStartup::OnSignedIn() {
     // Replacing the waiting run ends it where it waits.
     if (waitingToRetry_)
-        run_ = RunAsync();
+        run_ = RetryNextFrameAsync();
+}
+
+Task<> ProfileStartup::RetryNextFrameAsync() {
+    // The sign-in may tell of itself before it is there for others to share: a try at once would sign in again.
+    waitingToRetry_ = false;
+    co_await scheduler_.NextFrame();
+    co_await RunAsync();
 }
 
 Task<> ProfileStartup::RunAsync() {
@@ -60,11 +67,14 @@ Task<bool> ProfileStartup::TryStepsAsync() {
 
 void ProfileStartup::NoteFailure(const std::exception& error) {
     // A server that stays away would otherwise fill the log at every try.
-    if (error.what() != lastFailure_)
+    const bool isNew = error.what() != lastFailure_;
+    if (isNew)
         Log::Warning("[PROFILE] Initialization failed: {}", error.what());
     lastFailure_ = error.what();
     if (!hasFailed_ && steps.onFailed)
         steps.onFailed(error);
+    else if (hasFailed_ && isNew && steps.onFailureChanged)
+        steps.onFailureChanged(error);
     hasFailed_ = true;
 }
 

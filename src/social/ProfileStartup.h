@@ -22,8 +22,10 @@ struct StartupSteps {
     std::function<Task<>()> refreshAdminMenuAccess;
     /// Runs last, also when an earlier step has failed, and continues the login. Once more when a later try succeeds.
     std::function<void()> refreshAnnouncements;
-    /// The first failure of a run, with what it said, and the later success: for the player to be told.
+    /// The first failure of a run, with what it said, a later try that fails for another reason, and the later
+    /// success: for the player to be told.
     std::function<void(const std::exception&)> onFailed;
+    std::function<void(const std::exception&)> onFailureChanged;
     std::function<void()> onRecovered;
 };
 
@@ -51,6 +53,7 @@ public:
 
 private:
     Task<> RunAsync();
+    Task<> RetryNextFrameAsync();
     /// False when a step has failed; the failure is logged.
     Task<bool> TryStepsAsync();
     void NoteFailure(const std::exception& error);

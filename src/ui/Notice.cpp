@@ -20,11 +20,20 @@ Color AccentOf(Notice::Tone tone) {
 } // namespace
 
 void Notice::Show(const std::string& job, Content content) {
-    const auto same = std::find_if(queue_.begin(), queue_.end(), [&](const Entry& entry) { return entry.job == job; });
-    if (same != queue_.end())
-        same->content = std::move(content);
-    else
+    if (!Replace(job, content))
         queue_.push_back({job, std::move(content)});
+}
+
+void Notice::Update(const std::string& job, Content content) {
+    Replace(job, content);
+}
+
+bool Notice::Replace(const std::string& job, Content& content) {
+    const auto same = std::find_if(queue_.begin(), queue_.end(), [&](const Entry& entry) { return entry.job == job; });
+    if (same == queue_.end())
+        return false;
+    same->content = std::move(content);
+    return true;
 }
 
 void Notice::Withdraw(const std::string& job) {

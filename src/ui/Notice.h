@@ -29,6 +29,8 @@ public:
     };
 
     void Show(const std::string& job, Content content);
+    /// Only while the job's notice is still to be read: it then says this instead.
+    void Update(const std::string& job, Content content);
     /// When what the job's notice says is no longer true.
     void Withdraw(const std::string& job);
 
@@ -46,6 +48,9 @@ private:
         std::string job;
         Content content;
     };
+
+    /// False when the job has no notice.
+    bool Replace(const std::string& job, Content& content);
 
     std::deque<Entry> queue_; ///< The first is on show.
 };

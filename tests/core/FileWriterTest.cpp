@@ -141,5 +141,27 @@ TEST_F(Writer, SavingFailsOnceForAllFilesAndWorksAgainWhenEachFailedFileIsWritte
     EXPECT_NE(text.find("Saving works again"), std::string::npos);
 }
 
+TEST_F(Writer, ARemovalTakesItsFileOffTheFailingOnesButOnlyAWriteShowsThatSavingWorks) {
+    // A link where the file is written first stops every write of it, yet lets it be removed, as a full disk does.
+    const Path match = folder / "match.json";
+    std::filesystem::create_symlink(folder / "elsewhere", match.string() + ".tmp");
+    FileWriter writer;
+    std::vector<std::string> changes;
+    writer.onSavingChanged = [&](const FileWriter::Outcome& outcome) {
+        changes.push_back((outcome.Succeeded() ? "works " : "fails ") + outcome.path.filename().string());
+    };
+
+    writer.Replace(match, "text");
+    writer.Finish();
+    writer.Remove(match, Answer("removal"));
+    writer.Finish();
+    EXPECT_EQ(answers, std::vector<std::string>{"removal ok"});
+    EXPECT_TRUE(writer.IsSavingFailing()) << "a removal proves nothing";
+    writer.Replace(folder / "preferences.json", "text");
+    writer.Finish();
+    EXPECT_FALSE(writer.IsSavingFailing()) << "the removed file holds saving back no longer";
+    EXPECT_EQ(changes, (std::vector<std::string>{"fails match.json", "works preferences.json"}));
+}
+
 } // namespace
 } // namespace zentara::core

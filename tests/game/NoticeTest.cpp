@@ -1,5 +1,6 @@
 #include "core/Files.h"
 #include "game/GameParts.h"
+#include "game/SystemNotices.h"
 #include "protocol/RemoteCall.h"
 #include "support/core/LogCapture.h"
 #include "support/game/GameDriver.h"
@@ -41,6 +42,9 @@ void PressNoticeOk(GameDriver& driver) {
     driver.Click(ui::NoticeOkRect);
 }
 
+/// Opens the question whether to leave the match; the notice lies over it.
+constexpr Rect BoardMainMenuButton{632, 26, 276, 44};
+
 TEST(SavingNotice, ComesOnceWhenSavingFailsAndOnceWhenItWorksAgainAndKeepsTheOldSave) {
     const LogCapture log;
     GameDriver driver;
@@ -59,13 +63,16 @@ TEST(SavingNotice, ComesOnceWhenSavingFailsAndOnceWhenItWorksAgainAndKeepsTheOld
     EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED")) << driver.AllText();
     EXPECT_TRUE(driver.Shows("Reason: Is a directory"));
     EXPECT_TRUE(driver.Shows(save.parent_path().string()));
+    driver.Click(BoardMainMenuButton);
+    EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED"));
+    EXPECT_FALSE(driver.Game().Parts().router.IsAnyPopupOpen()) << "the press on the notice is the notice's alone";
     PressNoticeOk(driver);
     EXPECT_FALSE(driver.Shows("PROGRESS NOT SAVED"));
-    EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Board) << "the press on the notice is the notice's alone";
+    EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Board);
     for (int saves = 0; saves < 4; ++saves)
         AdvanceAndWrite(driver);
     EXPECT_FALSE(driver.Shows("PROGRESS NOT SAVED")) << "no second notice while saving still fails";
-    EXPECT_EQ(CountOf(log.Text(), "Saving failed"), 1u) << log.Text();
+    EXPECT_EQ(CountOf(log.Text(), "Active match could not be saved: "), 1u) << log.Text();
     EXPECT_EQ(core::ReadFile(save), saved);
 
     std::filesystem::remove(blocker);
@@ -106,6 +113,36 @@ TEST(SavingNotice, AFailingPreferenceSaveTellsThePlayerToo) {
     AdvanceAndWrite(driver, 0);
     EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED")) << driver.AllText();
     EXPECT_TRUE(driver.Shows("Folder: " + driver.DataFolder().string()));
+    driver.ClickText("SOUND: ");
+    EXPECT_TRUE(driver.Game().Parts().router.IsOpen(PopupId::Sound)) << "a press beside the notice goes on";
+    EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED"));
+}
+
+/// A file layer's cause, and how the notice gives it.
+TEST(SavingNotice, TheUsualCausesAreSaidInThePlayersLanguageWithTheSystemsWordsAsTheReason) {
+    const struct {
+        std::errc cause;
+        std::string_view english;
+        std::string_view german;
+    } cases[] = {
+        {std::errc::no_space_on_device, "There is no space left on the disk, so", "Auf dem Datenträger ist kein Platz"},
+        {std::errc::read_only_file_system, "The disk can only be read, so", "Der Datenträger lässt sich nur lesen"},
+        {std::errc::permission_denied, "The game is not allowed to write to its folder, so", "Das Spiel darf nicht"},
+        {std::errc::not_a_directory, "A file stands where a folder should be, so", "Wo ein Ordner sein sollte"},
+        {std::errc::too_many_symbolic_link_levels, "The game cannot write its files, so", "Das Spiel kann seine"},
+    };
+    for (const auto& each : cases) {
+        const std::error_code code = std::make_error_code(each.cause);
+        const core::FileWriter::Outcome outcome{
+            .path = "/data/match.json", .error = "/data/match.json: " + code.message(), .cause = code};
+        for (const GameLanguage language : {GameLanguage::German, GameLanguage::English}) {
+            Localization::SetCurrent(language);
+            const std::string text = SavingNotice(outcome).text;
+            const bool english = language == GameLanguage::English;
+            EXPECT_TRUE(text.starts_with(english ? each.english : each.german)) << text;
+            EXPECT_NE(text.find((english ? "Reason: " : "Grund: ") + code.message() + "\n"), std::string::npos) << text;
+        }
+    }
 }
 
 /// Once a sign-in works, what the failure skipped comes as at a start: the commander setup, then the announcements.
@@ -128,7 +165,8 @@ TEST(SignInNotice, TheServersRefusalIsShownAndTheSetupComesWhenALaterSignInWorks
 
     GameDriver driver({.account = Account::New, .server = &server});
     EXPECT_TRUE(driver.Shows("NOT SIGNED IN")) << driver.AllText();
-    EXPECT_TRUE(driver.Shows("Too many new accounts from your network."));
+    EXPECT_TRUE(driver.Shows("The server takes no more requests for now, so online play is off for now."));
+    EXPECT_TRUE(driver.Shows("\nReason: Too many new accounts from your network."));
     EXPECT_FALSE(driver.Game().Parts().social.commanderSetup.IsOpen());
     ExpectTheSkippedStepsAfterASignIn(driver, log, 70);
 }
@@ -139,10 +177,12 @@ TEST(SignInNotice, AServerThatIsDownAtTheStartIsShownAndTheSetupComesWhenItIsBac
     const LogCapture log;
     driver.Restart();
     EXPECT_TRUE(driver.Shows("NOT SIGNED IN")) << driver.AllText();
-    EXPECT_TRUE(driver.Shows("The server cannot be reached.\nReason: The network is down."));
+    EXPECT_TRUE(driver.Shows("The server cannot be reached, so online play is off for now. The game tries again by "
+                             "itself.\nReason: The network is down."));
     EXPECT_FALSE(driver.Game().Parts().social.commanderSetup.IsOpen());
+    PressNoticeOk(driver);
     driver.Advance(2 * social::ProfileStartup::RetrySeconds);
-    EXPECT_TRUE(driver.Shows("NOT SIGNED IN")) << "one notice, however often the game tries";
+    EXPECT_FALSE(driver.Shows("NOT SIGNED IN")) << "one notice, however often the game tries";
 
     driver.Transport().offline = false;
     ExpectTheSkippedStepsAfterASignIn(driver, log, social::ProfileStartup::RetrySeconds + 1);
@@ -153,7 +193,28 @@ TEST(SignInNotice, AServerOutOfReachIsSaidInThePlayersLanguage) {
     driver.Transport().offline = true;
     driver.Restart();
     EXPECT_TRUE(driver.Shows("NICHT ANGEMELDET")) << driver.AllText();
-    EXPECT_TRUE(driver.Shows("Der Server ist nicht erreichbar.\nGrund: The network is down."));
+    EXPECT_TRUE(driver.Shows("Der Server ist nicht erreichbar, darum"));
+    EXPECT_TRUE(driver.Shows("\nGrund: The network is down."));
+}
+
+TEST(SignInNotice, ANewReasonChangesTheNoticeOnShowButBringsNoneBackOnceRead) {
+    GameDriver driver({.account = Account::New});
+    driver.Transport().offline = true;
+    driver.Restart();
+    ASSERT_TRUE(driver.Shows("The server cannot be reached")) << driver.AllText();
+
+    driver.Transport().offline = false;
+    driver.Transport().RefuseNext(
+        "LoadPublic", {protocol::FailureReason::ServiceUnavailable, "The server is unavailable (HTTP 503)."});
+    driver.Advance(social::ProfileStartup::RetrySeconds + 1);
+    EXPECT_TRUE(driver.Shows("The server is out of service for now")) << driver.AllText();
+    EXPECT_TRUE(driver.Shows("Reason: The server is unavailable (HTTP 503)."));
+    EXPECT_FALSE(driver.Shows("The server cannot be reached"));
+
+    PressNoticeOk(driver);
+    driver.Transport().offline = true;
+    driver.Advance(social::ProfileStartup::RetrySeconds + 1);
+    EXPECT_FALSE(driver.Shows("NOT SIGNED IN")) << "read is read";
 }
 
 TEST(SignInNotice, ASignInByAnythingElseRunsTheSkippedStepsAtOnce) {
@@ -168,6 +229,42 @@ TEST(SignInNotice, ASignInByAnythingElseRunsTheSkippedStepsAtOnce) {
     const Task<> signIn = parts.services.nimbo.EnsureInitializedAsync();
     driver.Advance(1);
     EXPECT_TRUE(parts.social.commanderSetup.IsOpen()) << "well before the next try of its own";
+}
+
+TEST(SignInNotice, AStartOfTheServicesThatNeedsNoWaitServesTheStartUpToo) {
+    GameDriver driver({.account = Account::New});
+    driver.Transport().offline = true;
+    driver.Restart();
+    GameParts& parts = driver.Game().Parts();
+    driver.Transport().offline = false;
+    // As after a sign-in made apart from the services' start: it then has nothing left to wait for.
+    const Task<> session = parts.services.authentication.SignInAnonymouslyAsync();
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return session.IsDone(); }));
+    ASSERT_FALSE(parts.social.startup.HasSucceeded());
+
+    const LogCapture log;
+    const Task<> signIn = parts.services.nimbo.EnsureInitializedAsync();
+    driver.Advance(1);
+    EXPECT_TRUE(parts.social.startup.HasSucceeded());
+    EXPECT_EQ(CountOf(log.Text(), "[NIMBO] Services initialized"), 1u) << log.Text();
+}
+
+TEST(SignInNotice, APlayerWithoutANameIsAskedForItBeforeGoingOnline) {
+    const LogCapture log;
+    GameDriver driver({.account = Account::New});
+    driver.Transport().offline = true;
+    driver.Restart();
+    PressNoticeOk(driver);
+    driver.Transport().offline = false;
+
+    driver.ClickText("PLAYER VS PLAYER");
+    driver.ClickText("ONLINE PRIVATE");
+    driver.Advance(2);
+    GameParts& parts = driver.Game().Parts();
+    EXPECT_TRUE(parts.social.commanderSetup.IsOpen());
+    EXPECT_TRUE(driver.Shows("Give your commander a name first, then try again.")) << driver.AllText();
+    EXPECT_TRUE(parts.onlineManager.IsIdle()) << "no session under no name";
+    EXPECT_FALSE(log.Contains("Host session created"));
 }
 
 TEST(DeviceIdNotice, ADamagedIdIsShownWithItsPathAndLeftAsItIs) {

@@ -206,10 +206,10 @@ TEST_F(Stores, ASaveOnItsWayIsWaitedForAndAClearAfterItWins) {
     EXPECT_EQ(kept->ShotsP1, 3);
     writer.Finish();
     const std::string logged = log.Text();
-    const auto first = logged.find("Saving failed");
-    ASSERT_NE(first, std::string::npos);
-    EXPECT_NE(logged.find(storage.SavePath("a").string(), first), std::string::npos);
-    EXPECT_EQ(logged.find("Saving failed", first + 1), std::string::npos);
+    const auto first = logged.find("Active match could not be saved: " + storage.SavePath("a").string());
+    ASSERT_NE(first, std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Active match could not be saved: ", first + 1), std::string::npos);
+    EXPECT_EQ(logged.find("Saving failed"), std::string::npos) << "the writer does not say it again";
     std::filesystem::remove(storage.SavePath("a").string() + ".tmp");
 
     storage.Clear("a");

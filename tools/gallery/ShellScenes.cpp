@@ -73,14 +73,24 @@ void ShowNotices(const Camera& camera) {
     camera.Shoot(driver, "device");
 }
 
-/// The longest notice in the smallest window that the game allows.
+/// The longest notices in the smallest window that the game allows: the device's, whose path is long, and saving's,
+/// with the longest reason and its folder.
 void ShowNoticeInTheSmallestWindow(const Camera& camera) {
     GameDriver driver({.size = {854, 480}, .language = camera.Language()});
-    std::filesystem::create_directory(driver.DataFolder() / "preferences.json.tmp");
-    driver.ClickText(T("SCHWER", "HARD"));
-    driver.Game().Parts().files.Finish();
-    driver.Frame();
-    camera.Shoot(driver);
+    driver.GetMatch().starter.StartMatch();
+    SaveNow(driver);
+    const core::Path saves = driver.DataFolder() / "active-matches";
+    const core::Path aside = saves.string() + ".aside";
+    std::filesystem::rename(saves, aside);
+    core::ReplaceFile(saves, "");
+    SaveNow(driver);
+    camera.Shoot(driver, "saving");
+    std::filesystem::remove(saves);
+    std::filesystem::rename(aside, saves);
+
+    core::ReplaceFile(driver.Server().FolderOf("Tester") / "config" / "device-id", "damaged");
+    driver.Restart();
+    camera.Shoot(driver, "device");
 }
 
 const Area Shell("shell", {{"menu", ShowLandscapeMenu},
