@@ -312,11 +312,12 @@ void Relay::EndSession(Context& context, Room& room, std::string_view reason) {
 }
 
 void Relay::Seat(Client& client, Room& room) {
+    // Before anything goes out: once the client hears of its seat, the caps must already count it as busy.
+    client.socket->MarkAdmitted();
     client.seat = room.SeatOf(client.playerId).value();
     client.room = &room;
     client.phase = Phase::Seated;
     room.Connect(client.seat, *client.socket, now_());
-    client.socket->MarkAdmitted();
     seatsChanged_ = true;
 }
 
