@@ -138,6 +138,30 @@ TEST(WireTest, AHeadOrTargetOverItsLimitIsRefusedAndTheConnectionCloses) {
     EXPECT_TRUE(core::Contains(within.ReceiveResponse(), "<form"));
 }
 
+TEST(WireTest, ChunkLinesAndTrailersThatNeverEndAreRefusedBeforeTheyFillTheServer) {
+    support::TestServer server;
+    const std::string chunked = "POST /v1/ZentaraBackend/GetChat HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    std::string manyTrailers;
+    while (manyTrailers.size() < (1 << 20))
+        manyTrailers += "X-Trailer: " + std::string(100, 'x') + "\r\n";
+    const struct {
+        const char* what;
+        std::string request;
+    } cases[] = {
+        {"an endless chunk extension", chunked + "2;" + std::string(1 << 20, 'a')},
+        {"endless trailers", chunked + "2\r\n{}\r\n0\r\n" + manyTrailers},
+        {"a trailer larger than any field", chunked + "2\r\n{}\r\n0\r\nX: " + std::string(70'000, 'x') + "\r\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        RawConnection connection(server.Address().url);
+        connection.Send(row.request);
+        const std::string response = connection.ReceiveResponse();
+        EXPECT_EQ(StatusOf(response), "413") << response;
+        EXPECT_TRUE(connection.IsClosed());
+    }
+}
+
 TEST(WireTest, StalledAndVanishedClientsDelayNobody) {
     const support::LogCapture log;
     support::TestServer server;

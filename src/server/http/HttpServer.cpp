@@ -163,6 +163,10 @@ using BeastRequest = http::request<http::string_body>;
 
 constexpr Milliseconds AcceptRetryDelay{100};
 constexpr size_t DiscardChunkBytes = 4096;
+/// What of a request may wait unread beyond its head: a piece of a body, with a chunk's line about it.
+constexpr size_t PieceBytes = 16 * 1024;
+/// What a body may take on the wire with its chunks' lines, extensions and trailers: as much again as the body.
+constexpr size_t MaxFramedBodyBytes = 2 * HttpServer::MaxBodyBytes;
 constexpr size_t FirstMessageLimitBytes = 1024;
 /// What a queued message costs besides its bytes, roughly.
 constexpr size_t QueueEntryBytes = 64;
@@ -243,7 +247,7 @@ HttpResponse UnreadableRequestResponse(error_code error, const BeastRequest& mes
     };
     if (error == http::error::header_limit)
         return RefusalOfOversizedHead(message.target(), received, limits);
-    if (error == http::error::body_limit)
+    if (error == http::error::body_limit || error == http::error::buffer_overflow)
         return refusal(http::status::payload_too_large, "The request is too large.");
     if (error == asio::error::operation_aborted)
         return refusal(http::status::request_timeout, "The request did not arrive in time.");
@@ -393,7 +397,8 @@ public:
     Connection(Stream stream, ConnectionCaps::Slot slot, std::string clientAddress, Milliseconds patience,
                const Handlers& handlers)
         : stream_(std::move(stream)), deadline_(stream_.get_executor()), patience_(patience), handlers_(handlers),
-          slot_(std::move(slot)), clientAddress_(std::move(clientAddress)) {}
+          slot_(std::move(slot)), clientAddress_(std::move(clientAddress)),
+          input_(handlers.headLimits.headBytes + PieceBytes) {}
 
     void Start() {
         if constexpr (std::is_same_v<Stream, TlsStream>) {
@@ -455,14 +460,24 @@ private:
             return Refuse(error);
         if (std::optional<HttpResponse> refusal = RefusalOf(HeadOf(*parser_, bytes), handlers_.headLimits))
             return Refuse(*refusal);
+        bodyBytes_ = 0;
+        ReadBody();
+    }
+
+    /// Piece by piece, so that neither one endless line nor endless trailers can grow what the request holds.
+    /// Until the body has arrived too, the connection still counts as idle.
+    void ReadBody() {
         if (parser_->is_done())
             return OnRequest();
-        // Until the body has arrived too, the connection still counts as idle.
-        http::async_read(stream_, input_, *parser_, [self = this->shared_from_this()](error_code error, size_t) {
-            if (error)
-                return self->Refuse(error);
-            self->OnRequest();
-        });
+        http::async_read_some(stream_, input_, *parser_,
+                              [self = this->shared_from_this()](error_code error, size_t bytes) {
+                                  self->bodyBytes_ += bytes;
+                                  if (!error && self->bodyBytes_ > MaxFramedBodyBytes)
+                                      error = http::error::body_limit;
+                                  if (error)
+                                      return self->Refuse(error);
+                                  self->ReadBody();
+                              });
     }
 
     void Refuse(error_code error) {
@@ -560,6 +575,8 @@ private:
     std::string clientAddress_;
     boost::beast::flat_buffer input_;
     std::optional<http::request_parser<http::string_body>> parser_;
+    /// What the body has taken on the wire so far.
+    size_t bodyBytes_ = 0;
     std::string output_;
 };
 

@@ -19,7 +19,15 @@ struct Setting {
     std::string_view name;
     Member member;
     std::string_view meaning;
+    /// The range of a whole number, where it is narrower than what the member holds.
+    int64_t least = 0;
+    int64_t most = std::numeric_limits<int64_t>::max();
 };
+
+/// A head needs room for a request line and a session token; the parser takes no field above 64 KiB, and what
+/// waits unread of a request beyond its head must stay well below that too.
+constexpr int64_t LeastHeadBytes = 1024;
+constexpr int64_t MostHeadBytes = 32 * 1024;
 
 constexpr Setting Settings[] = {
     {"accounts-per-address", &ServerLimits::accountsPerAddress, "new accounts per client address"},
@@ -28,8 +36,9 @@ constexpr Setting Settings[] = {
      "failures of one user name from one address before attempts must wait"},
     {"connections-per-address", &ServerLimits::connectionsPerAddress, "open connections of one address"},
     {"connections", &ServerLimits::connections, "open connections in all"},
-    {"head-bytes", &ServerLimits::headBytes, "bytes of a request's head, its request line and fields"},
-    {"target-bytes", &ServerLimits::targetBytes, "bytes of a request's target"},
+    {"head-bytes", &ServerLimits::headBytes, "bytes of a request's head, its request line and fields", LeastHeadBytes,
+     MostHeadBytes},
+    {"target-bytes", &ServerLimits::targetBytes, "bytes of a request's target", 1, MostHeadBytes},
     {"shortest-computer-match-seconds", &ServerLimits::shortestComputerMatchSeconds,
      "time from registering a match against a computer player to a result that counts"},
     {"new-accounts-of-one-address-hours", &ServerLimits::newAccountsOfOneAddressHours,
@@ -120,7 +129,12 @@ void SetLimit(ServerLimits& limits, std::string_view setting) {
                     throw std::invalid_argument(fmt::format("--limit {} expects a BURST of at least 1.", name));
                 target = {burst, PositiveNumber(value.substr(slash + 1), name)};
             } else if constexpr (std::is_integral_v<Value>) {
-                target = WholeNumber<Value>(value, name);
+                const Value number = WholeNumber<Value>(value, name);
+                if (number < found->least || number > found->most) {
+                    throw std::invalid_argument(fmt::format("--limit {} expects a whole number from {} to {}.", name,
+                                                            found->least, found->most));
+                }
+                target = number;
             } else {
                 target = PositiveNumber(value, name);
             }
