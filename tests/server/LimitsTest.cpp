@@ -309,6 +309,43 @@ TEST(LimitsTest, RelayConnectionsWithoutARequestGiveWayAndEnd) {
     EXPECT_EQ(unasked.back()->closeCode, 1000);
 }
 
+TEST(LimitsTest, ConnectionsThatOneAccountTurnsAwayKeepNoFreshClientOut) {
+    ServerOptions options = Defaults();
+    options.limits.connections = 6;
+    support::TestServer server(options);
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    const std::string other = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    RawRelay host(url, Owner, token, Request(SessionRequestKind::Create));
+    const auto session = core::TryFromJson<protocol::SessionData>(host.NextFrame().second);
+    ASSERT_TRUE(session);
+
+    // Each newer connection turns the one before away; those keep their sockets open and never answer the close.
+    struct Case {
+        const char* what;
+        std::string request;
+        FrameKind answer;
+    };
+    const Case cases[] = {
+        {"resuming the seat", Request(SessionRequestKind::Resume, session->Id), FrameKind::Session},
+        {"searching again", Request(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue)),
+         FrameKind{}},
+    };
+    for (const Case& attack : cases) {
+        std::vector<std::unique_ptr<RawRelay>> earlier;
+        for (int index = 0; index < 10; ++index) {
+            earlier.push_back(
+                std::make_unique<RawRelay>(url, fmt::format("127.0.0.{}", 3 + index % 4), token, attack.request));
+            ASSERT_TRUE(earlier.back()->upgraded) << attack.what << index << earlier.back()->head;
+            if (attack.answer == FrameKind::Session) {
+                EXPECT_EQ(earlier.back()->NextFrame().first, FrameKind::Session) << attack.what << index;
+            }
+            EXPECT_EQ(CallFrom(url, "127.0.0.50", "Authentication/GetPlayerInfo", "{}", other).status, 200)
+                << attack.what << index;
+        }
+    }
+}
+
 TEST(LimitsTest, ACloseIsEchoedOnlyWithACodeThatACloseMayCarry) {
     support::TestServer server(Defaults());
     const std::string& url = server.Address().url;

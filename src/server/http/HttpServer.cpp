@@ -279,10 +279,7 @@ public:
 
     void Start(const BeastRequest& upgrade, const std::string& clientAddress) {
         // Until the handler admits it, it may be closed to make room for another, as an idle connection.
-        slot_.MarkIdle([weak = this->weak_from_this()] {
-            if (const auto self = weak.lock())
-                self->Abort();
-        });
+        MarkIdle();
         stream_.async_accept(
             upgrade, [self = this->shared_from_this(), request = ToRequest(upgrade, clientAddress)](error_code error) {
                 if (error)
@@ -312,7 +309,17 @@ public:
 
     void MarkAdmitted() override { slot_.MarkBusy(); }
 
+    void MarkDismissed() override { MarkIdle(); }
+
 private:
+    /// Any thread may call it, as the caps are guarded.
+    void MarkIdle() {
+        slot_.MarkIdle([weak = this->weak_from_this()] {
+            if (const auto self = weak.lock())
+                self->Abort();
+        });
+    }
+
     template <class Work>
     void OnStrand(Work work) {
         asio::dispatch(stream_.get_executor(),
