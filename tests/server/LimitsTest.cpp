@@ -7,6 +7,8 @@
 #include "protocol/RankedPlay.h"
 #include "protocol/Relay.h"
 #include "protocol/SignIn.h"
+#include "server/http/HttpServer.h"
+#include "server/http/WebSocket.h"
 #include "support/backend/RawConnection.h"
 #include "support/backend/TestServer.h"
 #include "support/core/LogCapture.h"
@@ -14,8 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace zentara::server {
 namespace {
@@ -75,16 +82,21 @@ std::string Request(SessionRequestKind kind, const std::string& target = "") {
     return protocol::WriteFrame(FrameKind::Request, core::ToJson(protocol::SessionRequest{kind, target}));
 }
 
+/// Asks for a WebSocket to the relay.
+std::string UpgradeRequest(std::string_view token) {
+    return fmt::format("GET /v1/relay HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                       "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                       "Sec-WebSocket-Version: 13\r\nAuthorization: Bearer {}\r\n\r\n",
+                       token);
+}
+
 /// A WebSocket to the relay, written by hand so that the bytes on the wire are the test's.
 class RawRelay {
 public:
     /// `early` goes out in the same packet as the upgrade.
     RawRelay(const std::string& url, const std::string& from, const std::string& token, std::string_view early = {})
         : connection(url, from) {
-        connection.Send(fmt::format("GET /v1/relay HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                                    "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                                    "Sec-WebSocket-Version: 13\r\nAuthorization: Bearer {}\r\n\r\n{}",
-                                    token, early.empty() ? "" : Masked(early)));
+        connection.Send(UpgradeRequest(token) + (early.empty() ? "" : Masked(early)));
         head = connection.ReceiveHead();
         upgraded = head.starts_with("HTTP/1.1 101 ");
     }
@@ -276,6 +288,86 @@ TEST(LimitsTest, TheRelayOpensOnlyWithAValidSession) {
     }
     // The request sent with a refused upgrade never reaches the relay.
     EXPECT_EQ(server.Store().Number("SELECT count(*) FROM match_sessions"), 1);
+}
+
+TEST(LimitsTest, ATokenOfTheWrongFormIsRefusedWithoutALookUp) {
+    const support::LogCapture log;
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    std::string upper = token;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(c)); });
+    // Without the table every look-up fails, and the check answers 401 only where it looked nothing up.
+    server.Store().Execute("ALTER TABLE session_tokens RENAME TO hidden_tokens");
+    struct Case {
+        const char* what;
+        std::string token;
+        bool lookedUp;
+    };
+    const Case cases[] = {
+        {"no token", "", false},
+        {"nonsense", "nonsense", false},
+        {"one character too many", token + "0", false},
+        {"one too few", token.substr(1), false},
+        {"upper case", upper, false},
+        {"not hexadecimal", "g" + token.substr(1), false},
+        {"of the right form", std::string(token.size(), 'a'), true},
+    };
+    for (const Case& attempt : cases) {
+        RawRelay relay(url, Attacker, attempt.token);
+        EXPECT_FALSE(relay.upgraded) << attempt.what;
+        EXPECT_EQ(relay.head.starts_with("HTTP/1.1 401 "), !attempt.lookedUp) << attempt.what << relay.head;
+    }
+    server.Store().Execute("ALTER TABLE hidden_tokens RENAME TO session_tokens");
+    EXPECT_TRUE(RawRelay(url, Owner, token).upgraded);
+}
+
+TEST(LimitsTest, AnUpgradeWhoseTokenIsBeingCheckedGivesWay) {
+    // A server of one connection whose token checks wait, as behind a slow disk, until the test answers them.
+    struct Silent final : WebSocketHandler {
+        void OnOpened(std::shared_ptr<WebSocket>, const HttpRequest&) override {}
+        void OnMessage(WebSocket&, std::string) override {}
+        void OnClosed(WebSocket&) override {}
+    } handler;
+    std::mutex mutex;
+    std::condition_variable checked;
+    std::vector<HttpServer::UpgradeVerdict> waiting;
+    HttpServer http({.connections = 1}, [](HttpRequest, Responder respond) { respond({HttpResponse::Ok, "{}"}); });
+    http.ServeWebSockets("/v1/relay", handler, [&](HttpRequest, HttpServer::UpgradeVerdict verdict) {
+        const std::lock_guard lock(mutex);
+        waiting.push_back(std::move(verdict));
+        checked.notify_all();
+    });
+    std::thread serving([&] { http.Run(2); });
+    const auto nextVerdict = [&]() -> HttpServer::UpgradeVerdict {
+        std::unique_lock lock(mutex);
+        if (!checked.wait_for(lock, std::chrono::seconds(5), [&] { return !waiting.empty(); }))
+            return [](std::optional<HttpResponse>) {};
+        HttpServer::UpgradeVerdict verdict = std::move(waiting.front());
+        waiting.erase(waiting.begin());
+        return verdict;
+    };
+
+    {
+        // A check that lets the upgrade through after a while opens the WebSocket.
+        RawConnection patient(http.Url(), Owner);
+        patient.Send(UpgradeRequest("token"));
+        nextVerdict()(std::nullopt);
+        EXPECT_TRUE(patient.ReceiveHead().starts_with("HTTP/1.1 101 "));
+    }
+    // A call that comes while an upgrade is checked is answered; the upgrade gives way, and the verdict that comes
+    // for it later finds it closed.
+    RawConnection checking(http.Url(), Attacker);
+    checking.Send(UpgradeRequest("token"));
+    const HttpServer::UpgradeVerdict late = nextVerdict();
+    EXPECT_EQ(CallFrom(http.Url(), Third, "Authentication/GetPlayerInfo").status, 200);
+    EXPECT_TRUE(checking.IsClosed());
+    late(std::nullopt);
+    EXPECT_EQ(CallFrom(http.Url(), Third, "Authentication/GetPlayerInfo").status, 200);
+
+    http.Stop();
+    serving.join();
 }
 
 TEST(LimitsTest, RelayConnectionsWithoutARequestGiveWayAndEnd) {
