@@ -102,8 +102,26 @@ public:
     }
 
     void Send(std::string_view frame) { connection.Send(Masked(frame)); }
-    /// A close frame with this payload, which need not be a valid one.
-    void SendClose(std::string_view payload) { connection.Send(Masked(payload, CloseOpcode)); }
+
+    /// A frame with this first byte (the final bit, the reserved bits and the opcode) and this payload.
+    static std::string FrameOf(char first, std::string_view payload, bool masked = true) {
+        std::string frame{first};
+        const char maskBit = masked ? '\x80' : '\0';
+        if (payload.size() < 126) {
+            frame += static_cast<char>(maskBit | static_cast<char>(payload.size()));
+        } else {
+            frame += static_cast<char>(maskBit | 126);
+            frame += static_cast<char>(payload.size() >> 8);
+            frame += static_cast<char>(payload.size() & 0xff);
+        }
+        const char mask[4] = {0x1b, 0x2c, 0x3d, 0x4e};
+        if (!masked)
+            return frame + std::string(payload);
+        frame.append(mask, 4);
+        for (size_t index = 0; index < payload.size(); ++index)
+            frame += static_cast<char>(payload[index] ^ mask[index % 4]);
+        return frame;
+    }
 
     /// The next binary message, or "" when the relay closes or stays silent.
     std::string Next() {
@@ -150,21 +168,7 @@ private:
     static constexpr char BinaryOpcode = 0x2;
     static constexpr char CloseOpcode = 0x8;
 
-    static std::string Masked(std::string_view payload, char opcode = BinaryOpcode) {
-        std::string frame{static_cast<char>(0x80 | opcode)};
-        if (payload.size() < 126) {
-            frame += static_cast<char>(0x80 | payload.size());
-        } else {
-            frame += '\xfe';
-            frame += static_cast<char>(payload.size() >> 8);
-            frame += static_cast<char>(payload.size() & 0xff);
-        }
-        const char mask[4] = {0x1b, 0x2c, 0x3d, 0x4e};
-        frame.append(mask, 4);
-        for (size_t index = 0; index < payload.size(); ++index)
-            frame += static_cast<char>(payload[index] ^ mask[index % 4]);
-        return frame;
-    }
+    static std::string Masked(std::string_view payload) { return FrameOf('\x82', payload); }
 };
 
 /// The server's own limits, not those of the tests that need none.
@@ -439,7 +443,9 @@ TEST(LimitsTest, ConnectionsThatOneAccountTurnsAwayKeepNoFreshClientOut) {
 }
 
 TEST(LimitsTest, ACloseIsEchoedOnlyWithACodeThatACloseMayCarry) {
-    support::TestServer server(Defaults());
+    ServerOptions options = Defaults();
+    options.limits.sessionsCreatedPerAccount = options.limits.sessionsCreatedPerAddress = {1000, 0};
+    support::TestServer server(options);
     const std::string& url = server.Address().url;
     const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
     const auto payload = [](int code, std::string_view reason = "") {
@@ -448,6 +454,9 @@ TEST(LimitsTest, ACloseIsEchoedOnlyWithACodeThatACloseMayCarry) {
     struct Case {
         std::string payload;
         int answer;
+        /// Sent in the same packet right before the close.
+        std::string before = {};
+        bool masked = true;
     };
     const Case cases[] = {
         {"", 1000},
@@ -470,6 +479,23 @@ TEST(LimitsTest, ACloseIsEchoedOnlyWithACodeThatACloseMayCarry) {
         {"\x03", 1002},
         {payload(1000, "\xff"), 1007},
         {payload(4000, "\xc3"), 1007},
+        // The library's answer to a frame that it fails on stands, however the client goes on.
+        {payload(4000), 1002, RawRelay::FrameOf('\x83', "reserved")},
+        {payload(4000), 1002, RawRelay::FrameOf('\x82', "unmasked", false)},
+        {payload(4000), 1002, RawRelay::FrameOf('\xc2', "reserved bit")},
+        {payload(4000), 1007, RawRelay::FrameOf('\x81', "Gr\xfc\xdf")},
+        {payload(4000), 1007, RawRelay::FrameOf('\x81', "Gr\xc3")},
+        {payload(4000), 1002, RawRelay::FrameOf('\x80', "no start")},
+        {payload(4000), 1002, RawRelay::FrameOf('\x02', "unfinished") + RawRelay::FrameOf('\x82', "another")},
+        {payload(4000), 1002, RawRelay::FrameOf('\x09', "fragmented ping")},
+        {payload(4000), 1002, RawRelay::FrameOf('\x89', std::string(126, 'p'))},
+        {payload(4000), 1002, {}, false},
+        // Text split within a character, a ping between the pieces of a message and bytes that are not text in a
+        // binary one are sound: the close may come before the message ends.
+        {payload(4000), 4000,
+         RawRelay::FrameOf('\x01', "Gr\xc3") + RawRelay::FrameOf('\x89', "ping") +
+             RawRelay::FrameOf('\x00', "\xbc\xc3\x9f")},
+        {payload(4000), 4000, RawRelay::FrameOf('\x02', "bytes \xff")},
     };
     for (const Case& close : cases) {
         for (const bool afterAFrame : {false, true}) {
@@ -478,9 +504,10 @@ TEST(LimitsTest, ACloseIsEchoedOnlyWithACodeThatACloseMayCarry) {
                 relay.Send(Request(SessionRequestKind::Create));
                 EXPECT_EQ(relay.NextFrame().first, FrameKind::Session);
             }
-            relay.SendClose(close.payload);
+            relay.connection.Send(close.before + RawRelay::FrameOf('\x88', close.payload, close.masked));
             EXPECT_EQ(relay.Next(), "");
-            EXPECT_EQ(relay.closeCode, close.answer) << testing::PrintToString(close.payload) << afterAFrame;
+            EXPECT_EQ(relay.closeCode, close.answer)
+                << testing::PrintToString(close.payload) << testing::PrintToString(close.before) << afterAFrame;
         }
     }
 }
