@@ -56,6 +56,13 @@ core::JsonDocument ParseArguments(const std::string& body) {
     RefuseArgument("The arguments must be one JSON object.");
 }
 
+/// A missing token and one that is not valid (any longer) alike: the bearer is not signed in.
+HttpResponse NotSignedIn(const RemoteCallError& invalid) {
+    HttpResponse refusal = ResponseTo(invalid);
+    refusal.status = HttpResponse::Unauthorized;
+    return refusal;
+}
+
 /// A failure of the work is thrown again by the continuation, where it can be answered.
 Continuation Perform(const std::function<Continuation()>& work) {
     try {
@@ -127,6 +134,13 @@ void Dispatcher::Handle(HttpRequest request, Responder respond) {
 }
 
 void Dispatcher::CheckSession(HttpRequest request, Verdict verdict) {
+    // A token that no session could have costs no read, so that a flood of them takes no place from the calls.
+    try {
+        CheckTokenForm(request.bearerToken);
+    } catch (const RemoteCallError& invalid) {
+        verdict(NotSignedIn(invalid));
+        return;
+    }
     auto check = [this, request = std::move(request), verdict]() { verdict(RefusalOfSession(request)); };
     if (!reading_->TryAdd(std::move(check)))
         verdict(
@@ -144,9 +158,7 @@ std::optional<HttpResponse> Dispatcher::RefusalOfSession(const HttpRequest& requ
         Authenticate(context, request.bearerToken);
         transaction.Commit();
     } catch (const RemoteCallError& invalid) {
-        refusal = ResponseTo(invalid);
-        // A missing token and one that is no longer valid alike: the bearer is not signed in.
-        refusal->status = HttpResponse::Unauthorized;
+        refusal = NotSignedIn(invalid);
     } catch (...) {
         const bool ofStorage = NoteFailure("the session check", std::current_exception());
         refusal = ofStorage ? ResponseTo(StorageUnavailable())

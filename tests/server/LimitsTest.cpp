@@ -7,6 +7,8 @@
 #include "protocol/RankedPlay.h"
 #include "protocol/Relay.h"
 #include "protocol/SignIn.h"
+#include "server/http/HttpServer.h"
+#include "server/http/WebSocket.h"
 #include "support/backend/RawConnection.h"
 #include "support/backend/TestServer.h"
 #include "support/core/LogCapture.h"
@@ -14,8 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace zentara::server {
 namespace {
@@ -75,23 +82,46 @@ std::string Request(SessionRequestKind kind, const std::string& target = "") {
     return protocol::WriteFrame(FrameKind::Request, core::ToJson(protocol::SessionRequest{kind, target}));
 }
 
+/// Asks for a WebSocket to the relay.
+std::string UpgradeRequest(std::string_view token) {
+    return fmt::format("GET /v1/relay HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                       "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                       "Sec-WebSocket-Version: 13\r\nAuthorization: Bearer {}\r\n\r\n",
+                       token);
+}
+
 /// A WebSocket to the relay, written by hand so that the bytes on the wire are the test's.
 class RawRelay {
 public:
     /// `early` goes out in the same packet as the upgrade.
     RawRelay(const std::string& url, const std::string& from, const std::string& token, std::string_view early = {})
         : connection(url, from) {
-        connection.Send(fmt::format("GET /v1/relay HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                                    "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                                    "Sec-WebSocket-Version: 13\r\nAuthorization: Bearer {}\r\n\r\n{}",
-                                    token, early.empty() ? "" : Masked(early)));
+        connection.Send(UpgradeRequest(token) + (early.empty() ? "" : Masked(early)));
         head = connection.ReceiveHead();
         upgraded = head.starts_with("HTTP/1.1 101 ");
     }
 
     void Send(std::string_view frame) { connection.Send(Masked(frame)); }
-    /// A close frame with this payload, which need not be a valid one.
-    void SendClose(std::string_view payload) { connection.Send(Masked(payload, CloseOpcode)); }
+
+    /// A frame with this first byte (the final bit, the reserved bits and the opcode) and this payload.
+    static std::string FrameOf(char first, std::string_view payload, bool masked = true) {
+        std::string frame{first};
+        const char maskBit = masked ? '\x80' : '\0';
+        if (payload.size() < 126) {
+            frame += static_cast<char>(maskBit | static_cast<char>(payload.size()));
+        } else {
+            frame += static_cast<char>(maskBit | 126);
+            frame += static_cast<char>(payload.size() >> 8);
+            frame += static_cast<char>(payload.size() & 0xff);
+        }
+        const char mask[4] = {0x1b, 0x2c, 0x3d, 0x4e};
+        if (!masked)
+            return frame + std::string(payload);
+        frame.append(mask, 4);
+        for (size_t index = 0; index < payload.size(); ++index)
+            frame += static_cast<char>(payload[index] ^ mask[index % 4]);
+        return frame;
+    }
 
     /// The next binary message, or "" when the relay closes or stays silent.
     std::string Next() {
@@ -138,21 +168,7 @@ private:
     static constexpr char BinaryOpcode = 0x2;
     static constexpr char CloseOpcode = 0x8;
 
-    static std::string Masked(std::string_view payload, char opcode = BinaryOpcode) {
-        std::string frame{static_cast<char>(0x80 | opcode)};
-        if (payload.size() < 126) {
-            frame += static_cast<char>(0x80 | payload.size());
-        } else {
-            frame += '\xfe';
-            frame += static_cast<char>(payload.size() >> 8);
-            frame += static_cast<char>(payload.size() & 0xff);
-        }
-        const char mask[4] = {0x1b, 0x2c, 0x3d, 0x4e};
-        frame.append(mask, 4);
-        for (size_t index = 0; index < payload.size(); ++index)
-            frame += static_cast<char>(payload[index] ^ mask[index % 4]);
-        return frame;
-    }
+    static std::string Masked(std::string_view payload) { return FrameOf('\x82', payload); }
 };
 
 /// The server's own limits, not those of the tests that need none.
@@ -278,6 +294,86 @@ TEST(LimitsTest, TheRelayOpensOnlyWithAValidSession) {
     EXPECT_EQ(server.Store().Number("SELECT count(*) FROM match_sessions"), 1);
 }
 
+TEST(LimitsTest, ATokenOfTheWrongFormIsRefusedWithoutALookUp) {
+    const support::LogCapture log;
+    support::TestServer server(Defaults());
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    std::string upper = token;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(c)); });
+    // Without the table every look-up fails, and the check answers 401 only where it looked nothing up.
+    server.Store().Execute("ALTER TABLE session_tokens RENAME TO hidden_tokens");
+    struct Case {
+        const char* what;
+        std::string token;
+        bool lookedUp;
+    };
+    const Case cases[] = {
+        {"no token", "", false},
+        {"nonsense", "nonsense", false},
+        {"one character too many", token + "0", false},
+        {"one too few", token.substr(1), false},
+        {"upper case", upper, false},
+        {"not hexadecimal", "g" + token.substr(1), false},
+        {"of the right form", std::string(token.size(), 'a'), true},
+    };
+    for (const Case& attempt : cases) {
+        RawRelay relay(url, Attacker, attempt.token);
+        EXPECT_FALSE(relay.upgraded) << attempt.what;
+        EXPECT_EQ(relay.head.starts_with("HTTP/1.1 401 "), !attempt.lookedUp) << attempt.what << relay.head;
+    }
+    server.Store().Execute("ALTER TABLE hidden_tokens RENAME TO session_tokens");
+    EXPECT_TRUE(RawRelay(url, Owner, token).upgraded);
+}
+
+TEST(LimitsTest, AnUpgradeWhoseTokenIsBeingCheckedGivesWay) {
+    // A server of one connection whose token checks wait, as behind a slow disk, until the test answers them.
+    struct Silent final : WebSocketHandler {
+        void OnOpened(std::shared_ptr<WebSocket>, const HttpRequest&) override {}
+        void OnMessage(WebSocket&, std::string) override {}
+        void OnClosed(WebSocket&) override {}
+    } handler;
+    std::mutex mutex;
+    std::condition_variable checked;
+    std::vector<HttpServer::UpgradeVerdict> waiting;
+    HttpServer http({.connections = 1}, [](HttpRequest, Responder respond) { respond({HttpResponse::Ok, "{}"}); });
+    http.ServeWebSockets("/v1/relay", handler, [&](HttpRequest, HttpServer::UpgradeVerdict verdict) {
+        const std::lock_guard lock(mutex);
+        waiting.push_back(std::move(verdict));
+        checked.notify_all();
+    });
+    std::thread serving([&] { http.Run(2); });
+    const auto nextVerdict = [&]() -> HttpServer::UpgradeVerdict {
+        std::unique_lock lock(mutex);
+        if (!checked.wait_for(lock, std::chrono::seconds(5), [&] { return !waiting.empty(); }))
+            return [](std::optional<HttpResponse>) {};
+        HttpServer::UpgradeVerdict verdict = std::move(waiting.front());
+        waiting.erase(waiting.begin());
+        return verdict;
+    };
+
+    {
+        // A check that lets the upgrade through after a while opens the WebSocket.
+        RawConnection patient(http.Url(), Owner);
+        patient.Send(UpgradeRequest("token"));
+        nextVerdict()(std::nullopt);
+        EXPECT_TRUE(patient.ReceiveHead().starts_with("HTTP/1.1 101 "));
+    }
+    // A call that comes while an upgrade is checked is answered; the upgrade gives way, and the verdict that comes
+    // for it later finds it closed.
+    RawConnection checking(http.Url(), Attacker);
+    checking.Send(UpgradeRequest("token"));
+    const HttpServer::UpgradeVerdict late = nextVerdict();
+    EXPECT_EQ(CallFrom(http.Url(), Third, "Authentication/GetPlayerInfo").status, 200);
+    EXPECT_TRUE(checking.IsClosed());
+    late(std::nullopt);
+    EXPECT_EQ(CallFrom(http.Url(), Third, "Authentication/GetPlayerInfo").status, 200);
+
+    http.Stop();
+    serving.join();
+}
+
 TEST(LimitsTest, RelayConnectionsWithoutARequestGiveWayAndEnd) {
     ServerOptions options = Defaults();
     options.limits.connectionsPerAddress = 3;
@@ -309,8 +405,47 @@ TEST(LimitsTest, RelayConnectionsWithoutARequestGiveWayAndEnd) {
     EXPECT_EQ(unasked.back()->closeCode, 1000);
 }
 
+TEST(LimitsTest, ConnectionsThatOneAccountTurnsAwayKeepNoFreshClientOut) {
+    ServerOptions options = Defaults();
+    options.limits.connections = 6;
+    support::TestServer server(options);
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    const std::string other = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    RawRelay host(url, Owner, token, Request(SessionRequestKind::Create));
+    const auto session = core::TryFromJson<protocol::SessionData>(host.NextFrame().second);
+    ASSERT_TRUE(session);
+
+    // Each newer connection turns the one before away; those keep their sockets open and never answer the close.
+    struct Case {
+        const char* what;
+        std::string request;
+        FrameKind answer;
+    };
+    const Case cases[] = {
+        {"resuming the seat", Request(SessionRequestKind::Resume, session->Id), FrameKind::Session},
+        {"searching again", Request(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue)),
+         FrameKind{}},
+    };
+    for (const Case& attack : cases) {
+        std::vector<std::unique_ptr<RawRelay>> earlier;
+        for (int index = 0; index < 10; ++index) {
+            earlier.push_back(
+                std::make_unique<RawRelay>(url, fmt::format("127.0.0.{}", 3 + index % 4), token, attack.request));
+            ASSERT_TRUE(earlier.back()->upgraded) << attack.what << index << earlier.back()->head;
+            if (attack.answer == FrameKind::Session) {
+                EXPECT_EQ(earlier.back()->NextFrame().first, FrameKind::Session) << attack.what << index;
+            }
+            EXPECT_EQ(CallFrom(url, "127.0.0.50", "Authentication/GetPlayerInfo", "{}", other).status, 200)
+                << attack.what << index;
+        }
+    }
+}
+
 TEST(LimitsTest, ACloseIsEchoedOnlyWithACodeThatACloseMayCarry) {
-    support::TestServer server(Defaults());
+    ServerOptions options = Defaults();
+    options.limits.sessionsCreatedPerAccount = options.limits.sessionsCreatedPerAddress = {1000, 0};
+    support::TestServer server(options);
     const std::string& url = server.Address().url;
     const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
     const auto payload = [](int code, std::string_view reason = "") {
@@ -319,6 +454,9 @@ TEST(LimitsTest, ACloseIsEchoedOnlyWithACodeThatACloseMayCarry) {
     struct Case {
         std::string payload;
         int answer;
+        /// Sent in the same packet right before the close.
+        std::string before = {};
+        bool masked = true;
     };
     const Case cases[] = {
         {"", 1000},
@@ -341,6 +479,23 @@ TEST(LimitsTest, ACloseIsEchoedOnlyWithACodeThatACloseMayCarry) {
         {"\x03", 1002},
         {payload(1000, "\xff"), 1007},
         {payload(4000, "\xc3"), 1007},
+        // The library's answer to a frame that it fails on stands, however the client goes on.
+        {payload(4000), 1002, RawRelay::FrameOf('\x83', "reserved")},
+        {payload(4000), 1002, RawRelay::FrameOf('\x82', "unmasked", false)},
+        {payload(4000), 1002, RawRelay::FrameOf('\xc2', "reserved bit")},
+        {payload(4000), 1007, RawRelay::FrameOf('\x81', "Gr\xfc\xdf")},
+        {payload(4000), 1007, RawRelay::FrameOf('\x81', "Gr\xc3")},
+        {payload(4000), 1002, RawRelay::FrameOf('\x80', "no start")},
+        {payload(4000), 1002, RawRelay::FrameOf('\x02', "unfinished") + RawRelay::FrameOf('\x82', "another")},
+        {payload(4000), 1002, RawRelay::FrameOf('\x09', "fragmented ping")},
+        {payload(4000), 1002, RawRelay::FrameOf('\x89', std::string(126, 'p'))},
+        {payload(4000), 1002, {}, false},
+        // Text split within a character, a ping between the pieces of a message and bytes that are not text in a
+        // binary one are sound: the close may come before the message ends.
+        {payload(4000), 4000,
+         RawRelay::FrameOf('\x01', "Gr\xc3") + RawRelay::FrameOf('\x89', "ping") +
+             RawRelay::FrameOf('\x00', "\xbc\xc3\x9f")},
+        {payload(4000), 4000, RawRelay::FrameOf('\x02', "bytes \xff")},
     };
     for (const Case& close : cases) {
         for (const bool afterAFrame : {false, true}) {
@@ -349,9 +504,10 @@ TEST(LimitsTest, ACloseIsEchoedOnlyWithACodeThatACloseMayCarry) {
                 relay.Send(Request(SessionRequestKind::Create));
                 EXPECT_EQ(relay.NextFrame().first, FrameKind::Session);
             }
-            relay.SendClose(close.payload);
+            relay.connection.Send(close.before + RawRelay::FrameOf('\x88', close.payload, close.masked));
             EXPECT_EQ(relay.Next(), "");
-            EXPECT_EQ(relay.closeCode, close.answer) << testing::PrintToString(close.payload) << afterAFrame;
+            EXPECT_EQ(relay.closeCode, close.answer)
+                << testing::PrintToString(close.payload) << testing::PrintToString(close.before) << afterAFrame;
         }
     }
 }

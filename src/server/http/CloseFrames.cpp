@@ -3,6 +3,7 @@
 #include "core/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zentara::server {
 namespace {
@@ -10,7 +11,12 @@ namespace {
 constexpr uint8_t FinalBit = 0x80;
 constexpr uint8_t ReservedBits = 0x70;
 constexpr uint8_t OpcodeBits = 0x0f;
+constexpr uint8_t ContinuationOpcode = 0x0;
+constexpr uint8_t TextOpcode = 0x1;
+constexpr uint8_t BinaryOpcode = 0x2;
 constexpr uint8_t CloseOpcode = 0x8;
+constexpr uint8_t PingOpcode = 0x9;
+constexpr uint8_t PongOpcode = 0xa;
 constexpr uint8_t MaskBit = 0x80;
 constexpr uint8_t LengthBits = 0x7f;
 constexpr uint8_t SixteenBitLength = 126;
@@ -25,19 +31,48 @@ bool IsClose(const FrameCursor::Frame& frame) {
 
 /// A close frame that the library reads as one; anything else it fails on its own terms.
 bool IsSoundClose(const FrameCursor::Frame& frame) {
-    return IsClose(frame) && (frame.first & FinalBit) && !(frame.first & ReservedBits) &&
+    return IsClose(frame) && frame.masked && (frame.first & FinalBit) && !(frame.first & ReservedBits) &&
            frame.length <= LongestControlPayload;
+}
+
+/// Of a character whose first byte this is, or 0 for a byte that starts none.
+size_t CharacterBytes(uint8_t first) {
+    if (first < 0x80)
+        return 1;
+    if (first >= 0xc2 && first <= 0xdf)
+        return 2;
+    if (first >= 0xe0 && first <= 0xef)
+        return 3;
+    if (first >= 0xf0 && first <= 0xf4)
+        return 4;
+    return 0;
+}
+
+/// Whether some bytes complete the start of a character into a valid one. Only the second byte has a range narrower
+/// than 0x80 to 0xbf, and each of those ranges holds one of its ends.
+bool CanBeCompleted(const std::string& start, size_t missing) {
+    for (const char second : {'\x80', '\xbf'}) {
+        std::string completed = start;
+        for (size_t index = 0; index < missing; ++index)
+            completed += completed.size() == 1 ? second : '\x80';
+        if (core::IsValidUtf8(completed))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
-template <class Payload, class Ended>
-void FrameCursor::Advance(std::string_view bytes, Payload&& payload, Ended&& ended) {
+template <class Began, class Payload, class Ended>
+void FrameCursor::Advance(std::string_view bytes, Began&& began, Payload&& payload, Ended&& ended) {
     while (!bytes.empty()) {
         if (left_ == 0) {
             header_ += bytes.front();
             bytes.remove_prefix(1);
-            if (TakeHeader() && frame_.length == 0)
+            if (!TakeHeader())
+                continue;
+            began(frame_);
+            if (frame_.length == 0)
                 ended(frame_);
             continue;
         }
@@ -73,6 +108,27 @@ bool FrameCursor::TakeHeader() {
     return true;
 }
 
+bool Utf8Pieces::Take(std::string_view piece) {
+    std::string text = std::exchange(unfinished_, {});
+    text += piece;
+    // Where the last character begins, if it is still incomplete.
+    size_t last = text.size();
+    for (size_t back = 1; back <= std::min<size_t>(3, text.size()); ++back) {
+        const auto byte = static_cast<uint8_t>(text[text.size() - back]);
+        if ((byte & 0xc0) == 0x80)
+            continue;
+        const size_t length = CharacterBytes(byte);
+        if (length > back)
+            last = text.size() - back;
+        break;
+    }
+    unfinished_ = text.substr(last);
+    if (!core::IsValidUtf8(std::string_view(text).substr(0, last)))
+        return false;
+    return unfinished_.empty() ||
+           CanBeCompleted(unfinished_, CharacterBytes(static_cast<uint8_t>(unfinished_[0])) - unfinished_.size());
+}
+
 bool CloseAnswer::MayCarry(uint16_t code) {
     return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
 }
@@ -90,19 +146,54 @@ std::optional<uint16_t> CloseAnswer::AnswerTo(std::string_view payload) {
     return code;
 }
 
+bool CloseAnswer::Rejects(const FrameCursor::Frame& frame) {
+    const uint8_t opcode = frame.first & OpcodeBits;
+    const bool final = frame.first & FinalBit;
+    if (!frame.masked || (frame.first & ReservedBits))
+        return true;
+    if (opcode == CloseOpcode || opcode == PingOpcode || opcode == PongOpcode)
+        return !final || frame.length > LongestControlPayload;
+    if (opcode == ContinuationOpcode) {
+        if (!inMessage_)
+            return true;
+    } else if (opcode == TextOpcode || opcode == BinaryOpcode) {
+        if (inMessage_)
+            return true;
+        inText_ = opcode == TextOpcode;
+        text_.Reset();
+    } else {
+        return true;
+    }
+    inMessage_ = !final;
+    return false;
+}
+
 void CloseAnswer::Heard(std::string_view bytes) {
+    // After the first close, or a frame that the library fails on, nothing more is read.
+    if (rejected_ || answer_)
+        return;
     heard_.Advance(
-        bytes,
+        bytes, [&](const FrameCursor::Frame& frame) { rejected_ = rejected_ || answer_ || Rejects(frame); },
         [&](const FrameCursor::Frame& frame, uint64_t offset, std::string_view piece) {
-            if (!IsSoundClose(frame) || answer_)
+            const bool ofText = inText_ && (frame.first & OpcodeBits) <= TextOpcode;
+            if (rejected_ || answer_ || !(IsClose(frame) || ofText))
                 return;
+            std::string unmasked(piece.size(), '\0');
             for (size_t index = 0; index < piece.size(); ++index)
-                closePayload_ += static_cast<char>(piece[index] ^ frame.mask[(offset + index) % 4]);
+                unmasked[index] = static_cast<char>(piece[index] ^ frame.mask[(offset + index) % 4]);
+            if (IsClose(frame))
+                closePayload_ += unmasked;
+            else if (!text_.Take(unmasked))
+                rejected_ = true;
         },
         [&](const FrameCursor::Frame& frame) {
-            // Only the first close counts: the library answers no other.
-            if (IsSoundClose(frame) && !answer_)
+            if (rejected_ || answer_)
+                return;
+            const uint8_t opcode = frame.first & OpcodeBits;
+            if (IsSoundClose(frame))
                 answer_ = AnswerTo(closePayload_).value_or(LibraryAnswers);
+            else if (inText_ && opcode <= TextOpcode && (frame.first & FinalBit) && !text_.AtCharacterEnd())
+                rejected_ = true;
             closePayload_.clear();
         });
 }
@@ -123,7 +214,8 @@ std::optional<std::string> CloseAnswer::Rewrite(std::string_view bytes) {
 
 void CloseAnswer::Sent(std::string_view bytes) {
     sent_.Advance(
-        bytes, [](const FrameCursor::Frame&, uint64_t, std::string_view) {}, [](const FrameCursor::Frame&) {});
+        bytes, [](const FrameCursor::Frame&) {}, [](const FrameCursor::Frame&, uint64_t, std::string_view) {},
+        [](const FrameCursor::Frame&) {});
     pending_.erase(0, std::min(bytes.size(), pending_.size()));
 }
 

@@ -17,10 +17,11 @@ public:
         uint8_t mask[4] = {};
     };
 
-    /// Moves over the bytes. For each piece of payload, `payload(frame, offset, bytes)` is called with the offset of
-    /// the piece in its frame's payload; for each frame whose payload is complete, `ended(frame)`.
-    template <class Payload, class Ended>
-    void Advance(std::string_view bytes, Payload&& payload, Ended&& ended);
+    /// Moves over the bytes. For each frame whose header is complete, `began(frame)` is called; for each piece of
+    /// payload, `payload(frame, offset, bytes)`, with the offset of the piece in its frame's payload; for each frame
+    /// whose payload is complete, `ended(frame)`.
+    template <class Began, class Payload, class Ended>
+    void Advance(std::string_view bytes, Began&& began, Payload&& payload, Ended&& ended);
 
     bool AtFrameStart() const { return header_.empty() && left_ == 0; }
     const Frame& Current() const { return frame_; }
@@ -35,9 +36,24 @@ private:
     uint64_t left_ = 0;
 };
 
-/// Answers a client's close frame with the code that RFC 6455 asks for, where the WebSocket library would answer
-/// another: it echoes the codes a close frame may carry, answers any other with 1002 (protocol error) and a reason
-/// that is not UTF-8 with 1007. It watches the bytes both ways and rewrites the code of the close frame sent back.
+/// Whether text that arrives in pieces is UTF-8 so far, and whether it ends where a character ends.
+class Utf8Pieces {
+public:
+    /// False once the text so far cannot begin valid UTF-8.
+    bool Take(std::string_view piece);
+    bool AtCharacterEnd() const { return unfinished_.empty(); }
+    void Reset() { unfinished_.clear(); }
+
+private:
+    /// The bytes of the last character, while it is incomplete.
+    std::string unfinished_;
+};
+
+/// Answers a client's close frame with the code that the WebSocket protocol asks for, where the WebSocket library
+/// would answer another: it echoes the codes a close frame may carry, answers any other with 1002 (protocol error) and
+/// a reason that is not UTF-8 with 1007. It watches the bytes both ways and rewrites the code of the close frame sent
+/// back. Once a frame arrives that the library fails the connection for, its own answer stands, and so does its
+/// answer to an unmasked close.
 class CloseAnswer {
 public:
     static constexpr uint16_t ProtocolError = 1002;
@@ -60,7 +76,16 @@ private:
     /// An answer that stands as the library gives it.
     static constexpr uint16_t LibraryAnswers = 0;
 
+    /// Whether the library fails the connection for a frame with this header, given the frames before.
+    bool Rejects(const FrameCursor::Frame& frame);
+
     FrameCursor heard_;
+    /// A frame has come that the library fails the connection for: what follows it is never read.
+    bool rejected_ = false;
+    /// Between the frames of a message sent in pieces.
+    bool inMessage_ = false;
+    bool inText_ = false;
+    Utf8Pieces text_;
     FrameCursor sent_;
     std::string closePayload_;
     std::optional<uint16_t> answer_;

@@ -282,11 +282,10 @@ public:
     }
 
     void Start(const BeastRequest& upgrade, const std::string& clientAddress) {
-        // Until the handler admits it, it may be closed to make room for another, as an idle connection.
-        slot_.MarkIdle([weak = this->weak_from_this()] {
-            if (const auto self = weak.lock())
-                self->Abort();
-        });
+        // Until the handler admits it, it may be closed to make room for another, as an idle connection. The caps
+        // may have done so while its upgrade was checked, with a closer that found nothing left to close.
+        if (!MarkIdle())
+            return AbortNow();
         stream_.async_accept(
             upgrade, [self = this->shared_from_this(), request = ToRequest(upgrade, clientAddress)](error_code error) {
                 if (error)
@@ -316,7 +315,17 @@ public:
 
     void MarkAdmitted() override { slot_.MarkBusy(); }
 
+    void MarkDismissed() override { MarkIdle(); }
+
 private:
+    /// Any thread may call it, as the caps are guarded.
+    bool MarkIdle() {
+        return slot_.MarkIdle([weak = this->weak_from_this()] {
+            if (const auto self = weak.lock())
+                self->Abort();
+        });
+    }
+
     template <class Work>
     void OnStrand(Work work) {
         asio::dispatch(stream_.get_executor(),
@@ -497,11 +506,12 @@ private:
     }
 
     void OnRequest() {
-        slot_.MarkBusy();
+        // While its token is checked, nothing is owed to the client yet: it stays idle, and may give way.
         if (AsksForWebSocket(parser_->get())) {
             CheckUpgrade();
             return;
         }
+        slot_.MarkBusy();
         const bool keepAlive = parser_->keep_alive();
         // The response may come from another thread.
         handlers_.requests(ToRequest(parser_->release(), clientAddress_), [self = this->shared_from_this(),
@@ -515,9 +525,11 @@ private:
     void CheckUpgrade() {
         handlers_.checkUpgrade(ToRequest(parser_->get(), clientAddress_),
                                [self = this->shared_from_this()](std::optional<HttpResponse> refusal) {
+                                   // The stream may have been closed meanwhile, which the writing or the
+                                   // handshake then finds.
                                    asio::dispatch(self->stream_.get_executor(), [self, refusal = std::move(refusal)] {
                                        if (refusal)
-                                           self->Write(*refusal, false);
+                                           self->Refuse(*refusal);
                                        else
                                            self->Upgrade();
                                    });

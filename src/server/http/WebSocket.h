@@ -24,6 +24,8 @@ public:
     virtual void Abort() = 0;
     /// Until then the connection caps may close it to make room for another, as they close idle connections.
     virtual void MarkAdmitted() = 0;
+    /// From then on, while it closes, it is idle again: what it still owes its client never keeps another out.
+    virtual void MarkDismissed() = 0;
 };
 
 /// Serves the WebSockets of one path. It is called on the serving threads, for each socket in order, but for two

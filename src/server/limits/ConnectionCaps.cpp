@@ -29,9 +29,8 @@ ConnectionCaps::Slot::~Slot() {
         caps_->Release(id_);
 }
 
-void ConnectionCaps::Slot::MarkIdle(Closer close) const {
-    if (caps_)
-        caps_->SetIdle(id_, std::move(close));
+bool ConnectionCaps::Slot::MarkIdle(Closer close) const {
+    return caps_ && caps_->SetIdle(id_, std::move(close));
 }
 
 void ConnectionCaps::Slot::MarkBusy() const {
@@ -79,16 +78,17 @@ void ConnectionCaps::Release(uint64_t id) {
     Evict(id);
 }
 
-void ConnectionCaps::SetIdle(uint64_t id, Closer close) {
+bool ConnectionCaps::SetIdle(uint64_t id, Closer close) {
     const std::lock_guard lock(mutex_);
     const auto found = entries_.find(id);
     if (found == entries_.end())
-        return;
+        return false;
     Entry& entry = found->second;
     if (entry.idlePlace != idle_.end())
         idle_.erase(entry.idlePlace);
     entry.close = std::move(close);
     entry.idlePlace = idle_.insert(idle_.end(), id);
+    return true;
 }
 
 void ConnectionCaps::SetBusy(uint64_t id) {

@@ -26,8 +26,9 @@ public:
         Slot& operator=(Slot&& other) noexcept;
         ~Slot();
 
-        /// Between requests: the caps may close it with `close` to make room.
-        void MarkIdle(Closer close) const;
+        /// Between requests: the caps may close it with `close` to make room. Answers false if they already have
+        /// closed it, with the closer it had before.
+        bool MarkIdle(Closer close) const;
         void MarkBusy() const;
 
     private:
@@ -51,7 +52,7 @@ private:
     };
 
     void Release(uint64_t id);
-    void SetIdle(uint64_t id, Closer close);
+    bool SetIdle(uint64_t id, Closer close);
     void SetBusy(uint64_t id);
     /// Removes the entry from the counts; answers its closer if it was idle.
     Closer Evict(uint64_t id);

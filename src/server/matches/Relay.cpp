@@ -347,6 +347,9 @@ void Relay::TurnAway(Client& client, std::string_view reason) {
 }
 
 void Relay::Dismiss(Client& client) {
+    // A connection that is closing holds no seat, so the caps may close it at once to make room for another.
+    if (client.phase == Phase::Searching || client.phase == Phase::Seated)
+        client.socket->MarkDismissed();
     client.phase = Phase::Dismissed;
     std::erase(queue_, &client);
     if (Room* const room = std::exchange(client.room, nullptr)) {

@@ -40,6 +40,11 @@ std::optional<Player> OwnerOf(Context& context, std::string_view token) {
     return FindPlayer(context.db, playerId);
 }
 
+[[noreturn]] void RefuseToken() {
+    throw protocol::RemoteCallError(protocol::FailureReason::Unauthorized, "The session is no longer valid.",
+                                    protocol::SignInErrors::InvalidSessionToken);
+}
+
 } // namespace
 
 std::string IssueSessionToken(Context& context, std::string_view playerId, TokenSource source) {
@@ -57,16 +62,18 @@ std::string IssueSessionToken(Context& context, std::string_view playerId, Token
     return token;
 }
 
-Player Authenticate(Context& context, std::string_view token) {
-    using protocol::FailureReason;
+void CheckTokenForm(std::string_view token) {
     if (token.empty())
-        throw protocol::RemoteCallError(FailureReason::AccessTokenMissing, "You are not signed in.");
+        throw protocol::RemoteCallError(protocol::FailureReason::AccessTokenMissing, "You are not signed in.");
+    if (!protocol::IsSecret(token))
+        RefuseToken();
+}
 
+Player Authenticate(Context& context, std::string_view token) {
+    CheckTokenForm(token);
     std::optional<Player> player = OwnerOf(context, token);
-    if (!player) {
-        throw protocol::RemoteCallError(FailureReason::Unauthorized, "The session is no longer valid.",
-                                        protocol::SignInErrors::InvalidSessionToken);
-    }
+    if (!player)
+        RefuseToken();
     if (context.now.SecondsSince(player->lastSeenAt) >= LastSeenPrecisionSeconds) {
         player->lastSeenAt = context.now;
         context.WriteSoon([id = player->id, now = context.now](Database& db) {

@@ -18,6 +18,9 @@ enum class TokenSource {
 /// Opens a sign-in session for the player and answers its token, which is stored only as a hash.
 std::string IssueSessionToken(Context& context, std::string_view playerId, TokenSource source = TokenSource::Other);
 
+/// Refuses, as Authenticate does, a missing token and one of a form that no session token has, without looking it up.
+void CheckTokenForm(std::string_view token);
+
 /// The player whom the token signs in, who thereby counts as seen. Refuses a missing or unknown token, and one
 /// that has not been used for the days that ServerLimits allows, which thereby ends.
 Player Authenticate(Context& context, std::string_view token);
