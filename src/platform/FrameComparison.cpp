@@ -1,10 +1,8 @@
 #include "platform/FrameComparison.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
-#include <vector>
 
 namespace zentara::platform {
 namespace {
@@ -58,54 +56,30 @@ Argb Faded(Argb pixel) {
 } // namespace
 
 FrameTolerance BackEndTolerance() {
-    return {.colour = 24, .reach = 1, .strayPixels = 8};
+    return {.colour = 24, .reach = 1, .strayPixels = 4};
 }
 
 FrameDifference CompareFrames(const Bitmap& first, const Bitmap& second, const FrameTolerance& tolerance) {
     if (first.size != second.size) {
         throw std::invalid_argument("Only pictures of one size can be compared.");
     }
-    const int width = first.size.width;
-    const int height = first.size.height;
-    std::vector<std::uint8_t> unmatched(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const auto isUnmatched = [&](int x, int y) { return unmatched[static_cast<std::size_t>(y) * width + x] != 0; };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bool matches = HasMatch(first.Row(y)[x], second, x, y, tolerance) &&
-                                 HasMatch(second.Row(y)[x], first, x, y, tolerance);
-            unmatched[static_cast<std::size_t>(y) * width + x] = matches ? 0 : 1;
-        }
-    }
-    // Edges that the two paint differently leave lines one pixel thin; what is missing or moved leaves patches.
-    const auto inPatch = [&](int x, int y) {
-        const auto corner = [&](int dx, int dy) {
-            const int nx = x + dx;
-            const int ny = y + dy;
-            return nx >= 0 && ny >= 0 && nx < width && ny < height && isUnmatched(nx, ny) && isUnmatched(nx, y) &&
-                   isUnmatched(x, ny);
-        };
-        return isUnmatched(x, y) && (corner(-1, -1) || corner(1, -1) || corner(-1, 1) || corner(1, 1));
-    };
     constexpr Argb Red = 0xFFFF0000;
-    constexpr Argb Yellow = 0xFFFFFF00;
     FrameDifference difference{.picture = Bitmap(first.size)};
     difference.picture.isOpaque = true;
     PixelRect& bounds = difference.bounds;
-    bounds = {width, height, 0, 0};
-    for (int y = 0; y < height; ++y) {
+    bounds = {first.size.width, first.size.height, 0, 0};
+    for (int y = 0; y < first.size.height; ++y) {
         Argb* shown = difference.picture.Row(y);
-        for (int x = 0; x < width; ++x) {
-            if (!isUnmatched(x, y)) {
+        for (int x = 0; x < first.size.width; ++x) {
+            if (HasMatch(first.Row(y)[x], second, x, y, tolerance) &&
+                HasMatch(second.Row(y)[x], first, x, y, tolerance)) {
                 shown[x] = Faded(first.Row(y)[x]);
-            } else if (!inPatch(x, y)) {
-                ++difference.edgePixels;
-                shown[x] = Yellow;
-            } else {
-                ++difference.unmatched;
-                shown[x] = Red;
-                bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1),
-                          std::max(bounds.bottom, y + 1)};
+                continue;
             }
+            ++difference.unmatched;
+            shown[x] = Red;
+            bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1),
+                      std::max(bounds.bottom, y + 1)};
         }
     }
     if (difference.unmatched == 0) {
