@@ -70,6 +70,16 @@ TEST(FrameComparison, LetsEdgesAndShadesDifferButNotWhatIsMissingMovedOrRecolour
              }
          },
          false},
+        {"a few pixels twenty steps off",
+         [](Bitmap& screen) {
+             PaintRect(screen, {44, 4, 48, 8}, Ground + 0x00141414);
+         },
+         false},
+        {"a dim picture missing under a veil",
+         [](Bitmap& screen) {
+             PaintRect(screen, {44, 4, 56, 14}, Ground + 0x00101010);
+         },
+         true},
         {"the top edge a quarter of a pixel lower",
          [](Bitmap& screen) {
              PaintRect(screen, {12, 10, 40, 11}, 0xFFC1B796);
@@ -129,8 +139,9 @@ TEST(FrameComparison, LetsEdgesAndShadesDifferButNotWhatIsMissingMovedOrRecolour
     for (const Case& test : cases) {
         const FrameDifference difference = CompareFrames(expected, Screen(test.paint), BackEndTolerance());
         EXPECT_EQ(difference.Exceeds(BackEndTolerance()), test.exceeds)
-            << test.change << ": " << difference.unmatched << " pixels unmatched";
-        EXPECT_EQ(difference.bounds.IsEmpty(), difference.unmatched == 0) << test.change;
+            << test.change << ": " << difference.unmatched << " pixels unmatched, " << difference.faintlyUnmatched
+            << " faintly";
+        EXPECT_EQ(difference.bounds.IsEmpty(), difference.faintlyUnmatched == 0) << test.change;
     }
 }
 
