@@ -1,10 +1,8 @@
 #include "platform/FrameComparison.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
-#include <vector>
 
 namespace zentara::platform {
 namespace {
@@ -21,17 +19,20 @@ int ChannelDistance(Argb first, Argb second) {
     return largest;
 }
 
-/// Whether `pixel` at (x, y) of one picture could be what `other` shows around the same place: each of its channels
-/// lies between the least and the most that the other's pixels within the reach have, give or take the tolerance. An
-/// edge that lands a fraction of a pixel apart blends shades that lie between those of its two sides.
-bool HasMatch(Argb pixel, const Bitmap& other, int x, int y, const FrameTolerance& tolerance) {
-    if (ChannelDistance(pixel, other.Row(y)[x]) <= tolerance.colour) {
-        return true;
+/// How far `pixel` at (x, y) of one picture is from what `other` shows around the same place, in channel steps: 0
+/// when each of its channels lies between the least and the most that the other's pixels within the reach have. An
+/// edge that lands a fraction of a pixel apart blends shades that lie between those of its two sides. Stops early once
+/// it is known to be at most `enough`.
+int Mismatch(Argb pixel, const Bitmap& other, int x, int y, int reach, int enough) {
+    const int direct = ChannelDistance(pixel, other.Row(y)[x]);
+    if (direct <= enough) {
+        return direct;
     }
-    const int top = std::max(0, y - tolerance.reach);
-    const int bottom = std::min(other.size.height - 1, y + tolerance.reach);
-    const int left = std::max(0, x - tolerance.reach);
-    const int right = std::min(other.size.width - 1, x + tolerance.reach);
+    const int top = std::max(0, y - reach);
+    const int bottom = std::min(other.size.height - 1, y + reach);
+    const int left = std::max(0, x - reach);
+    const int right = std::min(other.size.width - 1, x + reach);
+    int outside = 0;
     for (const int shift : {0, 8, 16}) {
         int least = 255;
         int most = 0;
@@ -43,11 +44,9 @@ bool HasMatch(Argb pixel, const Bitmap& other, int x, int y, const FrameToleranc
             }
         }
         const int value = Channel(pixel, shift);
-        if (value < least - tolerance.colour || value > most + tolerance.colour) {
-            return false;
-        }
+        outside = std::max({outside, least - value, value - most});
     }
-    return true;
+    return std::min(direct, outside);
 }
 
 Argb Faded(Argb pixel) {
@@ -58,57 +57,40 @@ Argb Faded(Argb pixel) {
 } // namespace
 
 FrameTolerance BackEndTolerance() {
-    return {.colour = 24, .reach = 1, .strayPixels = 8};
+    return {.colour = 24, .reach = 1, .strayPixels = 4, .faintColour = 8, .faintPixels = 64};
 }
 
 FrameDifference CompareFrames(const Bitmap& first, const Bitmap& second, const FrameTolerance& tolerance) {
     if (first.size != second.size) {
         throw std::invalid_argument("Only pictures of one size can be compared.");
     }
-    const int width = first.size.width;
-    const int height = first.size.height;
-    std::vector<std::uint8_t> unmatched(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const auto isUnmatched = [&](int x, int y) { return unmatched[static_cast<std::size_t>(y) * width + x] != 0; };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bool matches = HasMatch(first.Row(y)[x], second, x, y, tolerance) &&
-                                 HasMatch(second.Row(y)[x], first, x, y, tolerance);
-            unmatched[static_cast<std::size_t>(y) * width + x] = matches ? 0 : 1;
-        }
-    }
-    // Edges that the two paint differently leave lines one pixel thin; what is missing or moved leaves patches.
-    const auto inPatch = [&](int x, int y) {
-        const auto corner = [&](int dx, int dy) {
-            const int nx = x + dx;
-            const int ny = y + dy;
-            return nx >= 0 && ny >= 0 && nx < width && ny < height && isUnmatched(nx, ny) && isUnmatched(nx, y) &&
-                   isUnmatched(x, ny);
-        };
-        return isUnmatched(x, y) && (corner(-1, -1) || corner(1, -1) || corner(-1, 1) || corner(1, 1));
-    };
     constexpr Argb Red = 0xFFFF0000;
-    constexpr Argb Yellow = 0xFFFFFF00;
+    constexpr Argb Orange = 0xFFFF9900;
     FrameDifference difference{.picture = Bitmap(first.size)};
     difference.picture.isOpaque = true;
     PixelRect& bounds = difference.bounds;
-    bounds = {width, height, 0, 0};
-    for (int y = 0; y < height; ++y) {
+    bounds = {first.size.width, first.size.height, 0, 0};
+    for (int y = 0; y < first.size.height; ++y) {
         Argb* shown = difference.picture.Row(y);
-        for (int x = 0; x < width; ++x) {
-            if (!isUnmatched(x, y)) {
+        for (int x = 0; x < first.size.width; ++x) {
+            const int mismatch =
+                std::max(Mismatch(first.Row(y)[x], second, x, y, tolerance.reach, tolerance.faintColour),
+                         Mismatch(second.Row(y)[x], first, x, y, tolerance.reach, tolerance.faintColour));
+            if (mismatch <= tolerance.faintColour) {
                 shown[x] = Faded(first.Row(y)[x]);
-            } else if (!inPatch(x, y)) {
-                ++difference.edgePixels;
-                shown[x] = Yellow;
-            } else {
+                continue;
+            }
+            ++difference.faintlyUnmatched;
+            shown[x] = Orange;
+            if (mismatch > tolerance.colour) {
                 ++difference.unmatched;
                 shown[x] = Red;
-                bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1),
-                          std::max(bounds.bottom, y + 1)};
             }
+            bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1),
+                      std::max(bounds.bottom, y + 1)};
         }
     }
-    if (difference.unmatched == 0) {
+    if (difference.faintlyUnmatched == 0) {
         bounds = {};
     }
     return difference;

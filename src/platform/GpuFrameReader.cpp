@@ -28,6 +28,10 @@ public:
     ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+void ResetRenderTarget(SDL_Renderer* renderer) {
+    SDL_SetRenderTarget(renderer, nullptr);
+}
+
 Window OpenHiddenWindow() {
     Window window(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
     if (!window) {
@@ -86,16 +90,18 @@ const std::string& GpuFrameReader::Description() const {
 
 Bitmap GpuFrameReader::Paint(const DrawList& frame, PixelSize size) {
     SDL_Renderer* renderer = devices_->painter.Sdl();
-    if (SDL_SetRenderTarget(renderer, &devices_->Target(size)) != 0) {
+    SDL_Texture& target = devices_->Target(size);
+    if (SDL_SetRenderTarget(renderer, &target) != 0) {
         ThrowNoRenderer(SDL_GetError());
     }
+    // The window is the target again however this ends.
+    const std::unique_ptr<SDL_Renderer, decltype(&ResetRenderTarget)> painting(renderer, ResetRenderTarget);
     devices_->painter.Paint(frame);
     Bitmap painted(size);
     const int pitch = size.width * static_cast<int>(sizeof(Argb));
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, painted.pixels.data(), pitch) != 0) {
         ThrowNoRenderer(SDL_GetError());
     }
-    SDL_SetRenderTarget(renderer, nullptr);
     for (Argb& pixel : painted.pixels) {
         pixel |= OpaqueBlack; // what a window shows has no alpha
     }

@@ -13,6 +13,8 @@ namespace {
 constexpr std::array QuadIndices = {0, 1, 2, 0, 2, 3};
 constexpr std::array<Vec2, 4> QuadCorners = {{{1, 1}, {0, 1}, {0, 0}, {1, 0}}}; // Clockwise from the x axis.
 constexpr PixelRect NoClip{0, 0, SDL_MAX_SINT32, SDL_MAX_SINT32};
+/// Transparent pixels around each uploaded bitmap.
+constexpr int TextureBorder = 1;
 
 SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -47,7 +49,8 @@ void GpuPainter::Paint(const DrawList& frame) {
 void GpuPainter::Fill(PixelRect area, Argb color) {
     const Transform placement = Transform::Translation({static_cast<float>(area.left), static_cast<float>(area.top)});
     if (!area.IsEmpty()) {
-        DrawQuad(nullptr, {area.Width(), area.Height()}, placement, color, NoClip);
+        const Rect box{0, 0, static_cast<float>(area.Width()), static_cast<float>(area.Height())};
+        DrawQuad(nullptr, {}, box, placement, color, NoClip);
     }
 }
 
@@ -69,7 +72,15 @@ void GpuPainter::Blit(const Bitmap& bitmap, int left, int top, Argb tint, PixelR
 
 void GpuPainter::DrawTransformed(const Bitmap& bitmap, const Transform& placement, Argb tint, PixelRect clip) {
     if (SDL_Texture* texture = Upload(bitmap)) {
-        DrawQuad(texture, bitmap.size, placement, tint, clip);
+        // Half a pixel beyond the bitmap on each side, where its edge pixels fade into the transparent border.
+        const auto width = static_cast<float>(bitmap.size.width);
+        const auto height = static_cast<float>(bitmap.size.height);
+        const float paddedWidth = width + 2 * TextureBorder;
+        const float paddedHeight = height + 2 * TextureBorder;
+        constexpr float Beyond = TextureBorder - 0.5f;
+        const Rect textureBox{Beyond / paddedWidth, Beyond / paddedHeight, (width + 1) / paddedWidth,
+                              (height + 1) / paddedHeight};
+        DrawQuad(texture, textureBox, {-0.5f, -0.5f, width + 1, height + 1}, placement, tint, clip);
     }
 }
 
@@ -97,9 +108,17 @@ void GpuPainter::AddOutline(const RoundedShape& shape, Argb color) {
 
 SDL_Texture* GpuPainter::Upload(const Bitmap& bitmap) {
     if (!bitmap.uploaded && !bitmap.pixels.empty()) {
+        // A transparent border of one pixel: filtered, the edge pixels fade out over half a pixel, as our own
+        // renderer does it, instead of being drawn out to a hard edge.
+        const PixelSize padded{bitmap.size.width + 2 * TextureBorder, bitmap.size.height + 2 * TextureBorder};
+        std::vector<Argb> pixels(static_cast<std::size_t>(padded.width) * static_cast<std::size_t>(padded.height));
+        for (int y = 0; y < bitmap.size.height; ++y) {
+            std::copy_n(bitmap.Row(y), bitmap.size.width,
+                        pixels.begin() + (y + TextureBorder) * padded.width + TextureBorder);
+        }
         SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                                 bitmap.size.width, bitmap.size.height);
-        SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.size.width * static_cast<int>(sizeof(Argb)));
+                                                 padded.width, padded.height);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), padded.width * static_cast<int>(sizeof(Argb)));
         SDL_SetTextureBlendMode(texture, PremultipliedBlending());
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         // A renderer takes its textures with it, and bitmaps may outlive it.
@@ -112,12 +131,14 @@ SDL_Texture* GpuPainter::Upload(const Bitmap& bitmap) {
     return static_cast<SDL_Texture*>(bitmap.uploaded.get());
 }
 
-void GpuPainter::DrawQuad(SDL_Texture* texture, PixelSize size, const Transform& placement, Argb color,
+void GpuPainter::DrawQuad(SDL_Texture* texture, Rect textureBox, Rect box, const Transform& placement, Argb color,
                           PixelRect clip) {
     vertices_.clear();
     for (const Vec2 corner : QuadCorners) {
-        const Vec2 point{corner.x * static_cast<float>(size.width), corner.y * static_cast<float>(size.height)};
-        vertices_.push_back(Vertex(placement.Apply(point), color, corner));
+        const auto at = [&](Rect rect) {
+            return Vec2{rect.x + corner.x * rect.width, rect.y + corner.y * rect.height};
+        };
+        vertices_.push_back(Vertex(placement.Apply(at(box)), color, at(textureBox)));
     }
     Draw(texture, vertices_, QuadIndices, clip);
 }

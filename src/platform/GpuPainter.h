@@ -31,7 +31,9 @@ public:
 private:
     void AddOutline(const RoundedShape& shape, Argb color);
     SDL_Texture* Upload(const Bitmap& bitmap);
-    void DrawQuad(SDL_Texture* texture, PixelSize size, const Transform& placement, Argb color, PixelRect clip);
+    /// `box` placed by `placement`, showing `textureBox` of the texture (from 0 to 1 across it), or filled.
+    void DrawQuad(SDL_Texture* texture, Rect textureBox, Rect box, const Transform& placement, Argb color,
+                  PixelRect clip);
     void Draw(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices, PixelRect clip);
 
     std::shared_ptr<SDL_Renderer> renderer_;

@@ -13,6 +13,9 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=${ZENTARA_REN
 canvas_left=0 canvas_top=0 canvas_scale=1
 
 start() {
+    # The game says how it draws as it opens its window, so that what the last start logged lies after this line.
+    log_lines=0
+    [[ ! -f $data/log ]] || log_lines=$(wc -l <"$data/log")
     LD_PRELOAD=${ZENTARA_PRELOAD:-} "$game" --data-dir "$data" &> >(cat >>"$data/log") & # no limit on the game's files concerns a pipe
     pid=$!
 }
@@ -25,19 +28,25 @@ click() {
     xdotool mousemove "$x" "$y" sleep 0.1 click 1 sleep 0.1
 }
 
+# Whether the game logged a line matching the extended expression since it was last started.
+logged_since_start() { tail -n +$((log_lines + 1)) "$data/log" | grep -E "$1" >/dev/null; }
+
 # Waits for the game's window, checks that it lies on the display and is drawn as asked, and measures its canvas.
 await_window() {
     local window geometry
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zentara$' | head -n 1)
     # Until the window is shown, SDL may still move it.
     for _ in $(seq 50); do
-        grep -q '\[WINDOW\] Drawn by' "$data/log" && break
+        logged_since_start '\[WINDOW\] Drawn by' && break
         sleep 0.1
     done
-    case $SDL_RENDER_DRIVER in
-    software) grep -q '\[WINDOW\] Drawn by the processor\.' "$data/log" ;;
-    *) grep -q "\[WINDOW\] Drawn by the graphics card: $SDL_RENDER_DRIVER" "$data/log" ;;
-    esac
+    # A renderer with a device names it in brackets; any other name, e.g. one SDL fell back on, is not the one asked.
+    local drawn='the graphics card: '$SDL_RENDER_DRIVER'( \(|\.$)'
+    [[ $SDL_RENDER_DRIVER != software ]] || drawn='the processor\.'
+    if ! logged_since_start "\[WINDOW\] Drawn by $drawn"; then
+        echo "The game was not drawn by $SDL_RENDER_DRIVER as it last started." >&2
+        return 1
+    fi
     geometry=$(xdotool getwindowgeometry --shell "$window")
     local X Y WIDTH HEIGHT
     eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9-]+$' <<<"$geometry")"

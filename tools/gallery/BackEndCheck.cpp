@@ -32,8 +32,10 @@ void BackEndCheck::Check(const platform::OffscreenPlatform& platform, const core
     Save(gpu, name + ".gpu.png");
     Save(difference.picture, name + ".difference.png");
     const platform::PixelRect& at = difference.bounds;
-    Log::Error("[GALLERY] The graphics card paints {} pixels otherwise, within ({}, {}) to ({}, {}): see {}.*.png",
-               difference.unmatched, at.left, at.top, at.right, at.bottom, name);
+    Log::Error("[GALLERY] The graphics card paints {} pixels otherwise and {} a little otherwise, within ({}, {}) to "
+               "({}, {}): see {}.*.png",
+               difference.unmatched, difference.faintlyUnmatched - difference.unmatched, at.left, at.top, at.right,
+               at.bottom, name);
 }
 
 } // namespace zentara::gallery
