@@ -2,6 +2,7 @@
 #include "game/GameParts.h"
 #include "game/SystemNotices.h"
 #include "protocol/RemoteCall.h"
+#include "support/core/BlockedFolder.h"
 #include "support/core/LogCapture.h"
 #include "support/game/GameDriver.h"
 
@@ -104,6 +105,63 @@ TEST(SavingNotice, AnUnsavedMatchLeavesTheLastSaveToComeBack) {
     driver.Restart();
     EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Board) << "the match saved before is restored";
     EXPECT_NE(driver.GetMatch().state.status, "Never saved");
+}
+
+/// Leaves the match for the main menu, as the player does.
+void LeaveMatch(GameDriver& driver) {
+    driver.Click(BoardMainMenuButton);
+    driver.ClickText("YES");
+    driver.Game().Parts().files.Finish();
+    driver.Frame();
+}
+
+TEST(SavingNotice, AMatchLeftWhileItsFolderCannotBeWrittenIsToldAndNeverComesBack) {
+    GameDriver driver;
+    driver.GetMatch().starter.StartMatch();
+    AdvanceAndWrite(driver);
+    const core::Path save = OnlySaveIn(driver.DataFolder() / "active-matches");
+    ASSERT_FALSE(save.empty());
+
+    support::BlockedFolder matches(save.parent_path());
+    LeaveMatch(driver);
+    EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Menu);
+    EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED")) << driver.AllText();
+    EXPECT_TRUE(driver.Shows("A file stands where a folder should be"));
+    EXPECT_FALSE(driver.GetMatch().starter.TryRestoreActiveMatch()) << "nor does it come back in the same run";
+
+    matches.Mend();
+    ASSERT_TRUE(core::FileExists(save));
+    driver.Restart();
+    EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Menu) << "the match that was left stays left";
+    driver.Game().Parts().files.Finish();
+    EXPECT_FALSE(core::FileExists(save)) << "and its removal is done before anything else";
+
+    driver.GetMatch().starter.StartMatch();
+    AdvanceAndWrite(driver);
+    driver.Restart();
+    EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Board) << "a new match is saved and restored as ever";
+}
+
+TEST(SavingNotice, ARemovalThatFailedIsDoneByTheNextWriteOnceTheDiskWorks) {
+    GameDriver driver;
+    driver.GetMatch().starter.StartMatch();
+    AdvanceAndWrite(driver);
+    const core::Path save = OnlySaveIn(driver.DataFolder() / "active-matches");
+    ASSERT_FALSE(save.empty());
+
+    // Nothing of the data folder can be written, not even a note of the match that was left.
+    support::BlockedFolder data(driver.DataFolder());
+    LeaveMatch(driver);
+    EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED")) << driver.AllText();
+    PressNoticeOk(driver);
+
+    data.Mend();
+    driver.ClickText("HARD");
+    AdvanceAndWrite(driver, 0);
+    EXPECT_FALSE(core::FileExists(save)) << "the next write removes the match that was left";
+    EXPECT_FALSE(driver.Shows("PROGRESS NOT SAVED"));
+    driver.Restart();
+    EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Menu);
 }
 
 TEST(SavingNotice, AFailingPreferenceSaveTellsThePlayerToo) {
