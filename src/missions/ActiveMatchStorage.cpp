@@ -40,10 +40,9 @@ std::optional<ActiveMatchData> ActiveMatchStorage::TryLoad(std::string_view play
     if (writer_ && writer_->IsPending(SavePath(playerId)))
         writer_->Finish();
     const std::string id(playerId);
-    if (!core::FileExists(SavePath(playerId))) {
-        left_->Forget(id);
+    // A file out of reach may be a match that was left and comes back with the disk, so its note stays.
+    if (!core::FileExists(SavePath(playerId)))
         return std::nullopt;
-    }
     try {
         const std::string saved = core::ReadFile(SavePath(playerId));
         if (left_->IsLeft(id, saved)) {

@@ -117,27 +117,40 @@ void LeaveMatch(GameDriver& driver) {
 
 TEST(SavingNotice, AMatchLeftWhileItsFolderCannotBeWrittenIsToldAndNeverComesBack) {
     GameDriver driver;
-    driver.GetMatch().starter.StartMatch();
-    AdvanceAndWrite(driver);
-    const core::Path save = OnlySaveIn(driver.DataFolder() / "active-matches");
+    const auto startAndSave = [&] {
+        driver.GetMatch().starter.StartMatch();
+        AdvanceAndWrite(driver);
+        if (driver.Shows("SAVING AGAIN"))
+            PressNoticeOk(driver);
+        return OnlySaveIn(driver.DataFolder() / "active-matches");
+    };
+    const core::Path save = startAndSave();
     ASSERT_FALSE(save.empty());
 
-    support::BlockedFolder matches(save.parent_path());
+    std::optional<support::BlockedFolder> matches(save.parent_path());
     LeaveMatch(driver);
     EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Menu);
     EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED")) << driver.AllText();
     EXPECT_TRUE(driver.Shows("A file stands where a folder should be"));
-    EXPECT_FALSE(driver.GetMatch().starter.TryRestoreActiveMatch()) << "nor does it come back in the same run";
-
-    matches.Mend();
+    PressNoticeOk(driver);
+    matches.reset();
     ASSERT_TRUE(core::FileExists(save));
-    driver.Restart();
-    EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Menu) << "the match that was left stays left";
+    EXPECT_FALSE(driver.GetMatch().starter.TryRestoreActiveMatch()) << "not in the same run";
     driver.Game().Parts().files.Finish();
-    EXPECT_FALSE(core::FileExists(save)) << "and its removal is done before anything else";
+    EXPECT_FALSE(core::FileExists(save)) << "the removal is done instead";
 
-    driver.GetMatch().starter.StartMatch();
-    AdvanceAndWrite(driver);
+    ASSERT_EQ(startAndSave(), save);
+    matches.emplace(save.parent_path());
+    LeaveMatch(driver);
+    driver.Restart();
+    matches.reset();
+    ASSERT_TRUE(core::FileExists(save)) << "a start while the folder is out of reach forgets nothing";
+    driver.Restart();
+    EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Menu) << "the match that was left stays left after a restart";
+    driver.Game().Parts().files.Finish();
+    EXPECT_FALSE(core::FileExists(save)) << "and its removal is done before anything is restored";
+
+    startAndSave();
     driver.Restart();
     EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Board) << "a new match is saved and restored as ever";
 }
