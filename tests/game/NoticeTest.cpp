@@ -120,7 +120,7 @@ TEST(SavingNotice, AMatchLeftWhileItsFolderCannotBeWrittenIsToldAndNeverComesBac
     const auto startAndSave = [&] {
         driver.GetMatch().starter.StartMatch();
         AdvanceAndWrite(driver);
-        if (driver.Shows("SAVING AGAIN"))
+        if (driver.Game().Parts().notice.IsShowing())
             PressNoticeOk(driver);
         return OnlySaveIn(driver.DataFolder() / "active-matches");
     };
