@@ -1,10 +1,9 @@
 #include "protocol/PlayerRules.h"
 
-#include "protocol/Chat.h"
-
 #include "core/Localization.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "protocol/Chat.h"
 
 #include <algorithm>
 #include <stdexcept>

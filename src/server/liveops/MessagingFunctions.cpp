@@ -62,8 +62,9 @@ std::string RequireChatText(Call& call, const char* key, std::string_view what) 
 std::string RequireTemplate(Call& call, const char* key, std::string_view what) {
     std::string text = RequireChatText(call, key, what);
     if (!protocol::IsValidOnlineTemplate(text)) {
-        RefuseForWorldChat(fmt::format("The {} may contain at most {} characters once a name of {} is filled in.", what,
-                                       protocol::MaxChatMessageLength, protocol::PlayerDisplayNameRules::MaxLength));
+        RefuseForWorldChat(
+            fmt::format("The {} may contain at most {} characters once a name of {} characters is filled in.", what,
+                        protocol::MaxChatMessageLength, protocol::PlayerDisplayNameRules::MaxLength));
     }
     return text;
 }
