@@ -290,6 +290,30 @@ TEST_F(Administration, NoticesAndSystemMessagesReachTheChatAndTheWebhook) {
     EXPECT_FALSE(root.Shows("s3cret") || log.Contains("s3cret"));
 }
 
+TEST_F(Administration, WhatWorldChatWouldNotTakeIsStoppedBeforeItIsSent) {
+    root.OpenTool({"MESSAGING", "GLOBAL SYSTEM MESSAGE"});
+    const std::pair<std::string, std::string> messages[] = {{"Neustart\num acht", "Restart at eight"},
+                                                            {"Neustart um acht", "Restart \u202Eat eight"}};
+    for (const auto& [german, english] : messages) {
+        root.Fill(GermanSystemField, german);
+        root.Fill(EnglishSystemField, english);
+        root.ClickText("SEND NOW");
+        const std::string field = german.find('\n') != german.npos ? "German" : "English";
+        EXPECT_TRUE(root.Shows("The " + field + " message must be one line without control or text direction"))
+            << root.AllText();
+        EXPECT_TRUE(root.OverflowingTexts().empty());
+        EXPECT_TRUE(root.Shows("Restart")) << "the texts stay for another try";
+    }
+    EXPECT_EQ(root.CallsOf("SendAdminMessagingSystemMessage"), 0);
+
+    root.OpenTool({"MESSAGING", "ONLINE NOTIFICATIONS"});
+    root.Fill(GermanTemplateField, std::string(381, 'x') + "{player}");
+    root.ClickText("SAVE");
+    EXPECT_TRUE(root.Shows("The German template may have at most 400 characters with a name of 20 characters"))
+        << root.AllText();
+    EXPECT_EQ(root.CallsOf("UpdateAdminMessagingConfiguration"), 0);
+}
+
 TEST_F(Administration, ComputerPlayersAreConfiguredRenamedAndSimulated) {
     root.OpenTool({"BOT ADMIN"});
     const auto bots = root.Await(Clients().botAdministration.GetAsync()).Bots;

@@ -71,6 +71,14 @@ void ShowMessaging(const Camera& camera) {
     driver.Fill({900, 250}, "Um 20 Uhr startet der Server neu.");
     driver.Fill({900, 360}, "The server restarts at 8 pm.");
     camera.Shoot(driver, "system");
+    // What world chat would not take stops before it is sent, with the reason.
+    driver.Fill({900, 250}, "Um 20 Uhr\nstartet der Server neu.");
+    driver.ClickText(T("JETZT SENDEN", "SEND NOW"));
+    camera.Shoot(driver, "system-refused");
+    driver.OpenTool({Messaging(), "/ DISCORD"});
+    driver.Fill({900, 368}, std::string(381, 'x') + "{player}");
+    driver.ClickText(T("SPEICHERN", "SAVE"));
+    camera.Shoot(driver, "online-refused");
 }
 
 void ShowAccounts(const Camera& camera) {

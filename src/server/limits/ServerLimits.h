@@ -34,9 +34,9 @@ struct ServerLimits {
     /// Two accounts made from one address within so many hours of now play each other unranked.
     double newAccountsOfOneAddressHours = 24;
 
-    /// Relay sessions open at once per account; a new one ends the oldest.
+    /// Relay sessions open at once per account, hosted or joined; a new one ends the oldest.
     int sessionsPerAccount = 4;
-    /// Relay sessions created per account and per address.
+    /// Relay sessions created or joined, and quick-match searches begun, per account and per address.
     Rate sessionsCreatedPerAccount{20, 10};
     Rate sessionsCreatedPerAddress{30, 10};
     /// Seconds from a relay connection's opening to its session request, after which it is closed.
