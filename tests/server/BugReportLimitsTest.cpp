@@ -86,7 +86,7 @@ protected:
     support::TestPlayer& root = server.AddAdministrator("Root");
     const std::string& url = server.Address().url;
     const std::string largest = LargestReport();
-    const ServerLimits defaults;
+    const ServerLimits defaults{};
 };
 
 TEST_F(BugReportLimits, AFloodFromOneAccountAndAddressStoresABoundedAmountAndDropsNothing) {
