@@ -112,7 +112,8 @@ void BugReportPopup::Open(std::string_view fallbackName) {
     submittedReference_.reset();
     status_.clear();
     const std::string_view name = core::IsBlank(profile_.DisplayName()) ? fallbackName : profile_.DisplayName();
-    playerName_.SetText(Rules::WithoutForbiddenCharacters(name, Lines::One));
+    playerName_.SetText(
+        core::Truncate(Rules::WithoutForbiddenCharacters(name, Lines::One), Rules::MaxPlayerNameLength));
 }
 
 void BugReportPopup::Close() {

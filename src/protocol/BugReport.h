@@ -57,7 +57,7 @@ inline constexpr int MaxResultLength = 1500;
 inline constexpr int MaxDeviceDetailLength = 200;
 
 /// For a trimmed address: exactly one "@", something before it and a dotted domain after it, and nothing that a
-/// player text may not hold, a line break among it, so that the address cannot start a line of its own.
+/// player text may not hold, such as a line break, so that the address cannot start a line of its own.
 bool IsValidEmail(std::string_view address);
 
 /// Whether a required field shows something: an invisible character alone is as good as nothing.
