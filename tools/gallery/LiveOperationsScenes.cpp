@@ -48,6 +48,9 @@ void ShowBugReports(const Camera& camera) {
     driver.ClickText(T("SENDEN", "SEND"));
     driver.Fill({700, 160}, "root@example.org");
     camera.Shoot(driver, "form");
+    driver.Transport().RefuseNext("SubmitBugReport", {protocol::FailureReason::TooManyRequests, "Slow down."});
+    driver.ClickText(T("SENDEN", "SEND"));
+    camera.Shoot(driver, "refused");
     driver.ClickText(T("SENDEN", "SEND"));
     camera.Shoot(driver, "thanks");
     driver.Press(platform::Key::Escape);

@@ -57,6 +57,11 @@ constexpr Setting Settings[] = {
      "age at which an anonymous account used only in its first hour is removed"},
     {"session-token-days", &ServerLimits::sessionTokenDays, "days without use that end a session token"},
     {"database-bytes", &ServerLimits::databaseBytes, "size of the database file, 0 for no limit"},
+    {"bug-reports-per-account", &ServerLimits::bugReportsPerAccount, "bug reports sent per account"},
+    {"bug-reports-per-address", &ServerLimits::bugReportsPerAddress, "bug reports sent per address"},
+    {"open-bug-reports-per-account", &ServerLimits::openBugReportsPerAccount,
+     "bug reports of one account that are not resolved"},
+    {"bug-reports", &ServerLimits::bugReports, "bug reports kept in all"},
 };
 
 double PositiveNumber(std::string_view text, std::string_view setting) {
@@ -95,6 +100,7 @@ std::string ValueOf(const ServerLimits& limits, const Member& member) {
 
 ServerLimits ServerLimits::ForOnePlayer() {
     constexpr Rate Plenty{1'000'000, 0};
+    constexpr int OnePlayersBugReports = 1000;
     ServerLimits limits;
     limits.accountsPerAddress = limits.signInsPerAddress = Plenty;
     limits.sessionsCreatedPerAccount = limits.sessionsCreatedPerAddress = Plenty;
@@ -102,6 +108,10 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.freeSignInFailures = 1'000'000;
     limits.connectionsPerAddress = limits.connections;
     limits.sessionsPerAccount = 1'000'000;
+    limits.bugReportsPerAccount = limits.bugReportsPerAddress = Plenty;
+    // The store stays bounded, by its total alone: the one player may leave every report open.
+    limits.bugReports = OnePlayersBugReports;
+    limits.openBugReportsPerAccount = limits.bugReports;
     limits.shortestComputerMatchSeconds = 0;
     limits.newAccountsOfOneAddressHours = 0;
     limits.relayRequestSeconds = 24 * 3600;

@@ -53,6 +53,14 @@ struct ServerLimits {
     /// Of the database file; 0 for as much as the disk holds.
     int64_t databaseBytes = 0;
 
+    /// Bug reports sent per account and per address.
+    Rate bugReportsPerAccount{5, 720};
+    Rate bugReportsPerAddress{20, 180};
+    /// Bug reports of one account that are not resolved yet.
+    int openBugReportsPerAccount = 10;
+    /// Bug reports kept in all, until an administrator deletes some. Each takes at most about 33 kB of the list.
+    int bugReports = 100;
+
     /// For the server inside the game, whose one player must never meet a limit.
     static ServerLimits ForOnePlayer();
 };
