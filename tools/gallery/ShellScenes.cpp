@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "core/Files.h"
 #include "game/GameParts.h"
+#include "support/backend/SelfSignedCertificate.h"
 #include "support/game/GameDriver.h"
 
 namespace zentara::gallery {
@@ -47,6 +48,21 @@ void SaveNow(GameDriver& driver) {
     driver.Frame();
 }
 
+/// A file where the game's config folder should be: the identity of the device cannot be made.
+void BlockTheConfigFolder(GameDriver& driver) {
+    const core::Path config = driver.Server().FolderOf("Tester") / "config";
+    std::filesystem::remove_all(config);
+    core::ReplaceFile(config, "");
+}
+
+/// The sign-in refused at a server whose certificate signs itself.
+void ShowRefusedCertificate(const Camera& camera, platform::PixelSize size) {
+    const support::SelfSignedCertificate certificate;
+    support::TestServer server({.listen = certificate.Listen()});
+    GameDriver driver({.size = size, .language = camera.Language(), .server = &server});
+    camera.Shoot(driver, "certificate");
+}
+
 /// Each thing that the game tells the player about itself, broken as a player's machine would break it.
 void ShowNotices(const Camera& camera) {
     GameDriver driver({.size = camera.Size(), .language = camera.Language()});
@@ -71,6 +87,11 @@ void ShowNotices(const Camera& camera) {
     core::ReplaceFile(driver.Server().FolderOf("Tester") / "config" / "device-id", "damaged");
     driver.Restart();
     camera.Shoot(driver, "device");
+
+    BlockTheConfigFolder(driver);
+    driver.Restart();
+    camera.Shoot(driver, "identity");
+    ShowRefusedCertificate(camera, camera.Size());
 }
 
 /// The longest notices in the smallest window that the game allows: the device's, whose path is long, and saving's,
@@ -91,6 +112,11 @@ void ShowNoticeInTheSmallestWindow(const Camera& camera) {
     core::ReplaceFile(driver.Server().FolderOf("Tester") / "config" / "device-id", "damaged");
     driver.Restart();
     camera.Shoot(driver, "device");
+
+    BlockTheConfigFolder(driver);
+    driver.Restart();
+    camera.Shoot(driver, "identity");
+    ShowRefusedCertificate(camera, {854, 480});
 }
 
 const Area Shell("shell", {{"menu", ShowLandscapeMenu},
