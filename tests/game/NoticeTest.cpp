@@ -452,11 +452,15 @@ TEST(SignInNotice, AnIdentityThatCannotBeMadeNamesItsFileAndARetryForTheSameCaus
     EXPECT_TRUE(driver.Shows("Reason: " + (config / "device-id").string() + ": Not a directory"));
     const ui::Notice& notice = driver.Game().Parts().notice;
     const std::string shown = notice.Current()->text();
+    // By then each poll that needs the sign-in has failed once too.
+    driver.Advance(social::ProfileStartup::RetrySeconds + 1);
+    const std::string logged = log.Text();
 
     driver.Advance(3 * social::ProfileStartup::RetrySeconds);
     ASSERT_TRUE(notice.IsShowing());
     EXPECT_EQ(notice.Current()->text(), shown);
     EXPECT_EQ(CountOf(log.Text(), "[PROFILE] Initialization failed"), 1u) << log.Text();
+    EXPECT_EQ(log.Text(), logged) << "a cause that lasts is said once";
 }
 
 TEST(DeviceIdNotice, ADamagedIdIsShownWithItsPathAndLeftAsItIs) {
