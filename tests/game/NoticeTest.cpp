@@ -443,8 +443,7 @@ TEST(SignInNotice, AServerWhoseCertificateIsRefusedIsNotCalledOutOfReach) {
 TEST(SignInNotice, AnIdentityThatCannotBeMadeNamesItsFileAndARetryForTheSameCauseChangesNothing) {
     GameDriver driver({.account = Account::New});
     const core::Path config = driver.Server().FolderOf("Tester") / "config";
-    std::filesystem::remove_all(config);
-    core::ReplaceFile(config, ""); // as at a first start where the folder cannot be made
+    const support::BlockedFolder blocked(config); // as at a first start where the folder cannot be made
     const LogCapture log;
     driver.Restart();
     EXPECT_TRUE(driver.Shows("A file stands where a folder should be, so online play is off for now."))

@@ -2,6 +2,7 @@
 #include "core/Files.h"
 #include "game/GameParts.h"
 #include "support/backend/SelfSignedCertificate.h"
+#include "support/core/BlockedFolder.h"
 #include "support/game/GameDriver.h"
 
 namespace zentara::gallery {
@@ -48,13 +49,6 @@ void SaveNow(GameDriver& driver) {
     driver.Frame();
 }
 
-/// A file where the game's config folder should be: the identity of the device cannot be made.
-void BlockTheConfigFolder(GameDriver& driver) {
-    const core::Path config = driver.Server().FolderOf("Tester") / "config";
-    std::filesystem::remove_all(config);
-    core::ReplaceFile(config, "");
-}
-
 /// The sign-in refused at a server whose certificate signs itself.
 void ShowRefusedCertificate(const Camera& camera, platform::PixelSize size) {
     const support::SelfSignedCertificate certificate;
@@ -88,7 +82,7 @@ void ShowNotices(const Camera& camera) {
     driver.Restart();
     camera.Shoot(driver, "device");
 
-    BlockTheConfigFolder(driver);
+    const support::BlockedFolder config(driver.Server().FolderOf("Tester") / "config");
     driver.Restart();
     camera.Shoot(driver, "identity");
     ShowRefusedCertificate(camera, camera.Size());
@@ -113,7 +107,7 @@ void ShowNoticeInTheSmallestWindow(const Camera& camera) {
     driver.Restart();
     camera.Shoot(driver, "device");
 
-    BlockTheConfigFolder(driver);
+    const support::BlockedFolder config(driver.Server().FolderOf("Tester") / "config");
     driver.Restart();
     camera.Shoot(driver, "identity");
     ShowRefusedCertificate(camera, {854, 480});
