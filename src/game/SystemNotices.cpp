@@ -1,10 +1,12 @@
 #include "game/SystemNotices.h"
 
 #include "core/Localization.h"
+#include "net/CertificateRefusal.h"
 #include "net/DeviceSecrets.h"
 #include "protocol/RemoteCall.h"
 
 #include <cerrno>
+#include <functional>
 #include <utility>
 
 namespace zentara::game {
@@ -33,8 +35,34 @@ std::string CauseOf(std::error_code cause) {
     return T("Das Spiel kann seine Dateien nicht schreiben", "The game cannot write its files");
 }
 
-/// Why the sign-in failed, said as the start of a sentence, and the system's own words for it.
-std::pair<std::string, std::string> SignInCauseOf(const std::exception& failure) {
+/// Why the sign-in failed: the first sentence of the notice, made in the current language, and the system's own words.
+struct SignInCause {
+    std::function<std::string()> sentence;
+    std::string detail;
+};
+
+/// The sentence for a cause after which the game is off line until a later try works.
+std::function<std::string()> OfflineFor(std::function<std::string()> cause) {
+    return [cause = std::move(cause)] {
+        return T("{0}, darum ist das Online-Spiel vorerst aus.", "{0}, so online play is off for now.", cause());
+    };
+}
+
+std::function<std::string()> OfflineFor(Bilingual cause) {
+    return OfflineFor([cause] { return cause.Text(); });
+}
+
+SignInCause SignInCauseOf(const std::exception& failure) {
+    if (const auto* refused = dynamic_cast<const net::UntrustedServerError*>(&failure)) {
+        return {[] {
+                    return T("Das Zertifikat des Servers lässt sich nicht bestätigen, darum meldet sich das Spiel dort "
+                             "nicht an.",
+                             "The server's certificate cannot be verified, so the game does not sign in there.");
+                },
+                refused->Check()};
+    }
+    if (const auto* file = dynamic_cast<const core::FileError*>(&failure))
+        return {OfflineFor([cause = file->Code()] { return CauseOf(cause); }), file->what()};
     const auto* call = dynamic_cast<const protocol::RemoteCallError*>(&failure);
     switch (call ? call->Reason() : protocol::FailureReason::Unknown) {
     case protocol::FailureReason::NoInternetConnection: {
@@ -42,14 +70,14 @@ std::pair<std::string, std::string> SignInCauseOf(const std::exception& failure)
         std::string_view detail = failure.what();
         if (detail.starts_with(Unreachable))
             detail.remove_prefix(Unreachable.size());
-        return {T("Der Server ist nicht erreichbar", "The server cannot be reached"), std::string(detail)};
+        return {OfflineFor({"Der Server ist nicht erreichbar", "The server cannot be reached"}), std::string(detail)};
     }
     case protocol::FailureReason::TooManyRequests:
-        return {T("Der Server nimmt vorerst keine weiteren Anfragen an", "The server takes no more requests for now"),
+        return {OfflineFor({"Der Server nimmt keine weiteren Anfragen an", "The server takes no more requests"}),
                 failure.what()};
     case protocol::FailureReason::ServiceUnavailable:
-        return {T("Der Server ist vorerst außer Betrieb", "The server is out of service for now"), failure.what()};
-    default: return {T("Die Anmeldung ist gescheitert", "Signing in failed"), failure.what()};
+        return {OfflineFor({"Der Server ist außer Betrieb", "The server is out of service"}), failure.what()};
+    default: return {OfflineFor({"Die Anmeldung ist gescheitert", "Signing in failed"}), failure.what()};
     }
 }
 
@@ -57,31 +85,39 @@ std::pair<std::string, std::string> SignInCauseOf(const std::exception& failure)
 
 ui::Notice::Content SavingNotice(const core::FileWriter::Outcome& outcome) {
     if (outcome.Succeeded()) {
-        return {T("WIRD WIEDER GESPEICHERT", "SAVING AGAIN"),
-                T("Das Spiel kann seine Dateien wieder schreiben: dein Fortschritt wird gespeichert.",
-                  "The game can write its files again: your progress is being saved."),
+        return {[] { return T("WIRD WIEDER GESPEICHERT", "SAVING AGAIN"); },
+                [] {
+                    return T("Das Spiel kann seine Dateien wieder schreiben: dein Fortschritt wird gespeichert.",
+                             "The game can write its files again: your progress is being saved.");
+                },
                 ui::Notice::Tone::Good};
     }
-    return {T("FORTSCHRITT WIRD NICHT GESPEICHERT", "PROGRESS NOT SAVED"),
-            T("{0}, darum wird dein Fortschritt nicht gespeichert. Was schon gespeichert war, bleibt erhalten.\nGrund: "
-              "{1}\nOrdner: {2}",
-              "{0}, so your progress is not being saved. What was saved before is kept.\nReason: {1}\nFolder: {2}",
-              CauseOf(outcome.cause), ReasonOf(outcome), outcome.path.parent_path().string())};
+    return {[] { return T("FORTSCHRITT WIRD NICHT GESPEICHERT", "PROGRESS NOT SAVED"); },
+            [cause = outcome.cause, reason = ReasonOf(outcome), folder = outcome.path.parent_path().string()] {
+                return T("{0}, darum wird dein Fortschritt nicht gespeichert. Was schon gespeichert war, bleibt "
+                         "erhalten.\nGrund: {1}\nOrdner: {2}",
+                         "{0}, so your progress is not being saved. What was saved before is kept.\nReason: {1}\n"
+                         "Folder: {2}",
+                         CauseOf(cause), reason, folder);
+            }};
 }
 
 ui::Notice::Content SignInNotice(const std::exception& failure) {
     if (const auto* device = dynamic_cast<const net::DeviceIdUnreadable*>(&failure)) {
-        return {T("ONLINE-SPIEL IST AUS", "ONLINE PLAY IS OFF"),
-                T("Die Identitätsdatei dieses Geräts lässt sich nicht lesen, darum ist das Online-Spiel aus. Die "
-                  "Datei bleibt, wie sie ist, und es wird keine neue angelegt.\n{0}",
-                  "This device's identity file cannot be read, so online play is off. The file is left as it is, "
-                  "and no new one is made.\n{0}",
-                  device->File())};
+        return {[] { return T("ONLINE-SPIEL IST AUS", "ONLINE PLAY IS OFF"); },
+                [file = device->File()] {
+                    return T("Die Identitätsdatei dieses Geräts lässt sich nicht lesen, darum ist das Online-Spiel "
+                             "aus. Die Datei bleibt, wie sie ist, und es wird keine neue angelegt.\n{0}",
+                             "This device's identity file cannot be read, so online play is off. The file is left as "
+                             "it is, and no new one is made.\n{0}",
+                             file);
+                }};
     }
-    const auto [cause, detail] = SignInCauseOf(failure);
-    return {T("NICHT ANGEMELDET", "NOT SIGNED IN"),
-            T("{0}, darum ist das Online-Spiel vorerst aus. Das Spiel versucht es von selbst wieder.\nGrund: {1}",
-              "{0}, so online play is off for now. The game tries again by itself.\nReason: {1}", cause, detail)};
+    return {[] { return T("NICHT ANGEMELDET", "NOT SIGNED IN"); },
+            [cause = SignInCauseOf(failure)] {
+                return T("{0} Das Spiel versucht es von selbst wieder.\nGrund: {1}",
+                         "{0} The game tries again by itself.\nReason: {1}", cause.sentence(), cause.detail);
+            }};
 }
 
 } // namespace zentara::game

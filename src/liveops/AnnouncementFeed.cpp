@@ -50,9 +50,10 @@ Task<> AnnouncementFeed::RefreshAnnouncementsAsync() {
         co_return;
     try {
         const protocol::ZentaraAnnouncementFeed feed = co_await WhileBusy(service_.RefreshAsync());
+        refreshFailures_.Succeeded();
         ApplyAnnouncementFeed(feed);
     } catch (const std::exception& error) {
-        Log::Warning("[ANNOUNCEMENTS] Refresh failed: {}", error.what());
+        refreshFailures_.Failed(error);
     }
     nextAnnouncementPollAt_ = clock_.UnscaledTime() + PollSeconds;
 }

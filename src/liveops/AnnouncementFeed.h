@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RepeatedFailureLog.h"
 #include "core/ScopeExit.h"
 #include "core/Task.h"
 #include "protocol/Announcement.h"
@@ -89,6 +90,7 @@ private:
     bool loginContinuationCompleted_ = false;
     bool gameplayBlocked_ = false;
     double nextAnnouncementPollAt_ = 0;
+    core::RepeatedFailureLog refreshFailures_{"[ANNOUNCEMENTS] Refresh failed"};
     core::TaskScope tasks_;
 };
 

@@ -1,16 +1,24 @@
 #include "net/CurlTransport.h"
 
 #include "core/Scheduler.h"
+#include "net/CertificateRefusal.h"
 #include "net/WebSocket.h"
 #include "protocol/WebAddress.h"
 
 #include <curl/curl.h>
 #include <map>
+#include <string_view>
 
 namespace zentara::net {
 namespace {
 
 constexpr size_t MaxResponseBytes = 64 << 20;
+
+/// The outcomes where the server was reached but failed a check of its certificate.
+bool IsCertificateRefusal(CURLcode outcome) {
+    return outcome == CURLE_PEER_FAILED_VERIFICATION || outcome == CURLE_SSL_ISSUER_ERROR ||
+           outcome == CURLE_SSL_PINNEDPUBKEYNOTMATCH || outcome == CURLE_SSL_INVALIDCERTSTATUS;
+}
 
 /// One request, from its start until its promise is kept.
 class Transfer {
@@ -25,12 +33,17 @@ public:
         Set(CURLOPT_QUICK_EXIT, 1L); // else giving up would wait for a stalled name lookup
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_ERRORBUFFER, errorWords_);
     }
 
     CURL* Handle() const { return handle_.get(); }
     Task<HttpResponse> GetTask() const { return promise_.GetTask(); }
 
     void Complete(CURLcode outcome) {
+        if (IsCertificateRefusal(outcome)) {
+            promise_.Reject(std::make_exception_ptr(CertificateRefused(WordsFor(outcome))));
+            return;
+        }
         if (outcome != CURLE_OK) {
             promise_.Reject(std::make_exception_ptr(TransportError(curl_easy_strerror(outcome))));
             return;
@@ -69,6 +82,12 @@ private:
         }
     }
 
+    /// What the transfer itself said of its failure, which names the check that failed; else the outcome's name.
+    std::string WordsFor(CURLcode outcome) const {
+        const std::string_view words(errorWords_);
+        return words.empty() ? curl_easy_strerror(outcome) : std::string(words);
+    }
+
     static size_t Receive(char* bytes, size_t, size_t count, void* transfer) {
         std::string& received = static_cast<Transfer*>(transfer)->received_;
         if (received.size() + count > MaxResponseBytes)
@@ -79,6 +98,7 @@ private:
 
     HttpRequest request_;
     std::string received_;
+    char errorWords_[CURL_ERROR_SIZE] = {};
     core::Promise<HttpResponse> promise_;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};

@@ -27,10 +27,17 @@ std::string ReadSecret(const core::Path& file) {
     return secret;
 }
 
-/// Of two games that start at once, the second must not replace the id that the first is already using.
+/// Of two games that start at once, the second must not replace the id that the first is already using. A failure
+/// names the file that is needed, not the draft beside it: that one has a new name at each try, and a try that fails
+/// for the same cause must say the same.
 void CreateSecretOnce(const core::Path& file) {
     const core::Path draft = file.string() + "." + protocol::NewSecret();
-    core::ReplaceFile(draft, protocol::NewSecret(), core::FileAccess::OwnerOnly);
+    try {
+        core::ReplaceFile(draft, protocol::NewSecret(), core::FileAccess::OwnerOnly);
+    } catch (const core::FileError& error) {
+        const std::error_code cause = error.Code();
+        throw core::FileError(file.string() + ": " + (cause ? cause.message() : "cannot be made"), cause);
+    }
     std::error_code ignored;
     if (::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0)
         std::filesystem::create_hard_link(draft, file, ignored); // for network file systems, which lack that flag

@@ -38,7 +38,7 @@ public:
     const std::string& Profile() const { return settings_.profile; }
 
     /// Random, made once, and different for every server. Throws DeviceIdUnreadable if its file is there but cannot be
-    /// read, and FileError if it cannot be made.
+    /// read, and FileError, naming that file and the cause, if it cannot be made.
     std::string DeviceId() const;
 
     std::optional<std::string> CachedSession() const;

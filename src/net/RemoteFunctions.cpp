@@ -1,5 +1,6 @@
 #include "net/RemoteFunctions.h"
 
+#include "net/CertificateRefusal.h"
 #include "net/HttpTransport.h"
 
 #include <fmt/core.h>
@@ -38,6 +39,8 @@ Task<std::string> RemoteFunctions::Post(std::string url, std::string body) {
         if (!response.IsSuccess())
             throw FailureOf(response);
         co_return std::move(response.body);
+    } catch (const CertificateRefused& refusal) {
+        throw UntrustedServerError(refusal);
     } catch (const TransportError& error) {
         throw RemoteCallError(FailureReason::NoInternetConnection,
                               fmt::format("The server cannot be reached: {}", error.what()));

@@ -2,6 +2,7 @@
 
 #include "core/Json.h"
 #include "core/Log.h"
+#include "net/CertificateRefusal.h"
 #include "net/WebSocket.h"
 #include "protocol/Relay.h"
 #include "protocol/RemoteCall.h"
@@ -18,6 +19,8 @@
 #include <boost/beast/websocket/stream.hpp>
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <deque>
 #include <optional>
@@ -186,9 +189,26 @@ private:
         error_code ignored;
         Tcp().set_option(tcp::no_delay(true), ignored);
         if constexpr (std::is_same_v<Stream, TlsStream>)
-            stream_.next_layer().async_handshake(TlsStream::client, Then(&StreamChannel::Upgrade));
+            stream_.next_layer().async_handshake(
+                TlsStream::client,
+                [self = this->shared_from_this(), shaken = Then(&StreamChannel::Upgrade)](error_code error) {
+                    if (error && self->RefusedCertificate())
+                        return;
+                    shaken(error);
+                });
         else
             Upgrade();
+    }
+
+    /// True when the handshake failed at a check of the server's certificate: the channel is then closed for good
+    /// with the TLS library's words for the check, as no later dial finds another certificate.
+    bool RefusedCertificate() {
+        const long check = SSL_get_verify_result(stream_.next_layer().native_handle());
+        if (check == X509_V_OK || state == WebSocket::State::Closed)
+            return false;
+        Close(CertificateRefusalMessage(X509_verify_cert_error_string(check)));
+        wasRefused = true;
+        return true;
     }
 
     void Upgrade() {

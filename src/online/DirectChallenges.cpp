@@ -67,10 +67,6 @@ std::optional<std::string> EndOfWaitMessage(const std::string& status) {
     return std::nullopt;
 }
 
-void LogPollFailure(const std::exception& error) {
-    Log::Warning("[CHALLENGE] Presence/poll failed: {}", error.what());
-}
-
 bool IsOpen(const ChallengeSource* source) {
     return source && source->IsOpen();
 }
@@ -173,8 +169,9 @@ Task<> DirectChallenges::PollOutgoingAsync(std::string challengeId) {
             use_.session.Cleanup(*message);
             HandleDirectChallengeUnavailable(*message);
         }
+        pollFailures_.Succeeded();
     } catch (const std::exception& error) {
-        LogPollFailure(error);
+        pollFailures_.Failed(error);
     }
 }
 
@@ -184,8 +181,9 @@ Task<> DirectChallenges::PollIncomingAsync() {
         const auto challenge = co_await use_.services.matchResultBackend.GetIncomingDirectChallengeAsync();
         if (challenge.Status == Status::Pending && CanReceiveDirectChallenge())
             incomingDirectChallenge_ = challenge;
+        pollFailures_.Succeeded();
     } catch (const std::exception& error) {
-        LogPollFailure(error);
+        pollFailures_.Failed(error);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RepeatedFailureLog.h"
 #include "core/Task.h"
 #include "protocol/RankedPlay.h"
 #include "services/RankingDataPage.h"
@@ -82,6 +83,7 @@ private:
     std::optional<protocol::DirectChallengeResponse> incomingDirectChallenge_;
     double nextDirectChallengePollAt_ = 0;
     Task<> poll_;
+    core::RepeatedFailureLog pollFailures_{"[CHALLENGE] Presence/poll failed"};
     core::TaskScope tasks_;
 };
 

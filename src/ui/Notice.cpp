@@ -55,8 +55,8 @@ void Notice::Draw(Gui& gui) const {
     const Color accent = AccentOf(content->tone);
     gui.DrawSignalWindowFrame(NoticePanelRect);
     gui.DrawChamferedFrame(NoticePanelRect.Inset(6), Rgb(5, 22, 35, 250), accent.WithAlpha(0.55f), 2, 10);
-    gui.Label(NoticeTitleRect, content->title, NoticeTitleStyle.WithColor(accent));
-    gui.Label(NoticeTextRect, content->text, NoticeTextStyle);
+    gui.Label(NoticeTitleRect, content->title(), NoticeTitleStyle.WithColor(accent));
+    gui.Label(NoticeTextRect, content->text(), NoticeTextStyle);
     gui.DrawConfirmButton(NoticeOkRect, "OK", accent);
 }
 

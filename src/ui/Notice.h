@@ -3,6 +3,7 @@
 #include "core/Geometry.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 
 namespace zentara::ui {
@@ -22,9 +23,11 @@ class Notice {
 public:
     enum class Tone { Warning, Good };
 
+    /// What a notice says, made again in the current language each time it is drawn: a notice on show follows a
+    /// change of language at once, so each keeps the parts of its texts and not the finished words.
     struct Content {
-        std::string title;
-        std::string text;
+        std::function<std::string()> title;
+        std::function<std::string()> text;
         Tone tone = Tone::Warning;
     };
 

@@ -1,10 +1,15 @@
 #include "core/Files.h"
 #include "game/GameParts.h"
 #include "game/SystemNotices.h"
+#include "net/CertificateRefusal.h"
+#include "net/DeviceSecrets.h"
 #include "protocol/RemoteCall.h"
+#include "support/backend/SelfSignedCertificate.h"
 #include "support/core/BlockedFolder.h"
 #include "support/core/LogCapture.h"
 #include "support/game/GameDriver.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +50,8 @@ void PressNoticeOk(GameDriver& driver) {
 
 /// Opens the question whether to leave the match; the notice lies over it.
 constexpr Rect BoardMainMenuButton{632, 26, 276, 44};
+/// The main menu's flag for English, beside the German one.
+constexpr Vec2 EnglishFlag{357, 565};
 
 TEST(SavingNotice, ComesOnceWhenSavingFailsAndOnceWhenItWorksAgainAndKeepsTheOldSave) {
     const LogCapture log;
@@ -208,7 +215,7 @@ TEST(SavingNotice, TheUsualCausesAreSaidInThePlayersLanguageWithTheSystemsWordsA
             .path = "/data/match.json", .error = "/data/match.json: " + code.message(), .cause = code};
         for (const GameLanguage language : {GameLanguage::German, GameLanguage::English}) {
             Localization::SetCurrent(language);
-            const std::string text = SavingNotice(outcome).text;
+            const std::string text = SavingNotice(outcome).text();
             const bool english = language == GameLanguage::English;
             EXPECT_TRUE(text.starts_with(english ? each.english : each.german)) << text;
             EXPECT_NE(text.find((english ? "Reason: " : "Grund: ") + code.message() + "\n"), std::string::npos) << text;
@@ -236,7 +243,7 @@ TEST(SignInNotice, TheServersRefusalIsShownAndTheSetupComesWhenALaterSignInWorks
 
     GameDriver driver({.account = Account::New, .server = &server});
     EXPECT_TRUE(driver.Shows("NOT SIGNED IN")) << driver.AllText();
-    EXPECT_TRUE(driver.Shows("The server takes no more requests for now, so online play is off for now."));
+    EXPECT_TRUE(driver.Shows("The server takes no more requests, so online play is off for now."));
     EXPECT_TRUE(driver.Shows("\nReason: Too many new accounts from your network."));
     EXPECT_FALSE(driver.Game().Parts().social.commanderSetup.IsOpen());
     ExpectTheSkippedStepsAfterASignIn(driver, log, 70);
@@ -278,7 +285,7 @@ TEST(SignInNotice, ANewReasonChangesTheNoticeOnShowButBringsNoneBackOnceRead) {
     driver.Transport().RefuseNext(
         "LoadPublic", {protocol::FailureReason::ServiceUnavailable, "The server is unavailable (HTTP 503)."});
     driver.Advance(social::ProfileStartup::RetrySeconds + 1);
-    EXPECT_TRUE(driver.Shows("The server is out of service for now")) << driver.AllText();
+    EXPECT_TRUE(driver.Shows("The server is out of service, so online play is off for now.")) << driver.AllText();
     EXPECT_TRUE(driver.Shows("Reason: The server is unavailable (HTTP 503)."));
     EXPECT_FALSE(driver.Shows("The server cannot be reached"));
 
@@ -336,6 +343,123 @@ TEST(SignInNotice, APlayerWithoutANameIsAskedForItBeforeGoingOnline) {
     EXPECT_TRUE(driver.Shows("Give your commander a name first, then try again.")) << driver.AllText();
     EXPECT_TRUE(parts.onlineManager.IsIdle()) << "no session under no name";
     EXPECT_FALSE(log.Contains("Host session created"));
+}
+
+TEST(SignInNotice, EachCauseIsSaidOnceWithTheSystemsWordsAsTheReason) {
+    const std::error_code denied = std::make_error_code(std::errc::permission_denied);
+    const struct {
+        std::shared_ptr<const std::exception> failure;
+        std::string_view english;
+        std::string_view german;
+        std::string_view reason;
+    } cases[] = {
+        {std::make_shared<protocol::RemoteCallError>(protocol::FailureReason::TooManyRequests, "Slow down."),
+         "The server takes no more requests, so online play is off for now.",
+         "Der Server nimmt keine weiteren Anfragen an, darum ist das Online-Spiel vorerst aus.", "Slow down."},
+        {std::make_shared<protocol::RemoteCallError>(protocol::FailureReason::ServiceUnavailable, "Maintenance."),
+         "The server is out of service, so online play is off for now.",
+         "Der Server ist außer Betrieb, darum ist das Online-Spiel vorerst aus.", "Maintenance."},
+        {std::make_shared<protocol::RemoteCallError>(protocol::FailureReason::NoInternetConnection,
+                                                     "The server cannot be reached: The network is down."),
+         "The server cannot be reached, so online play is off for now.",
+         "Der Server ist nicht erreichbar, darum ist das Online-Spiel vorerst aus.", "The network is down."},
+        {std::make_shared<net::UntrustedServerError>(net::CertificateRefused("SSL certificate problem: expired")),
+         "The server's certificate cannot be verified, so the game does not sign in there.",
+         "Das Zertifikat des Servers lässt sich nicht bestätigen, darum meldet sich das Spiel dort nicht an.",
+         "SSL certificate problem: expired"},
+        {std::make_shared<core::FileError>("/config/device-id: Permission denied", denied),
+         "The game is not allowed to write to its folder, so online play is off for now.",
+         "Das Spiel darf nicht in seinen Ordner schreiben, darum ist das Online-Spiel vorerst aus.",
+         "/config/device-id: Permission denied"},
+        {std::make_shared<std::runtime_error>("No account."), "Signing in failed, so online play is off for now.",
+         "Die Anmeldung ist gescheitert, darum ist das Online-Spiel vorerst aus.", "No account."},
+    };
+    for (const auto& each : cases) {
+        const std::string reason(each.reason);
+        const ui::Notice::Content notice = SignInNotice(*each.failure);
+        Localization::SetCurrent(GameLanguage::English);
+        EXPECT_EQ(notice.text(), std::string(each.english) + " The game tries again by itself.\nReason: " + reason);
+        EXPECT_LE(CountOf(notice.text(), "for now"), 1u) << notice.text();
+        Localization::SetCurrent(GameLanguage::German);
+        EXPECT_EQ(notice.text(),
+                  std::string(each.german) + " Das Spiel versucht es von selbst wieder.\nGrund: " + reason);
+        EXPECT_LE(CountOf(notice.text(), "vorerst"), 1u) << notice.text();
+    }
+    Localization::SetCurrent(GameLanguage::English);
+}
+
+/// A notice keeps what it has to say, not the words: whatever the language was when it came, it speaks the current one.
+TEST(Notices, ANoticeMadeInOneLanguageSpeaksTheOneOnTheScreen) {
+    const std::error_code full = std::make_error_code(std::errc::no_space_on_device);
+    const core::FileWriter::Outcome failed{
+        .path = "/data/match.json", .error = "/data/match.json: full", .cause = full};
+    const core::FileWriter::Outcome saved{.path = "/data/match.json"};
+    const protocol::RemoteCallError busy(protocol::FailureReason::TooManyRequests, "Slow down.");
+    const net::DeviceIdUnreadable damaged("/config/device-id", "/config/device-id is damaged.");
+    const auto notices = [&] {
+        return std::vector<ui::Notice::Content>{SavingNotice(failed), SavingNotice(saved), SignInNotice(busy),
+                                                SignInNotice(damaged)};
+    };
+    Localization::SetCurrent(GameLanguage::German);
+    const std::vector<ui::Notice::Content> madeInGerman = notices();
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German}) {
+        Localization::SetCurrent(language);
+        const std::vector<ui::Notice::Content> madeNow = notices();
+        for (size_t each = 0; each < madeNow.size(); ++each) {
+            EXPECT_EQ(madeInGerman[each].title(), madeNow[each].title());
+            EXPECT_EQ(madeInGerman[each].text(), madeNow[each].text());
+        }
+    }
+    Localization::SetCurrent(GameLanguage::English);
+}
+
+TEST(Notices, ANoticeOnShowTurnsToTheLanguageThePlayerChooses) {
+    GameDriver driver({.language = GameLanguage::German, .account = Account::New});
+    core::ReplaceFile(driver.Server().FolderOf("Tester") / "config" / "device-id", "not an id\n");
+    driver.Restart();
+    ASSERT_TRUE(driver.Shows("ONLINE-SPIEL IST AUS")) << driver.AllText();
+
+    driver.Tap(EnglishFlag);
+    EXPECT_TRUE(driver.Shows("RANKINGS")) << "the menu has turned English";
+    EXPECT_TRUE(driver.Shows("ONLINE PLAY IS OFF")) << driver.AllText();
+    EXPECT_TRUE(driver.Shows("This device's identity file cannot be read"));
+    EXPECT_FALSE(driver.Shows("ONLINE-SPIEL IST AUS"));
+}
+
+TEST(SignInNotice, AServerWhoseCertificateIsRefusedIsNotCalledOutOfReach) {
+    const LogCapture log;
+    const support::SelfSignedCertificate certificate;
+    support::TestServer server({.listen = certificate.Listen()});
+    GameDriver driver({.account = Account::New, .server = &server});
+    EXPECT_TRUE(driver.Shows("NOT SIGNED IN")) << driver.AllText();
+    EXPECT_TRUE(driver.Shows("The server's certificate cannot be verified, so the game does not sign in there. The "
+                             "game tries again by itself.\nReason: SSL certificate problem: self-signed certificate"));
+    EXPECT_FALSE(driver.Shows("cannot be reached"));
+    EXPECT_TRUE(log.Contains("[PROFILE] Initialization failed: The server's certificate cannot be verified: SSL "
+                             "certificate problem: self-signed certificate"))
+        << log.Text();
+}
+
+TEST(SignInNotice, AnIdentityThatCannotBeMadeNamesItsFileAndARetryForTheSameCauseChangesNothing) {
+    GameDriver driver({.account = Account::New});
+    const core::Path config = driver.Server().FolderOf("Tester") / "config";
+    const support::BlockedFolder blocked(config); // as at a first start where the folder cannot be made
+    const LogCapture log;
+    driver.Restart();
+    EXPECT_TRUE(driver.Shows("A file stands where a folder should be, so online play is off for now."))
+        << driver.AllText();
+    EXPECT_TRUE(driver.Shows("Reason: " + (config / "device-id").string() + ": Not a directory"));
+    const ui::Notice& notice = driver.Game().Parts().notice;
+    const std::string shown = notice.Current()->text();
+    // By then each poll that needs the sign-in has failed once too.
+    driver.Advance(social::ProfileStartup::RetrySeconds + 1);
+    const std::string logged = log.Text();
+
+    driver.Advance(3 * social::ProfileStartup::RetrySeconds);
+    ASSERT_TRUE(notice.IsShowing());
+    EXPECT_EQ(notice.Current()->text(), shown);
+    EXPECT_EQ(CountOf(log.Text(), "[PROFILE] Initialization failed"), 1u) << log.Text();
+    EXPECT_EQ(log.Text(), logged) << "a cause that lasts is said once";
 }
 
 TEST(DeviceIdNotice, ADamagedIdIsShownWithItsPathAndLeftAsItIs) {

@@ -1,5 +1,7 @@
+#include "net/CertificateRefusal.h"
 #include "net/WebSocket.h"
 #include "net/WebSocketDialer.h"
+#include "support/backend/SelfSignedCertificate.h"
 #include "support/backend/TestServer.h"
 #include "support/core/LogCapture.h"
 
@@ -82,14 +84,8 @@ TEST(TransportTest, NothingIsSentInTheClearToAnotherMachine) {
 
 TEST(TransportTest, HttpsNeedsATrustedCertificateForThatHost) {
     const support::LogCapture log;
-    const support::TempFolder folder;
-    const std::string makeCertificate =
-        fmt::format("cd '{}' && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test"
-                    " -addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out cert.pem 2>/dev/null",
-                    folder.Path().string());
-    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
-    support::TestServer server(
-        {.listen = {.tlsCertificateFile = folder / "cert.pem", .tlsKeyFile = folder / "key.pem"}});
+    const support::SelfSignedCertificate certificate;
+    support::TestServer server({.listen = certificate.Listen()});
     const std::string url = server.Address().url;
     ASSERT_TRUE(url.starts_with("https://"));
 
@@ -109,6 +105,50 @@ TEST(TransportTest, HttpsNeedsATrustedCertificateForThatHost) {
     EXPECT_THROW(createSession(distrustful, url), SessionError);
     EXPECT_THROW(createSession(server.Transport(), otherHost), SessionError);
     EXPECT_NO_THROW(createSession(server.Transport(), url));
+}
+
+/// Dials until the socket closes, or gives up after a long while.
+void AwaitClose(WebSocket& socket) {
+    const double deadline = core::MonotonicSeconds() + 10;
+    while (socket.GetState() != WebSocket::State::Closed && core::MonotonicSeconds() < deadline) {
+        socket.Receive();
+        ::usleep(100);
+    }
+}
+
+TEST(TransportTest, ARefusedCertificateIsSaidAsSuchInTheTlsLibrarysWordsForTheCheck) {
+    const support::SelfSignedCertificate certificate;
+    support::TestServer server({.listen = certificate.Listen()});
+    const std::string url = server.Address().url;
+    const std::string otherHost = "https://localhost" + url.substr(url.rfind(':'));
+    CurlTransport distrustful(server.Scheduler());
+    const struct {
+        HttpTransport& transport;
+        std::string authorities;
+        std::string url;
+        std::string requestCheck;
+        std::string dialCheck;
+    } cases[] = {
+        {distrustful, "", url, "SSL certificate problem: self-signed certificate", "self-signed certificate"},
+        {server.Transport(), certificate.CertificateFile(), otherHost,
+         "SSL: no alternative certificate subject name matches target host name 'localhost'", "hostname mismatch"},
+    };
+    for (const auto& each : cases) {
+        const CertificateRefused request = server.FailureOf<CertificateRefused>(each.transport.Send({.url = each.url}));
+        EXPECT_EQ(request.Check(), each.requestCheck);
+
+        RemoteFunctions remote(each.transport, each.url);
+        const protocol::RemoteCallError call = server.FailureOf(remote.Call("GetKickstarterCredits"));
+        EXPECT_EQ(call.Reason(), FailureReason::NoInternetConnection)
+            << "callers that tell reasons apart see no server";
+        EXPECT_EQ(call.what(), "The server's certificate cannot be verified: " + each.requestCheck);
+
+        WebSocketDialer dialer(each.authorities);
+        const std::unique_ptr<WebSocket> socket = dialer.Dial(each.url + std::string(protocol::RelayPath), "token");
+        AwaitClose(*socket);
+        EXPECT_EQ(socket->Failure(), "The server's certificate cannot be verified: " + each.dialCheck);
+        EXPECT_TRUE(socket->WasRefused()) << "dialling again finds the same certificate";
+    }
 }
 
 TEST(TransportTest, AnUpgradeTurnedAwayForGoodIsARefusalInTheServersWords) {
@@ -135,11 +175,7 @@ TEST(TransportTest, AnUpgradeTurnedAwayForGoodIsARefusalInTheServersWords) {
         const AnsweringPort port(fmt::format("HTTP/1.1 {} No\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                                              status, body.size(), body));
         const std::unique_ptr<WebSocket> socket = dialer.Dial(port.url + std::string(protocol::RelayPath), "token");
-        const double deadline = core::MonotonicSeconds() + 10;
-        while (socket->GetState() != WebSocket::State::Closed && core::MonotonicSeconds() < deadline) {
-            socket->Receive();
-            ::usleep(100);
-        }
+        AwaitClose(*socket);
         EXPECT_EQ(socket->Failure(), expected) << status;
         EXPECT_EQ(socket->WasRefused(), isRefusal) << status;
     }

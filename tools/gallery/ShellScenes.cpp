@@ -1,6 +1,8 @@
 #include "Gallery.h"
 #include "core/Files.h"
 #include "game/GameParts.h"
+#include "support/backend/SelfSignedCertificate.h"
+#include "support/core/BlockedFolder.h"
 #include "support/game/GameDriver.h"
 
 namespace zentara::gallery {
@@ -47,6 +49,14 @@ void SaveNow(GameDriver& driver) {
     driver.Frame();
 }
 
+/// The sign-in refused at a server whose certificate signs itself.
+void ShowRefusedCertificate(const Camera& camera, platform::PixelSize size) {
+    const support::SelfSignedCertificate certificate;
+    support::TestServer server({.listen = certificate.Listen()});
+    GameDriver driver({.size = size, .language = camera.Language(), .server = &server});
+    camera.Shoot(driver, "certificate");
+}
+
 /// Each thing that the game tells the player about itself, broken as a player's machine would break it.
 void ShowNotices(const Camera& camera) {
     GameDriver driver({.size = camera.Size(), .language = camera.Language()});
@@ -71,6 +81,11 @@ void ShowNotices(const Camera& camera) {
     core::ReplaceFile(driver.Server().FolderOf("Tester") / "config" / "device-id", "damaged");
     driver.Restart();
     camera.Shoot(driver, "device");
+
+    const support::BlockedFolder config(driver.Server().FolderOf("Tester") / "config");
+    driver.Restart();
+    camera.Shoot(driver, "identity");
+    ShowRefusedCertificate(camera, camera.Size());
 }
 
 /// The longest notices in the smallest window that the game allows: the device's, whose path is long, and saving's,
@@ -91,6 +106,11 @@ void ShowNoticeInTheSmallestWindow(const Camera& camera) {
     core::ReplaceFile(driver.Server().FolderOf("Tester") / "config" / "device-id", "damaged");
     driver.Restart();
     camera.Shoot(driver, "device");
+
+    const support::BlockedFolder config(driver.Server().FolderOf("Tester") / "config");
+    driver.Restart();
+    camera.Shoot(driver, "identity");
+    ShowRefusedCertificate(camera, {854, 480});
 }
 
 const Area Shell("shell", {{"menu", ShowLandscapeMenu},
