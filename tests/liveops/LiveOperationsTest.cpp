@@ -2,6 +2,7 @@
 #include "core/Text.h"
 #include "liveops/AccountManagement.h"
 #include "liveops/AdminAccess.h"
+#include "liveops/AnnouncementFeed.h"
 #include "liveops/AnnouncementMessage.h"
 #include "support/backend/TestServer.h"
 #include "support/game/AdminDriver.h"
@@ -22,6 +23,27 @@ std::string Layout(std::string_view message) {
         pieces += fmt::format("{}{}@{}/{} ", piece.isIcon ? "#" : "", piece.text, piece.rect.x, line);
     }
     return pieces + fmt::format("height {}", laidOut.height);
+}
+
+TEST(AnnouncementFeed, AFetchWhoseSignInFinishesTheStartUpAtOnceIsTheOnlyOne) {
+    support::TestServer server;
+    support::TestPlayer& ann = server.StartGame("ann");
+    // Signed in apart from the services' start, which then has nothing to wait for and tells of itself at once.
+    server.Await(ann.services.authentication.SignInAnonymouslyAsync());
+    AnnouncementFeed feed(ann.services.announcements, server.Clock());
+    feed.hooks = {.isPlayerIdle = [] { return true; }, .continueLogin = [] {}};
+    // As a start-up that waited to try again and now reaches its end, which fetches the feed.
+    bool startUpEnded = false;
+    ann.services.nimbo.onInitialized = [&] {
+        if (!std::exchange(startUpEnded, true))
+            feed.Start();
+    };
+
+    EXPECT_FALSE(feed.BlockGameplayIfMaintenance()) << "a click that would start a match, and fetches the feed";
+    server.Settle();
+    EXPECT_TRUE(startUpEnded);
+    EXPECT_EQ(ann.transport.MostAtOnce("GetActiveAnnouncements"), 1);
+    EXPECT_FALSE(feed.IsBusy());
 }
 
 TEST(AnnouncementMessage, WrapsWordsAndIcons) {
