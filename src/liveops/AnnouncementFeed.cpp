@@ -48,6 +48,8 @@ bool AnnouncementFeed::IsPollDue() const {
 Task<> AnnouncementFeed::RefreshAnnouncementsAsync() {
     if (announcementBusy_)
         co_return;
+    // Busy before the fetch begins: the sign-in it may begin can at once finish the start-up, which asks again.
+    announcementBusy_ = true;
     try {
         const protocol::ZentaraAnnouncementFeed feed = co_await WhileBusy(service_.RefreshAsync());
         refreshFailures_.Succeeded();

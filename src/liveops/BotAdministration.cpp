@@ -93,6 +93,8 @@ void BotAdministration::UpdateInput(ui::Input& input) {
         return UpdateRenamePopup(input);
 
     list_.SetKeys(form_.Fields().Focused() || search_.IsFocused() ? ui::ScrollKeys::Never : ui::ScrollKeys::Always);
+    // While a request runs the list still scrolls, but a press on it starts nothing, not even a drag.
+    list_.SetTakesPresses(!IsBusy());
     list_.Update(input);
     if (input.Pressed(BotAdministrationBackRect))
         return OnEscape();

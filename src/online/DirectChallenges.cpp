@@ -105,11 +105,8 @@ Task<> DirectChallenges::ChallengePersonAsync(services::PlayerRankingEntry targe
     std::shared_ptr<net::Session> room;
     try {
         co_await use_.services.profile.InitializeAsync();
-        if (use_.services.profile.NeedsProfileSetup()) {
-            if (operation.IsCurrent())
-                HandleDirectChallengeUnavailable(NameNeededMessage());
+        if (RefusesWithoutName(operation))
             co_return;
-        }
         room = co_await use_.services.sessions.CreateAsync();
         protocol::DirectChallengeResponse answer;
         const std::string ownName = use_.player.DisplayName();
@@ -137,6 +134,10 @@ Task<> DirectChallenges::ChallengePersonAsync(services::PlayerRankingEntry targe
 Task<> DirectChallenges::ChallengeBotAsync(services::PlayerRankingEntry target) {
     const Operation operation(use_.state, ChallengingMessage(target.PlayerName));
     try {
+        // A ranked match against a computer is online play too: it carries the player's name.
+        co_await use_.services.profile.InitializeAsync();
+        if (RefusesWithoutName(operation))
+            co_return;
         const auto answer = co_await use_.services.matchResultBackend.CreateBotChallengeAsync(target.PlayerId);
         if (!operation.IsCurrent())
             co_return;
@@ -202,6 +203,15 @@ Task<> DirectChallenges::RespondAsync(std::string challengeId, bool accepted) {
         use_.state.status = FriendlyError(T("Antwort fehlgeschlagen", "Response failed"), error);
         Log::Warning("[CHALLENGE] {}", use_.state.status);
     }
+}
+
+// The caller has awaited the profile's start first, and with it the commander setup that asks for the name.
+bool DirectChallenges::RefusesWithoutName(const Operation& operation) {
+    if (!use_.services.profile.NeedsProfileSetup())
+        return false;
+    if (operation.IsCurrent())
+        HandleDirectChallengeUnavailable(NameNeededMessage());
+    return true;
 }
 
 bool DirectChallenges::CanReceiveDirectChallenge() const {

@@ -31,6 +31,7 @@ class Matchmaking;
 struct OnlineHooks;
 class OnlineSession;
 struct OnlineState;
+class Operation;
 
 enum class ChallengeAnswer { Accept, Decline, Block };
 
@@ -73,6 +74,8 @@ private:
     Task<> PollIncomingAsync();
     Task<> RespondAsync(std::string challengeId, bool accepted);
 
+    /// True when the player has no name yet, and the challenge has ended saying so.
+    bool RefusesWithoutName(const Operation& operation);
     bool CanReceiveDirectChallenge() const;
     void OpenDirectChallengeWaitingRoom();
     void HandleDirectChallengeUnavailable(const std::string& message);

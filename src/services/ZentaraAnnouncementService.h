@@ -22,7 +22,11 @@ public:
     Task<Announcements> DeleteAdminAsync(const std::string& announcementId);
 
 private:
+    Task<> FetchInto(core::Promise<protocol::ZentaraAnnouncementFeed> shared);
+
     Task<protocol::ZentaraAnnouncementFeed> refreshTask_;
+    /// A fetch may still be handing its feed on while one of those it hands it to asks for the next.
+    core::TaskScope fetches_;
 };
 
 } // namespace zentara::services

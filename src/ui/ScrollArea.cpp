@@ -65,8 +65,10 @@ void ScrollArea::UpdatePointer(const Input& input) {
     lastUpdateFrame_ = input.GetClock().FrameCount();
     tap_.reset();
 
-    if (const auto press = input.PointerPress())
+    if (const auto press = input.PointerPress(); press && takesPresses_)
         TakeGrip(*press);
+    else if (press)
+        grip_ = Grip::None;
     if (grip_ == Grip::None)
         return;
     if (const auto release = input.PointerRelease()) {

@@ -67,6 +67,9 @@ public:
     void SetContentHeight(float height);
     void SetRowCount(int count, float rowHeight);
     void SetKeys(ScrollKeys keys) { options_.keys = keys; }
+    /// While not, as on a screen whose request is running, a press grips neither the content nor the bar; the
+    /// wheel and the keys still scroll.
+    void SetTakesPresses(bool takes) { takesPresses_ = takes; }
 
 private:
     enum class Grip : std::int32_t { None, Content, Bar };
@@ -86,6 +89,7 @@ private:
     float contentHeight_ = 0;
     float offset_ = 0;
     bool pinnedToEnd_ = false;
+    bool takesPresses_ = true;
 
     Grip grip_ = Grip::None;
     Vec2 gripStart_;

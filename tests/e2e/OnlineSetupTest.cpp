@@ -337,5 +337,30 @@ TEST_F(Challenge, AComputerPlayerAcceptsAfterAWhileUnlessAnotherMatchHasBegun) {
     }
 }
 
+TEST(ChallengeWithoutName, NeitherAPersonNorAComputerPlayerIsChallengedBeforeTheCommanderHasAName) {
+    const services::PlayerRankingEntry targets[] = {{.PlayerId = "bob", .PlayerName = "Bob"},
+                                                    {.PlayerId = "bot", .PlayerName = "Vex", .IsBot = true}};
+    for (const services::PlayerRankingEntry& target : targets) {
+        support::GameDriver driver({.account = support::GameDriverOptions::Account::New});
+        // The start-up could not sign in, so the commander setup has not asked yet.
+        driver.Transport().offline = true;
+        driver.Restart();
+        driver.Click(ui::NoticeOkRect);
+        driver.Transport().offline = false;
+        game::GameParts& parts = driver.Game().Parts();
+        ASSERT_FALSE(parts.social.commanderSetup.IsOpen());
+
+        parts.onlineManager.StartDirectChallenge(target);
+        driver.Advance(2);
+        EXPECT_TRUE(parts.social.commanderSetup.IsOpen()) << target.PlayerName;
+        // Where no popup of the challenge is open, its refusal is the status of the next match's board.
+        EXPECT_EQ(driver.GetMatch().state.status, "Give your commander a name first, then try again.");
+        EXPECT_TRUE(parts.onlineManager.IsIdle());
+        const std::vector<std::string>& calls = driver.Transport().functions;
+        for (const std::string_view challenge : {"CreateSimulatedChallenge", "CreateDirectChallenge"})
+            EXPECT_EQ(std::ranges::count(calls, challenge), 0) << challenge << " for " << target.PlayerName;
+    }
+}
+
 } // namespace
 } // namespace zentara::e2e

@@ -2,6 +2,7 @@
 #include "core/Text.h"
 #include "liveops/AccountManagement.h"
 #include "liveops/AdminAccess.h"
+#include "liveops/AnnouncementFeed.h"
 #include "liveops/AnnouncementMessage.h"
 #include "liveops/WorldChatChecks.h"
 #include "support/backend/TestServer.h"
@@ -23,6 +24,27 @@ std::string Layout(std::string_view message) {
         pieces += fmt::format("{}{}@{}/{} ", piece.isIcon ? "#" : "", piece.text, piece.rect.x, line);
     }
     return pieces + fmt::format("height {}", laidOut.height);
+}
+
+TEST(AnnouncementFeed, AFetchWhoseSignInFinishesTheStartUpAtOnceIsTheOnlyOne) {
+    support::TestServer server;
+    support::TestPlayer& ann = server.StartGame("ann");
+    // Signed in apart from the services' start, which then has nothing to wait for and tells of itself at once.
+    server.Await(ann.services.authentication.SignInAnonymouslyAsync());
+    AnnouncementFeed feed(ann.services.announcements, server.Clock());
+    feed.hooks = {.isPlayerIdle = [] { return true; }, .continueLogin = [] {}};
+    // As a start-up that waited to try again and now reaches its end, which fetches the feed.
+    bool startUpEnded = false;
+    ann.services.nimbo.onInitialized = [&] {
+        if (!std::exchange(startUpEnded, true))
+            feed.Start();
+    };
+
+    EXPECT_FALSE(feed.BlockGameplayIfMaintenance()) << "a click that would start a match, and fetches the feed";
+    server.Settle();
+    EXPECT_TRUE(startUpEnded);
+    EXPECT_EQ(ann.transport.MostAtOnce("GetActiveAnnouncements"), 1);
+    EXPECT_FALSE(feed.IsBusy());
 }
 
 TEST(AnnouncementMessage, WrapsWordsAndIcons) {
@@ -114,6 +136,11 @@ TEST(WorldChatChecks, RefuseWhatTheServerRefusesAndSayWhyInBothLanguages) {
     Localization::SetCurrent(GameLanguage::English);
 }
 
+/// The list starts at (55, 488) with rows 30 high; the columns are measured from its left edge.
+Vec2 InBotRow(float columnX, int row) {
+    return {55 + columnX, 488 + 30.0f * static_cast<float>(row) + 15};
+}
+
 TEST(BotAdministration, APressOnTheStatusOrTheNameActsAtOnceAndAPressElsewhereDrags) {
     support::AdminDriver root;
     root.OpenTool({"BOT ADMIN"});
@@ -122,8 +149,7 @@ TEST(BotAdministration, APressOnTheStatusOrTheNameActsAtOnceAndAPressElsewhereDr
         return root.Shows(fmt::format("Active: {}\n", bots.size() - inactive));
     };
     ASSERT_TRUE(showsActive(0)) << root.AllText();
-    // The list starts at (55, 488) with rows 30 high; the columns are measured from its left edge.
-    const auto inRow = [](float columnX, int row) { return Vec2{55 + columnX, 488 + 30.0f * row + 15}; };
+    const auto inRow = InBotRow;
     const auto rowTop = [&](std::size_t bot) { return root.FindText(bots.at(bot).DisplayName).extent.y; };
     const float firstRowTop = rowTop(0);
 
@@ -152,6 +178,38 @@ TEST(BotAdministration, APressOnTheStatusOrTheNameActsAtOnceAndAPressElsewhereDr
     root.Drag(inRow(800, 2), inRow(800, 0));
     EXPECT_FLOAT_EQ(rowTop(2), firstRowTop);
     EXPECT_TRUE(showsActive(1));
+    EXPECT_EQ(root.ExceptionCount(), 0);
+}
+
+TEST(BotAdministration, WhileARequestRunsThePressesOnTheListAreIgnoredButItStillScrolls) {
+    support::AdminDriver root;
+    root.OpenTool({"BOT ADMIN"});
+    const auto bots = root.Await(root.Game().GetServices().botAdministration.GetAsync()).Bots;
+    ASSERT_GT(bots.size(), 5u) << "enough to scroll";
+    // The fourth row stays in sight at every scroll here.
+    const auto fourthRowTop = [&] { return root.FindText(bots.at(3).DisplayName).extent.y; };
+    const float top = fourthRowTop();
+    constexpr Vec2 NearTheBarsEnd{1192, 620};
+
+    const auto answer = root.Transport().HoldNext("GetBotAdministration");
+    root.ClickText("REFRESH");
+    ASSERT_TRUE(root.Shows("Loading bot data …"));
+    root.Drag(InBotRow(500, 3), InBotRow(500, 1));
+    EXPECT_FLOAT_EQ(fourthRowTop(), top) << "no drag of the rows";
+    root.Click(NearTheBarsEnd);
+    EXPECT_FLOAT_EQ(fourthRowTop(), top) << "no jump of the bar";
+    root.Click(InBotRow(800, 0));
+    root.Click(InBotRow(100, 0));
+    EXPECT_FALSE(root.Shows("RENAME BOT") || root.Shows("Saving bot status …"));
+    root.Wheel(InBotRow(500, 1), -1);
+    EXPECT_LT(fourthRowTop(), top) << "the wheel still scrolls";
+
+    answer.Resolve();
+    root.Frame();
+    root.Press(platform::Key::Home);
+    root.Drag(InBotRow(500, 3), InBotRow(500, 1));
+    EXPECT_FLOAT_EQ(fourthRowTop(), top - 60) << "and a press drags again once the answer is in";
+    EXPECT_EQ(root.CallsOf("SetBotActive"), 0);
     EXPECT_EQ(root.ExceptionCount(), 0);
 }
 

@@ -132,6 +132,26 @@ TEST_F(Announcements, OverlappingRefreshesShareOneCallAndItsFailure) {
     EXPECT_EQ(Titles(ann), Texts{"news"});
 }
 
+TEST_F(Announcements, ARefreshAskedForAgainByItsOwnSignInSharesItsCall) {
+    Save(Draft("news", 0, 1));
+    TestPlayer& cai = server.StartGame("cai");
+    // Signed in apart from the services' start, which then tells of itself before the first call is under way.
+    server.Await(cai.services.authentication.SignInAnonymouslyAsync());
+    Task<protocol::ZentaraAnnouncementFeed> askedBySignIn;
+    bool asked = false;
+    cai.services.nimbo.onInitialized = [&] {
+        if (!std::exchange(asked, true))
+            askedBySignIn = cai.services.announcements.RefreshAsync();
+    };
+
+    const auto first = cai.services.announcements.RefreshAsync();
+    ASSERT_TRUE(askedBySignIn);
+    EXPECT_EQ(server.Await(first).Announcements.at(0).Title, "news");
+    EXPECT_EQ(server.Await(askedBySignIn).Announcements.at(0).Title, "news");
+    EXPECT_EQ(cai.transport.MostAtOnce("GetActiveAnnouncements"), 1);
+    EXPECT_EQ(std::ranges::count(cai.transport.functions, "GetActiveAnnouncements"), 1);
+}
+
 class BugReports : public LiveOperations {
 protected:
     ZentaraBugReport Submit(const ZentaraBugReport& sent) {

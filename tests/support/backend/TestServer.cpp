@@ -1,6 +1,7 @@
 #include "support/backend/TestServer.h"
 
 #include "core/Numbers.h"
+#include "core/ScopeExit.h"
 #include "net/WebSocket.h"
 
 #include <algorithm>
@@ -30,6 +31,9 @@ void MakeRoundTrip(const std::vector<FaultyTransport*>& transports) {
 Task<net::HttpResponse> FaultyTransport::Send(net::HttpRequest request) {
     const std::string function = request.url.substr(request.url.rfind('/') + 1);
     functions.push_back(function);
+    int& pending = pending_[function];
+    mostAtOnce_[function] = std::max(mostAtOnce_[function], ++pending);
+    const core::ScopeExit answered([&pending] { --pending; });
 
     Task<> released;
     const auto held =
@@ -71,6 +75,11 @@ std::unique_ptr<net::WebSocket> FaultyTransport::OpenWebSocket(const std::string
 
 bool FaultyTransport::HasRequestUnderWay() const {
     return std::any_of(underWay_.begin(), underWay_.end(), [](const auto& response) { return !response.IsDone(); });
+}
+
+int FaultyTransport::MostAtOnce(const std::string& function) const {
+    const auto most = mostAtOnce_.find(function);
+    return most == mostAtOnce_.end() ? 0 : most->second;
 }
 
 void FaultyTransport::AnswerNext(std::string function, net::HttpResponse response) {

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <list>
+#include <map>
 
 namespace zentara::support {
 
@@ -37,6 +38,8 @@ public:
     void RestoreLink() { line.SetCondition(RelayLine::Condition::Sound); }
 
     bool HasRequestUnderWay() const;
+    /// The most requests for the function that were under way at the same time, so far.
+    int MostAtOnce(const std::string& function) const;
 
     RelayLine line;
     /// While set, every request and dial fails as without a network.
@@ -53,6 +56,8 @@ private:
     std::list<std::pair<std::string, core::Promise<>>> held_;
     std::list<std::pair<std::string, net::HttpResponse>> prepared_;
     std::vector<Task<net::HttpResponse>> underWay_;
+    std::map<std::string, int> pending_;
+    std::map<std::string, int> mostAtOnce_;
 };
 
 /// Returns once everything that these games have sent, by call or over the relay, is delivered and handled, and so is
