@@ -1,5 +1,8 @@
 #include "WriteFlood.h"
 
+#include "RelayedDuel.h"
+#include "net/WebSocketDialer.h"
+
 #include "core/Clock.h"
 #include "core/Json.h"
 #include "protocol/BugReport.h"
@@ -139,6 +142,18 @@ std::vector<double> TimeFairWrites(const std::string& url, int samples, const Ac
     return latencies;
 }
 
+/// The relay writes each new session and seat itself, beside the writing thread and its flood.
+std::vector<double> TimeSeatings(const std::string& url, int samples, const Account& host, const Account& guest) {
+    net::WebSocketDialer dialer{std::string()};
+    std::vector<double> latencies;
+    for (int sample = 0; sample < samples; ++sample) {
+        const double start = core::MonotonicSeconds();
+        const RelayedDuel seated(dialer, url, host.token, guest.token);
+        latencies.push_back(core::MonotonicSeconds() - start);
+    }
+    return latencies;
+}
+
 } // namespace
 
 std::vector<std::string> FloodFunctions() {
@@ -188,6 +203,7 @@ FloodOutcome TimeFairWritesUnderFlood(const FloodSettings& settings, const std::
 
     FloodOutcome outcome;
     outcome.fairWrites = TimeFairWrites(url, settings.samples, fair, other);
+    outcome.seatings = TimeSeatings(url, settings.samples, fair, other);
     stopping = true;
     for (auto& address : addresses) {
         const Tally tally = address.get();

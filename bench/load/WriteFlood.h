@@ -15,7 +15,7 @@ struct FloodSettings {
     std::string function;
     int addresses = 8;
     int connections = 2'000;
-    /// Writes of the fair player, one after the other.
+    /// Writes of the fair player, one after the other, and as many duels seated.
     int samples = 10;
 };
 
@@ -25,6 +25,8 @@ std::vector<std::string> FloodFunctions();
 struct FloodOutcome {
     /// Seconds that each of the fair player's writes took.
     std::vector<double> fairWrites;
+    /// Seconds that each duel took to be seated on the relay, after those writes.
+    std::vector<double> seatings;
     /// Of the flood's calls, from when each connection had its first under way to the end.
     int64_t answered = 0;
     int64_t refused = 0;
@@ -32,8 +34,8 @@ struct FloodOutcome {
 };
 
 /// Floods the server from 127.0.0.2 and up, each connection with a call of its own always under way, and times the
-/// writes of a fair player on 127.0.0.1 meanwhile. Needs one account per connection and two more: the fair player
-/// and the one whom it blocks and unblocks.
+/// writes of a fair player on 127.0.0.1 meanwhile, then duels that it seats. Needs one account per connection and
+/// two more: the fair player and the one whom it blocks and unblocks, and plays.
 FloodOutcome TimeFairWritesUnderFlood(const FloodSettings& settings, const std::string& url,
                                       std::span<const Account> accounts);
 

@@ -324,6 +324,7 @@ void MeasureWriteFlood(const Settings& settings) {
                static_cast<double>(outcome.answered) / outcome.seconds,
                static_cast<double>(outcome.refused) / outcome.seconds);
     Report("a fair write", outcome.fairWrites);
+    Report("a duel seated", outcome.seatings);
 }
 
 } // namespace

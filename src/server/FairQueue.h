@@ -25,7 +25,13 @@ public:
     Job Pop();
 
 private:
+    /// Forgets the clients with nothing waiting, once there are many.
+    void ForgetIdleClients();
+
+    /// A client keeps its place here for a while after its last job, so that one who posts again and again, as the
+    /// relay does, costs no allocation each time.
     std::unordered_map<std::string, std::deque<Job>> waiting_;
+    size_t forgetAtSize_ = 1024;
     /// The clients with jobs waiting, each once, the next in turn first.
     std::deque<std::string> turns_;
 };

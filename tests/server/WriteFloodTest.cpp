@@ -158,8 +158,9 @@ TEST_F(WriteFloodLimitTest, AnAddressWithTooManyWritesWaitingIsRefusedAndNoOther
             EXPECT_TRUE(core::Contains(response, "The server is busy. Please try again.")) << response;
         }
     }
-    // Those that found room were all done: the one at hand and the waiting ones at least.
-    EXPECT_GE(answered, MostWaiting + 1);
+    // Those that found room were all done: the waiting ones at least, and one more if the writing thread had taken
+    // one before it stopped at the lock (and not its periodic work).
+    EXPECT_GE(answered, MostWaiting);
     EXPECT_GE(refused, 1);
     EXPECT_EQ(StoredReports(), answered);
 
