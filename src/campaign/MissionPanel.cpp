@@ -50,7 +50,7 @@ std::string ObjectiveList(const match::MatchState& state) {
     const missions::MissionDefinition& mission = *state.activeStoryMission;
     const std::string written = OrElse(T(mission.ObjectivesGerman, mission.ObjectivesEnglish),
                                        T(mission.BriefingGerman, mission.BriefingEnglish));
-    const std::string list = OrElse(BuildFieldMissionObjectiveText(state.model, state.activeStoryMission), written);
+    const std::string list = OrElse(BuildFieldMissionObjectiveText(state), written);
     return core::ReplaceAll(core::ReplaceAll(list, "; ", "\n"), ";", "\n");
 }
 
@@ -140,8 +140,7 @@ void MissionPanel::DrawUlvaneInfoCard(ui::Gui& gui) const {
 
 Rect MissionPanel::DrawChapterOneObjectives(ui::Gui& gui) const {
     const missions::ChapterOneMissionSnapshot& mission = state_.chapterOneMission.State();
-    gui.Label(ScriptedObjectivesRect, BuildFieldMissionObjectiveText(state_.model, state_.activeStoryMission),
-              ui::StoryObjectiveStyle);
+    gui.Label(ScriptedObjectivesRect, BuildFieldMissionObjectiveText(state_), ui::StoryObjectiveStyle);
     gui.Label(ReinforcementsRect,
               T("VERSTÄRKUNG: P1 Infanterie {0} · P2 Artillerie {1} · P3 Panzer {2}",
                 "REINFORCEMENTS: P1 Infantry {0} · P2 Artillery {1} · P3 Tank {2}", Tick(mission.SupplySecured),

@@ -2,9 +2,12 @@
 
 #include "core/Localization.h"
 #include "core/Text.h"
+#include "match/MatchState.h"
 #include "missions/MissionBoard.h"
 #include "missions/MissionDefinition.h"
 #include "rules/Victory.h"
+
+#include <map>
 
 namespace zentara::campaign {
 namespace {
@@ -70,40 +73,74 @@ std::vector<Objective> GroupOf(const rules::ZentarisModel& model, Logic logic) {
     return group;
 }
 
-std::string GroupLine(Naming naming, Logic logic, const std::vector<Objective>& group) {
+/// Which count an evacuation gate adds to: that of the first shared count listing it, else one of its own.
+std::size_t CountOf(const Objective& gate, std::size_t place,
+                    const std::vector<missions::SharedEvacuationCount>& sharedCounts) {
+    for (std::size_t shared = 0; shared < sharedCounts.size(); ++shared) {
+        if (std::ranges::find(sharedCounts[shared], gate.code) != sharedCounts[shared].end())
+            return shared;
+    }
+    return sharedCounts.size() + place;
+}
+
+struct Tally {
+    int64_t progress = 0;
+    int64_t turns = 0;
+};
+
+std::string GroupLine(Naming naming, Logic logic, const std::vector<Objective>& group,
+                      const std::vector<missions::SharedEvacuationCount>& sharedCounts) {
     const bool countsUnits = logic == Logic::Evacuate;
     const bool showsProgress = countsUnits || logic == Logic::Hold || logic == Logic::Defend;
     std::vector<std::string> items;
+    std::map<std::size_t, Tally> unitCounts;
     int64_t done = 0;
-    int64_t total = 0;
     for (const Objective& objective : group) {
         const int turns = std::max(1, objective.settings.ObjectiveTurns);
         const int progress = objective.completed ? turns : std::min(objective.progress, turns);
-        done += countsUnits ? progress : static_cast<int>(objective.completed);
-        total += countsUnits ? turns : 1;
+        done += static_cast<int>(objective.completed);
+        if (countsUnits) {
+            // Gates sharing a count all show it, so it is taken once: the largest of what they show.
+            Tally& count = unitCounts[CountOf(objective, items.size(), sharedCounts)];
+            count = {std::max<int64_t>(count.progress, progress), std::max<int64_t>(count.turns, turns)};
+        }
 
         const std::string name = MissionObjectiveDetailName(naming, logic, items.size());
         const std::string label = name.empty() ? objective.code : objective.code + " " + name;
         items.push_back(showsProgress ? fmt::format("{0} {1}/{2}", label, progress, turns)
                                       : label + (objective.completed ? " ✓" : " –"));
     }
-    return fmt::format("{}  {}/{}  [{}]", MissionObjectiveGroupName(naming, logic), done, total,
+    Tally total{done, static_cast<int64_t>(group.size())};
+    if (countsUnits) {
+        total = {};
+        for (const auto& [key, count] : unitCounts)
+            total = {total.progress + count.progress, total.turns + count.turns};
+    }
+    return fmt::format("{}  {}/{}  [{}]", MissionObjectiveGroupName(naming, logic), total.progress, total.turns,
                        core::Join(items, " · "));
 }
 
 } // namespace
 
 std::string BuildFieldMissionObjectiveText(const rules::ZentarisModel& model,
-                                           const std::optional<missions::MissionDefinition>& mission) {
+                                           const std::optional<missions::MissionDefinition>& mission,
+                                           const std::vector<missions::SharedEvacuationCount>& sharedCounts) {
     const Naming naming = mission ? NamingOf(*mission) : Naming::Generic;
     std::vector<std::string> lines;
     for (const Logic logic : GroupOrder) {
         if (const std::vector<Objective> group = GroupOf(model, logic); !group.empty())
-            lines.push_back(GroupLine(naming, logic, group));
+            lines.push_back(GroupLine(naming, logic, group, sharedCounts));
     }
     if (naming != Naming::Generic && !lines.empty())
         lines.push_back(T("SCHUTZ  ELARA VOSS", "PROTECT  ELARA VOSS"));
     return core::Join(lines, "\n");
+}
+
+std::string BuildFieldMissionObjectiveText(const match::MatchState& state) {
+    const auto sharedCounts = state.chapterOneMission.Active()
+                                  ? state.chapterOneMission.SharedEvacuationCounts(state.model)
+                                  : state.genericMission.SharedEvacuationCounts();
+    return BuildFieldMissionObjectiveText(state.model, state.activeStoryMission, sharedCounts);
 }
 
 std::optional<board::StoryGoal> TryGetStoryGoal(const rules::ZentarisModel& model,

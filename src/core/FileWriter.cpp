@@ -87,19 +87,48 @@ void FileWriter::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !order_.empty(); });
+        RetryOwedRemovals(lock);
         if (order_.empty())
             return; // Stopping, and everything handed over is done.
         Path path = std::move(order_.front());
         order_.pop_front();
         auto node = waiting_.extract(path);
+        Request& request = node.mapped();
+        if (auto owed = owedRemovals_.extract(path))
+            request.done.insert(request.done.begin(), std::make_move_iterator(owed.mapped().begin()),
+                                std::make_move_iterator(owed.mapped().end()));
         inHand_ = path;
         lock.unlock();
-        Outcome outcome = Carry(path, node.mapped());
+        Outcome outcome = Carry(path, request);
         lock.lock();
         inHand_.reset();
-        finished_.push_back({std::move(outcome), std::move(node.mapped().done)});
+        if (outcome.removal && !outcome.Succeeded())
+            owedRemovals_.emplace(path, request.done);
+        finished_.push_back({std::move(outcome), std::move(request.done)});
         if (order_.empty())
             idle_.notify_all();
+    }
+}
+
+void FileWriter::RetryOwedRemovals(std::unique_lock<std::mutex>& lock) {
+    std::map<Path, std::vector<Callback>> owed;
+    owed.swap(owedRemovals_);
+    for (auto& [path, done] : owed) {
+        // A waiting request for the file answers for the removal when its turn comes.
+        if (waiting_.contains(path)) {
+            owedRemovals_.emplace(path, std::move(done));
+            continue;
+        }
+        inHand_ = path;
+        lock.unlock();
+        Request removal{std::nullopt, FileAccess::Ordinary, {}};
+        Outcome outcome = Carry(path, removal);
+        lock.lock();
+        inHand_.reset();
+        if (outcome.Succeeded())
+            finished_.push_back({std::move(outcome), std::move(done)});
+        else
+            owedRemovals_.emplace(path, std::move(done));
     }
 }
 

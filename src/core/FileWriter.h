@@ -28,6 +28,10 @@ namespace zentara::core {
 /// again with the first write that succeeds once no file's last outcome has failed. A removal that succeeds takes its
 /// file off the failing ones but proves nothing, since a full disk still lets files be removed. Each change is logged
 /// once, by the writer or, in words of its own, by a callback of the outcome that made it.
+///
+/// A removal that fails is owed: it is tried again before every later request and once more before the writer ends,
+/// until it succeeds (its callbacks then hear of it a second time) or a newer request for that file takes its place
+/// and answers for it. Only its first failure is reported.
 class FileWriter {
 public:
     struct Outcome {
@@ -86,6 +90,8 @@ private:
 
     void Enqueue(Path path, Request request);
     void Work();
+    /// With the lock held; lets go of it while the disk is at work.
+    void RetryOwedRemovals(std::unique_lock<std::mutex>& lock);
     static Outcome Carry(const Path& path, Request& request);
     /// Whether the outcome changed the state of saving.
     bool NoteSaving(const Outcome& outcome);
@@ -98,6 +104,7 @@ private:
     std::map<Path, Request> waiting_;
     std::optional<Path> inHand_;
     std::vector<Finished> finished_;
+    std::map<Path, std::vector<Callback>> owedRemovals_; ///< Removals that failed, with their callbacks.
     bool stopping_ = false;
     std::set<Path> failingFiles_; ///< Only on the frame thread, as is the next.
     bool savingFails_ = false;

@@ -6,6 +6,7 @@
 #include "liveops/AdminLook.h"
 #include "platform/Links.h"
 #include "platform/Platform.h"
+#include "protocol/RemoteCall.h"
 #include "services/IPlayerProfileService.h"
 #include "services/ZentaraBugReportService.h"
 #include "ui/Gui.h"
@@ -16,6 +17,7 @@ namespace {
 
 namespace Rules = protocol::BugReportRules;
 using platform::KeyboardLayout;
+using Lines = protocol::PlayerTextRules::Lines;
 
 constexpr Rect BugReportPanelRect{160, 20, 960, 680};
 constexpr Rect BugReportPlayerNameRect{405, 102, 655, 34};
@@ -39,6 +41,11 @@ constexpr Rect BugReportCategoryRect(std::size_t index) {
     return {405 + 165 * static_cast<float>(index), 190, 155, 34};
 }
 
+/// The editors leave out what the server refuses in a player's text, as they leave out control characters.
+std::function<std::string(std::string_view)> AllowedIn(Lines lines) {
+    return [lines](std::string_view text) { return Rules::WithoutForbiddenCharacters(text, lines); };
+}
+
 ui::TextEditorOptions LineOptions(int limit, KeyboardLayout layout = KeyboardLayout::Default) {
     return {.limit = limit,
             .selecting = ui::Selecting::None,
@@ -47,13 +54,32 @@ ui::TextEditorOptions LineOptions(int limit, KeyboardLayout layout = KeyboardLay
             .tabBlurs = true,
             .pressSetsCaret = false,
             .caretBlinks = false,
-            .layout = layout};
+            .layout = layout,
+            .filter = AllowedIn(Lines::One)};
 }
 
 ui::TextEditorOptions AreaOptions(int limit) {
     ui::TextEditorOptions options = LineOptions(limit);
     options.multiLine = true;
+    options.filter = AllowedIn(Lines::Several);
     return options;
+}
+
+/// What the system says of itself, in a form that the server takes.
+std::string DeviceDetail(std::string_view text) {
+    return core::Truncate(Rules::WithoutForbiddenCharacters(text, Lines::One), Rules::MaxDeviceDetailLength);
+}
+
+/// The server's refusals that the player can do something about, in the player's language; others as they came.
+std::string FailureText(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const protocol::RemoteCallError*>(&error);
+    if (refusal && refusal->Reason() == protocol::FailureReason::TooManyRequests)
+        return T("Zu viele Bugreports. Bitte später erneut senden.", "Too many bug reports. Please send again later.");
+    if (refusal && refusal->Code() == protocol::BugReportErrors::TooManyOpen)
+        return T("Du hast zu viele offene Bugreports.", "You have too many open bug reports.");
+    if (refusal && refusal->Code() == protocol::BugReportErrors::StoreFull)
+        return T("Der Server nimmt keine Bugreports mehr an.", "The server takes no more bug reports for now.");
+    return error.what();
 }
 
 void DrawCaption(ui::Gui& gui, Rect control, std::string_view caption) {
@@ -85,7 +111,9 @@ void BugReportPopup::Open(std::string_view fallbackName) {
     open_ = true;
     submittedReference_.reset();
     status_.clear();
-    playerName_.SetText(core::IsBlank(profile_.DisplayName()) ? fallbackName : profile_.DisplayName());
+    const std::string_view name = core::IsBlank(profile_.DisplayName()) ? fallbackName : profile_.DisplayName();
+    playerName_.SetText(
+        core::Truncate(Rules::WithoutForbiddenCharacters(name, Lines::One), Rules::MaxPlayerNameLength));
 }
 
 void BugReportPopup::Close() {
@@ -121,7 +149,8 @@ void BugReportPopup::UpdateForm(const ui::Input& input) {
 
 void BugReportPopup::SubmitBugReport() {
     const protocol::ZentaraBugReport report = Report();
-    if (report.PlayerName.empty() || report.Subject.empty() || report.Description.empty())
+    if (!Rules::IsFilledIn(report.PlayerName) || !Rules::IsFilledIn(report.Subject) ||
+        !Rules::IsFilledIn(report.Description))
         status_ = T("Spielername, Betreff und Beschreibung sind Pflichtfelder.",
                     "Player name, subject and description are required.");
     else if (!Rules::IsValidEmail(report.SenderEmail))
@@ -140,7 +169,7 @@ Task<> BugReportPopup::SendAsync(protocol::ZentaraBugReport report) {
         if (onSent)
             onSent();
     } catch (const std::exception& error) {
-        status_ = error.what();
+        status_ = FailureText(error);
     }
     busy_ = false;
 }
@@ -154,9 +183,9 @@ protocol::ZentaraBugReport BugReportPopup::Report() const {
             .ReproductionSteps = core::Trim(steps_.Text()),
             .ExpectedResult = core::Trim(expected_.Text()),
             .ActualResult = core::Trim(actual_.Text()),
-            .GameVersion = std::string(core::ApplicationVersion()),
-            .Platform = platform::Platform::SystemName(),
-            .DeviceModel = platform::Platform::DeviceModel()};
+            .GameVersion = DeviceDetail(core::ApplicationVersion()),
+            .Platform = DeviceDetail(platform::Platform::SystemName()),
+            .DeviceModel = DeviceDetail(platform::Platform::DeviceModel())};
 }
 
 void BugReportPopup::OpenBugReportScreenshotEmail() const {

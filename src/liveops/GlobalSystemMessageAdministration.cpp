@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "liveops/AdminLook.h"
 #include "liveops/MessagingForm.h"
+#include "liveops/WorldChatChecks.h"
 #include "services/ZentaraMessagingService.h"
 #include "ui/Gui.h"
 #include "ui/Input.h"
@@ -65,10 +66,17 @@ bool GlobalSystemMessageAdministration::CanSend() const {
 }
 
 void GlobalSystemMessageAdministration::SendGlobalSystemMessage() {
-    request_.Run(service_.SendSystemMessageAdminAsync(german_.Text(), english_.Text(), toDiscord_), {}, [this] {
-        ClearTexts();
-        request_.SetStatus(T("System-Nachricht gesendet.", "System message sent."));
-    });
+    std::string fault = SystemMessageFault(german_.Text(), GermanMessageName);
+    if (fault.empty())
+        fault = SystemMessageFault(english_.Text(), EnglishMessageName);
+    if (!fault.empty())
+        return request_.SetError(std::move(fault));
+    request_.Run(service_.SendSystemMessageAdminAsync(german_.Text(), english_.Text(), toDiscord_),
+                 {.onFailure = [this](const std::exception& error) { request_.SetError(MessagingFailureText(error)); }},
+                 [this] {
+                     ClearTexts();
+                     request_.SetStatus(T("System-Nachricht gesendet.", "System message sent."));
+                 });
 }
 
 void GlobalSystemMessageAdministration::ClearTexts() {

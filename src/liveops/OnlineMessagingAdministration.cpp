@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "liveops/AdminLook.h"
 #include "liveops/MessagingForm.h"
+#include "liveops/WorldChatChecks.h"
 #include "services/ZentaraMessagingService.h"
 #include "ui/Gui.h"
 #include "ui/Input.h"
@@ -95,8 +96,14 @@ void OnlineMessagingAdministration::Draw(ui::Gui& gui) {
 }
 
 void OnlineMessagingAdministration::Save(bool testAfterSave) {
+    std::string fault = TemplateFault(german_.Text(), GermanTemplateName);
+    if (fault.empty())
+        fault = TemplateFault(english_.Text(), EnglishTemplateName);
+    if (!fault.empty())
+        return request_.SetError(std::move(fault));
     request_.Run(service_.SaveAdminAsync(enabled_, webhook_.Text(), german_.Text(), english_.Text(), postToWorldChat_),
-                 {}, [this, testAfterSave](const OnlineMessagingAdminData& data) {
+                 {.onFailure = [this](const std::exception& error) { request_.SetError(MessagingFailureText(error)); }},
+                 [this, testAfterSave](const OnlineMessagingAdminData& data) {
                      ApplyOnlineMessagingData(data);
                      if (testAfterSave)
                          SendTest();

@@ -6,6 +6,29 @@
 #include "core/Text.h"
 
 namespace zentara::missions {
+namespace {
+
+/// What the file holds, for the note of a match that could not be removed; none when it cannot be read either.
+std::optional<std::string> TryRead(const core::Path& path) {
+    try {
+        if (core::FileExists(path))
+            return core::ReadFile(path);
+    } catch (const std::runtime_error&) {
+        // Then the note marks whatever the file holds.
+    }
+    return std::nullopt;
+}
+
+/// A failed removal is logged and remembered, a removal that worked forgotten.
+void NoteRemoval(LeftMatches& left, const std::string& playerId, const core::Path& path, std::string_view error) {
+    if (error.empty())
+        return left.Forget(playerId);
+    Log::Warning("Active match could not be cleared: {}", error);
+    if (left.IsLeaving(playerId))
+        left.Remember(playerId, TryRead(path));
+}
+
+} // namespace
 
 core::Path ActiveMatchStorage::SavePath(std::string_view playerId) const {
     return folder_ / (core::ToHex(playerId) + ".json");
@@ -16,10 +39,17 @@ std::optional<ActiveMatchData> ActiveMatchStorage::TryLoad(std::string_view play
         return std::nullopt;
     if (writer_ && writer_->IsPending(SavePath(playerId)))
         writer_->Finish();
+    const std::string id(playerId);
+    // A file out of reach may be a match that was left and comes back with the disk, so its note stays.
     if (!core::FileExists(SavePath(playerId)))
         return std::nullopt;
     try {
-        auto match = core::FromJson<ActiveMatchData>(core::ReadFile(SavePath(playerId)));
+        const std::string saved = core::ReadFile(SavePath(playerId));
+        if (left_->IsLeft(id, saved)) {
+            Clear(playerId);
+            return std::nullopt;
+        }
+        auto match = core::FromJson<ActiveMatchData>(saved);
         if (match.Version == ActiveMatchData::CurrentVersion && match.PlayerId == playerId && match.Model)
             return match;
     } catch (const std::runtime_error& error) {
@@ -32,6 +62,7 @@ bool ActiveMatchStorage::Save(std::string_view playerId, ActiveMatchData match) 
     if (core::IsBlank(playerId))
         return false;
     match.PlayerId = playerId;
+    left_->Forget(match.PlayerId);
     try {
         if (!writer_) {
             core::ReplaceFile(SavePath(playerId), core::ToJson(match));
@@ -59,17 +90,25 @@ bool ActiveMatchStorage::Save(std::string_view playerId, ActiveMatchData match) 
 void ActiveMatchStorage::Clear(std::string_view playerId) const {
     if (core::IsBlank(playerId))
         return;
+    const std::string id(playerId);
+    left_->StartLeaving(id);
     if (writer_) {
-        writer_->Remove(SavePath(playerId), [](const core::FileWriter::Outcome& outcome) {
-            if (!outcome.Succeeded())
-                Log::Warning("Active match could not be cleared: {}", outcome.error);
+        // Called once more when a removal that failed is done later on, and with the outcome of a newer save of the
+        // file that takes the removal's place; that save's failure is the save's own to tell.
+        writer_->Remove(SavePath(playerId), [left = std::weak_ptr(left_), id](core::FileWriter::Outcome& outcome) {
+            const auto kept = left.lock();
+            if (!kept || (!outcome.removal && !outcome.Succeeded()))
+                return;
+            NoteRemoval(*kept, id, outcome.path, outcome.error);
+            outcome.changeLogged = outcome.changeLogged || !outcome.Succeeded();
         });
         return;
     }
     try {
         core::RemoveFile(SavePath(playerId));
+        NoteRemoval(*left_, id, SavePath(playerId), "");
     } catch (const core::FileError& error) {
-        Log::Warning("Active match could not be cleared: {}", error.what());
+        NoteRemoval(*left_, id, SavePath(playerId), error.what());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/FileWriter.h"
 #include "missions/ChapterOneMission.h"
 #include "missions/GenericMissionRuntime.h"
+#include "missions/LeftMatches.h"
 #include "rules/Snapshot.h"
 
 namespace zentara::missions {
@@ -46,15 +47,20 @@ ZENTARA_RECORD(ActiveMatchData, Version, PlayerId, Model, ChapterOne, GenericMis
 
 /// One saved match for each player. A failure is logged and never thrown; a blank player id has no match.
 /// With a writer, saving and clearing only hand the file over; a failure is logged when the writer reports it.
+///
+/// A match the player left never comes back: a removal that fails is remembered (see LeftMatches), tried again with
+/// later writes and at the next load, and a match so remembered is not loaded.
 class ActiveMatchStorage {
 public:
     explicit ActiveMatchStorage(const core::Path& dataFolder, core::FileWriter* writer = nullptr)
-        : folder_(dataFolder / "active-matches"), writer_(writer) {}
+        : folder_(dataFolder / "active-matches"), writer_(writer),
+          left_(std::make_shared<LeftMatches>(dataFolder / "left-matches.json", writer)) {}
 
     core::Path SavePath(std::string_view playerId) const;
 
     /// A file of another version or player is left where it is. Waits for a save of it that is still on its way.
     std::optional<ActiveMatchData> TryLoad(std::string_view playerId) const;
+    /// The match saved is a new one, which a match left before no longer holds back.
     bool Save(std::string_view playerId, ActiveMatchData match) const;
     void Clear(std::string_view playerId) const;
 
@@ -63,6 +69,7 @@ private:
     core::FileWriter* writer_;
     /// The memory of the last text written, which the next save fills again.
     std::shared_ptr<std::string> spare_ = std::make_shared<std::string>();
+    std::shared_ptr<LeftMatches> left_;
 };
 
 } // namespace zentara::missions

@@ -184,6 +184,17 @@ bool ChapterOneMission::IsLocked(GridPos cell) const {
     return Lists(state_.LockedRescueCoordinates, CellCode(cell));
 }
 
+std::vector<SharedEvacuationCount> ChapterOneMission::SharedEvacuationCounts(const ZentarisModel& model) const {
+    if (!state_.Active)
+        return {};
+    SharedEvacuationCount gates;
+    for (const Objective& objective : Objectives(model)) {
+        if (IsEvacuation(objective))
+            gates.push_back(objective.code);
+    }
+    return {gates};
+}
+
 void ChapterOneMission::RestoreState(const std::optional<ChapterOneMissionSnapshot>& snapshot) {
     if (!snapshot)
         return Stop();

@@ -2,6 +2,7 @@
 
 #include "core/Record.h"
 #include "missions/ChapterOneMap.h"
+#include "missions/MissionBoard.h"
 
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ public:
 
     /// Whether the unit on the cell waits for its rescue.
     bool IsLocked(rules::GridPos cell) const;
+
+    /// All the player's gates share the one count of evacuated units; none while the mission is not running.
+    std::vector<SharedEvacuationCount> SharedEvacuationCounts(const rules::ZentarisModel& model) const;
 
     ChapterOneMissionSnapshot CaptureState() const { return state_; }
 

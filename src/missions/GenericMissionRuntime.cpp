@@ -121,6 +121,15 @@ bool GenericMissionRuntime::ObjectiveCompleted(const ZentarisModel& model, std::
     return false;
 }
 
+std::vector<SharedEvacuationCount> GenericMissionRuntime::SharedEvacuationCounts() const {
+    std::vector<SharedEvacuationCount> counts;
+    if (mission_) {
+        for (const MissionEvacuationGroupDefinition& group : mission_->EvacuationGroups)
+            counts.push_back(group.ObjectiveIds);
+    }
+    return counts;
+}
+
 std::vector<MissionRuntimeNotice> GenericMissionRuntime::ConsumeNotices() {
     std::stable_sort(notices_.begin(), notices_.end(),
                      [](const auto& left, const auto& right) { return left.Priority > right.Priority; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/MissionBoard.h"
 #include "missions/MissionDefinition.h"
 
 #include <map>
@@ -57,6 +58,9 @@ public:
     /// Whether the unit on the cell waits for its rescue.
     bool IsLocked(rules::GridPos cell, const rules::ZentarisModel& model) const;
     static bool ObjectiveCompleted(const rules::ZentarisModel& model, std::string_view code, rules::Player player);
+
+    /// The gates of each evacuation group share the group's count; none without a mission.
+    std::vector<SharedEvacuationCount> SharedEvacuationCounts() const;
 
     /// Empties the queue, highest priority first.
     std::vector<MissionRuntimeNotice> ConsumeNotices();

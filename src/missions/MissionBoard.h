@@ -26,6 +26,9 @@ struct Objective {
     }
 };
 
+/// The codes of evacuation gates that count their units together: each gate's progress is that one number.
+using SharedEvacuationCount = std::vector<std::string>;
+
 /// In reading order.
 std::vector<Objective> ObjectivesOpenTo(const rules::ZentarisModel& model, rules::Player player);
 void SetObjectiveProgress(rules::ZentarisModel& model, rules::Player player, rules::GridPos cell, int progress,

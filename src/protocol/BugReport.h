@@ -2,8 +2,10 @@
 
 #include "core/Record.h"
 #include "core/UtcTime.h"
+#include "protocol/PlayerRules.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -51,10 +53,28 @@ inline constexpr int MaxDescriptionLength = 4000;
 inline constexpr int MaxStepsLength = 3000;
 /// Of the expected and of the actual result.
 inline constexpr int MaxResultLength = 1500;
+/// Of the game's version, the platform's name and the device's model, which the game fills in itself.
+inline constexpr int MaxDeviceDetailLength = 200;
 
-/// For a trimmed address: exactly one "@", something before it and a dotted domain after it.
+/// For a trimmed address: exactly one "@", something before it and a dotted domain after it, and nothing that a
+/// player text may not hold, such as a line break, so that the address cannot start a line of its own.
 bool IsValidEmail(std::string_view address);
 
+/// Whether a required field shows something: an invisible character alone is as good as nothing.
+bool IsFilledIn(std::string_view text);
+
+/// The text without the characters that a player text may not hold, for the form's editors and the details that the
+/// game reads from the system.
+std::string WithoutForbiddenCharacters(std::string_view text, PlayerTextRules::Lines lines);
+
 } // namespace BugReportRules
+
+/// Values of RemoteCallError::Code when the server will not store a report; the form says them in its own words.
+namespace BugReportErrors {
+/// The sender's reports that are not yet resolved are at their limit.
+inline constexpr int32_t TooManyOpen = 12001;
+/// The server holds as many reports as it keeps.
+inline constexpr int32_t StoreFull = 12002;
+} // namespace BugReportErrors
 
 } // namespace zentara::protocol

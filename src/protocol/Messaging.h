@@ -3,6 +3,7 @@
 #include "core/Record.h"
 #include "core/UtcTime.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,19 @@ inline constexpr int MaxMessagingTextLength = 400;
 inline constexpr std::string_view DefaultOnlineTemplateGerman =
     "Kommandant {player} ist jetzt online – fordere ihn heraus!";
 inline constexpr std::string_view DefaultOnlineTemplateEnglish = "Commander {player} is online now – challenge them!";
+/// Stands in a notice template for the name of the player who came online.
+inline constexpr std::string_view OnlineTemplatePlayer = "{player}";
+
+/// The notice as posted for this player.
+std::string FillOnlineTemplate(std::string_view messageTemplate, std::string_view playerName);
+/// Whether the notice of every player, the longest name filled in, follows the rules of chat messages.
+bool IsValidOnlineTemplate(std::string_view messageTemplate);
+
+/// Values of RemoteCallError::Code.
+namespace MessagingErrors {
+/// A template or system message that world chat could not show as a chat message.
+inline constexpr int32_t NotForWorldChat = 4401;
+} // namespace MessagingErrors
 
 namespace OnlineAnnouncementStatuses {
 inline constexpr std::string_view Published = "Published";

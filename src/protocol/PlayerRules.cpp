@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "protocol/Chat.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -99,6 +100,11 @@ bool PlayerTextRules::IsValidName(std::string_view name) {
     const std::u32string characters = core::ToUtf32(name);
     return std::none_of(characters.begin(), characters.end(), isHidden) &&
            std::any_of(characters.begin(), characters.end(), core::IsVisible);
+}
+
+bool ChatMessageRules::IsValid(std::string_view text) {
+    return !core::IsBlank(text) && core::Utf16Length(text) <= MaxChatMessageLength &&
+           PlayerTextRules::IsValidText(text, PlayerTextRules::Lines::One);
 }
 
 bool PlayerDisplayNameRules::IsValid(std::string_view name) {

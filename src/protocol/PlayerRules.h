@@ -30,6 +30,14 @@ bool IsValidName(std::string_view name);
 
 } // namespace PlayerTextRules
 
+namespace ChatMessageRules {
+
+/// What every message of a chat channel keeps to, whoever writes it, as it stands (trimmed first where it is
+/// written): not blank, at most MaxChatMessageLength units, on one line within PlayerTextRules.
+bool IsValid(std::string_view text);
+
+} // namespace ChatMessageRules
+
 namespace PlayerDisplayNameRules {
 
 inline constexpr int MinLength = 3;

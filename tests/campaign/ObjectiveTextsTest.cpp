@@ -1,6 +1,8 @@
 #include "campaign/ObjectiveTexts.h"
 
 #include "core/Localization.h"
+#include "match/MatchState.h"
+#include "missions/ChapterOneMap.h"
 #include "missions/MissionBoard.h"
 #include "support/match/HeadlessMatch.h"
 
@@ -36,6 +38,62 @@ TEST(ObjectiveTexts, GroupsThePlayersObjectivesWithTheirProgress) {
     EXPECT_EQ(TryGetStoryGoal(model, {}, {1, 1})->name, "CAPTURE");
     for (const rules::GridPos cell : {rules::GridPos{3, 0}, {4, 4}, {-1, 0}})
         EXPECT_FALSE(TryGetStoryGoal(model, {}, cell));
+}
+
+TEST(ObjectiveTexts, GatesSharingACountAddItToTheirGroupOnce) {
+    Localization::SetCurrent(GameLanguage::English);
+    struct Gate {
+        int turns;
+        int progress;
+    };
+    struct Case {
+        std::vector<Gate> gates;
+        std::vector<missions::SharedEvacuationCount> sharedCounts;
+        std::string_view line;
+    };
+    const Case cases[] = {
+        {{{4, 1}, {4, 3}}, {}, "EVACUATION  4/8  [G1 1/4 · G2 3/4]"},
+        {{{4, 1}, {4, 1}}, {{"G1", "G2"}}, "EVACUATION  1/4  [G1 1/4 · G2 1/4]"},
+        {{{4, 2}, {4, 2}, {2, 1}}, {{"G1", "G2"}}, "EVACUATION  3/6  [G1 2/4 · G2 2/4 · G3 1/2]"},
+        {{{3, 2}, {3, 2}, {2, 1}}, {{"G9"}, {"G2", "G1"}}, "EVACUATION  3/5  [G1 2/3 · G2 2/3 · G3 1/2]"},
+    };
+    for (const Case& test : cases) {
+        rules::ZentarisModel model;
+        for (int index = 1; const Gate& gate : test.gates) {
+            const missions::ObjectiveRecipe recipe{{0, index}, Type::Goal, index, Logic::Evacuate, gate.turns, true};
+            missions::SetMissionObjective(model, recipe);
+            missions::SetObjectiveProgress(model, Player::P1, recipe.cell, gate.progress, false);
+            ++index;
+        }
+        EXPECT_EQ(BuildFieldMissionObjectiveText(model, std::nullopt, test.sharedCounts), test.line);
+    }
+}
+
+TEST(ObjectiveTexts, BothMissionRuntimesShowTheCountTheirGatesShareOnce) {
+    Localization::SetCurrent(GameLanguage::English);
+    namespace Map = missions::ChapterOneMap;
+    match::MatchState scripted;
+    scripted.chapterOneMission.Start(scripted.model);
+    Map::ConfigureChapterOneObjectives(scripted.model);
+    scripted.chapterOneMission.SynchronizeConfiguredState(scripted.model);
+    scripted.model.Board[Map::FreightYard] = scripted.model.CreateUnit(Player::P1, rules::UnitType::Scout);
+    scripted.chapterOneMission.ResolveAfterAction(scripted.model);
+    EXPECT_EQ(scripted.chapterOneMission.Status(), "Unit evacuated (1/4).");
+    EXPECT_NE(BuildFieldMissionObjectiveText(scripted).find("EVACUATION  1/4  [G1 1/4 · G2 1/4]"), std::string::npos)
+        << BuildFieldMissionObjectiveText(scripted);
+
+    match::MatchState generic;
+    generic.model.NewCustomMap(4, 4);
+    for (const int index : {1, 2, 3}) {
+        missions::SetMissionObjective(generic.model, {{0, index}, Type::Goal, index, Logic::Evacuate, 2, true});
+        generic.model.Board[{0, index}] = generic.model.CreateUnit(Player::P1, rules::UnitType::Scout);
+    }
+    generic.activeStoryMission = missions::MissionDefinition{.Id = "gates"};
+    generic.activeStoryMission->EvacuationGroups = {{.ObjectiveIds = {"G1", "G2"}, .RequiredCount = 2},
+                                                    {.ObjectiveIds = {"G3"}, .RequiredCount = 2}};
+    generic.genericMission.Start(*generic.activeStoryMission, generic.model);
+    generic.genericMission.ResolveBeforeObjectiveCheck(generic.model, Player::P1);
+    EXPECT_EQ(BuildFieldMissionObjectiveText(generic), "EVACUATION  2/4  [G1 1/2 · G2 1/2 · G3 1/2]");
 }
 
 TEST(ObjectiveTexts, NamesThePlacesOfTheSecondAndThirdMission) {

@@ -1,6 +1,7 @@
 #include "core/FileWriter.h"
 #include "core/Preferences.h"
 #include "core/ScopeExit.h"
+#include "support/core/BlockedFolder.h"
 #include "support/core/LogCapture.h"
 #include "support/core/TempFolder.h"
 
@@ -161,6 +162,43 @@ TEST_F(Writer, ARemovalTakesItsFileOffTheFailingOnesButOnlyAWriteShowsThatSaving
     writer.Finish();
     EXPECT_FALSE(writer.IsSavingFailing()) << "the removed file holds saving back no longer";
     EXPECT_EQ(changes, (std::vector<std::string>{"fails match.json", "works preferences.json"}));
+}
+
+TEST_F(Writer, AFailedRemovalIsTriedAgainWithLaterRequestsUntilItIsDoneOrANewerRequestTakesItsPlace) {
+    const Path left = folder / "matches/left.json";
+    const Path renewed = folder / "matches/renewed.json";
+    ReplaceFile(left, "left");
+    ReplaceFile(renewed, "old");
+    FileWriter writer;
+    support::BlockedFolder matches(left.parent_path());
+    writer.Remove(left, Answer("left"));
+    writer.Remove(renewed, Answer("renewed"));
+    writer.Finish();
+    writer.Replace(folder / "preferences.json", "text");
+    writer.Finish();
+    EXPECT_EQ(answers, (std::vector<std::string>{"left failed", "renewed failed"})) << "a failure is told once";
+
+    matches.Mend();
+    writer.Replace(renewed, "new", FileAccess::Ordinary, Answer("renewed new"));
+    writer.Finish();
+    EXPECT_FALSE(FileExists(left)) << "the next request, for any file, does the removal first";
+    EXPECT_EQ(ReadFile(renewed), "new") << "a newer request for the file takes the removal's place";
+    EXPECT_EQ(answers,
+              (std::vector<std::string>{"left failed", "renewed failed", "left ok", "renewed ok", "renewed new ok"}));
+}
+
+TEST_F(Writer, AFailedRemovalIsTriedOnceMoreBeforeTheWriterEnds) {
+    const Path left = folder / "matches/left.json";
+    ReplaceFile(left, "left");
+    {
+        FileWriter writer;
+        support::BlockedFolder matches(left.parent_path());
+        writer.Remove(left, Answer("left"));
+        writer.Finish();
+        matches.Mend();
+    }
+    EXPECT_FALSE(FileExists(left));
+    EXPECT_EQ(answers, (std::vector<std::string>{"left failed", "left ok"}));
 }
 
 } // namespace

@@ -92,6 +92,46 @@ TEST_F(Administration, ABugReportIsSentReadResolvedAndDeleted) {
     EXPECT_TRUE(root.Shows("No bug reports available.") && root.Shows("0 bug reports loaded."));
 }
 
+TEST_F(Administration, TheBugReportFormSendsOnlyWhatTheServerTakesAndSaysWhyItWasRefused) {
+    AdminDriver ann = StartPlayer();
+    ann.Click(AdminDriver::ReportBugButton);
+    ann.Fill({700, 160}, "ann@example.org");
+    ann.Fill({700, 250}, "\u200B");
+    ann.Fill({700, 320}, "a\u2066b\u2069c\nd \u202Eup");
+    ann.ClickText("SEND");
+    EXPECT_TRUE(ann.Shows("Player name, subject and description are required."));
+    ann.Fill({700, 250}, "Panzer \u202Efliegt");
+    ann.ClickText("SEND");
+    ASSERT_TRUE(ann.Shows("REFERENCE: BR-000001"));
+    EXPECT_EQ(server.Store().Texts("SELECT subject || '|' || description FROM bug_reports"),
+              Texts{"\u200BPanzer fliegt|abc\nd up"});
+
+    // The server's refusals show in the player's words, and the form keeps its contents.
+    root.FillBugReportStore();
+    const auto sendAnother = [](AdminDriver& player, std::string_view send) {
+        player.Fill({700, 250}, "Tank");
+        player.Fill({700, 320}, "It floats.");
+        player.ClickText(send);
+    };
+    ann.ClickText("CLOSE");
+    ann.Click(AdminDriver::ReportBugButton);
+    sendAnother(ann, "SEND");
+    EXPECT_TRUE(ann.Shows("The server takes no more bug reports for now.") && ann.Shows("It floats."));
+    ann.Transport().RefuseNext("SubmitBugReport", {protocol::FailureReason::TooManyRequests, "Slow down."});
+    ann.ClickText("SEND");
+    EXPECT_TRUE(ann.Shows("Too many bug reports. Please send again later."));
+
+    AdminDriver bea({.language = GameLanguage::German, .name = "Bea", .server = &server});
+    bea.Click(AdminDriver::ReportBugButton);
+    bea.Fill({700, 160}, "bea@example.org");
+    sendAnother(bea, "SENDEN");
+    EXPECT_TRUE(bea.Shows("Der Server nimmt keine Bugreports mehr an."));
+    bea.Transport().RefuseNext("SubmitBugReport", {protocol::FailureReason::TooManyRequests, "Slow down."});
+    bea.ClickText("SENDEN");
+    EXPECT_TRUE(bea.Shows("Zu viele Bugreports. Bitte später erneut senden."));
+    EXPECT_EQ(bea.ExceptionCount(), 0);
+}
+
 TEST_F(Administration, TheAnswerToABugReportStillCountsAfterClosingAndReopening) {
     root.Click(AdminDriver::ReportBugButton);
     root.Fill({700, 160}, "root@example.org");
@@ -288,6 +328,30 @@ TEST_F(Administration, NoticesAndSystemMessagesReachTheChatAndTheWebhook) {
     root.OpenTool({"MESSAGING", "ONLINE NOTIFICATIONS", "TEST DISCORD"});
     EXPECT_TRUE(root.Shows("HTTP status 500"));
     EXPECT_FALSE(root.Shows("s3cret") || log.Contains("s3cret"));
+}
+
+TEST_F(Administration, WhatWorldChatWouldNotTakeIsStoppedBeforeItIsSent) {
+    root.OpenTool({"MESSAGING", "GLOBAL SYSTEM MESSAGE"});
+    const std::pair<std::string, std::string> messages[] = {{"Neustart\num acht", "Restart at eight"},
+                                                            {"Neustart um acht", "Restart \u202Eat eight"}};
+    for (const auto& [german, english] : messages) {
+        root.Fill(GermanSystemField, german);
+        root.Fill(EnglishSystemField, english);
+        root.ClickText("SEND NOW");
+        const std::string field = german.find('\n') != german.npos ? "German" : "English";
+        EXPECT_TRUE(root.Shows("The " + field + " message must be one line without control or text direction"))
+            << root.AllText();
+        EXPECT_TRUE(root.OverflowingTexts().empty());
+        EXPECT_TRUE(root.Shows("Restart")) << "the texts stay for another try";
+    }
+    EXPECT_EQ(root.CallsOf("SendAdminMessagingSystemMessage"), 0);
+
+    root.OpenTool({"MESSAGING", "ONLINE NOTIFICATIONS"});
+    root.Fill(GermanTemplateField, std::string(381, 'x') + "{player}");
+    root.ClickText("SAVE");
+    EXPECT_TRUE(root.Shows("The German template may have at most 400 characters with a name of 20 characters"))
+        << root.AllText();
+    EXPECT_EQ(root.CallsOf("UpdateAdminMessagingConfiguration"), 0);
 }
 
 TEST_F(Administration, ComputerPlayersAreConfiguredRenamedAndSimulated) {

@@ -62,7 +62,7 @@ TEST_F(CampaignTest, ANewPlayerGoesFromThePrologueToTheSecondMission) {
     EXPECT_TRUE(Shows("CHAPTER 1 · MISSION 1") && Shows("Elara Voss takes over") && !Shows("{")) << AllText();
     ClickText("START MISSION");
     ASSERT_EQ(CurrentScreen(), ScreenMode::Board);
-    EXPECT_TRUE(Shows("ROUND 01 · ULVANE SIGNAL UNKNOWN") && Shows("EVACUATION  0/8"));
+    EXPECT_TRUE(Shows("ROUND 01 · ULVANE SIGNAL UNKNOWN") && Shows("EVACUATION  0/4  [G1 0/4 · G2 0/4]"));
 
     for (std::uint64_t attempt = 1; !Shows("MISSION COMPLETE"); ++attempt) {
         ASSERT_LT(attempt, 20u);

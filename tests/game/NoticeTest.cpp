@@ -2,6 +2,7 @@
 #include "game/GameParts.h"
 #include "game/SystemNotices.h"
 #include "protocol/RemoteCall.h"
+#include "support/core/BlockedFolder.h"
 #include "support/core/LogCapture.h"
 #include "support/game/GameDriver.h"
 
@@ -104,6 +105,76 @@ TEST(SavingNotice, AnUnsavedMatchLeavesTheLastSaveToComeBack) {
     driver.Restart();
     EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Board) << "the match saved before is restored";
     EXPECT_NE(driver.GetMatch().state.status, "Never saved");
+}
+
+/// Leaves the match for the main menu, as the player does.
+void LeaveMatch(GameDriver& driver) {
+    driver.Click(BoardMainMenuButton);
+    driver.ClickText("YES");
+    driver.Game().Parts().files.Finish();
+    driver.Frame();
+}
+
+TEST(SavingNotice, AMatchLeftWhileItsFolderCannotBeWrittenIsToldAndNeverComesBack) {
+    GameDriver driver;
+    const auto startAndSave = [&] {
+        driver.GetMatch().starter.StartMatch();
+        AdvanceAndWrite(driver);
+        if (driver.Game().Parts().notice.IsShowing())
+            PressNoticeOk(driver);
+        return OnlySaveIn(driver.DataFolder() / "active-matches");
+    };
+    const core::Path save = startAndSave();
+    ASSERT_FALSE(save.empty());
+
+    std::optional<support::BlockedFolder> matches(save.parent_path());
+    LeaveMatch(driver);
+    EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Menu);
+    EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED")) << driver.AllText();
+    EXPECT_TRUE(driver.Shows("A file stands where a folder should be"));
+    PressNoticeOk(driver);
+    matches.reset();
+    ASSERT_TRUE(core::FileExists(save));
+    EXPECT_FALSE(driver.GetMatch().starter.TryRestoreActiveMatch()) << "not in the same run";
+    driver.Game().Parts().files.Finish();
+    EXPECT_FALSE(core::FileExists(save)) << "the removal is done instead";
+
+    ASSERT_EQ(startAndSave(), save);
+    matches.emplace(save.parent_path());
+    LeaveMatch(driver);
+    driver.Restart();
+    matches.reset();
+    ASSERT_TRUE(core::FileExists(save)) << "a start while the folder is out of reach forgets nothing";
+    driver.Restart();
+    EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Menu) << "the match that was left stays left after a restart";
+    driver.Game().Parts().files.Finish();
+    EXPECT_FALSE(core::FileExists(save)) << "and its removal is done before anything is restored";
+
+    startAndSave();
+    driver.Restart();
+    EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Board) << "a new match is saved and restored as ever";
+}
+
+TEST(SavingNotice, ARemovalThatFailedIsDoneByTheNextWriteOnceTheDiskWorks) {
+    GameDriver driver;
+    driver.GetMatch().starter.StartMatch();
+    AdvanceAndWrite(driver);
+    const core::Path save = OnlySaveIn(driver.DataFolder() / "active-matches");
+    ASSERT_FALSE(save.empty());
+
+    // Nothing of the data folder can be written, not even a note of the match that was left.
+    support::BlockedFolder data(driver.DataFolder());
+    LeaveMatch(driver);
+    EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED")) << driver.AllText();
+    PressNoticeOk(driver);
+
+    data.Mend();
+    driver.ClickText("HARD");
+    AdvanceAndWrite(driver, 0);
+    EXPECT_FALSE(core::FileExists(save)) << "the next write removes the match that was left";
+    EXPECT_FALSE(driver.Shows("PROGRESS NOT SAVED"));
+    driver.Restart();
+    EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Menu);
 }
 
 TEST(SavingNotice, AFailingPreferenceSaveTellsThePlayerToo) {

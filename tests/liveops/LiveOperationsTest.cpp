@@ -3,6 +3,7 @@
 #include "liveops/AccountManagement.h"
 #include "liveops/AdminAccess.h"
 #include "liveops/AnnouncementMessage.h"
+#include "liveops/WorldChatChecks.h"
 #include "support/backend/TestServer.h"
 #include "support/game/AdminDriver.h"
 
@@ -74,6 +75,43 @@ TEST(AdminAccess, AHiddenMenuShowsOnlyToAConfirmedSuperAdministrator) {
     EXPECT_TRUE(isVisible(root, true));
     root.transport.offline = true;
     EXPECT_FALSE(isVisible(root, true));
+}
+
+TEST(WorldChatChecks, RefuseWhatTheServerRefusesAndSayWhyInBothLanguages) {
+    support::TestServer server;
+    services::ZentaraMessagingService& messaging = server.AddAdministrator("Root").services.messaging;
+    const auto serverTakes = [&](auto sending) {
+        try {
+            server.Await(sending);
+            return true;
+        } catch (const protocol::RemoteCallError&) {
+            return false;
+        }
+    };
+    const std::string longestTemplate = std::string(400 - 20, 'x') + "{player}";
+    const std::string texts[] = {"Hallo",          "  rund  ",           "",
+                                 " \t ",           "zwei\nZeilen",       "tab\there",
+                                 "evil \u202Etxt", "iso\u2066late",      std::string(400, 'x'),
+                                 longestTemplate,  "x" + longestTemplate};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(SystemMessageFault(text, GermanMessageName).empty(),
+                  serverTakes(messaging.SendSystemMessageAdminAsync(text, "Hello", false)));
+        EXPECT_EQ(TemplateFault(text, EnglishTemplateName).empty(),
+                  serverTakes(messaging.SaveAdminAsync(true, "", "Hallo {player}", text, true)));
+    }
+
+    Localization::SetCurrent(GameLanguage::German);
+    EXPECT_EQ(SystemMessageFault("zwei\nZeilen", GermanMessageName),
+              "Die deutsche Nachricht muss eine Zeile ohne Steuer- und Schreibrichtungszeichen sein.");
+    EXPECT_EQ(TemplateFault("x" + longestTemplate, EnglishTemplateName),
+              "Die englische Vorlage darf mit einem Namen von 20 Zeichen höchstens 400 Zeichen haben.");
+    const protocol::RemoteCallError refusal =
+        server.FailureOf(messaging.SendSystemMessageAdminAsync("zwei\nZeilen", "two\nlines", false));
+    EXPECT_TRUE(MessagingFailureText(refusal).starts_with("Der Weltchat nimmt den Text nicht")) << refusal.what();
+    const protocol::RemoteCallError other(protocol::FailureReason::Unknown, "The server cannot be reached.");
+    EXPECT_EQ(MessagingFailureText(other), "The server cannot be reached.");
+    Localization::SetCurrent(GameLanguage::English);
 }
 
 TEST(BotAdministration, APressOnTheStatusOrTheNameActsAtOnceAndAPressElsewhereDrags) {

@@ -2,6 +2,7 @@
 #include "core/Localization.h"
 #include "missions/ChapterOneTexts.h"
 #include "rules/MatchStateHasher.h"
+#include "support/core/BlockedFolder.h"
 
 namespace zentara::match {
 namespace {
@@ -107,6 +108,39 @@ TEST_F(MatchTest, ASavedMatchComesBackAsItWas) {
     EXPECT_FALSE(State().activeCustomMap) << "or PLAY AGAIN would start an empty map";
     game->starter.AbandonMatchToMenu(true);
     EXPECT_FALSE(game.RestartAndRestore());
+}
+
+TEST_F(MatchTest, AMatchLeftStaysLeftWhateverTheDiskDidAndANewMatchIsSavedAsEver) {
+    State().options.versusComputer = true;
+    const auto file = missions::ActiveMatchStorage(game.folder.Path()).SavePath(game.playerId);
+    const auto leaveWhileBlocked = [&] {
+        game->starter.Restart();
+        game.files.Finish();
+        support::BlockedFolder matches(file.parent_path());
+        game->starter.AbandonMatchToMenu(true);
+        game.files.Finish();
+    };
+
+    // The removal overtakes a save still on its way.
+    game->autosave.SaveActiveMatch();
+    game->starter.AbandonMatchToMenu(true);
+    game.files.Finish();
+    EXPECT_FALSE(core::FileExists(file));
+
+    leaveWhileBlocked();
+    ASSERT_TRUE(core::FileExists(file));
+    EXPECT_FALSE(game->starter.TryRestoreActiveMatch()) << "not in the same run";
+    game.files.Finish();
+    EXPECT_FALSE(core::FileExists(file));
+
+    leaveWhileBlocked();
+    game->starter.StartMatch();
+    game.Play({11, 2}, {10, 2});
+    const std::string hash = rules::MatchStateHasher::Compute(Model());
+    game->autosave.SaveActiveMatch();
+    game.files.Finish();
+    ASSERT_TRUE(game.RestartAndRestore()) << "the new match takes the place of the removal still owed";
+    EXPECT_EQ(rules::MatchStateHasher::Compute(Model()), hash);
 }
 
 TEST_F(MatchTest, ATwoPlayerSaveIsDeletedAtLogin) {

@@ -10,6 +10,7 @@
 #include "missions/StoryProgress.h"
 #include "rules/Victory.h"
 #include "rules/ZentarisModel.h"
+#include "support/core/BlockedFolder.h"
 #include "support/core/LogCapture.h"
 #include "support/core/TempFolder.h"
 
@@ -183,6 +184,64 @@ TEST_F(Stores, ASaveOfAnotherPlayerOrVersionOrABrokenOneIsLeftAlone) {
     EXPECT_TRUE(log.Contains("Active match could not be loaded: "));
     EXPECT_FALSE(ActiveMatchStorage(storage.SavePath("b")).Save("b", {}));
     EXPECT_TRUE(log.Contains("Active match could not be saved: "));
+}
+
+/// With and without a writer: a match left while its folder could not be written loads neither in the same run nor
+/// after a restart, even once the folder works again; a new match of the player loads as ever.
+TEST_F(Stores, AMatchLeftThatCouldNotBeRemovedNeverLoadsAgain) {
+    const support::LogCapture log;
+    core::FileWriter writer;
+    for (core::FileWriter* files : {static_cast<core::FileWriter*>(nullptr), &writer}) {
+        SCOPED_TRACE(files ? "with a writer" : "without");
+        // What a callback hands over on its way is done too.
+        const auto done = [&] {
+            writer.Finish();
+            writer.Finish();
+        };
+        const auto leaveBlocked = [&](const ActiveMatchStorage& storage) {
+            ASSERT_TRUE(storage.Save("a", {.Model = ZentarisModel().CaptureState()}));
+            done();
+            support::BlockedFolder matches(storage.SavePath("a").parent_path());
+            storage.Clear("a");
+            done();
+        };
+
+        const ActiveMatchStorage running(folder.Path(), files);
+        leaveBlocked(running);
+        ASSERT_TRUE(core::FileExists(running.SavePath("a")));
+        EXPECT_FALSE(running.TryLoad("a")) << "not in the same run";
+        done();
+        EXPECT_FALSE(core::FileExists(running.SavePath("a"))) << "the load does the removal instead";
+
+        leaveBlocked(ActiveMatchStorage(folder.Path(), files));
+        EXPECT_TRUE(core::FileExists(folder / "left-matches.json"));
+        const ActiveMatchStorage restarted(folder.Path(), files);
+        EXPECT_FALSE(restarted.TryLoad("a")) << "nor after a restart";
+        done();
+        EXPECT_FALSE(core::FileExists(running.SavePath("a")));
+        EXPECT_FALSE(core::FileExists(folder / "left-matches.json")) << "once the removal is done";
+
+        leaveBlocked(ActiveMatchStorage(folder.Path(), files));
+        ASSERT_TRUE(ActiveMatchStorage(folder.Path(), files).Save("a", {.Model = ZentarisModel().CaptureState()}));
+        done();
+        EXPECT_TRUE(ActiveMatchStorage(folder.Path(), files).TryLoad("a")) << "a new match is kept";
+    }
+    EXPECT_TRUE(log.Contains("Active match could not be cleared: "));
+}
+
+TEST_F(Stores, TheNoteOfALeftMatchHoldsBackOnlyThatMatch) {
+    const core::Path note = folder / "left-matches.json";
+    LeftMatches(note, nullptr).Remember("a", "the match left");
+    LeftMatches(note, nullptr).Remember("b", std::nullopt);
+    EXPECT_TRUE(LeftMatches(note, nullptr).IsLeft("a", "the match left"));
+    EXPECT_TRUE(LeftMatches(note, nullptr).IsLeft("b", "any match")) << "a file unread marks whatever it holds";
+    EXPECT_FALSE(LeftMatches(note, nullptr).IsLeft("c", "the match left"));
+
+    LeftMatches restarted(note, nullptr);
+    EXPECT_FALSE(restarted.IsLeft("a", "a newer match"));
+    EXPECT_FALSE(restarted.IsLeft("a", "the match left")) << "a note of an older match is dropped";
+    restarted.Forget("b");
+    EXPECT_FALSE(core::FileExists(note));
 }
 
 TEST_F(Stores, ASaveOnItsWayIsWaitedForAndAClearAfterItWins) {

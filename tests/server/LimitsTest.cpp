@@ -569,6 +569,67 @@ TEST(LimitsTest, SessionsPerAccountAndAddressAreCapped) {
               1);
 }
 
+/// Skips the session frames that tell of changes, and answers the next other frame.
+std::pair<FrameKind, std::string> NextBesidesSession(RawRelay& relay) {
+    constexpr int MostChanges = 8;
+    std::pair<FrameKind, std::string> frame = relay.NextFrame();
+    for (int change = 0; frame.first == FrameKind::Session && change < MostChanges; ++change)
+        frame = relay.NextFrame();
+    return frame;
+}
+
+TEST(LimitsTest, JoinedSessionsCountAgainstTheSessionCaps) {
+    ServerOptions options = Defaults();
+    options.limits.sessionsPerAccount = 2;
+    options.limits.sessionsCreatedPerAccount = {3, 30};
+    support::TestServer server(options);
+    const std::string& url = server.Address().url;
+
+    // Four players elsewhere wait in a session each.
+    struct Hosted {
+        std::unique_ptr<RawRelay> host;
+        protocol::SessionData session;
+    };
+    std::vector<Hosted> hosted;
+    for (int index = 0; index < 4; ++index) {
+        const std::string from = fmt::format("127.0.0.{}", 2 + index);
+        const std::string token = CallFrom(url, from, "Authentication/SignInAnonymously").Token();
+        auto host = std::make_unique<RawRelay>(url, from, token, Request(SessionRequestKind::Create));
+        const auto session = core::TryFromJson<protocol::SessionData>(host->NextFrame().second);
+        ASSERT_TRUE(session) << index;
+        hosted.push_back({std::move(host), *session});
+    }
+
+    const std::string attacker = CallFrom(url, Attacker, "Authentication/SignInAnonymously").Token();
+    // Nobody else joins.
+    const auto seatsOfAttacker = [&] {
+        return server.Store().Number(
+            "SELECT count(*) FROM match_sessions WHERE closed_at IS NULL AND guest_id IS NOT NULL");
+    };
+    std::vector<std::unique_ptr<RawRelay>> joined;
+    for (int index = 0; index < 3; ++index) {
+        joined.push_back(std::make_unique<RawRelay>(url, Attacker, attacker,
+                                                    Request(SessionRequestKind::Join, hosted[index].session.Code)));
+        EXPECT_EQ(joined.back()->NextFrame().first, FrameKind::Session) << index;
+    }
+    // The third join ended the first session, and both its players heard why.
+    EXPECT_EQ(seatsOfAttacker(), 2);
+    EXPECT_EQ(NextBesidesSession(*joined[0]).first, FrameKind::Refusal);
+    EXPECT_TRUE(core::Contains(NextBesidesSession(*hosted[0].host).second, "the other player"));
+
+    // Joins are counted as sessions taken: the fourth comes too fast, and ends nothing.
+    RawRelay tooFast(url, Attacker, attacker, Request(SessionRequestKind::Join, hosted[3].session.Code));
+    EXPECT_TRUE(core::Contains(tooFast.NextFrame().second, "too fast"));
+    EXPECT_EQ(seatsOfAttacker(), 2);
+
+    // Coming back to a seat takes no new session, by code or by id.
+    RawRelay byCode(url, Attacker, attacker, Request(SessionRequestKind::Join, hosted[2].session.Code));
+    EXPECT_EQ(byCode.NextFrame().first, FrameKind::Session);
+    RawRelay byId(url, Attacker, attacker, Request(SessionRequestKind::Resume, hosted[1].session.Id));
+    EXPECT_EQ(byId.NextFrame().first, FrameKind::Session);
+    EXPECT_EQ(seatsOfAttacker(), 2);
+}
+
 TEST(LimitsTest, WrongJoinCodesMakeTheGuesserWait) {
     support::TestServer server(Defaults());
     const std::string& url = server.Address().url;

@@ -60,10 +60,21 @@ protected:
 
     protocol::ChatFeed FeedOfBob() { return server.Await(bob.services.chat.RefreshAsync(true)); }
 
+    Task<protocol::ZentaraBugReport> Report(std::string protocol::ZentaraBugReport::*field, const std::string& text) {
+        protocol::ZentaraBugReport report = plainReport;
+        report.*field = text;
+        return ann.services.bugReports.SubmitAsync(report);
+    }
+
     support::TestServer server;
     support::TestPlayer& ann = server.AddPlayer("Ann");
     support::TestPlayer& bob = server.AddPlayer("Bob");
     const AllianceSettings wolves{.name = "Wolves", .tag = "WLF", .emblemId = "hel1"};
+    const protocol::ZentaraBugReport plainReport{.PlayerName = "Ann",
+                                                 .SenderEmail = "ann@example.org",
+                                                 .Category = "Other",
+                                                 .Subject = "Tank",
+                                                 .Description = "It floats."};
     std::string wolvesId;
     int requests = 0;
 };
@@ -94,6 +105,71 @@ TEST_F(PlayerText, WhatOthersReadHidesNothingAnywhere) {
     EXPECT_EQ(server.Store().Number("SELECT count(*) FROM profiles WHERE bio != ''"), 0);
     EXPECT_EQ(server.Store().Texts("SELECT description || message_to_all FROM alliances WHERE id = ?", wolvesId),
               std::vector<std::string>{""});
+}
+
+using BugReportField = std::string protocol::ZentaraBugReport::*;
+
+/// Each field of a report with the name that a refusal gives it, and whether it takes several lines.
+struct ReportField {
+    BugReportField member;
+    std::string_view what;
+    bool severalLines;
+};
+const ReportField ReportFields[] = {
+    {&protocol::ZentaraBugReport::PlayerName, "name", false},
+    {&protocol::ZentaraBugReport::SenderEmail, "email address", false},
+    {&protocol::ZentaraBugReport::Subject, "subject", false},
+    {&protocol::ZentaraBugReport::Description, "description", true},
+    {&protocol::ZentaraBugReport::ReproductionSteps, "list of steps", true},
+    {&protocol::ZentaraBugReport::ExpectedResult, "expected result", true},
+    {&protocol::ZentaraBugReport::ActualResult, "actual result", true},
+    {&protocol::ZentaraBugReport::GameVersion, "game version", false},
+    {&protocol::ZentaraBugReport::Platform, "platform", false},
+    {&protocol::ZentaraBugReport::DeviceModel, "device model", false},
+};
+
+TEST_F(PlayerText, ABugReportHidesNothingFromTheAdministrator) {
+    std::vector<std::string> hostile(std::begin(Hostile), std::end(Hostile));
+    hostile.push_back(std::string("nul\0byte", 8));
+    hostile.push_back("two\nlines");
+    for (const ReportField& field : ReportFields) {
+        for (const std::string& text : hostile) {
+            if (field.severalLines && text == "two\nlines")
+                continue;
+            SCOPED_TRACE(std::string(field.what) + ": " + text);
+            // An address is checked the same way wherever the mark sits.
+            const std::string sent =
+                field.member == &protocol::ZentaraBugReport::SenderEmail ? text + "@example.org" : text;
+            const RemoteCallError refusal = server.FailureOf(Report(field.member, sent));
+            EXPECT_EQ(refusal.Reason(), FailureReason::InvalidArgument);
+            EXPECT_TRUE(core::Contains(refusal.what(), field.what)) << refusal.what();
+        }
+    }
+    // The required fields of one line need something to see; an invisible mark alone is nothing.
+    for (const BugReportField required : {&protocol::ZentaraBugReport::PlayerName, &protocol::ZentaraBugReport::Subject,
+                                          &protocol::ZentaraBugReport::Description}) {
+        for (const char* invisible : {"\u200B", "\uFEFF", " \u200B "}) {
+            EXPECT_TRUE(core::Contains(server.FailureOf(Report(required, invisible)).what(), "is required"))
+                << invisible;
+        }
+    }
+    for (const char* address : {"x\n@evil.de", "ann@evil.de\n", "ann@\u202Eed.live", "ann\t@evil.de"}) {
+        EXPECT_EQ(server.FailureOf(Report(&protocol::ZentaraBugReport::SenderEmail, address)).Reason(),
+                  FailureReason::InvalidArgument)
+            << address;
+    }
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM bug_reports"), 0);
+}
+
+TEST_F(PlayerText, ABugReportKeepsWhatTheGamesFormMakes) {
+    for (const ReportField& field : ReportFields) {
+        SCOPED_TRACE(field.what);
+        const bool isAddress = field.member == &protocol::ZentaraBugReport::SenderEmail;
+        const std::string text = isAddress ? "grüße.😀@пример.рф" : field.severalLines ? SeveralLines : OneLine;
+        EXPECT_EQ(server.Await(Report(field.member, text)).*field.member, text);
+    }
+    EXPECT_EQ(server.Await(Report(&protocol::ZentaraBugReport::PlayerName, "Ann\u200BLee")).PlayerName, "Ann\u200BLee")
+        << "an invisible mark beside a visible character is only a mark";
 }
 
 TEST_F(PlayerText, AllianceNamesShowAVisibleCharacterAndHideNothing) {

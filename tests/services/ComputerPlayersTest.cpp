@@ -131,6 +131,16 @@ TEST_F(ComputerPlayers, TheyPlayOnceAnHour) {
     EXPECT_TRUE(server.Await(root.services.chat.RefreshAsync(true)).World.at(0).IsBot);
 }
 
+TEST_F(ComputerPlayers, TheirGreetingKeepsToTheRulesOfChatMessages) {
+    Configure({.MatchesPerInterval = 1});
+    // Names stored before the rules of names, which would turn a greeting round, colour it or break its line.
+    for (const int character : {0x202E, 0x1B, 0x0A}) {
+        server.Store().Execute("UPDATE players SET display_name = display_name || char(?) WHERE is_bot", character);
+        EXPECT_EQ(Simulate().MatchesSimulated, 1);
+        EXPECT_TRUE(server.Await(root.services.chat.RefreshAsync(true)).World.empty()) << character;
+    }
+}
+
 TEST_F(ComputerPlayers, ANewNameMustBeFreeAmongAllPlayers) {
     const std::string id = State().Bots.at(0).Id;
     EXPECT_THROW(server.Await(bots.RenameAsync(id, false, "ROOT")), protocol::RemoteCallError);

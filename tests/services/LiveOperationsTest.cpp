@@ -248,6 +248,41 @@ TEST_F(Messaging, ASystemMessageLeavesTheGameOnlyOnRequest) {
     EXPECT_TRUE(core::Contains(webhook.Posts()[0], "Everywhere"));
 }
 
+TEST_F(Messaging, WhatReachesWorldChatKeepsToTheRulesOfChatMessages) {
+    Enable(webhook.Address(), false);
+    // Each starts a line of its own, rings or turns the direction of what follows.
+    const std::string hostile[] = {"Zeile\nFAKE: Root: hallo", "rot \x1B[31mText", "evil \u202Etxt.exe",
+                                   "iso\u2066late\u2069",      "ding\adong",       "next\u0085line"};
+    const auto refusalCode = [&](auto operation) { return server.FailureOf(std::move(operation)).Code(); };
+    for (const std::string& text : hostile) {
+        SCOPED_TRACE(text);
+        for (const bool inGerman : {true, false}) {
+            const std::string german = inGerman ? text : "Hallo {player}";
+            const std::string english = inGerman ? "Hello {player}" : text;
+            EXPECT_EQ(refusalCode(administration.SaveAdminAsync(true, "", german, english, true)),
+                      protocol::MessagingErrors::NotForWorldChat);
+            EXPECT_EQ(refusalCode(administration.SendSystemMessageAdminAsync(german, english, true)),
+                      protocol::MessagingErrors::NotForWorldChat);
+        }
+    }
+    EXPECT_EQ(webhook.Posts(), Texts{}) << "a refused system message goes nowhere";
+
+    // A template is measured as the notice it makes for the longest name.
+    const std::string longest = std::string(400 - 20, 'x') + "{player}";
+    EXPECT_EQ(refusalCode(administration.SaveAdminAsync(true, "", "x" + longest, "Hello {player}", true)),
+              protocol::MessagingErrors::NotForWorldChat);
+    server.Await(administration.SaveAdminAsync(true, "", longest, longest, true));
+    EXPECT_TRUE(Report().Published);
+    ASSERT_EQ(World().size(), 1u);
+    EXPECT_EQ(World()[0].TextEnglish, std::string(400 - 20, 'x') + "Ann");
+
+    // A template stored before these rules is kept for its administrator, and stays out of world chat.
+    server.Store().Execute("UPDATE messaging_settings SET template_german = ?", "alt\nZeile {player}");
+    EXPECT_EQ(server.Await(administration.GetAdminAsync()).MessageTemplateGerman, "alt\nZeile {player}");
+    EXPECT_EQ(server.Await(root.services.messaging.ReportPlayerOnlineAsync()).Status, "Disabled");
+    EXPECT_EQ(World().size(), 1u);
+}
+
 TEST_F(Messaging, OnlyAMissingFunctionCountsAsNotAvailable) {
     ann.transport.RefuseNext("ReportPlayerOnline", {protocol::FailureReason::NotFound, "There is no such function."});
     EXPECT_EQ(Report().Status, "NotAvailable");

@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "board/CardLayout.h"
 #include "match/Match.h"
+#include "missions/ChapterOneMap.h"
 #include "rules/OfficerCatalog.h"
 #include "rules/OfficerGates.h"
 #include "support/game/BoardDriver.h"
@@ -65,6 +66,12 @@ void ShowLargeMap(const Camera& camera) {
 void ShowFirstMission(const Camera& camera) {
     BoardDriver driver(OptionsFor(camera));
     driver.GetMatch().starter.StartChapterOneMission();
+    // One unit out through the second gate, which shares its count with the first.
+    rules::ZentarisModel& model = driver.State().model;
+    model.Board[missions::ChapterOneMap::FreightYard] = model.CreateUnit(Player::P1, UnitType::Scout);
+    driver.State().chapterOneMission.ResolveAfterAction(model);
+    driver.Frame();
+    Shoot(camera, driver, "evacuated");
     driver.TogglePanel();
     Shoot(camera, driver, "map");
     // Lost the way a player loses it: by moving about until the withdrawal ends the mission.

@@ -48,6 +48,9 @@ void ShowBugReports(const Camera& camera) {
     driver.ClickText(T("SENDEN", "SEND"));
     driver.Fill({700, 160}, "root@example.org");
     camera.Shoot(driver, "form");
+    driver.Transport().RefuseNext("SubmitBugReport", {protocol::FailureReason::TooManyRequests, "Slow down."});
+    driver.ClickText(T("SENDEN", "SEND"));
+    camera.Shoot(driver, "refused");
     driver.ClickText(T("SENDEN", "SEND"));
     camera.Shoot(driver, "thanks");
     driver.Press(platform::Key::Escape);
@@ -71,6 +74,14 @@ void ShowMessaging(const Camera& camera) {
     driver.Fill({900, 250}, "Um 20 Uhr startet der Server neu.");
     driver.Fill({900, 360}, "The server restarts at 8 pm.");
     camera.Shoot(driver, "system");
+    // What world chat would not take stops before it is sent, with the reason.
+    driver.Fill({900, 250}, "Um 20 Uhr\nstartet der Server neu.");
+    driver.ClickText(T("JETZT SENDEN", "SEND NOW"));
+    camera.Shoot(driver, "system-refused");
+    driver.OpenTool({Messaging(), "/ DISCORD"});
+    driver.Fill({900, 368}, std::string(381, 'x') + "{player}");
+    driver.ClickText(T("SPEICHERN", "SAVE"));
+    camera.Shoot(driver, "online-refused");
 }
 
 void ShowAccounts(const Camera& camera) {

@@ -53,6 +53,7 @@ Match Play(Context& context, const std::vector<Contender>& bots) {
     return match;
 }
 
+/// A name stored before the rules of names may make a greeting that world chat does not take; then none is sent.
 void Greet(Context& context, const Match& match) {
     PostToWorldChat(context, {.IsBot = true,
                               .SenderId = match.winner->id,

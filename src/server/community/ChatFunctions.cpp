@@ -143,8 +143,7 @@ ChatSendResponse SendNewMessage(Call& call, const std::string& requestId) {
         return Refused(Codes::NameRequired);
     if (!IsOldEnough(call.caller, call.now))
         return Refused(Codes::AgeRestricted);
-    if (message.Text.empty() || core::Utf16Length(message.Text) > protocol::MaxChatMessageLength ||
-        !protocol::PlayerTextRules::IsValidText(message.Text, protocol::PlayerTextRules::Lines::One))
+    if (!protocol::ChatMessageRules::IsValid(message.Text))
         return Refused(Codes::InvalidMessage);
 
     std::string allianceId;
@@ -169,8 +168,19 @@ ChatSendResponse SendNewMessage(Call& call, const std::string& requestId) {
 
 } // namespace
 
-void PostToWorldChat(Context& context, ChatMessage message) {
+bool FitsWorldChat(const ChatMessage& message) {
+    const auto fitsOrIsLeftOut = [](const std::string& version) {
+        return version.empty() || protocol::ChatMessageRules::IsValid(version);
+    };
+    return protocol::ChatMessageRules::IsValid(message.Text) && fitsOrIsLeftOut(message.TextGerman) &&
+           fitsOrIsLeftOut(message.TextEnglish);
+}
+
+bool PostToWorldChat(Context& context, ChatMessage message) {
+    if (!FitsWorldChat(message))
+        return false;
     Store(context, std::move(message), "", "");
+    return true;
 }
 
 Answer GetChat(Call& call) {

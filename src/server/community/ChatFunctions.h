@@ -8,8 +8,12 @@ class Answer;
 class Call;
 class Context;
 
-/// For lines that no player typed. Sets the message's id and time.
-void PostToWorldChat(Context& context, protocol::ChatMessage message);
+/// Whether each of the message's texts keeps to the rules of chat messages; the versions of a system message may be
+/// left empty.
+bool FitsWorldChat(const protocol::ChatMessage& message);
+/// For lines that no player typed: posts the message, setting its id and time, only when it fits world chat. Answers
+/// whether it did.
+bool PostToWorldChat(Context& context, protocol::ChatMessage message);
 
 Answer GetChat(Call& call);
 Answer FindChatPlayer(Call& call);

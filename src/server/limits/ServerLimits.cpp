@@ -45,9 +45,12 @@ constexpr Setting Settings[] = {
      "time from registering a match against a computer player to a result that counts"},
     {"new-accounts-of-one-address-hours", &ServerLimits::newAccountsOfOneAddressHours,
      "hours in which two accounts made from one address play each other unranked"},
-    {"sessions-per-account", &ServerLimits::sessionsPerAccount, "relay sessions open at once per account"},
-    {"sessions-created-per-account", &ServerLimits::sessionsCreatedPerAccount, "relay sessions made per account"},
-    {"sessions-created-per-address", &ServerLimits::sessionsCreatedPerAddress, "relay sessions made per address"},
+    {"sessions-per-account", &ServerLimits::sessionsPerAccount,
+     "relay sessions open at once per account, hosted or joined"},
+    {"sessions-created-per-account", &ServerLimits::sessionsCreatedPerAccount,
+     "relay sessions made or joined, and searches begun, per account"},
+    {"sessions-created-per-address", &ServerLimits::sessionsCreatedPerAddress,
+     "relay sessions made or joined, and searches begun, per address"},
     {"relay-request-seconds", &ServerLimits::relayRequestSeconds,
      "seconds in which a relay connection must ask for a session"},
     {"failed-joins-per-account", &ServerLimits::failedJoinsPerAccount, "wrong join codes per account"},
@@ -56,6 +59,11 @@ constexpr Setting Settings[] = {
      "age at which an anonymous account used only in its first hour is removed"},
     {"session-token-days", &ServerLimits::sessionTokenDays, "days without use that end a session token"},
     {"database-bytes", &ServerLimits::databaseBytes, "size of the database file, 0 for no limit"},
+    {"bug-reports-per-account", &ServerLimits::bugReportsPerAccount, "bug reports sent per account"},
+    {"bug-reports-per-address", &ServerLimits::bugReportsPerAddress, "bug reports sent per address"},
+    {"open-bug-reports-per-account", &ServerLimits::openBugReportsPerAccount,
+     "bug reports of one account that are not resolved"},
+    {"bug-reports", &ServerLimits::bugReports, "bug reports kept in all"},
 };
 
 double PositiveNumber(std::string_view text, std::string_view setting) {
@@ -94,6 +102,7 @@ std::string ValueOf(const ServerLimits& limits, const Member& member) {
 
 ServerLimits ServerLimits::ForOnePlayer() {
     constexpr Rate Plenty{1'000'000, 0};
+    constexpr int OnePlayersBugReports = 1000;
     ServerLimits limits;
     limits.accountsPerAddress = limits.signInsPerAddress = Plenty;
     limits.sessionsCreatedPerAccount = limits.sessionsCreatedPerAddress = Plenty;
@@ -102,6 +111,10 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.connectionsPerAddress = limits.connections;
     limits.waitingWritesPerAddress = 1'000'000;
     limits.sessionsPerAccount = 1'000'000;
+    limits.bugReportsPerAccount = limits.bugReportsPerAddress = Plenty;
+    // The store stays bounded, by its total alone: the one player may leave every report open.
+    limits.bugReports = OnePlayersBugReports;
+    limits.openBugReportsPerAccount = limits.bugReports;
     limits.shortestComputerMatchSeconds = 0;
     limits.newAccountsOfOneAddressHours = 0;
     limits.relayRequestSeconds = 24 * 3600;

@@ -37,9 +37,9 @@ struct ServerLimits {
     /// Two accounts made from one address within so many hours of now play each other unranked.
     double newAccountsOfOneAddressHours = 24;
 
-    /// Relay sessions open at once per account; a new one ends the oldest.
+    /// Relay sessions open at once per account, hosted or joined; a new one ends the oldest.
     int sessionsPerAccount = 4;
-    /// Relay sessions created per account and per address.
+    /// Relay sessions created or joined, and quick-match searches begun, per account and per address.
     Rate sessionsCreatedPerAccount{20, 10};
     Rate sessionsCreatedPerAddress{30, 10};
     /// Seconds from a relay connection's opening to its session request, after which it is closed.
@@ -55,6 +55,14 @@ struct ServerLimits {
 
     /// Of the database file; 0 for as much as the disk holds.
     int64_t databaseBytes = 0;
+
+    /// Bug reports sent per account and per address.
+    Rate bugReportsPerAccount{5, 720};
+    Rate bugReportsPerAddress{20, 180};
+    /// Bug reports of one account that are not resolved yet.
+    int openBugReportsPerAccount = 10;
+    /// Bug reports kept in all, until an administrator deletes some. Each takes at most about 33 kB of the list.
+    int bugReports = 100;
 
     /// For the server inside the game, whose one player must never meet a limit.
     static ServerLimits ForOnePlayer();

@@ -4,17 +4,49 @@
 #include "protocol/BugReport.h"
 #include "server/Call.h"
 #include "server/TextChecks.h"
+#include "server/limits/RateLimiter.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace zentara::server {
 namespace {
 
+using protocol::FailureReason;
 using protocol::ZentaraBugReport;
 namespace Rules = protocol::BugReportRules;
 namespace Statuses = protocol::ZentaraBugReportStatuses;
 
-constexpr int MaxDeviceDetailLength = 200;
+using Lines = protocol::PlayerTextRules::Lines;
+
+/// A text that the sender fills in, as the server checks it.
+struct Field {
+    std::string_view what;
+    std::string ZentaraBugReport::*member;
+    int maxLength;
+    Lines lines;
+    bool required = false;
+};
+
+constexpr Field Fields[] = {
+    {"name", &ZentaraBugReport::PlayerName, Rules::MaxPlayerNameLength, Lines::One, true},
+    {"email address", &ZentaraBugReport::SenderEmail, Rules::MaxEmailLength, Lines::One},
+    {"subject", &ZentaraBugReport::Subject, Rules::MaxSubjectLength, Lines::One, true},
+    {"description", &ZentaraBugReport::Description, Rules::MaxDescriptionLength, Lines::Several, true},
+    {"list of steps", &ZentaraBugReport::ReproductionSteps, Rules::MaxStepsLength, Lines::Several},
+    {"expected result", &ZentaraBugReport::ExpectedResult, Rules::MaxResultLength, Lines::Several},
+    {"actual result", &ZentaraBugReport::ActualResult, Rules::MaxResultLength, Lines::Several},
+    {"game version", &ZentaraBugReport::GameVersion, Rules::MaxDeviceDetailLength, Lines::One},
+    {"platform", &ZentaraBugReport::Platform, Rules::MaxDeviceDetailLength, Lines::One},
+    {"device model", &ZentaraBugReport::DeviceModel, Rules::MaxDeviceDetailLength, Lines::One},
+};
+
+/// Reports of one account, and from one address, come only so fast; each limiter's keys share one rate.
+struct BugReportLimiters {
+    RateLimiter byAccount;
+    RateLimiter byAddress;
+};
 
 /// Reads rows of `bug_reports`.
 std::vector<ZentaraBugReport> ReadReports(Query row) {
@@ -42,23 +74,52 @@ std::vector<ZentaraBugReport> ReadReports(Query row) {
 }
 
 void Check(const ZentaraBugReport& report) {
-    CheckNotBlank("name", report.PlayerName);
-    CheckNotBlank("subject", report.Subject);
-    CheckNotBlank("description", report.Description);
+    for (const Field& field : Fields) {
+        if (field.required && !Rules::IsFilledIn(report.*field.member))
+            RefuseArgument(fmt::format("The {} is required.", field.what));
+    }
     if (!Rules::IsValidEmail(core::Trim(report.SenderEmail)))
         RefuseArgument("The email address is not valid.");
     CheckOneOf("category", report.Category, Rules::Categories);
+    for (const Field& field : Fields) {
+        CheckLength(field.what, report.*field.member, field.maxLength);
+        CheckPlayerText(field.what, report.*field.member, field.lines);
+    }
+}
 
-    CheckLength("name", report.PlayerName, Rules::MaxPlayerNameLength);
-    CheckLength("email address", report.SenderEmail, Rules::MaxEmailLength);
-    CheckLength("subject", report.Subject, Rules::MaxSubjectLength);
-    CheckLength("description", report.Description, Rules::MaxDescriptionLength);
-    CheckLength("list of steps", report.ReproductionSteps, Rules::MaxStepsLength);
-    CheckLength("expected result", report.ExpectedResult, Rules::MaxResultLength);
-    CheckLength("actual result", report.ActualResult, Rules::MaxResultLength);
-    CheckLength("game version", report.GameVersion, MaxDeviceDetailLength);
-    CheckLength("platform", report.Platform, MaxDeviceDetailLength);
-    CheckLength("device model", report.DeviceModel, MaxDeviceDetailLength);
+/// Every report stays until an administrator deletes it, so the store is bounded by what it takes in: a sender's open
+/// reports, and all reports, refuse a new one at their limit rather than make room.
+void RequireRoom(Call& call) {
+    const ServerLimits& limits = call.Memory<ServerLimits>();
+    const int64_t open = call.db.Number("SELECT count(*) FROM bug_reports WHERE player_id = ? AND status != ?",
+                                        call.caller.id, Statuses::Resolved);
+    if (open >= limits.openBugReportsPerAccount) {
+        throw protocol::RemoteCallError(
+            FailureReason::ScriptError,
+            fmt::format("You have {} bug reports that are not resolved yet, as many as the server keeps of one player."
+                        " Please wait until they are.",
+                        open),
+            protocol::BugReportErrors::TooManyOpen);
+    }
+    if (call.db.Number("SELECT count(*) FROM bug_reports") >= limits.bugReports) {
+        throw protocol::RemoteCallError(FailureReason::ScriptError,
+                                        "The server holds as many bug reports as it keeps. Please try again later.",
+                                        protocol::BugReportErrors::StoreFull);
+    }
+}
+
+/// Looked at last, so that a report refused for another reason costs nothing, and taken from both or neither.
+void ThrottleSender(Call& call) {
+    const ServerLimits& limits = call.Memory<ServerLimits>();
+    BugReportLimiters& limiters = call.Memory<BugReportLimiters>();
+    const double wait = std::max(limiters.byAccount.WaitFor(call.caller.id, limits.bugReportsPerAccount, call.now),
+                                 limiters.byAddress.WaitFor(call.clientAddress, limits.bugReportsPerAddress, call.now));
+    if (wait > 0) {
+        throw Throttled(FailureReason::TooManyRequests,
+                        "You are sending bug reports too often. Please try again later.", wait);
+    }
+    limiters.byAccount.Take(call.caller.id, limits.bugReportsPerAccount, call.now);
+    limiters.byAddress.Take(call.clientAddress, limits.bugReportsPerAddress, call.now);
 }
 
 } // namespace
@@ -66,6 +127,8 @@ void Check(const ZentaraBugReport& report) {
 Answer SubmitBugReport(Call& call) {
     const auto report = call.Record<ZentaraBugReport>("report");
     Check(report);
+    RequireRoom(call);
+    ThrottleSender(call);
 
     const std::string id = call.NewId();
     call.db.Execute("INSERT INTO bug_reports VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", id,

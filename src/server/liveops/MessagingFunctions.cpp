@@ -10,6 +10,8 @@
 #include "server/community/ChatFunctions.h"
 #include "server/liveops/Webhook.h"
 
+#include <fmt/format.h>
+
 namespace zentara::server {
 namespace {
 
@@ -41,6 +43,32 @@ std::string RequireText(Call& call, const char* key, std::string_view what) {
     return text;
 }
 
+[[noreturn]] void RefuseForWorldChat(const std::string& message) {
+    throw protocol::RemoteCallError(protocol::FailureReason::InvalidArgument, message,
+                                    protocol::MessagingErrors::NotForWorldChat);
+}
+
+/// What world chat shows keeps to the rules of what players write there.
+std::string RequireChatText(Call& call, const char* key, std::string_view what) {
+    std::string text = RequireText(call, key, what);
+    if (!protocol::ChatMessageRules::IsValid(text)) {
+        RefuseForWorldChat(
+            fmt::format("The {} must be one line without control characters or text direction overrides.", what));
+    }
+    return text;
+}
+
+/// A template is checked as the notice it makes, the longest name filled in, since that is what world chat shows.
+std::string RequireTemplate(Call& call, const char* key, std::string_view what) {
+    std::string text = RequireChatText(call, key, what);
+    if (!protocol::IsValidOnlineTemplate(text)) {
+        RefuseForWorldChat(
+            fmt::format("The {} may contain at most {} characters once a name of {} characters is filled in.", what,
+                        protocol::MaxChatMessageLength, protocol::PlayerDisplayNameRules::MaxLength));
+    }
+    return text;
+}
+
 std::string RequireWebhookUrl(Call& call) {
     std::string address = core::Trim(call.Text("webhookUrl"));
     CheckLength("webhook address", address, protocol::MaxWebhookUrlLength);
@@ -59,7 +87,7 @@ ChatMessage SystemMessage(const std::string& german, const std::string& english)
 }
 
 ChatMessage OnlineNotice(const Settings& settings, const Player& player) {
-    const auto fillIn = [&](const std::string& text) { return core::ReplaceAll(text, "{player}", player.displayName); };
+    const auto fillIn = [&](const std::string& text) { return protocol::FillOnlineTemplate(text, player.displayName); };
     ChatMessage notice = SystemMessage(fillIn(settings.templateGerman), fillIn(settings.templateEnglish));
     notice.SenderId = player.id;
     notice.SenderName = player.displayName;
@@ -91,13 +119,27 @@ Answer PostOutsideThen(const Settings& settings, const std::string& text, const 
     });
 }
 
+/// Templates stored before they had to fit world chat are kept, and left out of it.
+bool PostsToWorldChat(const Settings& settings, const ChatMessage& notice) {
+    if (!settings.postToWorldChat)
+        return false;
+    if (FitsWorldChat(notice))
+        return true;
+    Log::Warning("[MESSAGING] The online notice breaks the rules of chat messages; it stays out of world chat until "
+                 "its templates are saved again.");
+    return false;
+}
+
 } // namespace
 
 Answer ReportPlayerOnline(Call& call) {
     const Settings settings = LoadSettings(call.db);
+    if (!settings.enabled || call.caller.displayName.empty() || call.caller.IsBanned(call.now))
+        return OnlineAnnouncementResultData{false, std::nullopt, std::string(Statuses::Disabled)};
+    const ChatMessage notice = OnlineNotice(settings, call.caller);
     const bool postOutside = !settings.webhookUrl.empty() && MayBeAnnouncedOutside(call.db, call.caller.id);
-    const bool hasAudience = postOutside || settings.postToWorldChat;
-    if (!settings.enabled || !hasAudience || call.caller.displayName.empty() || call.caller.IsBanned(call.now))
+    const bool postInside = PostsToWorldChat(settings, notice);
+    if (!postOutside && !postInside)
         return OnlineAnnouncementResultData{false, std::nullopt, std::string(Statuses::Disabled)};
 
     const std::optional<UtcTime> allowedAt = NextNoticeAllowedAt(call.db, call.caller.id);
@@ -105,8 +147,7 @@ Answer ReportPlayerOnline(Call& call) {
         return OnlineAnnouncementResultData{false, allowedAt, std::string(Statuses::Cooldown)};
 
     call.db.Execute("REPLACE INTO online_notices VALUES (?, ?)", call.caller.id, call.now);
-    const ChatMessage notice = OnlineNotice(settings, call.caller);
-    if (settings.postToWorldChat)
+    if (postInside)
         PostToWorldChat(call, notice);
     if (postOutside) {
         call.AfterCommit([address = settings.webhookUrl, text = BothLanguages(notice)] {
@@ -130,8 +171,8 @@ Answer UpdateAdminMessagingConfiguration(Call& call) {
     const Settings settings{.enabled = call.Flag("enabled"),
                             .webhookUrl = call.Flag("replaceWebhook") ? RequireWebhookUrl(call)
                                                                       : LoadSettings(call.db).webhookUrl,
-                            .templateGerman = RequireText(call, "messageTemplateGerman", "German template"),
-                            .templateEnglish = RequireText(call, "messageTemplateEnglish", "English template"),
+                            .templateGerman = RequireTemplate(call, "messageTemplateGerman", "German template"),
+                            .templateEnglish = RequireTemplate(call, "messageTemplateEnglish", "English template"),
                             .postToWorldChat = call.Flag("postToWorldChat")};
     call.db.Execute("DELETE FROM messaging_settings");
     call.db.Execute("INSERT INTO messaging_settings VALUES (?, ?, ?, ?, ?)", settings.enabled, settings.webhookUrl,
@@ -146,11 +187,12 @@ Answer TestAdminMessaging(Call& call) {
 }
 
 Answer SendAdminMessagingSystemMessage(Call& call) {
-    const std::string german = RequireText(call, "messageGerman", "German message");
-    const std::string english = RequireText(call, "messageEnglish", "English message");
+    const std::string german = RequireChatText(call, "messageGerman", "German message");
+    const std::string english = RequireChatText(call, "messageEnglish", "English message");
     const ChatMessage message = SystemMessage(german, english);
     const auto postInGame = [message](Call& current) {
-        PostToWorldChat(current, message);
+        if (!PostToWorldChat(current, message))
+            RefuseForWorldChat("The system message does not fit world chat.");
         return Answer::Null();
     };
 

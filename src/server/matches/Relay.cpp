@@ -32,10 +32,11 @@ const Rate& LimitOf(Context& context, Rate ServerLimits::*rate) {
     return context.Memory<ServerLimits>().*rate;
 }
 
-/// New sessions cost a row each, so an account and an address may make only so many.
+/// New sessions cost a row each, and a seat taken in another's session holds a row as long, so an account and an
+/// address may make or join only so many.
 void LimitNewSessions(Context& context, const std::string& playerId) {
     RateLimiters& limiters = context.Memory<RateLimiters>();
-    const std::string message = "You are opening sessions too fast. Please wait a moment.";
+    const std::string message = "You are opening or joining sessions too fast. Please wait a moment.";
     Throttle(limiters.sessionsByAccount, playerId, LimitOf(context, &ServerLimits::sessionsCreatedPerAccount),
              context.now, protocol::FailureReason::TooManyRequests, message);
     Throttle(limiters.sessionsByAddress, context.clientAddress,
@@ -233,6 +234,9 @@ void Relay::Join(Context& context, Client& client, const std::string& code) {
         Refuse("The session is full.");
     if (!room.SocketOf(HostClientId))
         Refuse("The session's host is not connected.");
+    // A seat in another's session is one of the player's sessions, as one of their own would be.
+    LimitNewSessions(context, client.playerId);
+    MakeRoomForSession(context, client.playerId);
     SeatGuest(database_, room.Id(), client.playerId);
     room.AddSeat(database_, client.playerId, false, context.now);
     seatsChanged_ = true;
@@ -295,16 +299,21 @@ void Relay::MakeRoomForSession(Context& context, const std::string& playerId) {
     for (size_t index = 0; index < surplus; ++index) {
         const auto room = rooms_.find(open[index]);
         if (room != rooms_.end())
-            EndSession(context, room->second, "This session has ended: a newer one of yours took its place.");
+            EndSession(context, room->second, playerId);
         else
             CloseSession(context, open[index]);
     }
 }
 
-void Relay::EndSession(Context& context, Room& room, std::string_view reason) {
+void Relay::EndSession(Context& context, Room& room, const std::string& replacedById) {
     for (const protocol::ClientId seat : {protocol::HostClientId, protocol::GuestClientId}) {
-        if (const WebSocket* const socket = room.SocketOf(seat))
-            TurnAway(clients_.at(socket), reason);
+        const WebSocket* const socket = room.SocketOf(seat);
+        if (!socket)
+            continue;
+        Client& client = clients_.at(socket);
+        TurnAway(client, client.playerId == replacedById
+                             ? "This session has ended: a newer one of yours took its place."
+                             : "This session has ended: the other player has taken a newer one.");
     }
     CloseSession(context, room.Id());
     rooms_.erase(rooms_.find(room.Id()));

@@ -66,7 +66,8 @@ private:
     Room& OpenRoom(Context& context, std::string_view hostId, std::optional<std::string_view> guestId);
     /// Leaves the player room for one more session below the cap by ending the oldest.
     void MakeRoomForSession(Context& context, const std::string& playerId);
-    void EndSession(Context& context, Room& room, std::string_view reason);
+    /// Tells its players that a newer session of this player's took its place.
+    void EndSession(Context& context, Room& room, const std::string& replacedById);
     void Seat(Client& client, Room& room);
     /// Ends the search of the player's that waits on another connection.
     void EndEarlierSearch(const std::string& playerId);

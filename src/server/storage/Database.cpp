@@ -34,6 +34,14 @@ constexpr const char* ConnectionSettings = "PRAGMA journal_mode = WAL;"
 /// The log's size at which SQLite would copy it back by itself, in pages.
 constexpr int CheckpointPages = 1000;
 
+/// The log is cut back to this many pages once it has been copied back in full, so that a flood of writes, which
+/// outruns the checkpoints and lets the log grow, leaves no file of that size behind.
+int64_t LogSizeLimit(int64_t pageBytes) {
+    constexpr int64_t LogHeaderBytes = 32;
+    constexpr int64_t FrameHeaderBytes = 24;
+    return LogHeaderBytes + CheckpointPages * (FrameHeaderBytes + pageBytes);
+}
+
 int OnLogWritten(void* database, sqlite3*, const char*, int pages) {
     if (pages >= CheckpointPages)
         (*static_cast<const std::function<void()>*>(database))();
@@ -159,6 +167,7 @@ Database::Database(const std::string& file, ConnectionOptions options)
         connection_ = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
         sqlite3_busy_handler(connection_->getHandle(), WaitForLock, nullptr);
         connection_->exec(ConnectionSettings);
+        connection_->exec("PRAGMA journal_size_limit = " + std::to_string(LogSizeLimit(Number("PRAGMA page_size"))));
         if (options.readOnly)
             connection_->exec("PRAGMA query_only = ON");
         // Replaces SQLite's own checkpoints, which would flush the disk inside a commit.

@@ -2,6 +2,8 @@
 
 #include "liveops/BugReportAdministration.h"
 #include "platform/Clipboard.h"
+#include "server/limits/ServerLimits.h"
+#include "server/storage/Database.h"
 
 #include <algorithm>
 
@@ -63,6 +65,16 @@ void AdminDriver::SubmitBugReport(const std::string& subject) {
                                             .Platform = "Linux",
                                             .DeviceModel = "x86_64"};
     Await(Game().GetServices().bugReports.SubmitAsync(report));
+}
+
+void AdminDriver::FillBugReportStore() {
+    server::Database& store = Server().Store();
+    const int64_t room =
+        server::ServerLimits::ForOnePlayer().bugReports - store.Number("SELECT count(*) FROM bug_reports");
+    store.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+                  " INSERT INTO bug_reports SELECT NULL, 'filler-' || i, ?, 'Root', 'root@example.org', 'Other', 'Old',"
+                  " 'Old', '', '', '', '1.0.0', 'Linux', 'PC', 'New', 0, 0 FROM n",
+                  room, Game().GetServices().authentication.Player().PlayerId);
 }
 
 } // namespace zentara::support

@@ -28,6 +28,8 @@ public:
     /// It is live for a day, starting now. Answers it as stored.
     protocol::ZentaraAnnouncement Publish(protocol::ZentaraAnnouncement announcement);
     void SubmitBugReport(const std::string& subject);
+    /// Stores reports of this driver's player until the server keeps no more.
+    void FillBugReportStore();
 
     /// Runs frames until the task of one of the game's clients is done.
     template <class Value>
