@@ -1,6 +1,7 @@
 #include "WriteFlood.h"
 
 #include "RelayedDuel.h"
+#include "ServerProcess.h"
 #include "net/WebSocketDialer.h"
 
 #include "core/Clock.h"
@@ -155,6 +156,15 @@ std::vector<double> TimeSeatings(const std::string& url, int samples, const Acco
 }
 
 } // namespace
+
+server::ServerLimits FloodLimits() {
+    constexpr server::Rate Plenty{1'000'000, 0};
+    constexpr int PlentyOfReports = 100'000'000;
+    server::ServerLimits limits = LoadLimits();
+    limits.bugReportsPerAccount = limits.bugReportsPerAddress = Plenty;
+    limits.bugReports = limits.openBugReportsPerAccount = PlentyOfReports;
+    return limits;
+}
 
 std::vector<std::string> FloodFunctions() {
     std::vector<std::string> names;

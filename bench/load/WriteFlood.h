@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Account.h"
+#include "server/limits/ServerLimits.h"
 
 #include <cstdint>
 #include <span>
@@ -18,6 +19,10 @@ struct FloodSettings {
     /// Writes of the fair player, one after the other, and as many duels seated.
     int samples = 10;
 };
+
+/// Those of the load, and none that holds the flood's function back: the flood is to reach the writing thread in
+/// full, as the flood of one that stores nothing new would.
+server::ServerLimits FloodLimits();
 
 /// The functions that a flood can call.
 std::vector<std::string> FloodFunctions();

@@ -316,7 +316,7 @@ void MeasureTogether(const Settings& settings) {
 void MeasureWriteFlood(const Settings& settings) {
     const support::TempFolder folder;
     const std::vector<Account> accounts = CreateAccounts(folder.Path(), settings.flood.connections + 2);
-    const ServerProcess server(folder.Path(), settings.servingThreads);
+    const ServerProcess server(folder.Path(), settings.servingThreads, FloodLimits());
 
     const FloodOutcome outcome = TimeFairWritesUnderFlood(settings.flood, server.Url(), accounts);
     fmt::print("{} connections from {} addresses flood {}: {:.0f} answered and {:.0f} refused a second\n",
@@ -349,12 +349,14 @@ int main(int argc, char** argv) try {
     app.add_option("--flood-addresses", settings.flood.addresses)->check(CLI::Range(1, 250));
     CLI11_PARSE(app, argc, argv);
 
-    fmt::print("The server runs with the limits per client address raised, since all load comes from one:\n{}\n",
-               zentara::server::DescribeLimits(zentara::load::LoadLimits()));
     if (!settings.flood.function.empty()) {
+        fmt::print("The server runs with the limits per client address raised, and none on the flood:\n{}\n",
+                   zentara::server::DescribeLimits(zentara::load::FloodLimits()));
         zentara::load::MeasureWriteFlood(settings);
         return EXIT_SUCCESS;
     }
+    fmt::print("The server runs with the limits per client address raised, since all load comes from one:\n{}\n",
+               zentara::server::DescribeLimits(zentara::load::LoadLimits()));
     zentara::load::MeasureMenuMix(settings);
     zentara::load::MeasureLeaderboard(settings);
     zentara::load::MeasureRelay(settings);
