@@ -14,7 +14,7 @@ server::ServerLimits LoadLimits();
 /// Make it while this process has no other thread and no open database.
 class ServerProcess {
 public:
-    ServerProcess(const std::string& dataFolder, int servingThreads);
+    ServerProcess(const std::string& dataFolder, int servingThreads, const server::ServerLimits& limits = LoadLimits());
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();

@@ -1,7 +1,9 @@
 // Loads a real server on loopback and reports how it held up. Build it with the release preset.
 
+#include "Account.h"
 #include "RelayedDuel.h"
 #include "ServerProcess.h"
+#include "WriteFlood.h"
 #include "core/Clock.h"
 #include "core/Json.h"
 #include "core/Random.h"
@@ -33,11 +35,8 @@ struct Settings {
     int servingThreads = 4;
     /// The duels run while the menu's calls do, on the same server.
     bool together = false;
-};
-
-struct Account {
-    std::string id;
-    std::string token;
+    /// When a function is named, only the writes of a fair player under a flood of it are measured.
+    FloodSettings flood;
 };
 
 struct CallKind {
@@ -313,6 +312,21 @@ void MeasureTogether(const Settings& settings) {
     ReportDuels(settings, server, usedBefore, messages);
 }
 
+/// The fair player's writes while other addresses flood the server with calls that write.
+void MeasureWriteFlood(const Settings& settings) {
+    const support::TempFolder folder;
+    const std::vector<Account> accounts = CreateAccounts(folder.Path(), settings.flood.connections + 2);
+    const ServerProcess server(folder.Path(), settings.servingThreads, FloodLimits());
+
+    const FloodOutcome outcome = TimeFairWritesUnderFlood(settings.flood, server.Url(), accounts);
+    fmt::print("{} connections from {} addresses flood {}: {:.0f} answered and {:.0f} refused a second\n",
+               settings.flood.connections, settings.flood.addresses, settings.flood.function,
+               static_cast<double>(outcome.answered) / outcome.seconds,
+               static_cast<double>(outcome.refused) / outcome.seconds);
+    Report("a fair write", outcome.fairWrites);
+    Report("a duel seated", outcome.seatings);
+}
+
 } // namespace
 } // namespace zentara::load
 
@@ -328,8 +342,19 @@ int main(int argc, char** argv) try {
     app.add_option("--matches", settings.matches, "Duels relayed at once")->check(CLI::PositiveNumber);
     app.add_option("--threads", settings.servingThreads, "The server's serving threads")->check(CLI::PositiveNumber);
     app.add_flag("--together", settings.together, "Also relay the duels while the calls run");
+    app.add_option("--flood", settings.flood.function,
+                   "Only time a fair player's writes while other addresses flood the server with this function")
+        ->check(CLI::IsMember(zentara::load::FloodFunctions()));
+    app.add_option("--flood-connections", settings.flood.connections)->check(CLI::PositiveNumber);
+    app.add_option("--flood-addresses", settings.flood.addresses)->check(CLI::Range(1, 250));
     CLI11_PARSE(app, argc, argv);
 
+    if (!settings.flood.function.empty()) {
+        fmt::print("The server runs with the limits per client address raised, and none on the flood:\n{}\n",
+                   zentara::server::DescribeLimits(zentara::load::FloodLimits()));
+        zentara::load::MeasureWriteFlood(settings);
+        return EXIT_SUCCESS;
+    }
     fmt::print("The server runs with the limits per client address raised, since all load comes from one:\n{}\n",
                zentara::server::DescribeLimits(zentara::load::LoadLimits()));
     zentara::load::MeasureMenuMix(settings);

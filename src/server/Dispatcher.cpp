@@ -4,6 +4,7 @@
 #include "protocol/RankingPeriod.h"
 #include "server/Ticks.h"
 #include "server/limits/RateLimiter.h"
+#include "server/limits/ServerLimits.h"
 #include "server/rankings/RankIndex.h"
 #include "server/signin/SessionTokens.h"
 #include "server/signin/SignInPage.h"
@@ -56,6 +57,11 @@ core::JsonDocument ParseArguments(const std::string& body) {
     RefuseArgument("The arguments must be one JSON object.");
 }
 
+/// Too much work waits already: on the reading threads, or on the writing thread from the caller's address.
+HttpResponse Busy() {
+    return ResponseTo(RemoteCallError(FailureReason::ServiceUnavailable, "The server is busy. Please try again."));
+}
+
 /// A missing token and one that is not valid (any longer) alike: the bearer is not signed in.
 HttpResponse NotSignedIn(const RemoteCallError& invalid) {
     HttpResponse refusal = ResponseTo(invalid);
@@ -88,7 +94,8 @@ struct Dispatcher::Reader {
 };
 
 Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now, std::string file, MemorySetup setup)
-    : database_(database), memory_(memory), health_(memory.Get<StorageHealth>()), now_(std::move(now)),
+    : database_(database), memory_(memory), health_(memory.Get<StorageHealth>()),
+      mostWaitingWrites_(static_cast<size_t>(memory.Get<ServerLimits>().waitingWritesPerAddress)), now_(std::move(now)),
       file_(std::move(file)), setup_(std::move(setup)),
       writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }),
       computing_(ThreadsPerKindOfWork, MaxWaitingJobs), checking_(ThreadsPerKindOfWork, MaxWaitingJobs),
@@ -123,14 +130,16 @@ void Dispatcher::Handle(HttpRequest request, Responder respond) {
     auto pending = std::make_shared<PendingCall>(PendingCall{function, std::move(request), std::move(respond)});
     if (function->effect == Effect::Reads && !IsTickOverdue()) {
         if (!reading_->TryAdd([this, pending] { Read(pending); }))
-            pending->respond(
-                FailureResponse({FailureReason::ServiceUnavailable, "The server is busy. Please try again."}));
-    } else
-        writer_.Post([this, pending] {
-            // When the time has jumped, a call must not see a month that should have ended.
-            TickIfDue();
-            Write(pending, pending->function->handler);
-        });
+            pending->respond(Busy());
+        return;
+    }
+    const auto write = [this, pending] {
+        // When the time has jumped, a call must not see a month that should have ended.
+        TickIfDue();
+        Write(pending, pending->function->handler);
+    };
+    if (!writer_.TryPost(pending->request.clientAddress, write, mostWaitingWrites_))
+        pending->respond(Busy());
 }
 
 void Dispatcher::CheckSession(HttpRequest request, Verdict verdict) {
@@ -143,8 +152,7 @@ void Dispatcher::CheckSession(HttpRequest request, Verdict verdict) {
     }
     auto check = [this, request = std::move(request), verdict]() { verdict(RefusalOfSession(request)); };
     if (!reading_->TryAdd(std::move(check)))
-        verdict(
-            ResponseTo(RemoteCallError(FailureReason::ServiceUnavailable, "The server is busy. Please try again.")));
+        verdict(Busy());
 }
 
 // The bookkeeping of a valid token is left to whoever acts on it, and a refusal drops it anyway.
@@ -255,7 +263,8 @@ void Dispatcher::Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred de
     // The job hands the call on instead of copying it, so that its connection never ends on a worker thread.
     auto job = [this, pending = std::move(pending), work = std::move(deferred.work)]() mutable {
         Continuation rest = Perform(work);
-        writer_.Post([this, pending = std::move(pending), rest = std::move(rest)] { Write(pending, rest); });
+        const std::string client = pending->request.clientAddress;
+        writer_.Post(client, [this, pending = std::move(pending), rest = std::move(rest)] { Write(pending, rest); });
     };
     WorkerPool& workers = deferred.kind == Work::Computing  ? computing_
                           : deferred.kind == Work::Checking ? checking_
@@ -290,18 +299,20 @@ void Dispatcher::StartJobs(std::vector<Context::Job> jobs) {
 // The answer waits for the writes, so that the caller's next call finds them done.
 void Dispatcher::WriteThenRespond(std::shared_ptr<PendingCall> pending, std::vector<Context::Write> writes,
                                   std::string json) {
-    writer_.Post([this, pending = std::move(pending), writes = std::move(writes), json = std::move(json)]() mutable {
-        try {
-            Transaction transaction(database_);
-            const int64_t changesAtBegin = database_.TotalChanges();
-            for (const Context::Write& write : writes)
-                write(database_);
-            CommitAndNote(database_, transaction, changesAtBegin);
-        } catch (...) {
-            NoteFailure(pending->function->name, std::current_exception());
-        }
-        pending->respond({HttpResponse::Ok, std::move(json)});
-    });
+    const std::string client = pending->request.clientAddress;
+    writer_.Post(client,
+                 [this, pending = std::move(pending), writes = std::move(writes), json = std::move(json)]() mutable {
+                     try {
+                         Transaction transaction(database_);
+                         const int64_t changesAtBegin = database_.TotalChanges();
+                         for (const Context::Write& write : writes)
+                             write(database_);
+                         CommitAndNote(database_, transaction, changesAtBegin);
+                     } catch (...) {
+                         NoteFailure(pending->function->name, std::current_exception());
+                     }
+                     pending->respond({HttpResponse::Ok, std::move(json)});
+                 });
 }
 
 std::unique_ptr<Dispatcher::Reader> Dispatcher::TakeReader() {

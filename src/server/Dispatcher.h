@@ -16,9 +16,10 @@ namespace zentara::server {
 class StorageHealth;
 
 /// Turns requests into calls of the function table, each in one transaction, and runs the periodic work.
-/// A function that reads runs at once on the serving thread that read its request, on a connection of its own.
+/// A function that reads runs on one of the reading threads, on a connection of its own.
 /// Every other call, the periodic work and the rest of a call after its slow work run one after the other on the
-/// writing thread, which alone uses `database` and `memory`.
+/// writing thread, which alone uses `database` and `memory`. The client addresses take turns there, so that a
+/// flood from some keeps no call of another waiting long; an address with too many calls waiting is refused.
 class Dispatcher {
 public:
     using TimeSource = std::function<UtcTime()>;
@@ -72,6 +73,8 @@ private:
     ServerMemory& memory_;
     /// Shared with every thread, and taken from the memory once, since only the writing thread may use that.
     StorageHealth& health_;
+    /// Calls of one address that may wait for the writing thread (ServerLimits::waitingWritesPerAddress).
+    size_t mostWaitingWrites_;
     TimeSource now_;
     std::string file_;
     MemorySetup setup_;

@@ -25,17 +25,27 @@ void SerialThread::Stop() {
         thread_.join();
 }
 
-void SerialThread::Post(Job job) {
+void SerialThread::Post(const std::string& client, Job job) {
     {
         const std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        jobs_.Push(client, std::move(job));
     }
     changed_.notify_one();
 }
 
+bool SerialThread::TryPost(const std::string& client, Job job, size_t mostWaiting) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (!jobs_.TryPush(client, std::move(job), mostWaiting))
+            return false;
+    }
+    changed_.notify_one();
+    return true;
+}
+
 bool SerialThread::HasWaitingJobs() {
     const std::lock_guard lock(mutex_);
-    return !jobs_.empty();
+    return !jobs_.IsEmpty();
 }
 
 void SerialThread::Work() {
@@ -50,12 +60,11 @@ void SerialThread::Work() {
         }
         if (stopping_)
             return;
-        if (jobs_.empty()) {
-            changed_.wait_until(lock, repeatAt, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.IsEmpty()) {
+            changed_.wait_until(lock, repeatAt, [this] { return stopping_ || !jobs_.IsEmpty(); });
             continue;
         }
-        const Job job = std::move(jobs_.front());
-        jobs_.pop_front();
+        const Job job = jobs_.Pop();
         lock.unlock();
         RunLogged(job);
         lock.lock();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "server/FairQueue.h"
+
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -10,7 +11,8 @@
 
 namespace zentara::server {
 
-/// One thread that does what it is handed, in the order handed, and some periodic work in between.
+/// One thread that does what it is handed and some periodic work in between. What one client hands in is done in
+/// the order handed; clients take turns (FairQueue), so that none waits behind the backlog of another.
 /// Whatever only it touches needs no lock.
 class SerialThread {
 public:
@@ -25,8 +27,12 @@ public:
     /// with this object.
     void Stop();
 
-    /// From any thread. An exception that escapes a job is logged.
-    void Post(Job job);
+    /// From any thread. An exception that escapes a job is logged. Without a client, jobs are done in the order
+    /// handed, as those of one client.
+    void Post(Job job) { Post({}, std::move(job)); }
+    void Post(const std::string& client, Job job);
+    /// False, and nothing is done, when `mostWaiting` jobs of the client wait already.
+    [[nodiscard]] bool TryPost(const std::string& client, Job job, size_t mostWaiting);
     bool IsCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
     /// Whether jobs wait behind the one at hand.
     bool HasWaitingJobs();
@@ -40,7 +46,7 @@ private:
     Job repeated_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<Job> jobs_;
+    FairQueue jobs_;
     bool stopping_ = false;
     std::thread thread_;
 };

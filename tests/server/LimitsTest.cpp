@@ -828,7 +828,8 @@ TEST(LimitsTest, ASettingOutOfRangeIsRefusedNotWrapped) {
     for (const char* const wrong :
          {"connections=2147483648", "connections=1e30", "sessions-per-account=2.5", "database-bytes=1e19",
           "free-sign-in-failures=-1", "connections=nan", "accounts-per-address=0/60", "accounts-per-address=10",
-          "speed=3", "connections", "head-bytes=300000", "head-bytes=0", "target-bytes=0"}) {
+          "speed=3", "connections", "head-bytes=300000", "head-bytes=0", "target-bytes=0",
+          "waiting-writes-per-address=0"}) {
         ServerLimits unchanged;
         EXPECT_THROW(SetLimit(unchanged, wrong), std::invalid_argument) << wrong;
         EXPECT_EQ(DescribeLimits(unchanged), DescribeLimits(ServerLimits())) << wrong;

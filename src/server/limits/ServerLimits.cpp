@@ -36,6 +36,8 @@ constexpr Setting Settings[] = {
      "failures of one user name from one address before attempts must wait"},
     {"connections-per-address", &ServerLimits::connectionsPerAddress, "open connections of one address"},
     {"connections", &ServerLimits::connections, "open connections in all"},
+    {"waiting-writes-per-address", &ServerLimits::waitingWritesPerAddress,
+     "calls that write of one address waiting to be done", 1},
     {"head-bytes", &ServerLimits::headBytes, "bytes of a request's head, its request line and fields", LeastHeadBytes,
      MostHeadBytes},
     {"target-bytes", &ServerLimits::targetBytes, "bytes of a request's target", 1, MostHeadBytes},
@@ -107,6 +109,7 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.failedJoinsPerAccount = limits.failedJoinsPerAddress = Plenty;
     limits.freeSignInFailures = 1'000'000;
     limits.connectionsPerAddress = limits.connections;
+    limits.waitingWritesPerAddress = 1'000'000;
     limits.sessionsPerAccount = 1'000'000;
     limits.bugReportsPerAccount = limits.bugReportsPerAddress = Plenty;
     // The store stays bounded, by its total alone: the one player may leave every report open.

@@ -25,6 +25,9 @@ struct ServerLimits {
     /// Open connections of one address, and of all; the total stays below the process's file limit.
     int connectionsPerAddress = 256;
     int connections = 20'000;
+    /// Calls that write of one address waiting for the writing thread; more are refused until some are done. Each
+    /// connection has one call under way at most, so this holds where the connections of an address are raised.
+    int waitingWritesPerAddress = 256;
     /// Of a request's head (request line and fields), and of its target alone.
     int headBytes = 8 * 1024;
     int targetBytes = 8 * 1024;

@@ -1,0 +1,173 @@
+// What a flood of calls that write from other addresses does to a fair player's write, tried on loopback.
+// 127.0.0.1 is the fair player; 127.0.0.2 and up flood.
+
+#include "core/Json.h"
+#include "core/Text.h"
+#include "protocol/BugReport.h"
+#include "protocol/SignIn.h"
+#include "server/storage/Database.h"
+#include "support/backend/RawConnection.h"
+#include "support/backend/TestServer.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace zentara::server {
+namespace {
+
+using support::RawCall;
+using support::RawConnection;
+
+constexpr const char* FairPlayer = "127.0.0.1";
+constexpr int FloodAddresses = 8;
+/// Time enough for calls sent on loopback to reach the writing thread's queue. Too short only spares the fair player.
+constexpr std::chrono::milliseconds Arrival{300};
+
+std::string FloodAddress(int index) {
+    return fmt::format("127.0.0.{}", 2 + index);
+}
+
+int StatusOf(const std::string& response) {
+    return response.size() < 12 ? 0 : std::stoi(response.substr(9, 3));
+}
+
+protocol::PlayerInfo SignIn(const std::string& url, const std::string& from, std::string& token) {
+    RawConnection connection(url, from);
+    connection.Send(RawCall("Authentication/SignInAnonymously", "{}"));
+    const std::string response = connection.ReceiveResponse();
+    const auto answer = core::TryFromJson<protocol::SignInResponse>(response.substr(response.find("\r\n\r\n") + 4));
+    if (!answer)
+        throw std::runtime_error("Cannot sign in: " + response);
+    token = answer->SessionToken;
+    return answer->Player;
+}
+
+std::string BugReport() {
+    return core::JsonObject()
+        .With("report", protocol::ZentaraBugReport{.PlayerName = "Flood",
+                                                   .SenderEmail = "flood@example.org",
+                                                   .Category = "Other",
+                                                   .Subject = "Again",
+                                                   .Description = "The same report once more."})
+        .Text();
+}
+
+/// A server whose writing thread the test can hold up, as a long call would, while calls pile up behind it.
+class WriteFloodTest : public testing::Test {
+protected:
+    explicit WriteFloodTest(ServerLimits limits = ServerLimits::ForOnePlayer()) : server({.limits = limits}) {}
+
+    void SetUp() override {
+        for (int index = 0; index < FloodAddresses; ++index)
+            SignIn(url, FloodAddress(index), floodTokens.emplace_back());
+        SignIn(url, FairPlayer, fairToken);
+        std::string unused;
+        blockedId = SignIn(url, FairPlayer, unused).PlayerId;
+    }
+
+    /// Each connection of the flood sends one bug report, from its address in turn.
+    std::vector<std::unique_ptr<RawConnection>> Flood(int connections, int addresses) {
+        std::vector<std::unique_ptr<RawConnection>> flood;
+        for (int index = 0; index < connections; ++index) {
+            flood.push_back(std::make_unique<RawConnection>(url, FloodAddress(index % addresses)));
+            flood.back()->Send(RawCall("ZentaraBackend/SubmitBugReport", BugReport(), floodTokens[index % addresses]));
+        }
+        return flood;
+    }
+
+    void SendFairWrite(RawConnection& connection) {
+        connection.Send(RawCall("ZentaraBackend/SetChatBlocked",
+                                core::JsonObject().With("playerId", blockedId).With("blocked", true).Text(),
+                                fairToken));
+    }
+
+    int64_t StoredReports() { return server.Store().Number("SELECT count(*) FROM bug_reports"); }
+
+    support::TestServer server;
+    const std::string url = server.Address().url;
+    std::vector<std::string> floodTokens;
+    std::string fairToken;
+    std::string blockedId;
+};
+
+TEST_F(WriteFloodTest, AFairWriteIsDoneWhileMostOfTheFloodStillWaits) {
+    constexpr int Connections = FloodAddresses * 50;
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    RawConnection fair(url, FairPlayer);
+    {
+        // The database's write lock, so that the flood waits in full before the fair player's write.
+        Transaction holding(server.Store());
+        flood = Flood(Connections, FloodAddresses);
+        std::this_thread::sleep_for(Arrival);
+        SendFairWrite(fair);
+        std::this_thread::sleep_for(Arrival);
+        holding.Commit();
+    }
+    EXPECT_EQ(StatusOf(fair.ReceiveResponse()), 200);
+    // The writing thread goes on with the flood meanwhile, but could not have done half of it.
+    EXPECT_LT(StoredReports(), Connections / 2);
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM chat_blocks WHERE blocked_id = ?", blockedId), 1);
+
+    for (const auto& connection : flood)
+        EXPECT_EQ(StatusOf(connection->ReceiveResponse()), 200);
+    EXPECT_EQ(StoredReports(), Connections);
+}
+
+class WriteFloodLimitTest : public WriteFloodTest {
+protected:
+    static constexpr int MostWaiting = 4;
+
+    static ServerLimits Limits() {
+        ServerLimits limits = ServerLimits::ForOnePlayer();
+        limits.waitingWritesPerAddress = MostWaiting;
+        return limits;
+    }
+
+    WriteFloodLimitTest() : WriteFloodTest(Limits()) {}
+};
+
+TEST_F(WriteFloodLimitTest, AnAddressWithTooManyWritesWaitingIsRefusedAndNoOtherIs) {
+    constexpr int Connections = 5 * MostWaiting;
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    RawConnection fair(url, FairPlayer);
+    {
+        Transaction holding(server.Store());
+        flood = Flood(Connections, 1);
+        std::this_thread::sleep_for(Arrival);
+        SendFairWrite(fair);
+        std::this_thread::sleep_for(Arrival);
+        holding.Commit();
+    }
+    EXPECT_EQ(StatusOf(fair.ReceiveResponse()), 200);
+
+    int answered = 0;
+    int refused = 0;
+    for (const auto& connection : flood) {
+        const std::string response = connection->ReceiveResponse();
+        if (StatusOf(response) == 200) {
+            ++answered;
+        } else {
+            ++refused;
+            EXPECT_EQ(StatusOf(response), 503) << response;
+            EXPECT_TRUE(core::Contains(response, "Retry-After: 1\r\n")) << response;
+            EXPECT_TRUE(core::Contains(response, R"("Reason":9)")) << response;
+            EXPECT_TRUE(core::Contains(response, "The server is busy. Please try again.")) << response;
+        }
+    }
+    // Those that found room were all done: the waiting ones at least, and one more if the writing thread had taken
+    // one before it stopped at the lock (and not its periodic work).
+    EXPECT_GE(answered, MostWaiting);
+    EXPECT_GE(refused, 1);
+    EXPECT_EQ(StoredReports(), answered);
+
+    // Once its backlog is done, the address is served again.
+    const std::unique_ptr<RawConnection> later = std::move(Flood(1, 1).front());
+    EXPECT_EQ(StatusOf(later->ReceiveResponse()), 200);
+}
+
+} // namespace
+} // namespace zentara::server
