@@ -38,16 +38,17 @@ void ArenaScreen::OnEscape() {
     arena_.TogglePause();
 }
 
+// An ended duel is drawn as it ended while the board's pictures are made.
 void ArenaScreen::Draw(ui::Gui& gui) {
-    if (!arena_.IsRunning())
+    const Bout* bout = arena_.LastBout();
+    if (!bout)
         return;
-    const Bout& bout = arena_.Current();
-    DrawBackdrop(gui, assets_.arena.Backdrop(bout.backdrop));
-    if (!bout.paused && bout.HasFightBegun() && gui.GetInput().Raw().hasKeyboard)
+    DrawBackdrop(gui, assets_.arena.Backdrop(bout->backdrop));
+    if (!bout->paused && bout->HasFightBegun() && gui.GetInput().Raw().hasKeyboard)
         DrawControlHint(gui, arena_.IsSharedDevice());
-    DrawField(gui);
-    DrawPauseOrCountdown(gui, bout);
-    DrawPanels(gui);
+    DrawField(gui, *bout);
+    DrawPauseOrCountdown(gui, *bout);
+    DrawPanels(gui, *bout);
 }
 
 LocalControls ArenaScreen::ReadControls(const ui::Input& input) const {
@@ -63,8 +64,7 @@ LocalControls ArenaScreen::ReadControls(const ui::Input& input) const {
     return controls;
 }
 
-void ArenaScreen::DrawField(ui::Gui& gui) const {
-    const Bout& bout = arena_.Current();
+void ArenaScreen::DrawField(ui::Gui& gui, const Bout& bout) const {
     const DuelState& duel = bout.duel.State();
     const auto onField = gui.Translated(FieldRect.Position());
 
@@ -85,16 +85,15 @@ void ArenaScreen::DrawField(ui::Gui& gui) const {
         DrawImpactEffect(gui, impact);
 }
 
-void ArenaScreen::DrawPanels(ui::Gui& gui) const {
-    const BySide<Fighter>& fighters = arena_.Current().duel.State().fighters;
+void ArenaScreen::DrawPanels(ui::Gui& gui, const Bout& bout) const {
+    const BySide<Fighter>& fighters = bout.duel.State().fighters;
     for (const Side side : BothSides)
         DrawArenaHud(gui, fighters[side], MatchParticipantName(state_, player_, fighters[side].Unit().Owner));
 
     const bool steersAttacker = arena_.IsSteeredHere(Side::Attacker);
     DrawArenaButtons(gui, steersAttacker);
     if (!arena_.IsSharedDevice() && gui.GetInput().Raw().hasTouchscreen)
-        DrawTouchControls(gui, arena_.Current().touch.Current(),
-                          (steersAttacker ? fighters.attacker : fighters.defender).dash);
+        DrawTouchControls(gui, bout.touch.Current(), (steersAttacker ? fighters.attacker : fighters.defender).dash);
 }
 
 } // namespace zentara::arena

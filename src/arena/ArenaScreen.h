@@ -14,6 +14,7 @@ struct MatchState;
 namespace zentara::arena {
 
 class Arena;
+struct Bout;
 struct LocalControls;
 
 /// Shows the running duel and feeds it the keys and fingers. The duel moves on only while this screen has the input.
@@ -29,8 +30,8 @@ public:
 
 private:
     LocalControls ReadControls(const ui::Input& input) const;
-    void DrawField(ui::Gui& gui) const;
-    void DrawPanels(ui::Gui& gui) const;
+    void DrawField(ui::Gui& gui, const Bout& bout) const;
+    void DrawPanels(ui::Gui& gui, const Bout& bout) const;
 
     Arena& arena_;
     const match::MatchState& state_;
