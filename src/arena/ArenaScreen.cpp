@@ -9,7 +9,9 @@
 #include "arena/OfficerEffectView.h"
 #include "arena/ProjectileView.h"
 #include "arena/SupplyView.h"
+#include "assets/ArenaArt.h"
 #include "assets/Assets.h"
+#include "match/MatchState.h"
 #include "match/MatchTexts.h"
 #include "ui/Gui.h"
 #include "ui/Input.h"
@@ -49,6 +51,23 @@ void ArenaScreen::Draw(ui::Gui& gui) {
     DrawField(gui, *bout);
     DrawPauseOrCountdown(gui, *bout);
     DrawPanels(gui, *bout);
+}
+
+void ArenaScreen::FetchPicturesAhead(ui::Gui& gui, rules::GridPos from, rules::GridPos to) const {
+    const rules::ZentarisModel& model = state_.model;
+    const rules::UnitPtr& attacker = model.UnitAt(from);
+    const rules::UnitPtr& defender = model.UnitAt(to);
+    if (!attacker || !defender)
+        return;
+    platform::Canvas& canvas = gui.GetCanvas();
+    // The backdrop is the largest by far, and is drawn over the whole canvas, so it can be scaled ahead too.
+    canvas.FetchAhead(ui::DesignRect,
+                      assets_.arena.Backdrop(assets::ArenaBackdropName(model.Terrain[to], model.TerrainTiles[to])));
+    // The cover is laid out only when the duel starts, and turned figures are scaled as they are drawn.
+    for (int type = 0; type < assets::ObstacleTypeCount; ++type)
+        canvas.FetchAhead(assets_.arena.Obstacle(static_cast<assets::ObstacleType>(type)));
+    for (const rules::UnitPtr& unit : {attacker, defender})
+        FetchArenaUnitAhead(canvas, assets_, *unit);
 }
 
 LocalControls ArenaScreen::ReadControls(const ui::Input& input) const {

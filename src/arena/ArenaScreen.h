@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/GridPos.h"
 #include "ui/Screen.h"
 
 namespace zentara::assets {
@@ -27,6 +28,10 @@ public:
     void UpdateInput(ui::Input& input) override;
     void OnEscape() override;
     void Draw(ui::Gui& gui) override;
+
+    /// While an attack of the unit on `from` against the one on `to` may come: asks for what its first frame draws,
+    /// so that the arena can follow the board without a wait. Draws nothing.
+    void FetchPicturesAhead(ui::Gui& gui, rules::GridPos from, rules::GridPos to) const;
 
 private:
     LocalControls ReadControls(const ui::Input& input) const;

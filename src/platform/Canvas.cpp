@@ -176,16 +176,23 @@ Canvas::Rehearsal Canvas::Rehearse() {
     return Rehearsal(*this);
 }
 
-void Canvas::FetchAhead(Rect rect, const Texture& texture) {
+void Canvas::FetchAhead(const Texture& texture) {
+    if (worker_) {
+        worker_->MakesPixels(texture, false);
+    }
+}
+
+void Canvas::FetchAhead(Rect rect, const Texture& texture, Rect source) {
     if (!worker_ || !IsVisible(rect) || worker_->MakesPixels(texture, false) || !texture.HasPixels()) {
         return;
     }
     const Rect bounds = state_.transform.Bounds(rect);
     const Image& image = texture.Pixels();
+    const PixelRect area = Snap(bounds);
+    // Turned pictures are left to their first frame.
     if (state_.transform.IsAxisAligned() && std::max(bounds.width, bounds.height) <= MaxBitmapSide &&
-        image.Pixels().size() > 1) {
-        const PixelRect area = Snap(bounds);
-        bitmaps_->ScaledPicture(texture, UprightSource(image, WholeTexture), {area.Width(), area.Height()});
+        image.Pixels().size() > 1 && !area.IsEmpty()) {
+        bitmaps_->ScaledPicture(texture, UprightSource(image, source), {area.Width(), area.Height()});
     }
 }
 

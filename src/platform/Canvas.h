@@ -129,9 +129,11 @@ public:
     /// Draws what follows, until the rehearsal ends, without showing or recording it, to learn whether it has all
     /// its pictures; those it lacks are asked for all the same. Also in a frame that is not painted.
     Rehearsal Rehearse();
-    /// Asks the worker for the picture as it would be drawn over `rect` now, so that a screen that comes soon finds
-    /// it made; after what this frame draws. Draws nothing.
-    void FetchAhead(Rect rect, const Texture& texture);
+    /// Asks the worker for the pixels of a picture that a screen soon to come draws, after what this frame draws.
+    void FetchAhead(const Texture& texture);
+    /// The same, and once they are there, for the picture as it would be drawn over `rect` now (see
+    /// `DrawTexturePart`), so that it is scaled too. Draws nothing.
+    void FetchAhead(Rect rect, const Texture& texture, Rect source = WholeTexture);
 
     /// Says that what this frame drew looks otherwise after `seconds` even without input (a clock's next second, a
     /// blinking caret), so that a screen that stands still is drawn again by then.

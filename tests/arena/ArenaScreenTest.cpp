@@ -108,6 +108,23 @@ TEST_F(ArenaScreenTest, TheBoardStaysUntilTheArenaHasItsGroundCoverAndFighters) 
     EXPECT_LT(GetArena().Current().countdownRemaining, CountdownAtStart);
 }
 
+TEST_F(ArenaScreenTest, WhileTheAttackIsChosenTheArenasGroundIsMadeAhead) {
+    platform::PictureWorker& worker = ShowCompleteBoard();
+    const board::BoardLayout layout = Game().Parts().boardScreen.GetBoardLayout();
+    Click(layout.CellRect(Clash::From));
+    for (int round = 0; round < 3; ++round) {
+        worker.WaitUntilIdle();
+        Screenshot();
+    }
+    Click(layout.CellRect(Clash::To));
+    ASSERT_EQ(CurrentScreen(), ScreenMode::Arena);
+    // What is left is to scale what has its pixels, all asked for at once; the ground and the cover would need
+    // another round, to be made first.
+    worker.WaitUntilIdle();
+    Screenshot();
+    EXPECT_TRUE(Shows(ArenaText)) << AllText();
+}
+
 TEST_F(ArenaScreenTest, AnArenaWhosePicturesAreLateShowsWithoutThemAfterAWhile) {
     platform::PictureWorker& worker = ShowCompleteBoard();
     support::PictureHold hold(worker);
