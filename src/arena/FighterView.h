@@ -11,7 +11,7 @@ class Canvas;
 }
 
 namespace zentara::rules {
-struct UnitState;
+class UnitState;
 }
 
 namespace zentara::ui {
