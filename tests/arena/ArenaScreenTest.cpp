@@ -141,6 +141,17 @@ TEST_F(ArenaScreenTest, AnArenaWhosePicturesAreLateShowsWithoutThemAfterAWhile) 
     EXPECT_FALSE(Shows(BoardText));
 }
 
+TEST_F(ArenaScreenTest, AnEndedDuelCanStillBeDrawnAsItEndedWhileTheBoardsPicturesAreMade) {
+    StartFight(*this, {{Mech}, {Mech}});
+    Fighters().defender.hp = 1.5f;
+    Click(RetreatButtonRect);
+    ASSERT_EQ(CurrentScreen(), ScreenMode::Board);
+    EXPECT_FALSE(GetArena().IsRunning());
+    EXPECT_FALSE(Shows("HP 1.5"));
+    Game().Parts().arenaScreen.Draw(Game().Parts().gui);
+    EXPECT_TRUE(Shows("HP 1.5")) << AllText();
+}
+
 TEST_F(ArenaScreenTest, EachPlayersKeysSteerTheirOwnUnitAndFingersNeither) {
     StartFight(*this, {{Mech}, {Mech}, Player::P2});
     KeyDown(Key::Up);
