@@ -25,6 +25,28 @@ double SecondsToPaint(support::GameDriver& driver) {
     return SecondsSince(start);
 }
 
+/// Paints frames until the screen shows, and gives the longest of them: until its pictures are made, a frame draws
+/// it unseen and then the screen before. None of these waits for a picture.
+struct Opening {
+    double longestFrame = 0;
+    double seconds = 0;
+    int framesWaited = 0;
+};
+
+Opening PaintUntilShown(support::GameDriver& driver) {
+    constexpr int MostFrames = 10000;
+    const auto start = std::chrono::steady_clock::now();
+    Opening opening;
+    for (; opening.framesWaited < MostFrames; ++opening.framesWaited) {
+        opening.longestFrame = std::max(opening.longestFrame, SecondsToPaint(driver));
+        // A screen may have led on to another, such as the board to the victory screen of a match that is over.
+        if (driver.Game().Parts().shownScreen.Shown() == driver.CurrentScreen())
+            break;
+    }
+    opening.seconds = SecondsSince(start);
+    return opening;
+}
+
 /// Paints frames until none waits for a picture.
 double SecondsUntilComplete(support::GameDriver& driver) {
     const auto start = std::chrono::steady_clock::now();
@@ -33,10 +55,12 @@ double SecondsUntilComplete(support::GameDriver& driver) {
     return SecondsSince(start);
 }
 
-/// The first painted frame of each screen, opened from a menu that was shown for a while before, as a player
-/// does. The time is that of the worst one; the counters give the start's first menu and the board's and arena's
-/// first frames, and how long the slowest screen took to show all its pictures. With the worker, as in the
-/// window, pictures are decoded and large ones scaled on its thread; without it, at first draw.
+/// The first painted frames of each screen, opened from a menu that was shown for a while before, as a player
+/// does: those until it shows, in which the menu stays while its pictures are made, and the first that shows it.
+/// The time is that of the worst frame; the counters give the start's first menu and the board's and arena's
+/// first frames, how long the slowest screen took to show all its pictures, and the most frames in which a screen
+/// waited for them. With the worker, as in the window, pictures are decoded and large ones scaled on its thread;
+/// without it, at first draw.
 void FirstFrameOfEveryScreen(benchmark::State& state) {
     const bool withWorker = state.range(0) != 0;
     constexpr ScreenMode Screens[] = {
@@ -61,6 +85,7 @@ void FirstFrameOfEveryScreen(benchmark::State& state) {
     double arena = 0;
     double complete = 0;
     int worstScreen = 0;
+    int mostFramesWaited = 0;
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         double worst = 0;
@@ -80,20 +105,26 @@ void FirstFrameOfEveryScreen(benchmark::State& state) {
                 driver.GetMatch().starter.StartMatch();
                 driver.Game().GetNavigation().Show(screen);
                 driver.Frame();
-                const double seconds = SecondsToPaint(driver);
+                const Opening opening = PaintUntilShown(driver);
+                const double seconds = opening.longestFrame;
+                mostFramesWaited = std::max(mostFramesWaited, opening.framesWaited);
                 if (seconds > worst)
                     worstScreen = static_cast<int>(screen);
                 worst = std::max(worst, seconds);
                 if (screen == ScreenMode::Board)
                     board = seconds;
-                complete = std::max(complete, seconds + SecondsUntilComplete(driver));
+                complete = std::max(complete, opening.seconds + SecondsUntilComplete(driver));
                 driver.Game().GetNavigation().Show(ScreenMode::Menu);
                 driver.Frame();
             }
-            support::StartFight(driver, {});
-            arena = SecondsToPaint(driver);
+            support::StageClash(driver.GetMatch(), {});
+            driver.Game().Parts().arena.StartArena(support::Clash::From, support::Clash::To, 0);
+            driver.Frame();
+            const Opening duel = PaintUntilShown(driver);
+            arena = duel.longestFrame;
             worst = std::max(worst, arena);
-            complete = std::max(complete, arena + SecondsUntilComplete(driver));
+            mostFramesWaited = std::max(mostFramesWaited, duel.framesWaited);
+            complete = std::max(complete, duel.seconds + SecondsUntilComplete(driver));
         }
         state.SetIterationTime(worst);
         state.ResumeTiming();
@@ -103,6 +134,7 @@ void FirstFrameOfEveryScreen(benchmark::State& state) {
     state.counters["board_ms"] = board * 1000;
     state.counters["arena_ms"] = arena * 1000;
     state.counters["allPictures_ms"] = complete * 1000;
+    state.counters["framesWaited"] = mostFramesWaited;
 }
 BENCHMARK(FirstFrameOfEveryScreen)
     ->ArgName("worker")

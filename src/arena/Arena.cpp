@@ -36,6 +36,7 @@ void Arena::StartArena(GridPos from, GridPos to, int seed) {
         setup.computerSkill[attacker->Owner == Player::P1 ? Side::Defender : Side::Attacker] = state.CurrentBotSkill();
 
     const std::string_view backdrop = assets::ArenaBackdropName(model.Terrain[to], model.TerrainTiles[to]);
+    hasEnded_ = false;
     bout_.emplace(
         Bout{.duel = Duel(setup, random_),
              .cells = {from, to},
@@ -59,7 +60,7 @@ void Arena::ApplyOnlineArenaState(const ArenaStateMessage& state) {
 }
 
 bool Arena::IsRunning() const {
-    return bout_ && navigation_.IsShowing(ui::ScreenMode::Arena);
+    return bout_ && !hasEnded_ && navigation_.IsShowing(ui::ScreenMode::Arena);
 }
 
 bool Arena::IsSteeredHere(Side side) const {
@@ -185,7 +186,7 @@ void Arena::EndArena() {
                                   attacker->TaliaHiddenAttackAvailable;
 
     WriteDuelResult(state, bout_->cells, duel);
-    bout_.reset();
+    hasEnded_ = true;
     match_.links.stage.ShowBoard();
     if (outcome == DuelOutcome::AttackerRetreated)
         state.status = T("Angreifer hat sich zurückgezogen.", "Attacker retreated.");

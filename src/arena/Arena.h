@@ -65,6 +65,9 @@ public:
 
     /// A duel is on and its screen is shown.
     bool IsRunning() const;
+    /// The running duel, or the one that ended last, which stays on the screen until the next one shows; null
+    /// before the first and after the match is left.
+    const Bout* LastBout() const { return bout_ ? &*bout_ : nullptr; }
 
     // These three only while it is running.
     Bout& Current() { return *bout_; }
@@ -102,6 +105,7 @@ private:
     core::Random& random_;
     ArenaPeerLink* peer_ = nullptr;
     std::optional<Bout> bout_;
+    bool hasEnded_ = false; ///< The bout is kept to be drawn.
 };
 
 } // namespace zentara::arena

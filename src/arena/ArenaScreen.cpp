@@ -9,7 +9,9 @@
 #include "arena/OfficerEffectView.h"
 #include "arena/ProjectileView.h"
 #include "arena/SupplyView.h"
+#include "assets/ArenaArt.h"
 #include "assets/Assets.h"
+#include "match/MatchState.h"
 #include "match/MatchTexts.h"
 #include "ui/Gui.h"
 #include "ui/Input.h"
@@ -38,16 +40,34 @@ void ArenaScreen::OnEscape() {
     arena_.TogglePause();
 }
 
+// An ended duel is drawn as it ended while the board's pictures are made.
 void ArenaScreen::Draw(ui::Gui& gui) {
-    if (!arena_.IsRunning())
+    const Bout* bout = arena_.LastBout();
+    if (!bout)
         return;
-    const Bout& bout = arena_.Current();
-    DrawBackdrop(gui, assets_.arena.Backdrop(bout.backdrop));
-    if (!bout.paused && bout.HasFightBegun() && gui.GetInput().Raw().hasKeyboard)
+    DrawBackdrop(gui, assets_.arena.Backdrop(bout->backdrop));
+    if (!bout->paused && bout->HasFightBegun() && gui.GetInput().Raw().hasKeyboard)
         DrawControlHint(gui, arena_.IsSharedDevice());
-    DrawField(gui);
-    DrawPauseOrCountdown(gui, bout);
-    DrawPanels(gui);
+    DrawField(gui, *bout);
+    DrawPauseOrCountdown(gui, *bout);
+    DrawPanels(gui, *bout);
+}
+
+void ArenaScreen::FetchPicturesAhead(ui::Gui& gui, rules::GridPos from, rules::GridPos to) const {
+    const rules::ZentarisModel& model = state_.model;
+    const rules::UnitPtr& attacker = model.UnitAt(from);
+    const rules::UnitPtr& defender = model.UnitAt(to);
+    if (!attacker || !defender)
+        return;
+    platform::Canvas& canvas = gui.GetCanvas();
+    // The backdrop is the largest by far, and is drawn over the whole canvas, so it can be scaled ahead too.
+    canvas.FetchAhead(ui::DesignRect,
+                      assets_.arena.Backdrop(assets::ArenaBackdropName(model.Terrain[to], model.TerrainTiles[to])));
+    // The cover is laid out only when the duel starts, and turned figures are scaled as they are drawn.
+    for (int type = 0; type < assets::ObstacleTypeCount; ++type)
+        canvas.FetchAhead(assets_.arena.Obstacle(static_cast<assets::ObstacleType>(type)));
+    for (const rules::UnitPtr& unit : {attacker, defender})
+        FetchArenaUnitAhead(canvas, assets_, *unit);
 }
 
 LocalControls ArenaScreen::ReadControls(const ui::Input& input) const {
@@ -63,8 +83,7 @@ LocalControls ArenaScreen::ReadControls(const ui::Input& input) const {
     return controls;
 }
 
-void ArenaScreen::DrawField(ui::Gui& gui) const {
-    const Bout& bout = arena_.Current();
+void ArenaScreen::DrawField(ui::Gui& gui, const Bout& bout) const {
     const DuelState& duel = bout.duel.State();
     const auto onField = gui.Translated(FieldRect.Position());
 
@@ -85,16 +104,15 @@ void ArenaScreen::DrawField(ui::Gui& gui) const {
         DrawImpactEffect(gui, impact);
 }
 
-void ArenaScreen::DrawPanels(ui::Gui& gui) const {
-    const BySide<Fighter>& fighters = arena_.Current().duel.State().fighters;
+void ArenaScreen::DrawPanels(ui::Gui& gui, const Bout& bout) const {
+    const BySide<Fighter>& fighters = bout.duel.State().fighters;
     for (const Side side : BothSides)
         DrawArenaHud(gui, fighters[side], MatchParticipantName(state_, player_, fighters[side].Unit().Owner));
 
     const bool steersAttacker = arena_.IsSteeredHere(Side::Attacker);
     DrawArenaButtons(gui, steersAttacker);
     if (!arena_.IsSharedDevice() && gui.GetInput().Raw().hasTouchscreen)
-        DrawTouchControls(gui, arena_.Current().touch.Current(),
-                          (steersAttacker ? fighters.attacker : fighters.defender).dash);
+        DrawTouchControls(gui, bout.touch.Current(), (steersAttacker ? fighters.attacker : fighters.defender).dash);
 }
 
 } // namespace zentara::arena

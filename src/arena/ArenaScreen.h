@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/GridPos.h"
 #include "ui/Screen.h"
 
 namespace zentara::assets {
@@ -14,6 +15,7 @@ struct MatchState;
 namespace zentara::arena {
 
 class Arena;
+struct Bout;
 struct LocalControls;
 
 /// Shows the running duel and feeds it the keys and fingers. The duel moves on only while this screen has the input.
@@ -27,10 +29,14 @@ public:
     void OnEscape() override;
     void Draw(ui::Gui& gui) override;
 
+    /// While an attack of the unit on `from` against the one on `to` may come: asks for what its first frame draws,
+    /// so that the arena can follow the board without a wait. Draws nothing.
+    void FetchPicturesAhead(ui::Gui& gui, rules::GridPos from, rules::GridPos to) const;
+
 private:
     LocalControls ReadControls(const ui::Input& input) const;
-    void DrawField(ui::Gui& gui) const;
-    void DrawPanels(ui::Gui& gui) const;
+    void DrawField(ui::Gui& gui, const Bout& bout) const;
+    void DrawPanels(ui::Gui& gui, const Bout& bout) const;
 
     Arena& arena_;
     const match::MatchState& state_;

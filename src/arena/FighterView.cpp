@@ -4,6 +4,7 @@
 #include "arena/ArenaLook.h"
 #include "assets/Assets.h"
 #include "core/Localization.h"
+#include "platform/Canvas.h"
 #include "rules/OfficerCatalog.h"
 
 namespace zentara::arena {
@@ -94,6 +95,11 @@ void DrawArenaShield(ui::Gui& gui, const Fighter& fighter) {
     gui.DrawDisc(fighter.Centre(), 34, {0.1f, 0.7f, 1, 0.3f});
     DrawFieldLabel(gui, fighter.Centre() - Vec2{0, 47},
                    T("SCHILD {0}s", "SHIELD {0}s", Tenths(fighter.shieldRemaining)));
+}
+
+void FetchArenaUnitAhead(platform::Canvas& canvas, const assets::Assets& assets, const UnitState& unit) {
+    const assets::UnitArt& art = assets.units;
+    canvas.FetchAhead(art.Colors().ArmyColorTextureFor(unit, art.TextureFor(unit)));
 }
 
 void DrawArenaUnit(ui::Gui& gui, const assets::Assets& assets, const Bout& bout, Side side) {

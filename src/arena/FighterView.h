@@ -6,6 +6,14 @@ namespace zentara::assets {
 struct Assets;
 }
 
+namespace zentara::platform {
+class Canvas;
+}
+
+namespace zentara::rules {
+class UnitState;
+}
+
 namespace zentara::ui {
 class Gui;
 }
@@ -20,5 +28,8 @@ void DrawArenaShield(ui::Gui& gui, const Fighter& fighter);
 
 /// The animated figure, turned towards its enemy, and its hit bar.
 void DrawArenaUnit(ui::Gui& gui, const assets::Assets& assets, const Bout& bout, Side side);
+
+/// Asks ahead for the pixels of the figure in which a unit that may soon fight is drawn.
+void FetchArenaUnitAhead(platform::Canvas& canvas, const assets::Assets& assets, const rules::UnitState& unit);
 
 } // namespace zentara::arena

@@ -58,6 +58,9 @@ struct BoardHooks {
     std::function<void()> openSoundPopup;
     std::function<void()> openRankings;
     std::function<bool()> isSoundOn;
+    /// Called while drawing, for each attack that the unit chosen may make in the arena, so that its pictures can be
+    /// made before it comes.
+    std::function<void(ui::Gui&, rules::GridPos from, rules::GridPos to)> duelMayCome;
     StoryBoard* story = nullptr;
     OnlineBoard* online = nullptr;
 

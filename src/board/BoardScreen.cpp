@@ -3,6 +3,7 @@
 #include "assets/Assets.h"
 #include "board/BoardHooks.h"
 #include "match/Match.h"
+#include "rules/Movement.h"
 #include "ui/Gui.h"
 #include "ui/Input.h"
 
@@ -55,6 +56,23 @@ void BoardScreen::Draw(ui::Gui& gui) {
     DrawTacticalScreenFrame(gui);
     if (state_.online.onlineMatch && hooks_.online)
         hooks_.online->DrawOnlineTurnClock(gui, slide_.BoardArea());
+    FetchDuelsAhead(gui);
+}
+
+// A tap on an enemy in reach starts a duel at once, so its pictures are asked for while the player chooses.
+void BoardScreen::FetchDuelsAhead(ui::Gui& gui) const {
+    const match::BoardInteraction& interaction = state_.interaction;
+    if (!hooks_.duelMayCome || !state_.options.arenaOn || !interaction.selected ||
+        interaction.target.kind != match::TargetKind::None)
+        return;
+    const rules::GridPos from = *interaction.selected;
+    const rules::UnitPtr& unit = state_.model.UnitAt(from);
+    if (!unit)
+        return;
+    for (const rules::GridPos to : rules::LegalTargets(state_.model, from)) {
+        if (const rules::UnitPtr& other = state_.model.UnitAt(to); other && other->Owner != unit->Owner)
+            hooks_.duelMayCome(gui, from, to);
+    }
 }
 
 void BoardScreen::ResetView(match::BoardView view) {

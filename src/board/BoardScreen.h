@@ -42,6 +42,7 @@ private:
     bool CanLocalPlayerAct() const;
     void UpdatePanning(const ui::Input& input, float wheel);
     void DrawTacticalScreenFrame(ui::Gui& gui) const;
+    void FetchDuelsAhead(ui::Gui& gui) const;
 
     const match::MatchState& state_;
     const assets::Assets& assets_;

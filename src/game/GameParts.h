@@ -20,6 +20,7 @@
 #include "game/HelpScreen.h"
 #include "game/MainMenu.h"
 #include "game/ScreenRouter.h"
+#include "game/ShownScreen.h"
 #include "game/SignedInPlayer.h"
 #include "game/SoundPopup.h"
 #include "game/UpdateNotice.h"
@@ -59,6 +60,7 @@ struct GameParts {
     ui::Gui gui;
     ui::Navigation navigation;
     ScreenRouter router{navigation};
+    ShownScreen shownScreen{navigation, environment.clock};
 
     missions::MissionLibraryStorage library;
     GameStage stage{navigation};

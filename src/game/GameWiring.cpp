@@ -59,6 +59,9 @@ void GameParts::WireBoard() {
 void GameParts::WireArena() {
     router.Register(ScreenMode::Arena, arenaScreen);
     match.links.duel = &arena;
+    boardHooks.duelMayCome = [this](ui::Gui& target, rules::GridPos from, rules::GridPos to) {
+        arenaScreen.FetchPicturesAhead(target, from, to);
+    };
 }
 
 void GameParts::WireCampaign() {

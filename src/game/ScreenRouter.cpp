@@ -96,8 +96,8 @@ void ScreenRouter::RouteEscapeToScreen(const ui::Input& input) const {
         current->screen->OnEscape();
 }
 
-void ScreenRouter::DrawScreen(ui::Gui& gui) const {
-    const Layers* current = CurrentScreen();
+void ScreenRouter::DrawScreen(ui::Gui& gui, ui::ScreenMode mode) const {
+    const Layers* current = FindScreen(mode);
     if (!current)
         return;
     const auto enabled = gui.EnabledIf(!IsAnyPopupOpen());
@@ -121,8 +121,8 @@ ui::Popup* ScreenRouter::OpenPopup(PopupId id) const {
     return found != popups_.end() && found->second->IsOpen() ? found->second : nullptr;
 }
 
-const ScreenRouter::Layers* ScreenRouter::CurrentScreen() const {
-    const auto found = screens_.find(navigation_.Current());
+const ScreenRouter::Layers* ScreenRouter::FindScreen(ui::ScreenMode mode) const {
+    const auto found = screens_.find(mode);
     return found == screens_.end() ? nullptr : &found->second;
 }
 

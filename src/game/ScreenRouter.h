@@ -45,7 +45,8 @@ public:
     void RouteToScreen(ui::Input& input) const;
     void RouteEscapeToScreen(const ui::Input& input) const;
 
-    void DrawScreen(ui::Gui& gui) const;
+    /// Not necessarily the navigation's screen: a new one may wait for its pictures (see ShownScreen).
+    void DrawScreen(ui::Gui& gui, ui::ScreenMode mode) const;
     void DrawPopups(ui::Gui& gui) const;
 
 private:
@@ -55,7 +56,8 @@ private:
     };
 
     ui::Popup* OpenPopup(PopupId id) const;
-    const Layers* CurrentScreen() const;
+    const Layers* FindScreen(ui::ScreenMode mode) const;
+    const Layers* CurrentScreen() const { return FindScreen(navigation_.Current()); }
 
     const ui::Navigation& navigation_;
     std::map<ui::ScreenMode, Layers> screens_;

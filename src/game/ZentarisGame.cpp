@@ -52,7 +52,7 @@ void ZentarisGame::Draw(platform::Canvas&) {
     game.assets.units.Colors().SetOnlineMatch(game.match.state.online.onlineMatch);
     {
         const auto enabled = game.gui.EnabledIf(!game.updates.BlocksGame());
-        game.router.DrawScreen(game.gui);
+        game.shownScreen.Draw(game.gui, game.router);
     }
     game.onlineManager.Overlays().DrawDeparture(game.gui);
     game.router.DrawPopups(game.gui);
@@ -64,7 +64,7 @@ double ZentarisGame::SecondsUntilDue() const {
     // is told at once and not at the next input.
     constexpr double FileOutcomeSeconds = 0.05;
     const GameParts& game = *parts_;
-    if (game.navigation.IsShowing(ScreenMode::Arena))
+    if (game.navigation.IsShowing(ScreenMode::Arena) || game.shownScreen.IsWaiting())
         return 0;
     double due = std::numeric_limits<double>::infinity();
     const std::optional<double> computerAt = game.match.state.aiMoveAt;
@@ -136,6 +136,10 @@ void ZentarisGame::RouteInput() {
     if (game.notice.TakePress(game.input))
         return;
     if (game.router.RouteToPopup(game.input))
+        return;
+    // Neither the screen that the player left nor the one not shown yet may act on what the player does meanwhile;
+    // the computer, too, waits until its board shows.
+    if (game.shownScreen.IsWaiting())
         return;
     game.router.RouteToScreen(game.input);
     if (game.navigation.IsShowing(ScreenMode::Board))

@@ -38,6 +38,15 @@ std::pair<int, int> SourceEdges(float from, float length, int pixels) {
     return length < 0 ? std::pair(high, low) : std::pair(low, high);
 }
 
+/// What a rehearsal draws on.
+class UnseenRenderer final : public Renderer {
+public:
+    void Fill(PixelRect, Argb) override {}
+    void FillShape(const RoundedShape&, Argb, PixelRect) override {}
+    void Blit(const Bitmap&, int, int, Argb, PixelRect) override {}
+    void DrawTransformed(const Bitmap&, const Transform&, Argb, PixelRect) override {}
+};
+
 int BitmapSide(float pixels) {
     return static_cast<int>(std::lround(std::clamp<float>(pixels, 1, MaxBitmapSide)));
 }
@@ -84,7 +93,21 @@ Canvas::Scope::~Scope() {
     }
 }
 
-Canvas::Canvas(Fonts& fonts) : fonts_(fonts), bitmaps_(std::make_unique<BitmapCache>()) {}
+Canvas::Rehearsal::Rehearsal(Canvas& canvas)
+    : canvas_(canvas), renderer_(canvas.renderer_), recordsTexts_(canvas.recordsTexts_), state_(canvas.state_),
+      leftOutBefore_(canvas.picturesLeftOut_) {
+    canvas_.renderer_ = canvas_.unseen_.get();
+    canvas_.recordsTexts_ = false;
+}
+
+Canvas::Rehearsal::~Rehearsal() {
+    canvas_.renderer_ = renderer_;
+    canvas_.recordsTexts_ = recordsTexts_;
+    canvas_.state_ = state_;
+}
+
+Canvas::Canvas(Fonts& fonts)
+    : fonts_(fonts), bitmaps_(std::make_unique<BitmapCache>()), unseen_(std::make_unique<UnseenRenderer>()) {}
 
 Canvas::~Canvas() = default;
 
@@ -93,6 +116,7 @@ void Canvas::BeginFrame(Renderer* renderer, PixelSize screenSize) {
     screenSize_ = {static_cast<float>(screenSize.width), static_cast<float>(screenSize.height)};
     state_ = {Transform(), {0, 0, screenSize_.x, screenSize_.y}};
     drawnTexts_.clear();
+    picturesLeftOut_ = 0;
     secondsUntilChange_ = std::numeric_limits<double>::infinity();
     fonts_.NextFrame();
     bitmaps_->NextFrame();
@@ -148,6 +172,30 @@ bool Canvas::WaitsForPictures() const {
     return worker_ && worker_->IsBehind();
 }
 
+Canvas::Rehearsal Canvas::Rehearse() {
+    return Rehearsal(*this);
+}
+
+void Canvas::FetchAhead(const Texture& texture) {
+    if (worker_) {
+        worker_->MakesPixels(texture, false);
+    }
+}
+
+void Canvas::FetchAhead(Rect rect, const Texture& texture, Rect source) {
+    if (!worker_ || !IsVisible(rect) || worker_->MakesPixels(texture, false) || !texture.HasPixels()) {
+        return;
+    }
+    const Rect bounds = state_.transform.Bounds(rect);
+    const Image& image = texture.Pixels();
+    const PixelRect area = Snap(bounds);
+    // Turned pictures are left to their first frame.
+    if (state_.transform.IsAxisAligned() && std::max(bounds.width, bounds.height) <= MaxBitmapSide &&
+        image.Pixels().size() > 1 && !area.IsEmpty()) {
+        bitmaps_->ScaledPicture(texture, UprightSource(image, source), {area.Width(), area.Height()});
+    }
+}
+
 void Canvas::ChangesIn(double seconds) {
     secondsUntilChange_ = std::min(secondsUntilChange_, std::max(0.0, seconds));
 }
@@ -197,10 +245,17 @@ void Canvas::DrawTextureFitted(Rect rect, const Texture& texture, Color tint) {
 }
 
 void Canvas::DrawTexturePart(Rect rect, const Texture& texture, Rect source, Color tint) {
-    if (!ShouldPaint(rect, tint) || !IsReady(texture) || texture.Pixels().IsEmpty()) {
+    if (!ShouldPaint(rect, tint)) {
+        return;
+    }
+    if (!IsReady(texture)) {
+        ++picturesLeftOut_;
         return;
     }
     const Image& image = texture.Pixels();
+    if (image.IsEmpty()) {
+        return;
+    }
     if (image.Pixels().size() == 1) {
         FillRect(rect, ToColor(image.At(0, 0)) * tint);
         return;
@@ -209,10 +264,22 @@ void Canvas::DrawTexturePart(Rect rect, const Texture& texture, Rect source, Col
     const auto [top, bottom] = SourceEdges(source.y, source.height, image.Height());
     const Rect bounds = state_.transform.Bounds(rect);
     if (state_.transform.IsAxisAligned() && std::max(bounds.width, bounds.height) <= MaxBitmapSide) {
-        DrawUpright(bounds, texture, {left, top, right, bottom}, tint * state_.tint);
+        DrawUpright(bounds, texture, UprightSource(image, source), tint * state_.tint);
     } else {
         DrawTurned(rect, texture, {left, top, right, bottom}, tint * state_.tint);
     }
+}
+
+PixelRect Canvas::UprightSource(const Image& image, Rect source) const {
+    auto [left, right] = SourceEdges(source.x, source.width, image.Width());
+    auto [top, bottom] = SourceEdges(source.y, source.height, image.Height());
+    if (state_.transform.xAxis.x < 0) {
+        std::swap(left, right);
+    }
+    if (state_.transform.yAxis.y < 0) {
+        std::swap(top, bottom);
+    }
+    return {left, top, right, bottom};
 }
 
 void Canvas::DrawUpright(Rect screenRect, const Texture& texture, PixelRect source, Color tint) {
@@ -220,14 +287,10 @@ void Canvas::DrawUpright(Rect screenRect, const Texture& texture, PixelRect sour
     if (area.IsEmpty()) {
         return;
     }
-    if (state_.transform.xAxis.x < 0) {
-        std::swap(source.left, source.right);
-    }
-    if (state_.transform.yAxis.y < 0) {
-        std::swap(source.top, source.bottom);
-    }
     if (const Bitmap* bitmap = bitmaps_->ScaledPicture(texture, source, {area.Width(), area.Height()})) {
         renderer_->Blit(*bitmap, area.left, area.top, Premultiply(tint), Snap(state_.clip));
+    } else {
+        ++picturesLeftOut_;
     }
 }
 
@@ -239,6 +302,8 @@ void Canvas::DrawTurned(Rect rect, const Texture& texture, PixelRect source, Col
                              {rect.x, rect.y}};
     if (const Bitmap* bitmap = bitmaps_->ScaledPicture(texture, source, size)) {
         renderer_->DrawTransformed(*bitmap, state_.transform * ontoRect, Premultiply(tint), Snap(state_.clip));
+    } else {
+        ++picturesLeftOut_;
     }
 }
 

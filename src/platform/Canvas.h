@@ -52,6 +52,8 @@ class Canvas {
     };
 
 public:
+    class Rehearsal;
+
     /// Undoes a change of transform, clip or tint when it goes out of scope.
     class [[nodiscard]] Scope {
     public:
@@ -120,6 +122,18 @@ public:
     void UsePictureWorker(PictureWorker* worker);
     /// True while a picture that this frame left out is still being made.
     bool WaitsForPictures() const;
+    /// Only with a worker may a frame leave pictures out.
+    bool MayLeaveOutPictures() const { return worker_ != nullptr; }
+    /// How many pictures this frame has left out so far, since they were not made yet.
+    std::size_t PicturesLeftOut() const { return picturesLeftOut_; }
+    /// Draws what follows, until the rehearsal ends, without showing or recording it, to learn whether it has all
+    /// its pictures; those it lacks are asked for all the same. Also in a frame that is not painted.
+    Rehearsal Rehearse();
+    /// Asks the worker for the pixels of a picture that a screen soon to come draws, after what this frame draws.
+    void FetchAhead(const Texture& texture);
+    /// The same, and once they are there, for the picture as it would be drawn over `rect` now (see
+    /// `DrawTexturePart`), so that it is scaled too. Draws nothing.
+    void FetchAhead(Rect rect, const Texture& texture, Rect source = WholeTexture);
 
     /// Says that what this frame drew looks otherwise after `seconds` even without input (a clock's next second, a
     /// blinking caret), so that a screen that stands still is drawn again by then.
@@ -131,19 +145,42 @@ private:
     bool ShouldPaint(Rect rect, Color color) const;
     void Record(Rect box, const TextLayout& layout, const TextFormat& format, Color color);
     void DrawLine(const TextLayout& layout, const TextLine& line, Rect rect, Color color);
+    /// The part of the picture in pixels, turned around as the transform mirrors.
+    PixelRect UprightSource(const Image& image, Rect source) const;
     void DrawUpright(Rect screenRect, const Texture& texture, PixelRect source, Color tint);
     void DrawTurned(Rect rect, const Texture& texture, PixelRect source, Color tint);
     bool IsReady(const Texture& texture) const;
 
     Fonts& fonts_;
     std::unique_ptr<BitmapCache> bitmaps_;
+    std::unique_ptr<Renderer> unseen_;
     PictureWorker* worker_ = nullptr;
     Renderer* renderer_ = nullptr;
     Vec2 screenSize_;
     State state_;
     bool recordsTexts_ = false;
     std::vector<DrawnText> drawnTexts_;
+    std::size_t picturesLeftOut_ = 0;
     double secondsUntilChange_ = std::numeric_limits<double>::infinity();
+};
+
+/// See `Canvas::Rehearse`. What the canvas shows and records goes on as before once it ends.
+class [[nodiscard]] Canvas::Rehearsal {
+public:
+    explicit Rehearsal(Canvas& canvas);
+    Rehearsal(const Rehearsal&) = delete;
+    Rehearsal& operator=(const Rehearsal&) = delete;
+    ~Rehearsal();
+
+    /// Of what was drawn since it began.
+    std::size_t PicturesLeftOut() const { return canvas_.picturesLeftOut_ - leftOutBefore_; }
+
+private:
+    Canvas& canvas_;
+    Renderer* renderer_;
+    bool recordsTexts_;
+    State state_;
+    std::size_t leftOutBefore_;
 };
 
 } // namespace zentara::platform

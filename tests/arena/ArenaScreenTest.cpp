@@ -1,11 +1,14 @@
 #include "arena/ArenaLayout.h"
 #include "game/GameParts.h"
+#include "platform/FrameComparison.h"
 #include "rules/OfficerCatalog.h"
 #include "support/game/DuelStaging.h"
 #include "support/game/GameDriver.h"
+#include "support/screen/PictureHold.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace zentara::arena {
@@ -30,6 +33,23 @@ protected:
     bool AwaitBoard() {
         return AdvanceUntil([&] { return CurrentScreen() == ScreenMode::Board; });
     }
+
+    /// As in the window: pictures are made on the worker, and those of the board are all there. The arena is on
+    /// ground that has a picture of its own, which nothing has asked for yet.
+    platform::PictureWorker& ShowCompleteBoard() {
+        GetPlatform().StartPictureWorker();
+        support::StageClash(GetMatch(), {{Tank}, {Scout}, Player::P1, false, "forest"});
+        // A picture once made may bring the next to be asked for, such as its scaling.
+        for (int round = 0; round < 10 && (round == 0 || GetPlatform().GetCanvas().WaitsForPictures()); ++round) {
+            GetPlatform().GetPictureWorker()->WaitUntilIdle();
+            Screenshot();
+        }
+        return *GetPlatform().GetPictureWorker();
+    }
+
+    static constexpr float CountdownAtStart = ArenaCountdownActionDelay + ArenaCountdownFightDuration;
+    static constexpr std::string_view ArenaText = "AMMO 8";
+    static constexpr std::string_view BoardText = "ROUND 01 / 20";
 };
 
 TEST_F(ArenaScreenTest, AnAttackIsCountedDownFoughtAndWrittenToTheBoard) {
@@ -58,6 +78,78 @@ TEST_F(ArenaScreenTest, AnAttackIsCountedDownFoughtAndWrittenToTheBoard) {
     EXPECT_EQ(State().statistics.p2.losses, 1);
     EXPECT_EQ(State().statistics.p2.shots, 1);
     EXPECT_GT(State().statistics.p1.hits, 1);
+}
+
+TEST_F(ArenaScreenTest, TheBoardStaysUntilTheArenaHasItsGroundCoverAndFighters) {
+    platform::PictureWorker& worker = ShowCompleteBoard();
+    support::PictureHold hold(worker);
+    for (const GridPos cell : {Clash::From, Clash::To})
+        Click(Game().Parts().boardScreen.GetBoardLayout().CellRect(cell));
+    ASSERT_EQ(CurrentScreen(), ScreenMode::Arena);
+    for (int frame = 0; frame < 3; ++frame) {
+        Screenshot();
+        EXPECT_FALSE(Shows(ArenaText)) << "an arena without its ground";
+        EXPECT_TRUE(Shows(BoardText)) << AllText();
+    }
+    KeyDown(Key::D);
+    EXPECT_EQ(GetArena().Current().countdownRemaining, CountdownAtStart) << "nothing runs unseen";
+
+    hold.Release();
+    const auto start = std::chrono::steady_clock::now();
+    while (!Shows(ArenaText) && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+        Screenshot();
+    ASSERT_TRUE(Shows(ArenaText));
+    const platform::Bitmap first = GetPlatform().PaintedPixels();
+    worker.WaitUntilIdle();
+    Screenshot();
+    const platform::FrameDifference difference = CompareFrames(first, GetPlatform().PaintedPixels(), {});
+    EXPECT_EQ(difference.unmatched, 0) << "the first frame of the arena lacks what the later one shows";
+    Frame();
+    EXPECT_LT(GetArena().Current().countdownRemaining, CountdownAtStart);
+}
+
+TEST_F(ArenaScreenTest, WhileTheAttackIsChosenTheArenasGroundIsMadeAhead) {
+    platform::PictureWorker& worker = ShowCompleteBoard();
+    const board::BoardLayout layout = Game().Parts().boardScreen.GetBoardLayout();
+    Click(layout.CellRect(Clash::From));
+    for (int round = 0; round < 3; ++round) {
+        worker.WaitUntilIdle();
+        Screenshot();
+    }
+    Click(layout.CellRect(Clash::To));
+    ASSERT_EQ(CurrentScreen(), ScreenMode::Arena);
+    // What is left is to scale what has its pixels, all asked for at once; the ground and the cover would need
+    // another round, to be made first.
+    worker.WaitUntilIdle();
+    Screenshot();
+    EXPECT_TRUE(Shows(ArenaText)) << AllText();
+}
+
+TEST_F(ArenaScreenTest, AnArenaWhosePicturesAreLateShowsWithoutThemAfterAWhile) {
+    platform::PictureWorker& worker = ShowCompleteBoard();
+    support::PictureHold hold(worker);
+    GetArena().StartArena(Clash::From, Clash::To, 0);
+    for (int frame = 0; frame < 2; ++frame) {
+        Frame(game::ShownScreen::LongestWaitSeconds / 2);
+        Screenshot();
+        EXPECT_TRUE(Shows(BoardText));
+    }
+    EXPECT_EQ(GetArena().Current().countdownRemaining, CountdownAtStart);
+    Frame(game::ShownScreen::LongestWaitSeconds / 2);
+    Screenshot();
+    EXPECT_TRUE(Shows(ArenaText)) << AllText();
+    EXPECT_FALSE(Shows(BoardText));
+}
+
+TEST_F(ArenaScreenTest, AnEndedDuelCanStillBeDrawnAsItEndedWhileTheBoardsPicturesAreMade) {
+    StartFight(*this, {{Mech}, {Mech}});
+    Fighters().defender.hp = 1.5f;
+    Click(RetreatButtonRect);
+    ASSERT_EQ(CurrentScreen(), ScreenMode::Board);
+    EXPECT_FALSE(GetArena().IsRunning());
+    EXPECT_FALSE(Shows("HP 1.5"));
+    Game().Parts().arenaScreen.Draw(Game().Parts().gui);
+    EXPECT_TRUE(Shows("HP 1.5")) << AllText();
 }
 
 TEST_F(ArenaScreenTest, EachPlayersKeysSteerTheirOwnUnitAndFingersNeither) {

@@ -154,5 +154,66 @@ TEST_F(PictureWorkerTest, AFrameWaitsForAPictureFetchedAheadWhoseMakingHasBegun)
     EXPECT_TRUE(picture.texture.HasPixels());
 }
 
+TEST_F(PictureWorkerTest, ARehearsalCountsWhatItLeavesOutAndAsksForItButShowsAndRecordsNothing) {
+    HeldPicture small(Red);
+    HeldPicture large(Blue, 256);
+    std::size_t rehearsed = 0;
+    std::size_t shown = 0;
+    driver.Run({}, [&](Canvas& canvas) {
+        {
+            const auto rehearsal = canvas.Rehearse();
+            canvas.FillRect({0, 0, 300, 200}, core::White);
+            canvas.DrawText({0, 100, 300, 40}, "rehearsed", {}, core::White);
+            canvas.DrawTexture({0, 0, 10, 10}, small.texture);
+            canvas.DrawTexture({100, 0, 200, 200}, large.texture);
+            rehearsed = rehearsal.PicturesLeftOut();
+        }
+        canvas.DrawTexture({0, 0, 10, 10}, small.texture);
+        shown = canvas.PicturesLeftOut();
+    });
+    EXPECT_EQ(rehearsed, 2u) << "also in a frame that is not painted";
+    const Image first = driver.Screenshot();
+    EXPECT_EQ(first.At(150, 150), Black);
+    EXPECT_EQ(shown, 3u);
+    EXPECT_TRUE(driver.Texts().empty());
+
+    small.Release();
+    large.Release();
+    AwaitWorker();
+    driver.Screenshot();
+    EXPECT_EQ(rehearsed, 1u) << "the large one is being scaled";
+    AwaitWorker();
+    EXPECT_EQ(driver.Screenshot().At(5, 5), Red);
+    EXPECT_EQ(rehearsed, 0u);
+    EXPECT_EQ(shown, 0u);
+}
+
+TEST_F(PictureWorkerTest, APictureFetchedAheadForItsPlaceIsMadeAndScaledBeforeItIsDrawn) {
+    HeldPicture large(Blue, 256);
+    HeldPicture other(Red, 256);
+    bool draws = false;
+    driver.Run({}, [&](Canvas& canvas) {
+        if (draws) {
+            canvas.DrawTexture({100, 0, 200, 200}, large.texture);
+            canvas.DrawTexture({0, 0, 100, 100}, other.texture);
+        } else {
+            canvas.FetchAhead({100, 0, 200, 200}, large.texture);
+            canvas.FetchAhead(other.texture);
+        }
+    });
+    EXPECT_FALSE(Waits()) << "what is fetched ahead holds up no frame";
+    large.Release();
+    other.Release();
+    for (int round = 0; round < 2; ++round) {
+        AwaitWorker();
+        EXPECT_EQ(driver.Screenshot().At(200, 100), Black) << "it draws nothing";
+    }
+    draws = true;
+    const Image drawn = driver.Screenshot();
+    EXPECT_EQ(drawn.At(200, 100), Blue);
+    EXPECT_EQ(drawn.At(50, 50), Black) << "only its pixels were made, not the scaling of its place";
+    EXPECT_TRUE(other.texture.HasPixels());
+}
+
 } // namespace
 } // namespace zentara::platform

@@ -5,6 +5,7 @@
 #include "rules/OfficerCatalog.h"
 #include "support/game/DuelStaging.h"
 #include "support/game/GameDriver.h"
+#include "support/screen/PictureHold.h"
 #include "support/screen/ScreenDriver.h"
 
 namespace zentara::gallery {
@@ -129,6 +130,30 @@ void ShowCountdownOnTouchDevice(const Camera& camera) {
     camera.Shoot(driver, "fight");
 }
 
+/// An attack while the arena's pictures are still being made, as on a slow device: the board stays until the arena
+/// can show with its ground, cover and fighters.
+void ShowEntry(const Camera& camera) {
+    GameDriver driver(OptionsFor(camera));
+    platform::OffscreenPlatform& platform = driver.GetPlatform();
+    platform.StartPictureWorker();
+    platform::PictureWorker& worker = *platform.GetPictureWorker();
+    support::StageClash(driver.GetMatch(), {{UnitType::Tank}, {UnitType::Scout}, rules::Player::P1, false, "swamp"});
+    for (int round = 0; round < 10 && (round == 0 || platform.GetCanvas().WaitsForPictures()); ++round) {
+        worker.WaitUntilIdle();
+        driver.Screenshot();
+    }
+    support::PictureHold hold(worker);
+    const board::BoardLayout layout = driver.Game().Parts().boardScreen.GetBoardLayout();
+    for (const rules::GridPos cell : {Clash::From, Clash::To})
+        driver.Click(layout.CellRect(cell));
+    camera.Shoot(driver, "waiting");
+    hold.Release();
+    const game::ShownScreen& shown = driver.Game().Parts().shownScreen;
+    for (int frame = 0; frame < 1000 && shown.Shown() != ui::ScreenMode::Arena; ++frame)
+        driver.Screenshot();
+    camera.Shoot(driver, "shown");
+}
+
 void ShowWinterFigures(const Camera& camera) {
     GameDriver driver(OptionsFor(camera));
     driver.Game().Parts().arena.usePrototypeArenaSoldiers = true;
@@ -172,6 +197,7 @@ const Area Duels("arena", {{"backdrop", ShowBackdrops},
                            {"supply", ShowSupplies},
                            {"events", ShowEvents},
                            {"touch", ShowCountdownOnTouchDevice},
+                           {"entry", ShowEntry},
                            {"winter", ShowWinterFigures},
                            {"projectiles", ShowProjectiles}});
 
