@@ -160,9 +160,11 @@ std::vector<double> TimeSeatings(const std::string& url, int samples, const Acco
 server::ServerLimits FloodLimits() {
     constexpr server::Rate Plenty{1'000'000, 0};
     constexpr int PlentyOfReports = 100'000'000;
+    constexpr int64_t PlentyOfReportBytes = int64_t{1} << 40;
     server::ServerLimits limits = LoadLimits();
     limits.bugReportsPerAccount = limits.bugReportsPerAddress = Plenty;
-    limits.bugReports = limits.openBugReportsPerAccount = PlentyOfReports;
+    limits.openBugReportsPerAccount = PlentyOfReports;
+    limits.bugReportBytes = PlentyOfReportBytes;
     return limits;
 }
 

@@ -52,26 +52,43 @@ std::string SignIn(RawConnection& connection) {
     return answer ? answer->SessionToken : "";
 }
 
+std::string Sent(const ZentaraBugReport& report) {
+    return fmt::format(R"({{"report":{}}})", core::ToJson(report));
+}
+
 /// Every field at its longest, in characters that take three bytes each.
-std::string LargestReport() {
+ZentaraBugReport LargestReport() {
     const auto full = [](int length) {
         std::string text;
         for (int index = 0; index < length; ++index)
             text += "€";
         return text;
     };
-    const ZentaraBugReport report{.PlayerName = full(Rules::MaxPlayerNameLength),
-                                  .SenderEmail = "a@b.de" + std::string(Rules::MaxEmailLength - 6, 'e'),
-                                  .Category = "Other",
-                                  .Subject = full(Rules::MaxSubjectLength),
-                                  .Description = full(Rules::MaxDescriptionLength),
-                                  .ReproductionSteps = full(Rules::MaxStepsLength),
-                                  .ExpectedResult = full(Rules::MaxResultLength),
-                                  .ActualResult = full(Rules::MaxResultLength),
-                                  .GameVersion = full(Rules::MaxDeviceDetailLength),
-                                  .Platform = full(Rules::MaxDeviceDetailLength),
-                                  .DeviceModel = full(Rules::MaxDeviceDetailLength)};
-    return fmt::format(R"({{"report":{}}})", core::ToJson(report));
+    return {.PlayerName = full(Rules::MaxPlayerNameLength),
+            .SenderEmail = "a@b.de" + std::string(Rules::MaxEmailLength - 6, 'e'),
+            .Category = "Other",
+            .Subject = full(Rules::MaxSubjectLength),
+            .Description = full(Rules::MaxDescriptionLength),
+            .ReproductionSteps = full(Rules::MaxStepsLength),
+            .ExpectedResult = full(Rules::MaxResultLength),
+            .ActualResult = full(Rules::MaxResultLength),
+            .GameVersion = full(Rules::MaxDeviceDetailLength),
+            .Platform = full(Rules::MaxDeviceDetailLength),
+            .DeviceModel = full(Rules::MaxDeviceDetailLength)};
+}
+
+/// What the game's form needs at least, so that the share of each report beyond its texts counts most.
+ZentaraBugReport SmallestReport() {
+    return {.PlayerName = "A", .SenderEmail = "a@b.de", .Category = "Other", .Subject = "B", .Description = "C"};
+}
+
+/// Small enough that a flood reaches it in a few hours of new accounts, large enough for all the open reports that
+/// one account may keep.
+constexpr int64_t FloodBudget = 1'000'000;
+
+ServerLimits WithBudget(ServerLimits limits, int64_t bytes) {
+    limits.bugReportBytes = bytes;
+    return limits;
 }
 
 class BugReportLimits : public testing::Test {
@@ -82,11 +99,11 @@ protected:
 
     int64_t Stored() { return server.Store().Number("SELECT count(*) FROM bug_reports"); }
 
-    support::TestServer server{{.limits = {}}};
+    const ServerLimits defaults{};
+    support::TestServer server{{.limits = WithBudget(defaults, FloodBudget)}};
     support::TestPlayer& root = server.AddAdministrator("Root");
     const std::string& url = server.Address().url;
-    const std::string largest = LargestReport();
-    const ServerLimits defaults{};
+    const std::string largest = Sent(LargestReport());
 };
 
 TEST_F(BugReportLimits, AFloodFromOneAccountAndAddressStoresABoundedAmountAndDropsNothing) {
@@ -124,7 +141,7 @@ TEST_F(BugReportLimits, AFloodFromOneAccountAndAddressStoresABoundedAmountAndDro
                 core::Contains(refused.body, "not resolved"))
         << refused.body;
 
-    // New accounts of the address, given all the time they want, fill the store to its bound and no further.
+    // New accounts of the address, given all the time they want, fill the store to its budget and no further.
     const std::string firstId = server.Store().Texts("SELECT id FROM bug_reports ORDER BY number LIMIT 1").at(0);
     for (int hour = 0; hour < 40 && refused.body.find("as many bug reports as it keeps") == std::string::npos; ++hour) {
         server.SetTime(server.Now().AddSeconds(3600));
@@ -132,19 +149,52 @@ TEST_F(BugReportLimits, AFloodFromOneAccountAndAddressStoresABoundedAmountAndDro
         for (int call = 0; call < defaults.openBugReportsPerAccount; ++call)
             refused = Send(flood, token);
     }
-    EXPECT_EQ(Stored(), defaults.bugReports);
     EXPECT_TRUE(core::Contains(refused.body, std::to_string(protocol::BugReportErrors::StoreFull))) << refused.body;
+    const int64_t stored = Stored();
     const Reply ownerRefused = Send(owner, ownerToken);
     EXPECT_EQ(ownerRefused.status, RefusedByTheFunction);
     EXPECT_TRUE(core::Contains(ownerRefused.body, "as many bug reports as it keeps")) << ownerRefused.body;
-    EXPECT_EQ(Stored(), defaults.bugReports);
+    EXPECT_EQ(Stored(), stored);
 
-    // The administrator's list stays small, and nothing was dropped to make room.
+    // The administrator's list stays within the budget, short of it by less than a report, and nothing was dropped
+    // to make room.
     const auto reports = server.Await(root.services.bugReports.GetAdminAsync());
-    EXPECT_LT(core::ToJson(reports).size(), 4'000'000u);
+    const size_t listBytes = core::ToJson(reports).size();
+    EXPECT_LE(listBytes, FloodBudget);
+    EXPECT_GT(listBytes + core::ToJson(reports.front()).size(), FloodBudget - FloodBudget / 100);
     EXPECT_EQ(reports.back().Id, firstId);
     server.Await(root.services.bugReports.DeleteAdminAsync(reports.front().Id));
     EXPECT_EQ(Send(owner, ownerToken).status, Created);
+}
+
+TEST_F(BugReportLimits, TheBudgetBoundsTheListOfLargeAndOfSmallReportsAlike) {
+    constexpr int64_t Budget = 100'000;
+    const struct {
+        std::string_view what;
+        ZentaraBugReport report;
+    } cases[] = {{"largest", LargestReport()}, {"smallest", SmallestReport()}};
+    for (const auto& [what, report] : cases) {
+        SCOPED_TRACE(what);
+        support::TestServer own{{.limits = WithBudget(ServerLimits::ForOnePlayer(), Budget)}};
+        support::TestPlayer& administrator = own.AddAdministrator("Root");
+        RawConnection player(own.Address().url, Attacker);
+        const std::string token = SignIn(player);
+        const std::string sent = Sent(report);
+        Reply reply;
+        int accepted = 0;
+        for (; accepted < 1000; ++accepted) {
+            reply = CallOn(player, "ZentaraBackend/SubmitBugReport", sent, token);
+            if (reply.status != Created)
+                break;
+        }
+        EXPECT_TRUE(core::Contains(reply.body, std::to_string(protocol::BugReportErrors::StoreFull))) << reply.body;
+        const auto reports = own.Await(administrator.services.bugReports.GetAdminAsync());
+        ASSERT_EQ(static_cast<int>(reports.size()), accepted);
+        const size_t listBytes = core::ToJson(reports).size();
+        EXPECT_LE(listBytes, Budget);
+        // Refused because the next report would pass the budget, not long before.
+        EXPECT_GT(listBytes + core::ToJson(reports.front()).size(), Budget - Budget / 5);
+    }
 }
 
 TEST_F(BugReportLimits, TheServerInsideTheGameTakesReportsAsFastAsItsPlayerSendsThem) {

@@ -63,7 +63,7 @@ constexpr Setting Settings[] = {
     {"bug-reports-per-address", &ServerLimits::bugReportsPerAddress, "bug reports sent per address"},
     {"open-bug-reports-per-account", &ServerLimits::openBugReportsPerAccount,
      "bug reports of one account that are not resolved"},
-    {"bug-reports", &ServerLimits::bugReports, "bug reports kept in all"},
+    {"bug-report-bytes", &ServerLimits::bugReportBytes, "bytes of the bug reports kept, as the administrator's list"},
 };
 
 double PositiveNumber(std::string_view text, std::string_view setting) {
@@ -102,7 +102,7 @@ std::string ValueOf(const ServerLimits& limits, const Member& member) {
 
 ServerLimits ServerLimits::ForOnePlayer() {
     constexpr Rate Plenty{1'000'000, 0};
-    constexpr int OnePlayersBugReports = 1000;
+    constexpr int64_t OnePlayersBugReportBytes = 64 * 1024 * 1024;
     ServerLimits limits;
     limits.accountsPerAddress = limits.signInsPerAddress = Plenty;
     limits.sessionsCreatedPerAccount = limits.sessionsCreatedPerAddress = Plenty;
@@ -112,9 +112,9 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.waitingWritesPerAddress = 1'000'000;
     limits.sessionsPerAccount = 1'000'000;
     limits.bugReportsPerAccount = limits.bugReportsPerAddress = Plenty;
-    // The store stays bounded, by its total alone: the one player may leave every report open.
-    limits.bugReports = OnePlayersBugReports;
-    limits.openBugReportsPerAccount = limits.bugReports;
+    // The store stays bounded, by its size alone, far above what one player writes: they may leave every report open.
+    limits.bugReportBytes = OnePlayersBugReportBytes;
+    limits.openBugReportsPerAccount = 1'000'000;
     limits.shortestComputerMatchSeconds = 0;
     limits.newAccountsOfOneAddressHours = 0;
     limits.relayRequestSeconds = 24 * 3600;

@@ -61,8 +61,9 @@ struct ServerLimits {
     Rate bugReportsPerAddress{20, 180};
     /// Bug reports of one account that are not resolved yet.
     int openBugReportsPerAccount = 10;
-    /// Bug reports kept in all, until an administrator deletes some. Each takes at most about 33 kB of the list.
-    int bugReports = 100;
+    /// Bytes of the bug reports kept, until an administrator deletes some: their texts and a share for each report, so
+    /// that the administrator's list of them stays about this size. A report takes about 1.5 kB, at most about 33 kB.
+    int64_t bugReportBytes = 4 * 1024 * 1024;
 
     /// For the server inside the game, whose one player must never meet a limit.
     static ServerLimits ForOnePlayer();

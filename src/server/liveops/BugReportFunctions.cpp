@@ -87,9 +87,33 @@ void Check(const ZentaraBugReport& report) {
     }
 }
 
-/// Every report stays until an administrator deletes it, so the store is bounded by what it takes in: a sender's open
-/// reports, and all reports, refuse a new one at their limit rather than make room.
-void RequireRoom(Call& call) {
+/// What the administrator's list adds to a report's texts: the names of its members, its quotes and commas, and what
+/// the server sets (identifiers, reference number, status and times). A report of empty texts lists in about 420 bytes.
+constexpr int64_t ListedBytesPerReport = 512;
+
+/// The texts' bytes in UTF-8, as SQLite counts a text cast to a blob.
+int64_t BytesOf(const ZentaraBugReport& report) {
+    int64_t bytes = ListedBytesPerReport + static_cast<int64_t>(report.Category.size());
+    for (const Field& field : Fields)
+        bytes += static_cast<int64_t>((report.*field.member).size());
+    return bytes;
+}
+
+/// The same as BytesOf, of every stored report. It reads the texts once, about the budget's worth.
+int64_t StoredBytes(Call& call) {
+    return call.db.Number(
+        "SELECT coalesce(sum(length(CAST(player_name AS BLOB)) + length(CAST(sender_email AS BLOB))"
+        " + length(CAST(category AS BLOB)) + length(CAST(subject AS BLOB)) + length(CAST(description AS BLOB))"
+        " + length(CAST(steps AS BLOB)) + length(CAST(expected_result AS BLOB))"
+        " + length(CAST(actual_result AS BLOB)) + length(CAST(game_version AS BLOB))"
+        " + length(CAST(platform AS BLOB)) + length(CAST(device_model AS BLOB)) + ?), 0) FROM bug_reports",
+        ListedBytesPerReport);
+}
+
+// Every report stays until an administrator deletes it, so the store is bounded by what it takes in: a sender's open
+// reports, and the bytes of all reports, refuse a new one at their limit rather than make room.
+
+void RequireRoomForSender(Call& call) {
     const ServerLimits& limits = call.Memory<ServerLimits>();
     const int64_t open = call.db.Number("SELECT count(*) FROM bug_reports WHERE player_id = ? AND status != ?",
                                         call.caller.id, Statuses::Resolved);
@@ -101,15 +125,18 @@ void RequireRoom(Call& call) {
                         open),
             protocol::BugReportErrors::TooManyOpen);
     }
-    if (call.db.Number("SELECT count(*) FROM bug_reports") >= limits.bugReports) {
+}
+
+void RequireRoomInStore(Call& call, const ZentaraBugReport& report) {
+    if (StoredBytes(call) + BytesOf(report) > call.Memory<ServerLimits>().bugReportBytes) {
         throw protocol::RemoteCallError(FailureReason::ScriptError,
                                         "The server holds as many bug reports as it keeps. Please try again later.",
                                         protocol::BugReportErrors::StoreFull);
     }
 }
 
-/// Looked at last, so that a report refused for another reason costs nothing, and taken from both or neither.
-void ThrottleSender(Call& call) {
+/// Looked at before the store is measured, so that the rates bound how often that is.
+void RequireSenderMaySend(Call& call) {
     const ServerLimits& limits = call.Memory<ServerLimits>();
     BugReportLimiters& limiters = call.Memory<BugReportLimiters>();
     const double wait = std::max(limiters.byAccount.WaitFor(call.caller.id, limits.bugReportsPerAccount, call.now),
@@ -118,6 +145,12 @@ void ThrottleSender(Call& call) {
         throw Throttled(FailureReason::TooManyRequests,
                         "You are sending bug reports too often. Please try again later.", wait);
     }
+}
+
+/// Taken last, so that a report refused for another reason costs nothing, and from both limiters or neither.
+void CountSender(Call& call) {
+    const ServerLimits& limits = call.Memory<ServerLimits>();
+    BugReportLimiters& limiters = call.Memory<BugReportLimiters>();
     limiters.byAccount.Take(call.caller.id, limits.bugReportsPerAccount, call.now);
     limiters.byAddress.Take(call.clientAddress, limits.bugReportsPerAddress, call.now);
 }
@@ -127,8 +160,10 @@ void ThrottleSender(Call& call) {
 Answer SubmitBugReport(Call& call) {
     const auto report = call.Record<ZentaraBugReport>("report");
     Check(report);
-    RequireRoom(call);
-    ThrottleSender(call);
+    RequireRoomForSender(call);
+    RequireSenderMaySend(call);
+    RequireRoomInStore(call, report);
+    CountSender(call);
 
     const std::string id = call.NewId();
     call.db.Execute("INSERT INTO bug_reports VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", id,

@@ -68,13 +68,14 @@ void AdminDriver::SubmitBugReport(const std::string& subject) {
 }
 
 void AdminDriver::FillBugReportStore() {
-    server::Database& store = Server().Store();
-    const int64_t room =
-        server::ServerLimits::ForOnePlayer().bugReports - store.Number("SELECT count(*) FROM bug_reports");
-    store.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
-                  " INSERT INTO bug_reports SELECT NULL, 'filler-' || i, ?, 'Root', 'root@example.org', 'Other', 'Old',"
-                  " 'Old', '', '', '', '1.0.0', 'Linux', 'PC', 'New', 0, 0 FROM n",
-                  room, Game().GetServices().authentication.Player().PlayerId);
+    // Fewer, larger reports than players send fill the budget quicker; their descriptions alone take all of it.
+    constexpr int64_t FillerBytes = 1024 * 1024;
+    const int64_t fillers = server::ServerLimits::ForOnePlayer().bugReportBytes / FillerBytes + 1;
+    Server().Store().Execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+        " INSERT INTO bug_reports SELECT NULL, 'filler-' || i, ?, 'Root', 'root@example.org', 'Other', 'Old',"
+        " hex(zeroblob(?)), '', '', '', '1.0.0', 'Linux', 'PC', 'New', 0, 0 FROM n",
+        fillers, Game().GetServices().authentication.Player().PlayerId, FillerBytes / 2);
 }
 
 } // namespace zentara::support
