@@ -280,6 +280,26 @@ TEST_F(Stores, ANewMatchThatCouldNotBeSavedLeavesTheMatchLeftBeforeLeft) {
     }
 }
 
+TEST_F(Stores, ANewMatchFirstSavedAsTheGameQuitsEndsTheNoteOfTheLeftOne) {
+    const support::LogCapture log;
+    {
+        core::FileWriter writer;
+        const ActiveMatchStorage running(folder.Path(), &writer);
+        ASSERT_TRUE(running.Save("a", {.Model = ZentarisModel().CaptureState()}));
+        writer.Finish();
+        support::BlockedFolder matches(running.SavePath("a").parent_path());
+        running.Clear("a");
+        running.Save("a", {.Model = ZentarisModel().CaptureState()});
+        writer.Finish();
+        matches.Mend();
+        ZentarisModel played;
+        played.NewCustomMap(4, 4);
+        running.Save("a", {.Model = played.CaptureState()}); // on its way as the game quits
+    }
+    EXPECT_FALSE(core::FileExists(folder / "left-matches.json")) << "the note is removed before the writer ends";
+    EXPECT_TRUE(ActiveMatchStorage(folder.Path()).TryLoad("a")) << "the new match is no match that was left";
+}
+
 TEST_F(Stores, ASaveOnItsWayIsWaitedForAndAClearAfterItWins) {
     core::FileWriter writer;
     const ActiveMatchStorage storage(folder.Path(), &writer);
