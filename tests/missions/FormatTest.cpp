@@ -300,6 +300,24 @@ TEST_F(Stores, ANewMatchFirstSavedAsTheGameQuitsEndsTheNoteOfTheLeftOne) {
     EXPECT_TRUE(ActiveMatchStorage(folder.Path()).TryLoad("a")) << "the new match is no match that was left";
 }
 
+TEST_F(Stores, ADamagedNoteOfLeftMatchesHoldsNoMatchBack) {
+    const support::LogCapture log;
+    const core::Path note = folder / "left-matches.json";
+    const std::string_view damages[] = {"", "{\"Matches\":", "{\"Matches\":5}", "[\"a\"]", "a folder"};
+    for (const std::string_view damage : damages) {
+        SCOPED_TRACE(damage);
+        const ActiveMatchStorage storage(folder.Path());
+        ASSERT_TRUE(storage.Save("a", {.Model = ZentarisModel().CaptureState()}));
+        std::filesystem::remove_all(note);
+        if (damage == "a folder")
+            std::filesystem::create_directories(note / "inside");
+        else
+            core::ReplaceFile(note, damage);
+        EXPECT_TRUE(ActiveMatchStorage(folder.Path()).TryLoad("a"));
+    }
+    EXPECT_TRUE(log.Contains("Left matches could not be read: "));
+}
+
 TEST_F(Stores, ASaveOnItsWayIsWaitedForAndAClearAfterItWins) {
     core::FileWriter writer;
     const ActiveMatchStorage storage(folder.Path(), &writer);
