@@ -5,17 +5,27 @@
 #include <algorithm>
 
 namespace zentara::core {
+namespace {
+
+/// How often the ending writer reports what it has done and does what the reports handed over.
+constexpr int ClosingRounds = 4;
+
+} // namespace
 
 FileWriter::FileWriter() : worker_([this] { Work(); }) {}
 
 FileWriter::~FileWriter() {
+    onSavingChanged = {};
+    // A callback of the last outcomes may hand over more, such as the end of a note that a save made needless; that
+    // is done too, for a few rounds, as a callback that always hands over more must not keep the game from quitting.
+    for (int round = 0; round < ClosingRounds && HasWork(); ++round)
+        Finish();
     {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_one();
     worker_.join();
-    onSavingChanged = {};
     // What became of the last requests, a failure above all, is still reported once.
     Poll();
 }

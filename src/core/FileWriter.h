@@ -22,7 +22,8 @@ namespace zentara::core {
 /// For each file the latest request wins: one that is still waiting is replaced by a newer one for the same file.
 /// What became of each request comes back through one queue that the frame thread empties with Poll; the callbacks
 /// run there. The destructor waits for everything handed over, as a quit must, and then runs the callbacks still
-/// due: a callback must therefore not count on its owner being alive (a weak pointer serves).
+/// due, and does what they hand over in turn: a callback must therefore not count on its owner being alive (a weak
+/// pointer serves).
 ///
 /// It also keeps, for all files together, whether saving works: it fails from the first outcome that failed, and works
 /// again with the first write that succeeds once no file's last outcome has failed. A removal that succeeds takes its

@@ -62,24 +62,29 @@ bool ActiveMatchStorage::Save(std::string_view playerId, ActiveMatchData match) 
     if (core::IsBlank(playerId))
         return false;
     match.PlayerId = playerId;
-    left_->Forget(match.PlayerId);
+    // Until the new match is on the disk, the file still holds the one that was left, which must stay left.
     try {
         if (!writer_) {
             core::ReplaceFile(SavePath(playerId), core::ToJson(match));
+            left_->Forget(match.PlayerId);
             return true;
         }
         core::JsonWriter json(std::move(*spare_));
         core::WriteJson(json, match);
-        writer_->Replace(SavePath(playerId), json.Take(), core::FileAccess::Ordinary,
-                         [spare = std::weak_ptr(spare_)](core::FileWriter::Outcome& outcome) {
-                             if (const auto kept = spare.lock(); kept && outcome.Succeeded())
-                                 *kept = std::move(outcome.spent);
-                             // Once for as long as saving fails, not at every autosave.
-                             if (!outcome.Succeeded() && outcome.changedSaving && !outcome.changeLogged) {
-                                 Log::Warning("Active match could not be saved: {}", outcome.error);
-                                 outcome.changeLogged = true;
-                             }
-                         });
+        writer_->Replace(
+            SavePath(playerId), json.Take(), core::FileAccess::Ordinary,
+            [spare = std::weak_ptr(spare_), left = left_, id = match.PlayerId](core::FileWriter::Outcome& outcome) {
+                // The note is held for as long as this save may end it, whoever saved.
+                if (outcome.Succeeded())
+                    left->Forget(id);
+                if (const auto kept = spare.lock(); kept && outcome.Succeeded())
+                    *kept = std::move(outcome.spent);
+                // Once for as long as saving fails, not at every autosave.
+                if (!outcome.Succeeded() && outcome.changedSaving && !outcome.changeLogged) {
+                    Log::Warning("Active match could not be saved: {}", outcome.error);
+                    outcome.changeLogged = true;
+                }
+            });
         return true;
     } catch (const std::runtime_error& error) {
         Log::Warning("Active match could not be saved: {}", error.what());

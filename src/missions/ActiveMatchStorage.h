@@ -60,7 +60,7 @@ public:
 
     /// A file of another version or player is left where it is. Waits for a save of it that is still on its way.
     std::optional<ActiveMatchData> TryLoad(std::string_view playerId) const;
-    /// The match saved is a new one, which a match left before no longer holds back.
+    /// The match saved is a new one, which a match left before no longer holds back once it is on the disk.
     bool Save(std::string_view playerId, ActiveMatchData match) const;
     void Clear(std::string_view playerId) const;
 

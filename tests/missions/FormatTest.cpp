@@ -244,6 +244,80 @@ TEST_F(Stores, TheNoteOfALeftMatchHoldsBackOnlyThatMatch) {
     EXPECT_FALSE(core::FileExists(note));
 }
 
+/// A new match whose save fails while the folder is still out of reach has not taken the left one's place: the file
+/// still holds the match that was left, which must stay left, in the same run and after a restart.
+TEST_F(Stores, ANewMatchThatCouldNotBeSavedLeavesTheMatchLeftBeforeLeft) {
+    const support::LogCapture log;
+    core::FileWriter writer;
+    for (core::FileWriter* files : {static_cast<core::FileWriter*>(nullptr), &writer}) {
+        SCOPED_TRACE(files ? "with a writer" : "without");
+        const auto done = [&] {
+            writer.Finish();
+            writer.Finish();
+        };
+        const ActiveMatchStorage running(folder.Path(), files);
+        const auto leaveAndFailToSaveANewOne = [&] {
+            ASSERT_TRUE(running.Save("a", {.Model = ZentarisModel().CaptureState()}));
+            done();
+            support::BlockedFolder matches(running.SavePath("a").parent_path());
+            running.Clear("a");
+            done();
+            running.Save("a", {.Model = ZentarisModel().CaptureState()});
+            done();
+        };
+
+        leaveAndFailToSaveANewOne();
+        ASSERT_TRUE(core::FileExists(running.SavePath("a")));
+        EXPECT_FALSE(running.TryLoad("a")) << "not in the same run";
+        done();
+        EXPECT_FALSE(core::FileExists(running.SavePath("a")));
+
+        leaveAndFailToSaveANewOne();
+        ASSERT_TRUE(core::FileExists(running.SavePath("a")));
+        EXPECT_FALSE(ActiveMatchStorage(folder.Path(), files).TryLoad("a")) << "nor after a restart";
+        done();
+        EXPECT_FALSE(core::FileExists(running.SavePath("a")));
+    }
+}
+
+TEST_F(Stores, ANewMatchFirstSavedAsTheGameQuitsEndsTheNoteOfTheLeftOne) {
+    const support::LogCapture log;
+    {
+        core::FileWriter writer;
+        const ActiveMatchStorage running(folder.Path(), &writer);
+        ASSERT_TRUE(running.Save("a", {.Model = ZentarisModel().CaptureState()}));
+        writer.Finish();
+        support::BlockedFolder matches(running.SavePath("a").parent_path());
+        running.Clear("a");
+        running.Save("a", {.Model = ZentarisModel().CaptureState()});
+        writer.Finish();
+        matches.Mend();
+        ZentarisModel played;
+        played.NewCustomMap(4, 4);
+        running.Save("a", {.Model = played.CaptureState()}); // on its way as the game quits
+    }
+    EXPECT_FALSE(core::FileExists(folder / "left-matches.json")) << "the note is removed before the writer ends";
+    EXPECT_TRUE(ActiveMatchStorage(folder.Path()).TryLoad("a")) << "the new match is no match that was left";
+}
+
+TEST_F(Stores, ADamagedNoteOfLeftMatchesHoldsNoMatchBack) {
+    const support::LogCapture log;
+    const core::Path note = folder / "left-matches.json";
+    const std::string_view damages[] = {"", "{\"Matches\":", "{\"Matches\":5}", "[\"a\"]", "a folder"};
+    for (const std::string_view damage : damages) {
+        SCOPED_TRACE(damage);
+        const ActiveMatchStorage storage(folder.Path());
+        ASSERT_TRUE(storage.Save("a", {.Model = ZentarisModel().CaptureState()}));
+        std::filesystem::remove_all(note);
+        if (damage == "a folder")
+            std::filesystem::create_directories(note / "inside");
+        else
+            core::ReplaceFile(note, damage);
+        EXPECT_TRUE(ActiveMatchStorage(folder.Path()).TryLoad("a"));
+    }
+    EXPECT_TRUE(log.Contains("Left matches could not be read: "));
+}
+
 TEST_F(Stores, ASaveOnItsWayIsWaitedForAndAClearAfterItWins) {
     core::FileWriter writer;
     const ActiveMatchStorage storage(folder.Path(), &writer);
