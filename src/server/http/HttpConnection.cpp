@@ -32,11 +32,12 @@ constexpr size_t DiscardChunkBytes = 4096;
 constexpr size_t PieceBytes = 16 * 1024;
 /// What a body may take on the wire with its chunks' lines, extensions and trailers: as much again as the body.
 constexpr size_t MaxFramedBodyBytes = 2 * HttpServer::MaxBodyBytes;
+constexpr std::string_view ContinueResponse = "HTTP/1.1 100 Continue\r\n\r\n";
 
 HttpRequest ToRequest(BeastRequest message, const std::string& clientAddress) {
     constexpr std::string_view BearerPrefix = "Bearer ";
     const std::string_view authorization = message[http::field::authorization];
-    const std::string_view target = message.target();
+    const std::string_view target = OriginFormOf(message.target());
 
     HttpRequest request;
     request.method = std::string(message.method_string());
@@ -88,8 +89,17 @@ RequestHead HeadOf(const http::request_parser<http::string_body>& parser, size_t
         head.transferEncodings.push_back(field->value());
     head.hasContentLength = message.count(http::field::content_length) > 0;
     head.readAsChunked = parser.chunked();
+    head.hostFields = message.count(http::field::host);
     return head;
 }
+std::vector<std::string_view> ExpectationsOf(const BeastRequest& message) {
+    std::vector<std::string_view> expectations;
+    const auto [first, last] = message.equal_range(http::field::expect);
+    for (auto field = first; field != last; ++field)
+        expectations.push_back(field->value());
+    return expectations;
+}
+
 UpgradeRequest UpgradeOf(const BeastRequest& message) {
     UpgradeRequest upgrade{.method = std::string(message.method_string()),
                            .target = std::string(message.target()),
@@ -168,7 +178,18 @@ private:
         if (std::optional<HttpResponse> refusal = RefusalOf(HeadOf(*parser_, bytes), serving_.headLimits))
             return Refuse(*refusal);
         bodyBytes_ = 0;
+        if (!parser_->is_done() && ExpectsContinue(parser_->get().version(), ExpectationsOf(parser_->get())))
+            return Continue();
         ReadBody();
+    }
+
+    /// A client that waits to be told before it sends its body would otherwise wait until its own patience ends.
+    void Continue() {
+        asio::async_write(stream_, asio::buffer(ContinueResponse),
+                          [self = this->shared_from_this()](error_code error, size_t) {
+                              if (!error)
+                                  self->ReadBody();
+                          });
     }
 
     /// Piece by piece, so that neither one endless line nor endless trailers can grow what the request holds.
@@ -241,7 +262,8 @@ private:
     }
 
     bool AsksForWebSocket(const BeastRequest& request) const {
-        return serving_.webSockets && websocket::is_upgrade(request) && request.target() == serving_.webSocketPath;
+        return serving_.webSockets && websocket::is_upgrade(request) &&
+               OriginFormOf(request.target()) == serving_.webSocketPath;
     }
 
     void Write(const HttpResponse& response, bool keepAlive) {

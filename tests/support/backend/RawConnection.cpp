@@ -90,8 +90,9 @@ bool RawConnection::ReceiveMore() {
 }
 
 std::string RawCall(std::string_view function, std::string_view body, std::string_view token) {
-    return fmt::format("POST /v1/{} HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}", function,
-                       token, body.size(), body);
+    return fmt::format("POST /v1/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\nContent-Length: "
+                       "{}\r\n\r\n{}",
+                       function, token, body.size(), body);
 }
 
 } // namespace zentara::support
