@@ -4,6 +4,7 @@
 #include "server/http/WebSocketConnection.h"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -118,6 +119,13 @@ public:
           clientAddress_(std::move(clientAddress)), input_(serving.headLimits.headBytes + PieceBytes) {}
 
     void Start() {
+        share_ = serving_.budget->Open([weak = this->weak_from_this()] {
+            if (const auto self = weak.lock())
+                asio::post(self->stream_.get_executor(), [self] {
+                    error_code ignored;
+                    self->stream_.lowest_layer().close(ignored);
+                });
+        });
         if constexpr (std::is_same_v<Stream, TlsStream>) {
             RestartDeadline();
             MarkIdle();
@@ -200,6 +208,7 @@ private:
         http::async_read_some(stream_, input_, *parser_,
                               [self = this->shared_from_this()](error_code error, size_t bytes) {
                                   self->bodyBytes_ += bytes;
+                                  self->Account(self->parser_->get().body().capacity());
                                   if (!error && self->bodyBytes_ > MaxFramedBodyBytes)
                                       error = http::error::body_limit;
                                   if (error)
@@ -224,6 +233,9 @@ private:
         Write(response, false);
     }
 
+    /// What the connection holds for its client: the body it reads, or the answer it writes.
+    void Account(size_t bodyBytes) { share_.Hold(bodyBytes + output_.capacity()); }
+
     void OnRequest() {
         // While its token is checked, nothing is owed to the client yet: it stays idle, and may give way.
         if (AsksForWebSocket(parser_->get())) {
@@ -238,6 +250,8 @@ private:
             asio::dispatch(self->stream_.get_executor(),
                            [self, keepAlive, response = std::move(response)] { self->Write(response, keepAlive); });
         });
+        // The body has gone with the request.
+        Account(0);
     }
 
     /// The protocol switches only once the check has let it; a refusal is answered as a request would be.
@@ -258,7 +272,7 @@ private:
     void Upgrade() {
         const BeastRequest& upgrade = parser_->get();
         OpenWebSocket(std::move(stream_), input_.cdata(), UpgradeOf(upgrade), ToRequest(upgrade, clientAddress_),
-                      std::move(slot_), serving_.patience, *serving_.webSockets);
+                      std::move(slot_), serving_);
     }
 
     bool AsksForWebSocket(const BeastRequest& request) const {
@@ -268,6 +282,7 @@ private:
 
     void Write(const HttpResponse& response, bool keepAlive) {
         output_ = Serialize(response, keepAlive);
+        Account(0);
         RestartDeadline();
         asio::async_write(stream_, asio::buffer(output_),
                           [self = this->shared_from_this(), keepAlive](error_code error, size_t) {
@@ -278,6 +293,7 @@ private:
 
     void OnWritten(bool keepAlive) {
         output_ = std::string();
+        Account(0);
         if (keepAlive) {
             ReadRequest();
             return;
@@ -303,6 +319,7 @@ private:
     Timer deadline_;
     const Serving& serving_;
     ConnectionCaps::Slot slot_;
+    MemoryBudget::Share share_;
     std::string clientAddress_;
     boost::beast::flat_buffer input_;
     std::optional<http::request_parser<http::string_body>> parser_;

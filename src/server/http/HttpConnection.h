@@ -1,7 +1,6 @@
 #pragma once
 
-#include "server/http/HttpServer.h"
-#include "server/http/Streams.h"
+#include "server/http/Serving.h"
 #include "server/limits/ConnectionCaps.h"
 
 #include <boost/asio/ssl/context.hpp>
@@ -9,16 +8,6 @@
 #include <string>
 
 namespace zentara::server {
-
-/// What every connection of one server is served with. It outlives them all.
-struct Serving {
-    HttpServer::RequestHandler requests;
-    HeadLimits headLimits;
-    Milliseconds patience{30'000};
-    std::string webSocketPath;
-    WebSocketHandler* webSockets = nullptr;
-    HttpServer::UpgradeCheck checkUpgrade;
-};
 
 /// Serves a newly accepted connection on its strand, over TLS where `tls` is given: reads a request, answers it, and
 /// starts over, until the client leaves, or asks for a WebSocket and is let through.

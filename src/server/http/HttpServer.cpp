@@ -90,9 +90,11 @@ std::string UrlOf(const tcp::endpoint& endpoint, bool usesTls) {
 class HttpServer::Loop {
 public:
     Loop(const ListenOptions& options, RequestHandler handler)
-        : serving_{.requests = std::move(handler),
-                   .headLimits = options.head,
-                   .patience = Milliseconds(options.patienceMilliseconds)},
+        : budget_(options.clientMemoryBytes), serving_{.requests = std::move(handler),
+                                                       .headLimits = options.head,
+                                                       .patience = Milliseconds(options.patienceMilliseconds),
+                                                       .unreadOutput = Milliseconds(options.unreadOutputMilliseconds),
+                                                       .budget = &budget_},
           caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)), tls_(LoadCertificate(options)),
           acceptor_(Listen(io_, options)), acceptRetry_(io_), url_(UrlOf(acceptor_.local_endpoint(), tls_.has_value())),
           onLoopback_(acceptor_.local_endpoint().address().is_loopback()) {
@@ -101,6 +103,7 @@ public:
 
     asio::io_context& Io() { return io_; }
     const std::string& Url() const { return url_; }
+    const MemoryBudget& Budget() const { return budget_; }
     bool OnLoopback() const { return onLoopback_; }
 
     void ServeWebSockets(std::string_view path, WebSocketHandler& handler, UpgradeCheck check) {
@@ -167,6 +170,8 @@ private:
         ServeHttp(std::move(socket), tls_ ? &*tls_ : nullptr, std::move(*slot), std::move(address), serving_);
     }
 
+    /// Before the connections that hold shares of it.
+    MemoryBudget budget_;
     Serving serving_;
     /// Before the connections that hold slots.
     ConnectionCaps caps_;
@@ -191,6 +196,10 @@ const std::string& HttpServer::Url() const {
 
 bool HttpServer::ListensOnLoopback() const {
     return loop_->OnLoopback();
+}
+
+const MemoryBudget& HttpServer::ClientMemory() const {
+    return loop_->Budget();
 }
 
 void HttpServer::ServeWebSockets(std::string_view path, WebSocketHandler& handler, UpgradeCheck check) {

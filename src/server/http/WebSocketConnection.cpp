@@ -4,6 +4,8 @@
 #include "server/http/WebSocket.h"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffered_read_stream.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -33,6 +35,8 @@ public:
     executor_type get_executor() { return next_.get_executor(); }
     /// From the end of the handshake on, the bytes are frames.
     void Watch() { watching_ = true; }
+    /// How many bytes the client has taken so far.
+    uint64_t SentBytes() const { return sentBytes_; }
 
     template <class Buffers, class Handler>
     auto async_read_some(const Buffers& buffers, Handler&& handler) {
@@ -54,6 +58,7 @@ public:
             [this](auto done, const Buffers& from) {
                 auto sent = [this, from, done = std::move(done)](boost::system::error_code error,
                                                                  size_t count) mutable {
+                    sentBytes_ += count;
                     if (watching_)
                         ForEachPiece(from, count, [&](std::string_view piece) { answer_.Sent(piece); });
                     std::move(done)(error, count);
@@ -96,6 +101,7 @@ private:
     bool watching_ = false;
     CloseAnswer answer_;
     std::string replacement_;
+    uint64_t sentBytes_ = 0;
 };
 
 } // namespace
@@ -136,7 +142,19 @@ namespace http = boost::beast::http;
 namespace websocket = boost::beast::websocket;
 using boost::system::error_code;
 
+using Timer = asio::steady_timer::rebind_executor<Strand>::other;
+
 constexpr size_t FirstMessageLimitBytes = 1024;
+/// What a read buffer may keep between messages; only what it holds beyond this counts against the memory budget.
+constexpr size_t BaseReadBytes = 16 * 1024;
+constexpr size_t ReadPieceBytes = 64 * 1024;
+/// How long a client that is being closed may take to see the close before its connection just ends, and how often
+/// it must have taken some of it meanwhile.
+constexpr Milliseconds CloseGrace{1000};
+constexpr Milliseconds ClosingLook{100};
+const websocket::close_reason ShortOfMemory{websocket::close_code::try_again_later,
+                                            "The server is short of memory. Please try again."};
+const websocket::close_reason LeftUnread{websocket::close_code::policy_error, "What the server sent was left unread."};
 /// What a queued message costs besides its bytes, roughly.
 constexpr size_t QueueEntryBytes = 64;
 
@@ -156,15 +174,15 @@ template <class Stream>
 class WebSocketConnection final : public WebSocket, public std::enable_shared_from_this<WebSocketConnection<Stream>> {
 public:
     /// `early` holds what the client sent after the upgrade request, which is read first.
-    WebSocketConnection(Stream stream, asio::const_buffer early, ConnectionCaps::Slot slot, Milliseconds patience,
-                        WebSocketHandler& handler)
-        : stream_(std::move(stream)), handler_(handler), slot_(std::move(slot)) {
+    WebSocketConnection(Stream stream, asio::const_buffer early, ConnectionCaps::Slot slot, const Serving& serving)
+        : stream_(std::move(stream)), handler_(*serving.webSockets), slot_(std::move(slot)),
+          unreadOutput_(serving.unreadOutput), budget_(*serving.budget), watch_(stream_.get_executor()) {
         auto& buffered = stream_.next_layer().next_layer().buffer();
         buffered.commit(asio::buffer_copy(buffered.prepare(early.size()), early));
         stream_.binary(true);
         stream_.auto_fragment(false);
         stream_.read_message_max(FirstMessageLimitBytes);
-        stream_.set_option(websocket::stream_base::timeout{patience, websocket::stream_base::none(), false});
+        stream_.set_option(websocket::stream_base::timeout{serving.patience, websocket::stream_base::none(), false});
     }
 
     void Start(const http::request<http::empty_body>& upgrade, HttpRequest request) {
@@ -172,6 +190,10 @@ public:
         // may have done so while its upgrade was checked, with a closer that found nothing left to close.
         if (!MarkIdle())
             return AbortNow();
+        share_ = budget_.Open([weak = this->weak_from_this()] {
+            if (const auto self = weak.lock())
+                asio::post(self->stream_.get_executor(), [self] { self->Shed(ShortOfMemory); });
+        });
         stream_.async_accept(upgrade,
                              [self = this->shared_from_this(), request = std::move(request)](error_code error) {
                                  if (error)
@@ -225,8 +247,11 @@ private:
         if (queuedBytes_ > MaxQueuedBytes)
             return AbortNow();
         outbox_.push_back(std::move(message));
-        if (outbox_.size() == 1)
+        Account();
+        if (outbox_.size() == 1) {
+            WatchOutput();
             WriteNext();
+        }
     }
 
     void CloseAfterQueue() {
@@ -239,21 +264,95 @@ private:
         closing_ = true;
         error_code ignored;
         boost::beast::get_lowest_layer(stream_).close(ignored);
+        watch_.cancel();
     }
 
+    /// Lets go of what waits unread and closes with a code that says why. The close follows the message on its way,
+    /// which stays until it has gone or the client has had its grace; when memory is short, it cannot wait for that,
+    /// and the connection just ends.
+    void Shed(const websocket::close_reason& reason) {
+        if (std::exchange(shed_, true))
+            return;
+        closing_ = true;
+        const size_t writing = outbox_.empty() ? 0 : 1;
+        while (outbox_.size() > writing)
+            outbox_.pop_back();
+        queuedBytes_ = writing ? QueueEntryBytes + outbox_.front().size() : 0;
+        Account();
+        if (writing && reason.code == ShortOfMemory.code)
+            return AbortNow();
+        SendClose(reason);
+        graceEnd_ = std::chrono::steady_clock::now() + CloseGrace;
+        WatchClosing(stream_.next_layer().SentBytes());
+    }
+
+    /// A client that takes nothing more would keep the message on its way, and never see the close anyway.
+    void WatchClosing(uint64_t sentBefore) {
+        watch_.expires_after(ClosingLook);
+        watch_.async_wait([self = this->shared_from_this(), sentBefore](error_code error) {
+            if (error)
+                return;
+            const uint64_t sent = self->stream_.next_layer().SentBytes();
+            if (sent == sentBefore || std::chrono::steady_clock::now() >= self->graceEnd_)
+                return self->AbortNow();
+            self->WatchClosing(sent);
+        });
+    }
+
+    void SendClose(const websocket::close_reason& reason) {
+        if (std::exchange(closeSent_, true))
+            return;
+        stream_.async_close(reason, [self = this->shared_from_this()](error_code) {});
+    }
+
+    /// While output waits, looks every so often whether the client has taken any of it since the last look.
+    void WatchOutput() {
+        if (std::exchange(watching_, true) || shed_)
+            return;
+        sentAtLastLook_ = stream_.next_layer().SentBytes();
+        watch_.expires_after(unreadOutput_);
+        watch_.async_wait([self = this->shared_from_this()](error_code error) {
+            self->watching_ = false;
+            if (error || self->shed_ || self->outbox_.empty())
+                return;
+            if (self->stream_.next_layer().SentBytes() == self->sentAtLastLook_)
+                return self->Shed(LeftUnread);
+            self->WatchOutput();
+        });
+    }
+
+    /// What the connection holds for its client: its queue, and its read buffer where a large message grew it.
+    void Account() {
+        const size_t reading = input_.capacity() > BaseReadBytes ? input_.capacity() - BaseReadBytes : 0;
+        share_.Hold(queuedBytes_ + reading);
+    }
+
+    /// Piece by piece, so that a large message counts against the budget while it arrives.
     void ReadNext() {
-        stream_.async_read(input_,
-                           [self = this->shared_from_this()](error_code error, size_t) { self->OnRead(error); });
+        stream_.async_read_some(input_, ReadPieceBytes,
+                                [self = this->shared_from_this()](error_code error, size_t) { self->OnRead(error); });
     }
 
     void OnRead(error_code error) {
         if (error) {
             AbortNow();
+            // The handler may keep the connection a while longer, but no longer what it held.
+            input_ = boost::beast::flat_buffer();
+            Account();
             handler_.OnClosed(*this);
             return;
         }
+        if (!stream_.is_message_done()) {
+            Account();
+            return ReadNext();
+        }
         std::string message = boost::beast::buffers_to_string(input_.data());
         input_.clear();
+        // A buffer that grew for one large message would otherwise keep its size for as long as the connection.
+        if (input_.capacity() > BaseReadBytes) {
+            input_.shrink_to_fit();
+            Account();
+        }
         handler_.OnMessage(*this, std::move(message));
         ReadNext();
     }
@@ -264,14 +363,20 @@ private:
             stream_.async_write(asio::buffer(outbox_.front()),
                                 [self](error_code error, size_t) { self->OnWritten(error); });
         else if (closing_)
-            stream_.async_close(websocket::close_code::normal, [self](error_code) {});
+            SendClose(websocket::close_code::normal);
     }
 
     void OnWritten(error_code error) {
-        if (error)
-            return AbortNow();
+        if (error) {
+            AbortNow();
+            outbox_.clear();
+            queuedBytes_ = 0;
+            Account();
+            return;
+        }
         queuedBytes_ -= QueueEntryBytes + outbox_.front().size();
         outbox_.pop_front();
+        Account();
         WriteNext();
     }
 
@@ -279,28 +384,40 @@ private:
         stream_;
     WebSocketHandler& handler_;
     ConnectionCaps::Slot slot_;
+    const Milliseconds unreadOutput_;
+    MemoryBudget& budget_;
+    MemoryBudget::Share share_;
     boost::beast::flat_buffer input_;
     std::deque<std::string> outbox_;
     size_t queuedBytes_ = 0;
     bool closing_ = false;
+    bool closeSent_ = false;
+    /// Closed to free memory or because its output stayed unread.
+    bool shed_ = false;
+    /// For output left unread, and then for the grace after a close that frees memory.
+    Timer watch_;
+    bool watching_ = false;
+    uint64_t sentAtLastLook_ = 0;
+    std::chrono::steady_clock::time_point graceEnd_;
 };
+
 template <class Stream>
 void Open(Stream stream, asio::const_buffer early, const UpgradeRequest& upgrade, HttpRequest request,
-          ConnectionCaps::Slot slot, Milliseconds patience, WebSocketHandler& handler) {
-    std::make_shared<WebSocketConnection<Stream>>(std::move(stream), early, std::move(slot), patience, handler)
+          ConnectionCaps::Slot slot, const Serving& serving) {
+    std::make_shared<WebSocketConnection<Stream>>(std::move(stream), early, std::move(slot), serving)
         ->Start(HeadOf(upgrade), std::move(request));
 }
 
 } // namespace
 
 void OpenWebSocket(Socket stream, asio::const_buffer early, const UpgradeRequest& upgrade, HttpRequest request,
-                   ConnectionCaps::Slot slot, Milliseconds patience, WebSocketHandler& handler) {
-    Open(std::move(stream), early, upgrade, std::move(request), std::move(slot), patience, handler);
+                   ConnectionCaps::Slot slot, const Serving& serving) {
+    Open(std::move(stream), early, upgrade, std::move(request), std::move(slot), serving);
 }
 
 void OpenWebSocket(TlsStream stream, asio::const_buffer early, const UpgradeRequest& upgrade, HttpRequest request,
-                   ConnectionCaps::Slot slot, Milliseconds patience, WebSocketHandler& handler) {
-    Open(std::move(stream), early, upgrade, std::move(request), std::move(slot), patience, handler);
+                   ConnectionCaps::Slot slot, const Serving& serving) {
+    Open(std::move(stream), early, upgrade, std::move(request), std::move(slot), serving);
 }
 
 } // namespace zentara::server

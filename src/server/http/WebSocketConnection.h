@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/http/Http.h"
-#include "server/http/Streams.h"
+#include "server/http/Serving.h"
 #include "server/limits/ConnectionCaps.h"
 
 #include <boost/asio/buffer.hpp>
@@ -11,8 +11,6 @@
 #include <vector>
 
 namespace zentara::server {
-
-class WebSocketHandler;
 
 /// A request to open a WebSocket, as it was read: what the handshake's answer is made from.
 struct UpgradeRequest {
@@ -26,8 +24,8 @@ struct UpgradeRequest {
 /// Answers the upgrade and hands the WebSocket to the handler once it is open. `early` is what the client sent after
 /// the upgrade request, which is read first; `request` is what the handler is told of the upgrade request.
 void OpenWebSocket(Socket stream, boost::asio::const_buffer early, const UpgradeRequest& upgrade, HttpRequest request,
-                   ConnectionCaps::Slot slot, Milliseconds patience, WebSocketHandler& handler);
+                   ConnectionCaps::Slot slot, const Serving& serving);
 void OpenWebSocket(TlsStream stream, boost::asio::const_buffer early, const UpgradeRequest& upgrade,
-                   HttpRequest request, ConnectionCaps::Slot slot, Milliseconds patience, WebSocketHandler& handler);
+                   HttpRequest request, ConnectionCaps::Slot slot, const Serving& serving);
 
 } // namespace zentara::server
