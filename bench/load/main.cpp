@@ -2,6 +2,7 @@
 
 #include "RelayedDuel.h"
 #include "ServerProcess.h"
+#include "UnreadSeats.h"
 #include "core/Clock.h"
 #include "core/Json.h"
 #include "core/Random.h"
@@ -33,6 +34,8 @@ struct Settings {
     int servingThreads = 4;
     /// The duels run while the menu's calls do, on the same server.
     bool together = false;
+    /// Relay seats that leave large echoes unread, measured alone; none by default.
+    int unreadSeats = 0;
 };
 
 struct Account {
@@ -292,6 +295,18 @@ void MeasureRelay(const Settings& settings) {
     ReportDuels(settings, server, usedBefore, RelayDuels(settings, seated));
 }
 
+void MeasureUnread(const Settings& settings) {
+    constexpr int SeatsPerAccount = 4;
+    const support::TempFolder folder;
+    const std::vector<Account> accounts =
+        CreateAccounts(folder.Path(), (settings.unreadSeats + SeatsPerAccount - 1) / SeatsPerAccount + 1);
+    const ServerProcess server(folder.Path(), settings.servingThreads);
+    std::vector<std::string> tokens;
+    for (size_t index = 1; index < accounts.size(); ++index)
+        tokens.push_back(accounts[index].token);
+    MeasureUnreadSeats(server, tokens, settings.unreadSeats, accounts[0].token);
+}
+
 /// The duels under the menu's calls. The processor time of either line is that of both loads.
 void MeasureTogether(const Settings& settings) {
     const support::TempFolder folder;
@@ -328,10 +343,16 @@ int main(int argc, char** argv) try {
     app.add_option("--matches", settings.matches, "Duels relayed at once")->check(CLI::PositiveNumber);
     app.add_option("--threads", settings.servingThreads, "The server's serving threads")->check(CLI::PositiveNumber);
     app.add_flag("--together", settings.together, "Also relay the duels while the calls run");
+    app.add_option("--unread-seats", settings.unreadSeats,
+                   "Measure only this many relay seats that ask for 6 MB each and read nothing");
     CLI11_PARSE(app, argc, argv);
 
     fmt::print("The server runs with the limits per client address raised, since all load comes from one:\n{}\n",
                zentara::server::DescribeLimits(zentara::load::LoadLimits()));
+    if (settings.unreadSeats > 0) {
+        zentara::load::MeasureUnread(settings);
+        return EXIT_SUCCESS;
+    }
     zentara::load::MeasureMenuMix(settings);
     zentara::load::MeasureLeaderboard(settings);
     zentara::load::MeasureRelay(settings);
