@@ -337,7 +337,8 @@ private:
         if (error) {
             AbortNow();
             // The handler may keep the connection a while longer, but no longer what it held.
-            input_ = boost::beast::flat_buffer();
+            input_.clear();
+            input_.shrink_to_fit();
             Account();
             handler_.OnClosed(*this);
             return;

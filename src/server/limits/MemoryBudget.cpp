@@ -11,6 +11,7 @@ MemoryBudget::Share& MemoryBudget::Share::operator=(Share&& other) noexcept {
             budget_->Release(id_);
         budget_ = std::exchange(other.budget_, nullptr);
         id_ = other.id_;
+        held_ = other.held_;
     }
     return *this;
 }
@@ -21,7 +22,7 @@ MemoryBudget::Share::~Share() {
 }
 
 void MemoryBudget::Share::Hold(size_t bytes) {
-    if (budget_)
+    if (budget_ && std::exchange(held_, bytes) != bytes)
         budget_->Hold(id_, bytes);
 }
 

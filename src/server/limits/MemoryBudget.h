@@ -24,7 +24,8 @@ public:
     public:
         Share() = default;
         Share(MemoryBudget* budget, uint64_t id) : budget_(budget), id_(id) {}
-        Share(Share&& other) noexcept : budget_(std::exchange(other.budget_, nullptr)), id_(other.id_) {}
+        Share(Share&& other) noexcept
+            : budget_(std::exchange(other.budget_, nullptr)), id_(other.id_), held_(other.held_) {}
         Share& operator=(Share&& other) noexcept;
         ~Share();
 
@@ -35,6 +36,8 @@ public:
     private:
         MemoryBudget* budget_ = nullptr;
         uint64_t id_ = 0;
+        /// As last told, so that telling the same again costs nothing.
+        size_t held_ = 0;
     };
 
     explicit MemoryBudget(size_t limitBytes) : limit_(limitBytes) {}
