@@ -146,7 +146,7 @@ using Timer = asio::steady_timer::rebind_executor<Strand>::other;
 
 constexpr size_t FirstMessageLimitBytes = 1024;
 /// What a read buffer may keep between messages; only what it holds beyond this counts against the memory budget.
-constexpr size_t BaseReadBytes = 16 * 1024;
+constexpr size_t BaseReadBytes = 64 * 1024;
 constexpr size_t ReadPieceBytes = 64 * 1024;
 /// How long a client that is being closed may take to see the close before its connection just ends, and how often
 /// it must have taken some of it meanwhile.
