@@ -61,9 +61,17 @@ ServerProcess::~ServerProcess() {
 }
 
 double ServerProcess::PeakMebibytes() const {
+    return StatusMebibytes("VmHWM:");
+}
+
+double ServerProcess::ResidentMebibytes() const {
+    return StatusMebibytes("VmRSS:");
+}
+
+double ServerProcess::StatusMebibytes(std::string_view field) const {
     std::ifstream status("/proc/" + std::to_string(id_) + "/status");
     std::string word;
-    while (status >> word && word != "VmHWM:") {
+    while (status >> word && word != field) {
     }
     double kibibytes = 0;
     status >> kibibytes;

@@ -3,6 +3,7 @@
 #include "server/limits/ServerLimits.h"
 
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 namespace zentara::load {
@@ -21,9 +22,13 @@ public:
 
     const std::string& Url() const { return url_; }
     double PeakMebibytes() const;
+    double ResidentMebibytes() const;
     double ProcessorSeconds() const;
 
 private:
+    /// A size from the server's /proc status, such as "VmRSS:".
+    double StatusMebibytes(std::string_view field) const;
+
     pid_t id_ = 0;
     int link_ = -1;
     std::string url_;

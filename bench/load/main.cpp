@@ -3,6 +3,7 @@
 #include "Account.h"
 #include "RelayedDuel.h"
 #include "ServerProcess.h"
+#include "UnreadSeats.h"
 #include "WriteFlood.h"
 #include "core/Clock.h"
 #include "core/Json.h"
@@ -37,6 +38,8 @@ struct Settings {
     bool together = false;
     /// When a function is named, only the writes of a fair player under a flood of it are measured.
     FloodSettings flood;
+    /// Relay seats that leave large echoes unread, measured alone; none by default.
+    int unreadSeats = 0;
 };
 
 struct CallKind {
@@ -291,6 +294,18 @@ void MeasureRelay(const Settings& settings) {
     ReportDuels(settings, server, usedBefore, RelayDuels(settings, seated));
 }
 
+void MeasureUnread(const Settings& settings) {
+    constexpr int SeatsPerAccount = 4;
+    const support::TempFolder folder;
+    const std::vector<Account> accounts =
+        CreateAccounts(folder.Path(), (settings.unreadSeats + SeatsPerAccount - 1) / SeatsPerAccount + 1);
+    const ServerProcess server(folder.Path(), settings.servingThreads);
+    std::vector<std::string> tokens;
+    for (size_t index = 1; index < accounts.size(); ++index)
+        tokens.push_back(accounts[index].token);
+    MeasureUnreadSeats(server, tokens, settings.unreadSeats, accounts[0].token);
+}
+
 /// The duels under the menu's calls. The processor time of either line is that of both loads.
 void MeasureTogether(const Settings& settings) {
     const support::TempFolder folder;
@@ -347,6 +362,8 @@ int main(int argc, char** argv) try {
         ->check(CLI::IsMember(zentara::load::FloodFunctions()));
     app.add_option("--flood-connections", settings.flood.connections)->check(CLI::PositiveNumber);
     app.add_option("--flood-addresses", settings.flood.addresses)->check(CLI::Range(1, 250));
+    app.add_option("--unread-seats", settings.unreadSeats,
+                   "Measure only this many relay seats that ask for 6 MB each and read nothing");
     CLI11_PARSE(app, argc, argv);
 
     if (!settings.flood.function.empty()) {
@@ -357,6 +374,10 @@ int main(int argc, char** argv) try {
     }
     fmt::print("The server runs with the limits per client address raised, since all load comes from one:\n{}\n",
                zentara::server::DescribeLimits(zentara::load::LoadLimits()));
+    if (settings.unreadSeats > 0) {
+        zentara::load::MeasureUnread(settings);
+        return EXIT_SUCCESS;
+    }
     zentara::load::MeasureMenuMix(settings);
     zentara::load::MeasureLeaderboard(settings);
     zentara::load::MeasureRelay(settings);

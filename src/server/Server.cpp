@@ -28,6 +28,8 @@ ListenOptions WithCaps(ListenOptions listen, const ServerLimits& limits) {
     listen.connectionsPerAddress = limits.connectionsPerAddress;
     listen.connections = limits.connections;
     listen.head = {static_cast<size_t>(limits.headBytes), static_cast<size_t>(limits.targetBytes)};
+    listen.clientMemoryBytes = static_cast<size_t>(limits.clientMemoryBytes);
+    listen.unreadOutputMilliseconds = static_cast<int>(std::min(limits.unreadOutputSeconds * 1000, 1e9));
     return listen;
 }
 
@@ -80,6 +82,7 @@ public:
     }
 
     const protocol::ServerAddress& Address() const { return address_; }
+    const MemoryBudget& ClientMemory() const { return http_.ClientMemory(); }
 
 private:
     static std::unique_ptr<Database> OpenPrepared(const std::string& file, const std::string& dataFolder,
@@ -127,6 +130,10 @@ Server::~Server() = default;
 
 const protocol::ServerAddress& Server::Address() const {
     return running_->Address();
+}
+
+const MemoryBudget& Server::ClientMemory() const {
+    return running_->ClientMemory();
 }
 
 std::string DatabaseFileIn(const std::string& dataFolder) {

@@ -36,6 +36,8 @@ public:
     ~Server();
 
     const protocol::ServerAddress& Address() const;
+    /// What its connections hold for their clients.
+    const MemoryBudget& ClientMemory() const;
 
 private:
     class Running;

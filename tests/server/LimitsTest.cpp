@@ -9,6 +9,7 @@
 #include "protocol/SignIn.h"
 #include "server/http/HttpServer.h"
 #include "server/http/WebSocket.h"
+#include "server/limits/MemoryBudget.h"
 #include "support/backend/RawConnection.h"
 #include "support/backend/TestServer.h"
 #include "support/core/LogCapture.h"
@@ -94,8 +95,9 @@ std::string UpgradeRequest(std::string_view token) {
 class RawRelay {
 public:
     /// `early` goes out in the same packet as the upgrade.
-    RawRelay(const std::string& url, const std::string& from, const std::string& token, std::string_view early = {})
-        : connection(url, from) {
+    RawRelay(const std::string& url, const std::string& from, const std::string& token, std::string_view early = {},
+             int receiveBufferBytes = 0)
+        : connection(url, from, receiveBufferBytes) {
         connection.Send(UpgradeRequest(token) + (early.empty() ? "" : Masked(early)));
         head = connection.ReceiveHead();
         upgraded = head.starts_with("HTTP/1.1 101 ");
@@ -106,9 +108,14 @@ public:
     /// A frame with this first byte (the final bit, the reserved bits and the opcode) and this payload.
     static std::string FrameOf(char first, std::string_view payload, bool masked = true) {
         std::string frame{first};
+        frame.reserve(payload.size() + 14);
         const char maskBit = masked ? '\x80' : '\0';
         if (payload.size() < 126) {
             frame += static_cast<char>(maskBit | static_cast<char>(payload.size()));
+        } else if (payload.size() > 0xffff) {
+            frame += static_cast<char>(maskBit | 127);
+            for (int shift = 56; shift >= 0; shift -= 8)
+                frame += static_cast<char>((payload.size() >> shift) & 0xff);
         } else {
             frame += static_cast<char>(maskBit | 126);
             frame += static_cast<char>(payload.size() >> 8);
@@ -843,6 +850,92 @@ TEST(LimitsTest, AFrameSentWithTheUpgradeArrives) {
     RawRelay relay(url, Owner, token, Request(SessionRequestKind::Create));
     EXPECT_TRUE(relay.upgraded);
     EXPECT_EQ(relay.NextFrame().first, FrameKind::Session);
+}
+
+/// Seats on a line so slow that what the relay sends them stays with the relay.
+struct NonReadingSeats {
+    static constexpr int ReceiveBufferBytes = 4096;
+
+    NonReadingSeats(const std::string& url, int count) {
+        std::string token;
+        for (int seat = 0; seat < count; ++seat) {
+            // Each account may hold a few sessions only.
+            if (seat % 2 == 0)
+                token = CallFrom(url, Attacker, "Authentication/SignInAnonymously").Token();
+            seats.push_back(std::make_unique<RawRelay>(url, Attacker, token, Request(SessionRequestKind::Create),
+                                                       ReceiveBufferBytes));
+            EXPECT_EQ(seats.back()->NextFrame().first, FrameKind::Session);
+        }
+    }
+
+    std::vector<std::unique_ptr<RawRelay>> seats;
+};
+
+/// Echoes that the asker never reads are what it makes the relay hold.
+const std::string LargePing = protocol::WriteFrame(FrameKind::Ping, std::string(2'000'000, 'p'));
+
+bool HeldFallsTo(const support::TestServer& server, size_t bytes) {
+    for (int look = 0; look < 100; ++look) {
+        if (server.ClientMemory().HeldBytes() <= bytes)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+TEST(LimitsTest, EchoesLeftUnreadStayWithinTheBudgetAndOthersAreStillServed) {
+    constexpr int Seats = 8;
+    constexpr int PingsPerSeat = 3;
+    ServerOptions options = Defaults();
+    SetLimit(options.limits, "client-memory-bytes=8388608");
+    support::TestServer server(options);
+    const std::string& url = server.Address().url;
+    const size_t limit = server.ClientMemory().LimitBytes();
+    const std::string fair = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+
+    NonReadingSeats attack(url, Seats);
+    for (const auto& seat : attack.seats) {
+        for (int ping = 0; ping < PingsPerSeat; ++ping)
+            seat->Send(LargePing);
+        EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", fair).status, 200);
+    }
+
+    // Those that hold the most give way.
+    EXPECT_TRUE(HeldFallsTo(server, limit)) << server.ClientMemory().HeldBytes();
+    EXPECT_GE(server.ClientMemory().ClosedCount(), 1u);
+    // Unchecked, the seats would hold six times the budget; what overshoots is what arrives while the largest close.
+    EXPECT_LE(server.ClientMemory().PeakBytes(), limit + Seats / 2 * protocol::MaximumTransportPayloadBytes);
+    EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", fair).status, 200);
+    // A fresh seat is let in and served.
+    RawRelay fresh(url, Owner, fair, Request(SessionRequestKind::Create));
+    EXPECT_EQ(fresh.NextFrame().first, FrameKind::Session);
+    fresh.Send(protocol::WriteFrame(FrameKind::Ping, "still there?"));
+    EXPECT_EQ(fresh.NextFrame(), std::make_pair(FrameKind::Pong, std::string("still there?")));
+}
+
+TEST(LimitsTest, OutputLeftUnreadEndsTheSeatAndALargeMessageLeavesNoLargeBuffer) {
+    ServerOptions options = Defaults();
+    SetLimit(options.limits, "unread-output-seconds=0.5");
+    support::TestServer server(options);
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+
+    RawRelay reading(url, Owner, token, Request(SessionRequestKind::Create));
+    ASSERT_EQ(reading.NextFrame().first, FrameKind::Session);
+    reading.Send(LargePing);
+    EXPECT_EQ(reading.NextFrame().first, FrameKind::Pong);
+    EXPECT_TRUE(HeldFallsTo(server, 0)) << server.ClientMemory().HeldBytes();
+
+    // More than the system's buffers on the way take in.
+    NonReadingSeats stalled(url, 1);
+    for (int ping = 0; ping < 3; ++ping)
+        stalled.seats[0]->Send(LargePing);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_TRUE(stalled.seats[0]->connection.IsClosed());
+    EXPECT_TRUE(HeldFallsTo(server, 0)) << server.ClientMemory().HeldBytes();
+    // The seat that reads is still there.
+    reading.Send(protocol::WriteFrame(FrameKind::Ping, "and you?"));
+    EXPECT_EQ(reading.NextFrame(), std::make_pair(FrameKind::Pong, std::string("and you?")));
 }
 
 } // namespace

@@ -12,6 +12,8 @@ namespace {
 using support::RawCall;
 using support::RawConnection;
 
+constexpr const char* SignInPage = "GET /sign-in HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
 std::string StatusOf(const std::string& response) {
     return response.substr(std::string_view("HTTP/1.1 ").size(), 3);
 }
@@ -25,7 +27,7 @@ TEST(WireTest, BadInputGetsAClearErrorAndChangesNothing) {
         const char* reason;
     } cases[] = {
         {"\x16\x03\x01 nonsense\r\n\r\n", "400", "5"},
-        {"GET /v1/Authentication/SignInAnonymously HTTP/1.1\r\n\r\n", "400", "5"},
+        {"GET /v1/Authentication/SignInAnonymously HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "400", "5"},
         {RawCall("ZentaraBackend/Nothing\xff", "{}"), "404", "7"},
         {RawCall("ZentaraBackend/SignInAnonymously", "{}"), "404", "7"},
         {signIn("{"), "400", "5"},
@@ -86,9 +88,10 @@ TEST(WireTest, ABodyOfUncertainLengthIsRefusedAndWhatFollowsNeverRuns) {
 
     // A final chunked coding is the one the server reads, and the connection goes on after it.
     RawConnection sound(server.Address().url);
-    sound.Send("POST /v1/Authentication/SignInAnonymously HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n"
-               "2\r\n{}\r\n0\r\n\r\n" +
-               smuggled);
+    sound.Send(
+        "POST /v1/Authentication/SignInAnonymously HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: Chunked\r\n\r\n"
+        "2\r\n{}\r\n0\r\n\r\n" +
+        smuggled);
     for (int call = 0; call < 2; ++call) {
         const std::string response = sound.ReceiveResponse();
         EXPECT_TRUE(core::Contains(response, "SessionToken")) << response;
@@ -98,7 +101,7 @@ TEST(WireTest, ABodyOfUncertainLengthIsRefusedAndWhatFollowsNeverRuns) {
 
 TEST(WireTest, AHeadOrTargetOverItsLimitIsRefusedAndTheConnectionCloses) {
     const auto get = [](size_t targetBytes, std::string_view fields = "") {
-        return fmt::format("GET /{} HTTP/1.1\r\n{}\r\n", std::string(targetBytes - 1, 't'), fields);
+        return fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", std::string(targetBytes - 1, 't'), fields);
     };
     std::string manyFields;
     for (int field = 0; field < 10'000; ++field)
@@ -133,14 +136,15 @@ TEST(WireTest, AHeadOrTargetOverItsLimitIsRefusedAndTheConnectionCloses) {
 
     // Just within both limits, the request is served and the connection stays.
     RawConnection within(small.Address().url);
-    within.Send(get(256, "X: " + std::string(500, 'x') + "\r\n") + "GET /sign-in HTTP/1.1\r\n\r\n");
+    within.Send(get(256, "X: " + std::string(500, 'x') + "\r\n") + SignInPage);
     EXPECT_EQ(StatusOf(within.ReceiveResponse()), "404");
     EXPECT_TRUE(core::Contains(within.ReceiveResponse(), "<form"));
 }
 
 TEST(WireTest, ChunkLinesAndTrailersThatNeverEndAreRefusedBeforeTheyFillTheServer) {
     support::TestServer server;
-    const std::string chunked = "POST /v1/ZentaraBackend/GetChat HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::string chunked =
+        "POST /v1/ZentaraBackend/GetChat HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
     std::string manyTrailers;
     while (manyTrailers.size() < (1 << 20))
         manyTrailers += "X-Trailer: " + std::string(100, 'x') + "\r\n";
@@ -183,10 +187,74 @@ TEST(WireTest, AClientThatTakesTooLongIsTold) {
 TEST(WireTest, OneConnectionServesThePageAndCallsInOrder) {
     support::TestServer server;
     RawConnection connection(server.Address().url);
-    connection.Send(RawCall("Authentication/SignUp", R"({"userName":"ann","password":"correct horse"})") +
-                    "GET /sign-in HTTP/1.1\r\n\r\n");
+    connection.Send(RawCall("Authentication/SignUp", R"({"userName":"ann","password":"correct horse"})") + SignInPage);
     EXPECT_TRUE(core::Contains(connection.ReceiveResponse(), "SessionToken"));
     EXPECT_TRUE(core::Contains(connection.ReceiveResponse(), "<form"));
+}
+
+/// A proxy in front and the server must agree on which host a request is for; a client that talks to the server as
+/// to a proxy is served all the same.
+TEST(WireTest, ARequestNamesItsHostOnceOrInItsTarget) {
+    support::TestServer server;
+    const std::string origin = server.Address().url;
+    const auto signIn = [](std::string_view target, std::string_view fields, std::string_view version = "1.1") {
+        return fmt::format("POST {} HTTP/{}\r\n{}Content-Length: 2\r\n\r\n{{}}", target, version, fields);
+    };
+    constexpr std::string_view Path = "/v1/Authentication/SignInAnonymously";
+    const struct {
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {signIn(Path, ""), "400"},
+        {signIn(Path, "Host: 127.0.0.1\r\nHost: 127.0.0.2\r\n"), "400"},
+        {signIn(Path, "Host: 127.0.0.1\r\nHost: 127.0.0.1\r\n"), "400"},
+        {signIn(Path, "Host: 127.0.0.1\r\nHost: 127.0.0.1\r\n", "1.0"), "400"},
+        {signIn(origin + std::string(Path), ""), "400"},
+        {signIn(Path, "Host: 127.0.0.1\r\n"), "200"},
+        {signIn(Path, "", "1.0"), "200"},
+        {signIn(origin + std::string(Path), "Host: 127.0.0.1\r\n"), "200"},
+        {signIn("HTTP://127.0.0.1:1" + std::string(Path) + "?from=proxy", "Host: elsewhere\r\n"), "200"},
+    };
+    int served = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.request);
+        RawConnection connection(server.Address().url);
+        connection.Send(row.request);
+        const std::string response = connection.ReceiveResponse();
+        EXPECT_EQ(StatusOf(response), row.status) << response;
+        if (StatusOf(response) == "200")
+            ++served;
+        else
+            EXPECT_TRUE(core::Contains(response, "{\"Reason\":5,")) << response;
+    }
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM players WHERE NOT is_bot"), served);
+}
+
+/// A client that asks first whether its body is welcome hears so at once, or hears the refusal without sending it.
+TEST(WireTest, AClientThatWaitsBeforeItsBodyIsToldToGoOnOrRefusedAtOnce) {
+    support::TestServer server;
+    const auto head = [](size_t length, std::string_view expectation) {
+        return fmt::format("POST /v1/Authentication/SignInAnonymously HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                           "Expect: {}\r\nContent-Length: {}\r\n\r\n",
+                           expectation, length);
+    };
+    for (const std::string_view expectation : {"100-continue", "100-Continue", " 100-continue "}) {
+        SCOPED_TRACE(expectation);
+        RawConnection waiting(server.Address().url);
+        waiting.Send(head(2, expectation));
+        EXPECT_EQ(waiting.ReceiveHead(), "HTTP/1.1 100 Continue\r\n\r\n");
+        waiting.Send("{}");
+        EXPECT_TRUE(core::Contains(waiting.ReceiveResponse(), "SessionToken"));
+    }
+
+    RawConnection tooLarge(server.Address().url);
+    tooLarge.Send(head(10 * HttpServer::MaxBodyBytes, "100-continue"));
+    EXPECT_EQ(StatusOf(tooLarge.ReceiveResponse()), "413");
+
+    // Without a body to wait for, the answer is all there is.
+    RawConnection empty(server.Address().url);
+    empty.Send(head(0, "100-continue"));
+    EXPECT_EQ(StatusOf(empty.ReceiveResponse()), "200");
 }
 
 TEST(StorageTest, AFaultInTheMiddleOfACallUndoesAllOfIt) {

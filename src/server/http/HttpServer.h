@@ -12,6 +12,7 @@
 
 namespace zentara::server {
 
+class MemoryBudget;
 class WebSocketHandler;
 
 struct ListenOptions {
@@ -28,6 +29,10 @@ struct ListenOptions {
     int connections = 20'000;
     /// A larger head or target is refused, and the connection closed.
     HeadLimits head;
+    /// What all connections together may hold for their clients; past it, those that hold the most are closed.
+    size_t clientMemoryBytes = size_t{256} << 20;
+    /// A WebSocket whose client takes nothing of its output for so long is closed.
+    int unreadOutputMilliseconds = 10'000;
 };
 
 /// The event loop of the serving threads: accepts connections, reads requests and writes responses,
@@ -48,6 +53,8 @@ public:
     /// For example "http://127.0.0.1:40123".
     const std::string& Url() const;
     bool ListensOnLoopback() const;
+    /// What the connections hold for their clients.
+    const MemoryBudget& ClientMemory() const;
 
     /// Hands the connections that ask for a WebSocket at this path to the handler, once `check` lets them. Call it
     /// before Run.

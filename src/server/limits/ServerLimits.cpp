@@ -28,6 +28,8 @@ struct Setting {
 /// waits unread of a request beyond its head must stay well below that too.
 constexpr int64_t LeastHeadBytes = 1024;
 constexpr int64_t MostHeadBytes = 32 * 1024;
+/// Below this, one large relay frame and a few calls would not fit together.
+constexpr int64_t LeastClientMemoryBytes = 1 << 20;
 
 constexpr Setting Settings[] = {
     {"accounts-per-address", &ServerLimits::accountsPerAddress, "new accounts per client address"},
@@ -41,6 +43,10 @@ constexpr Setting Settings[] = {
     {"head-bytes", &ServerLimits::headBytes, "bytes of a request's head, its request line and fields", LeastHeadBytes,
      MostHeadBytes},
     {"target-bytes", &ServerLimits::targetBytes, "bytes of a request's target", 1, MostHeadBytes},
+    {"client-memory-bytes", &ServerLimits::clientMemoryBytes,
+     "bytes held for all clients together, output unread and bodies being read", LeastClientMemoryBytes},
+    {"unread-output-seconds", &ServerLimits::unreadOutputSeconds,
+     "seconds in which a relay connection takes nothing of what waits for it"},
     {"shortest-computer-match-seconds", &ServerLimits::shortestComputerMatchSeconds,
      "time from registering a match against a computer player to a result that counts"},
     {"new-accounts-of-one-address-hours", &ServerLimits::newAccountsOfOneAddressHours,
@@ -118,6 +124,8 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.shortestComputerMatchSeconds = 0;
     limits.newAccountsOfOneAddressHours = 0;
     limits.relayRequestSeconds = 24 * 3600;
+    // Its player's game may stand still a while, in a debugger or while its window is dragged.
+    limits.unreadOutputSeconds = 24 * 3600;
     // Its player may come back after any time, with the session of back then.
     limits.sessionTokenDays = limits.unusedAnonymousAccountDays = 100 * 365;
     return limits;

@@ -31,6 +31,10 @@ struct ServerLimits {
     /// Of a request's head (request line and fields), and of its target alone.
     int headBytes = 8 * 1024;
     int targetBytes = 8 * 1024;
+    /// What the server holds for all its clients together: output waiting to be read, bodies being read.
+    int64_t clientMemoryBytes = int64_t{256} << 20;
+    /// Seconds in which a relay connection takes nothing of what waits for it, after which it is closed.
+    double unreadOutputSeconds = 10;
 
     /// A result against a computer player counts only this long after the match was registered.
     double shortestComputerMatchSeconds = 60;

@@ -10,7 +10,7 @@
 
 namespace zentara::support {
 
-RawConnection::RawConnection(const std::string& url, const std::string& from)
+RawConnection::RawConnection(const std::string& url, const std::string& from, int receiveBufferBytes)
     : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
@@ -19,6 +19,9 @@ RawConnection::RawConnection(const std::string& url, const std::string& from)
     ::inet_pton(AF_INET, from.c_str(), &own.sin_addr);
     const timeval patience{.tv_sec = 5, .tv_usec = 0};
     ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    // Before connecting, or the window it offers is already settled.
+    if (receiveBufferBytes > 0)
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
     if (::bind(socket_, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0 ||
         ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         ::close(socket_);
@@ -90,8 +93,9 @@ bool RawConnection::ReceiveMore() {
 }
 
 std::string RawCall(std::string_view function, std::string_view body, std::string_view token) {
-    return fmt::format("POST /v1/{} HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}", function,
-                       token, body.size(), body);
+    return fmt::format("POST /v1/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\nContent-Length: "
+                       "{}\r\n\r\n{}",
+                       function, token, body.size(), body);
 }
 
 } // namespace zentara::support

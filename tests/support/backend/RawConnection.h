@@ -9,8 +9,9 @@ namespace zentara::support {
 class RawConnection {
 public:
     /// The port is taken from the address. Throws if nobody listens. `from` is the client's own loopback address:
-    /// 127.0.0.2 stands for a second machine. Waiting for the server gives up after five seconds.
-    explicit RawConnection(const std::string& url, const std::string& from = "127.0.0.1");
+    /// 127.0.0.2 stands for a second machine. Waiting for the server gives up after five seconds. A small
+    /// `receiveBufferBytes` keeps what the server sends with the server, as over a slow line, when it is not read.
+    explicit RawConnection(const std::string& url, const std::string& from = "127.0.0.1", int receiveBufferBytes = 0);
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
     ~RawConnection();

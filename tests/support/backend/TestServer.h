@@ -87,6 +87,7 @@ public:
 
     const protocol::ServerAddress& Address() const { return server_->Address(); }
     const std::string& DataFolder() const { return options_.dataFolder; }
+    const server::MemoryBudget& ClientMemory() const { return server_->ClientMemory(); }
 
     /// Stops the server and starts it again on the same port and database.
     void Restart();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "server/http/HttpServer.h"
+#include "server/http/Streams.h"
+#include "server/limits/MemoryBudget.h"
+
+#include <string>
+
+namespace zentara::server {
+
+/// What every connection of one server is served with. It outlives them all.
+struct Serving {
+    HttpServer::RequestHandler requests;
+    HeadLimits headLimits;
+    Milliseconds patience{30'000};
+    /// A WebSocket whose client takes no byte of its output for so long is closed.
+    Milliseconds unreadOutput{10'000};
+    MemoryBudget* budget = nullptr;
+    std::string webSocketPath;
+    WebSocketHandler* webSockets = nullptr;
+    HttpServer::UpgradeCheck checkUpgrade;
+};
+
+} // namespace zentara::server
