@@ -134,9 +134,10 @@ Task<> DirectChallenges::ChallengePersonAsync(services::PlayerRankingEntry targe
 Task<> DirectChallenges::ChallengeBotAsync(services::PlayerRankingEntry target) {
     const Operation operation(use_.state, ChallengingMessage(target.PlayerName));
     try {
-        // A ranked match against a computer is online play too: it carries the player's name.
+        // A ranked match against a computer is online play too: it carries the player's name. A challenge given up
+        // while the profile loads registers no match, which would count against the day's matches.
         co_await use_.services.profile.InitializeAsync();
-        if (RefusesWithoutName(operation))
+        if (!operation.IsCurrent() || RefusesWithoutName(operation))
             co_return;
         const auto answer = co_await use_.services.matchResultBackend.CreateBotChallengeAsync(target.PlayerId);
         if (!operation.IsCurrent())

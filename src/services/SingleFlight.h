@@ -9,8 +9,13 @@ class SingleFlight {
 public:
     template <class Start>
     Task<> Run(Start start) {
-        if (!task_ || task_.HasFailed())
-            task_ = start();
+        if (task_ && !task_.HasFailed())
+            return task_;
+        // Shared before it begins: a start runs at once up to its first wait, and what it tells on the way, such as a
+        // sign-in that is already there, may reach a caller that asks for the same start.
+        const core::Promise<> shared;
+        task_ = shared.GetTask();
+        starts_.Spawn(RunInto(std::move(start), shared));
         return task_;
     }
 
@@ -18,7 +23,18 @@ public:
     void Reset() { task_ = {}; }
 
 private:
+    template <class Start>
+    static Task<> RunInto(Start start, core::Promise<> shared) {
+        try {
+            co_await start();
+            shared.Resolve();
+        } catch (...) {
+            shared.Reject(std::current_exception());
+        }
+    }
+
     Task<> task_;
+    core::TaskScope starts_;
 };
 
 } // namespace zentara::services

@@ -32,7 +32,11 @@ struct Peer final : match::OnlineLink, ArenaPeerLink {
         game.clock.Advance(1.0 / 60);
         for (; !inbox.empty(); inbox.pop_front())
             inbox.front()();
-        arena.UpdateArena({{input, input}});
+        // A screen that waits for its pictures takes no input, so its duel does not move on; messages still come.
+        if (arena.IsRunning() && framesUnseen > 0)
+            --framesUnseen;
+        else
+            arena.UpdateArena({{input, input}});
         input.dash = false;
     }
 
@@ -88,6 +92,8 @@ struct Peer final : match::OnlineLink, ArenaPeerLink {
     MatchActionResult lastPublished;
     bool losesInput = false;
     bool departurePending = false;
+    /// Frames of a duel in which its screen does not show yet.
+    int framesUnseen = 0;
 };
 
 class OnlineDuel : public testing::Test {
@@ -127,6 +133,24 @@ protected:
         }
     }
 
+    /// As a device whose arena waits for its pictures: its countdown begins later than the other's.
+    void WinAsTheGuestWithTheDuelUnseenAtFirstOn(Peer& late) {
+        constexpr int HalfASecondOfFrames = 30;
+        Stage();
+        late.framesUnseen = HalfASecondOfFrames;
+        Attack();
+        const Peer& early = &late == &host ? guest : host;
+        ASSERT_GT(late.arena.Current().countdownRemaining, early.arena.Current().countdownRemaining + 0.4f);
+        guest.input.fire = true;
+        Run(8);
+        ExpectBothBackOnTheBoardWithTheHostToMove();
+        for (Peer* peer : {&host, &guest}) {
+            EXPECT_TRUE(peer->game.Model().HoldsUnitOf(Clash::To, Player::P2));
+            EXPECT_FALSE(peer->game.Model().UnitAt(Clash::From));
+            EXPECT_EQ(peer->game.Model().Board[Clash::To]->Hp, host.game.Model().Board[Clash::To]->Hp);
+        }
+    }
+
     Peer host{Player::P1};
     Peer guest{Player::P2};
 };
@@ -151,6 +175,14 @@ TEST_F(OnlineDuel, GuestWinsOnTheHostAndTheTurnPasses) {
     ExpectBothBackOnTheBoardWithTheHostToMove();
     EXPECT_TRUE(guest.game.Model().HoldsUnitOf(Clash::To, Player::P2));
     EXPECT_FALSE(guest.game.Model().UnitAt(Clash::From));
+}
+
+TEST_F(OnlineDuel, ADuelThatShowsHalfASecondLateOnTheHostEndsAlikeOnBoth) {
+    WinAsTheGuestWithTheDuelUnseenAtFirstOn(host);
+}
+
+TEST_F(OnlineDuel, ADuelThatShowsHalfASecondLateOnTheGuestEndsAlikeOnBoth) {
+    WinAsTheGuestWithTheDuelUnseenAtFirstOn(guest);
 }
 
 TEST_F(OnlineDuel, GuestFollowsTheHostsEventsWithoutDrawingAny) {

@@ -362,5 +362,28 @@ TEST(ChallengeWithoutName, NeitherAPersonNorAComputerPlayerIsChallengedBeforeThe
     }
 }
 
+TEST(ChallengeOfAComputerPlayer, ACleanupWhileTheProfileStillLoadsRegistersNoMatch) {
+    support::GameDriver driver;
+    // The start-up could not sign in, so the challenge waits for the profile first.
+    driver.Transport().offline = true;
+    driver.Restart();
+    driver.Click(ui::NoticeOkRect);
+    driver.Transport().offline = false;
+    const core::Promise<> profile = driver.Transport().HoldNext("GetPlayerProfile");
+    game::GameParts& parts = driver.Game().Parts();
+    const std::vector<std::string>& calls = driver.Transport().functions;
+    const auto profileLoads = std::ranges::count(calls, "GetPlayerProfile");
+
+    parts.onlineManager.StartDirectChallenge({.PlayerId = "bot", .PlayerName = "Vex", .IsBot = true});
+    driver.Advance(1);
+    ASSERT_EQ(std::ranges::count(calls, "GetPlayerProfile"), profileLoads + 1) << "the load is held";
+    parts.onlineManager.LeaveOnlineSession();
+    profile.Resolve();
+    driver.Advance(2);
+    EXPECT_EQ(std::ranges::count(calls, "CreateSimulatedChallenge"), 0)
+        << "a ranked match that nobody plays would count against the day's matches";
+    EXPECT_TRUE(parts.onlineManager.IsIdle());
+}
+
 } // namespace
 } // namespace zentara::e2e

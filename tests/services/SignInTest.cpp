@@ -81,6 +81,31 @@ TEST_F(SignInTest, CallersShareOneStartAndAFailedOneIsRepeated) {
     EXPECT_FALSE(nimbo.IsNimboPlayerAccountLinked());
 }
 
+TEST_F(SignInTest, AListenerThatAsksForTheStartWhileItIsToldSharesItAndStartsNoSecond) {
+    TestPlayer& player = server.StartGame("desk");
+    ZentaraNimboServices& nimbo = player.services.nimbo;
+    player.transport.offline = true;
+    ASSERT_TRUE(server.FailureOf(nimbo.EnsureInitializedAsync()).Reason() == FailureReason::NoInternetConnection);
+    player.transport.offline = false;
+    // Signed in meanwhile, so that the next start tells of itself before its first wait.
+    server.Await(player.services.authentication.SignInAnonymouslyAsync());
+
+    int told = 0;
+    Task<> askedWhileTold;
+    constexpr int EnoughToSeeASecondStart = 2;
+    nimbo.onInitialized = [&] {
+        if (++told < EnoughToSeeASecondStart)
+            askedWhileTold = nimbo.EnsureInitializedAsync();
+    };
+    const Task<> start = nimbo.EnsureInitializedAsync();
+    server.Await(start);
+    EXPECT_EQ(told, 1) << "one start";
+    ASSERT_TRUE(askedWhileTold.IsDone());
+    EXPECT_FALSE(askedWhileTold.HasFailed());
+    EXPECT_TRUE(askedWhileTold == start) << "the listener shares the start";
+    nimbo.onInitialized = {};
+}
+
 TEST_F(SignInTest, AWaiterOfAFailedStartLeavesTheNextStartAlone) {
     const std::pair<const char*, Launch (*)(Services&)> starts[] = {
         {"desk", [](Services& game) -> Launch { return [&game] { return game.nimbo.EnsureInitializedAsync(); }; }},
