@@ -245,5 +245,31 @@ TEST_F(BugReportLimits, TheLogComesBackToItsSizeAfterAFlood) {
     EXPECT_LE(FileBytes(log), usualLogBytes);
 }
 
+TEST_F(BugReportLimits, TheLogComesBackToItsSizeAfterAFloodThatNothingFollows) {
+    const std::string file = DatabaseFileIn(server.DataFolder());
+    const std::string log = file + "-wal";
+    const int64_t usualLogBytes = 32 + 1000 * (24 + server.Store().Number("PRAGMA page_size"));
+    RawConnection owner(url, Owner);
+    const std::string token = SignIn(owner);
+
+    // The flood's last write is the server's own, while a reader still holds its view: that checkpoint cannot copy
+    // the log back, and no later commit asks for another.
+    Database reader(file);
+    {
+        const Transaction view(reader, Transaction::Kind::Reads);
+        reader.Number("SELECT count(*) FROM players");
+        server.Store().Execute("CREATE TABLE flood (bytes BLOB)");
+        for (int write = 0; write < 40; ++write)
+            server.Store().Execute("INSERT INTO flood VALUES (zeroblob(?))", 256 * 1024);
+        ASSERT_EQ(CallOn(owner, "ZentaraBackend/SubmitBugReport", largest, token).status, Created);
+        ASSERT_GT(FileBytes(log), 2 * usualLogBytes);
+    }
+
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (FileBytes(log) > usualLogBytes && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_LE(FileBytes(log), usualLogBytes);
+}
+
 } // namespace
 } // namespace zentara::server

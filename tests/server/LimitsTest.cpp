@@ -874,8 +874,19 @@ struct NonReadingSeats {
 /// Echoes that the asker never reads are what it makes the relay hold.
 const std::string LargePing = protocol::WriteFrame(FrameKind::Ping, std::string(2'000'000, 'p'));
 
+/// Until the server holds at least so many bytes for its clients, as long as a busy machine may take.
+bool HeldRisesTo(const support::TestServer& server, size_t bytes) {
+    for (int look = 0; look < 300; ++look) {
+        if (server.ClientMemory().HeldBytes() >= bytes)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+/// Waits long enough for a seat's grace to pass on a busy machine, and returns as soon as it has.
 bool HeldFallsTo(const support::TestServer& server, size_t bytes) {
-    for (int look = 0; look < 100; ++look) {
+    for (int look = 0; look < 300; ++look) {
         if (server.ClientMemory().HeldBytes() <= bytes)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -930,12 +941,31 @@ TEST(LimitsTest, OutputLeftUnreadEndsTheSeatAndALargeMessageLeavesNoLargeBuffer)
     NonReadingSeats stalled(url, 1);
     for (int ping = 0; ping < 3; ++ping)
         stalled.seats[0]->Send(LargePing);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    EXPECT_TRUE(stalled.seats[0]->connection.IsClosed());
+    // Only once the server has let the seat go does it read: reading earlier would take some of what waits.
+    ASSERT_TRUE(HeldRisesTo(server, LargePing.size())) << server.ClientMemory().HeldBytes();
     EXPECT_TRUE(HeldFallsTo(server, 0)) << server.ClientMemory().HeldBytes();
+    EXPECT_TRUE(stalled.seats[0]->connection.IsClosed());
     // The seat that reads is still there.
     reading.Send(protocol::WriteFrame(FrameKind::Ping, "and you?"));
     EXPECT_EQ(reading.NextFrame(), std::make_pair(FrameKind::Pong, std::string("and you?")));
+}
+
+TEST(LimitsTest, ASeatThatOutgrowsTheBudgetWhileItSendsIsToldWhy) {
+    ServerOptions options = Defaults();
+    SetLimit(options.limits, "client-memory-bytes=1048576");
+    support::TestServer server(options);
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    RawRelay seat(url, Owner, token, Request(SessionRequestKind::Create));
+    ASSERT_EQ(seat.NextFrame().first, FrameKind::Session);
+
+    // A message that arrives only in part grows the read buffer past the budget, while nothing is on its way to the
+    // seat: it hears the code of a server short of memory, not just the end of the connection.
+    constexpr size_t SentBytes = 1'400'000;
+    seat.connection.Send(RawRelay::FrameOf('\x82', LargePing).substr(0, SentBytes));
+    EXPECT_EQ(seat.Next(), "");
+    EXPECT_EQ(seat.closeCode, 1013);
+    EXPECT_TRUE(HeldFallsTo(server, 0)) << server.ClientMemory().HeldBytes();
 }
 
 } // namespace

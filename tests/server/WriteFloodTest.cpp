@@ -98,6 +98,10 @@ TEST_F(WriteFloodTest, AFairWriteIsDoneWhileMostOfTheFloodStillWaits) {
     constexpr int Connections = FloodAddresses * 50;
     std::vector<std::unique_ptr<RawConnection>> flood;
     RawConnection fair(url, FairPlayer);
+    // What was stored when the fair write was done, however far the flood has gone on when the test looks.
+    server.Store().Execute("CREATE TABLE reports_at_fair_write (stored INTEGER)");
+    server.Store().Execute("CREATE TRIGGER count_reports_at_fair_write AFTER INSERT ON chat_blocks BEGIN"
+                           " INSERT INTO reports_at_fair_write SELECT count(*) FROM bug_reports; END");
     {
         // The database's write lock, so that the flood waits in full before the fair player's write.
         Transaction holding(server.Store());
@@ -108,8 +112,8 @@ TEST_F(WriteFloodTest, AFairWriteIsDoneWhileMostOfTheFloodStillWaits) {
         holding.Commit();
     }
     EXPECT_EQ(StatusOf(fair.ReceiveResponse()), 200);
-    // The writing thread goes on with the flood meanwhile, but could not have done half of it.
-    EXPECT_LT(StoredReports(), Connections / 2);
+    // Most of the flood waited behind the fair write, which went in its address's turn.
+    EXPECT_LT(server.Store().Number("SELECT stored FROM reports_at_fair_write"), Connections / 2);
     EXPECT_EQ(server.Store().Number("SELECT count(*) FROM chat_blocks WHERE blocked_id = ?", blockedId), 1);
 
     for (const auto& connection : flood)

@@ -1,6 +1,7 @@
 #include "core/Text.h"
 #include "support/backend/TestServer.h"
 #include "support/backend/WebhookReceiver.h"
+#include "support/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -299,8 +300,15 @@ TEST_F(Messaging, WhatReachesWorldChatKeepsToTheRulesOfChatMessages) {
     // A template stored before these rules is kept for its administrator, and stays out of world chat.
     server.Store().Execute("UPDATE messaging_settings SET template_german = ?", "alt\nZeile {player}");
     EXPECT_EQ(server.Await(administration.GetAdminAsync()).MessageTemplateGerman, "alt\nZeile {player}");
-    EXPECT_EQ(server.Await(root.services.messaging.ReportPlayerOnlineAsync()).Status, "Disabled");
+    const support::LogCapture log;
+    for (int report = 0; report < 3; ++report)
+        EXPECT_EQ(server.Await(root.services.messaging.ReportPlayerOnlineAsync()).Status, "Disabled");
     EXPECT_EQ(World().size(), 1u);
+    // The log says so once, not for every player who comes online.
+    const std::string lines = log.Text();
+    const std::string_view warning = "stays out of world chat";
+    const auto first = lines.find(warning);
+    EXPECT_TRUE(first != lines.npos && lines.find(warning, first + 1) == lines.npos) << lines;
 }
 
 TEST_F(Messaging, OnlyAMissingFunctionCountsAsNotAvailable) {

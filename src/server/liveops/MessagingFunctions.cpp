@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace zentara::server {
 namespace {
 
@@ -119,14 +121,22 @@ Answer PostOutsideThen(const Settings& settings, const std::string& text, const 
     });
 }
 
+/// Whether the log has said that the stored templates stay out of world chat. Once until they are saved again, as
+/// every player who comes online would repeat it.
+struct LeftOutTemplatesLogged {
+    bool logged = false;
+};
+
 /// Templates stored before they had to fit world chat are kept, and left out of it.
-bool PostsToWorldChat(const Settings& settings, const ChatMessage& notice) {
+bool PostsToWorldChat(Call& call, const Settings& settings, const ChatMessage& notice) {
     if (!settings.postToWorldChat)
         return false;
     if (FitsWorldChat(notice))
         return true;
-    Log::Warning("[MESSAGING] The online notice breaks the rules of chat messages; it stays out of world chat until "
-                 "its templates are saved again.");
+    if (!std::exchange(call.Memory<LeftOutTemplatesLogged>().logged, true)) {
+        Log::Warning("[MESSAGING] The online notice breaks the rules of chat messages; it stays out of world chat "
+                     "until its templates are saved again.");
+    }
     return false;
 }
 
@@ -138,7 +148,7 @@ Answer ReportPlayerOnline(Call& call) {
         return OnlineAnnouncementResultData{false, std::nullopt, std::string(Statuses::Disabled)};
     const ChatMessage notice = OnlineNotice(settings, call.caller);
     const bool postOutside = !settings.webhookUrl.empty() && MayBeAnnouncedOutside(call.db, call.caller.id);
-    const bool postInside = PostsToWorldChat(settings, notice);
+    const bool postInside = PostsToWorldChat(call, settings, notice);
     if (!postOutside && !postInside)
         return OnlineAnnouncementResultData{false, std::nullopt, std::string(Statuses::Disabled)};
 
@@ -177,6 +187,7 @@ Answer UpdateAdminMessagingConfiguration(Call& call) {
     call.db.Execute("DELETE FROM messaging_settings");
     call.db.Execute("INSERT INTO messaging_settings VALUES (?, ?, ?, ?, ?)", settings.enabled, settings.webhookUrl,
                     settings.templateGerman, settings.templateEnglish, settings.postToWorldChat);
+    call.Memory<LeftOutTemplatesLogged>().logged = false;
     return GetAdminMessagingConfiguration(call);
 }
 

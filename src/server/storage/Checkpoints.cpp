@@ -3,7 +3,11 @@
 #include "core/Log.h"
 #include "server/storage/Database.h"
 
+#include <chrono>
+
 namespace zentara::server {
+
+constexpr std::chrono::seconds OversizedLogRetry{1};
 
 Checkpoints::Checkpoints(const std::string& file)
     : database_(std::make_unique<Database>(file)), thread_([this] { Work(); }) {}
@@ -27,14 +31,20 @@ void Checkpoints::Request() {
 
 void Checkpoints::Work() {
     std::unique_lock lock(mutex_);
+    bool logAtSize = true;
     for (;;) {
-        changed_.wait(lock, [this] { return requested_ || stopping_; });
-        if (!requested_)
+        const auto due = [this] { return requested_ || stopping_; };
+        // A log left oversized after a flood is looked at again without a commit asking, as none may follow.
+        if (logAtSize)
+            changed_.wait(lock, due);
+        else
+            changed_.wait_for(lock, OversizedLogRetry, due);
+        if (stopping_ && !requested_)
             return;
         requested_ = false;
         lock.unlock();
         try {
-            database_->Checkpoint();
+            logAtSize = database_->Checkpoint();
         } catch (...) {
             Log::Unhandled("checkpoint", std::current_exception());
         }

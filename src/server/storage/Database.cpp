@@ -10,6 +10,8 @@
 #include <bit>
 #include <cerrno>
 #include <chrono>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -41,6 +43,10 @@ int64_t LogSizeLimit(int64_t pageBytes) {
     constexpr int64_t FrameHeaderBytes = 24;
     return LogHeaderBytes + CheckpointPages * (FrameHeaderBytes + pageBytes);
 }
+
+/// A log this long has outgrown its usual size by far: a flood of writes, or a reader's old view, kept it from being
+/// copied back in time.
+constexpr int OversizedLogPages = 2 * CheckpointPages;
 
 int OnLogWritten(void* database, sqlite3*, const char*, int pages) {
     if (pages >= CheckpointPages)
@@ -194,8 +200,22 @@ bool Database::IsWriting() const {
     return sqlite3_txn_state(connection_->getHandle(), "main") == SQLITE_TXN_WRITE;
 }
 
-void Database::Checkpoint() {
-    connection_->exec("PRAGMA wal_checkpoint(PASSIVE)");
+bool Database::Checkpoint() {
+    sqlite3* const handle = connection_->getHandle();
+    int logPages = 0;
+    int copiedPages = 0;
+    if (sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages) != SQLITE_OK)
+        throw std::runtime_error(std::string("The log cannot be copied back: ") + sqlite3_errmsg(handle));
+    // Below this, the next commit's own reset cuts the log back to its usual size.
+    if (logPages <= OversizedLogPages)
+        return true;
+    if (copiedPages < logPages)
+        return false;
+    // Cutting the log needs the write lock and no reader on the log; it is tried without waiting for either.
+    sqlite3_busy_handler(handle, nullptr, nullptr);
+    const int cut = sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_handler(handle, WaitForLock, nullptr);
+    return cut == SQLITE_OK;
 }
 
 int Database::SchemaVersion() {

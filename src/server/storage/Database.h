@@ -136,7 +136,9 @@ public:
     bool IsWriting() const;
 
     /// Copies what the log holds back into the file, as far as no reader still needs it, without waiting for anyone.
-    void Checkpoint();
+    /// A log that a flood let grow far beyond its usual size is cut once all of it is copied. False while such a log
+    /// is still that large, so that the caller tries again even if nothing more is written.
+    bool Checkpoint();
 
     /// The number of migrations applied.
     int SchemaVersion();
