@@ -124,6 +124,21 @@ protected:
         return {preferences, resources, ids};
     }
 
+    /// Runs `body(files, settle)` once with the storage writing at once and once through a writer; `settle` returns
+    /// when the writer has written what it was handed, and what its callbacks handed over on their way too.
+    template <typename Body>
+    static void WithAndWithoutWriter(Body body) {
+        core::FileWriter writer;
+        const auto settle = [&] {
+            writer.Finish();
+            writer.Finish();
+        };
+        for (core::FileWriter* files : {static_cast<core::FileWriter*>(nullptr), &writer}) {
+            SCOPED_TRACE(files ? "with a writer" : "without");
+            body(files, settle);
+        }
+    }
+
     support::TempFolder folder;
     core::Preferences preferences{folder / "preferences.json"};
     core::ResourceFolder resources{folder.Path()};
@@ -190,14 +205,7 @@ TEST_F(Stores, ASaveOfAnotherPlayerOrVersionOrABrokenOneIsLeftAlone) {
 /// after a restart, even once the folder works again; a new match of the player loads as ever.
 TEST_F(Stores, AMatchLeftThatCouldNotBeRemovedNeverLoadsAgain) {
     const support::LogCapture log;
-    core::FileWriter writer;
-    for (core::FileWriter* files : {static_cast<core::FileWriter*>(nullptr), &writer}) {
-        SCOPED_TRACE(files ? "with a writer" : "without");
-        // What a callback hands over on its way is done too.
-        const auto done = [&] {
-            writer.Finish();
-            writer.Finish();
-        };
+    WithAndWithoutWriter([&](core::FileWriter* files, const auto& done) {
         const auto leaveBlocked = [&](const ActiveMatchStorage& storage) {
             ASSERT_TRUE(storage.Save("a", {.Model = ZentarisModel().CaptureState()}));
             done();
@@ -225,7 +233,7 @@ TEST_F(Stores, AMatchLeftThatCouldNotBeRemovedNeverLoadsAgain) {
         ASSERT_TRUE(ActiveMatchStorage(folder.Path(), files).Save("a", {.Model = ZentarisModel().CaptureState()}));
         done();
         EXPECT_TRUE(ActiveMatchStorage(folder.Path(), files).TryLoad("a")) << "a new match is kept";
-    }
+    });
     EXPECT_TRUE(log.Contains("Active match could not be cleared: "));
 }
 
@@ -248,13 +256,7 @@ TEST_F(Stores, TheNoteOfALeftMatchHoldsBackOnlyThatMatch) {
 /// still holds the match that was left, which must stay left, in the same run and after a restart.
 TEST_F(Stores, ANewMatchThatCouldNotBeSavedLeavesTheMatchLeftBeforeLeft) {
     const support::LogCapture log;
-    core::FileWriter writer;
-    for (core::FileWriter* files : {static_cast<core::FileWriter*>(nullptr), &writer}) {
-        SCOPED_TRACE(files ? "with a writer" : "without");
-        const auto done = [&] {
-            writer.Finish();
-            writer.Finish();
-        };
+    WithAndWithoutWriter([&](core::FileWriter* files, const auto& done) {
         const ActiveMatchStorage running(folder.Path(), files);
         const auto leaveAndFailToSaveANewOne = [&] {
             ASSERT_TRUE(running.Save("a", {.Model = ZentarisModel().CaptureState()}));
@@ -277,7 +279,7 @@ TEST_F(Stores, ANewMatchThatCouldNotBeSavedLeavesTheMatchLeftBeforeLeft) {
         EXPECT_FALSE(ActiveMatchStorage(folder.Path(), files).TryLoad("a")) << "nor after a restart";
         done();
         EXPECT_FALSE(core::FileExists(running.SavePath("a")));
-    }
+    });
 }
 
 TEST_F(Stores, ANewMatchFirstSavedAsTheGameQuitsEndsTheNoteOfTheLeftOne) {
