@@ -375,7 +375,17 @@ TEST(LimitsTest, AnUpgradeWhoseTokenIsBeingCheckedGivesWay) {
     EXPECT_EQ(CallFrom(http.Url(), Third, "Authentication/GetPlayerInfo").status, 200);
     EXPECT_TRUE(checking.IsClosed());
     late(std::nullopt);
-    EXPECT_EQ(CallFrom(http.Url(), Third, "Authentication/GetPlayerInfo").status, 200);
+    // The connection of the call before counts until the server has finished writing its answer, which may come a
+    // moment after its client has read it and gone; a slot still held by the upgrade would refuse every try.
+    const auto answeredSoon = [&] {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            if (CallFrom(http.Url(), Third, "Authentication/GetPlayerInfo").status == 200)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    };
+    EXPECT_TRUE(answeredSoon());
 
     http.Stop();
     serving.join();
