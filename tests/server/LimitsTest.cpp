@@ -904,15 +904,29 @@ bool HeldFallsTo(const support::TestServer& server, size_t bytes) {
     return false;
 }
 
+/// A server with one limit set apart from the defaults, and a player signed in to it.
+struct ServerWithLimit {
+    explicit ServerWithLimit(std::string_view limit) : server(OptionsWith(limit)) {}
+
+    static ServerOptions OptionsWith(std::string_view limit) {
+        ServerOptions options = Defaults();
+        SetLimit(options.limits, limit);
+        return options;
+    }
+
+    support::TestServer server;
+    const std::string& url = server.Address().url;
+    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+};
+
 TEST(LimitsTest, EchoesLeftUnreadStayWithinTheBudgetAndOthersAreStillServed) {
     constexpr int Seats = 8;
     constexpr int PingsPerSeat = 3;
-    ServerOptions options = Defaults();
-    SetLimit(options.limits, "client-memory-bytes=8388608");
-    support::TestServer server(options);
-    const std::string& url = server.Address().url;
+    const ServerWithLimit limited("client-memory-bytes=8388608");
+    const support::TestServer& server = limited.server;
+    const std::string& url = limited.url;
+    const std::string& fair = limited.token;
     const size_t limit = server.ClientMemory().LimitBytes();
-    const std::string fair = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
 
     NonReadingSeats attack(url, Seats);
     for (const auto& seat : attack.seats) {
@@ -935,13 +949,11 @@ TEST(LimitsTest, EchoesLeftUnreadStayWithinTheBudgetAndOthersAreStillServed) {
 }
 
 TEST(LimitsTest, OutputLeftUnreadEndsTheSeatAndALargeMessageLeavesNoLargeBuffer) {
-    ServerOptions options = Defaults();
-    SetLimit(options.limits, "unread-output-seconds=0.5");
-    support::TestServer server(options);
-    const std::string& url = server.Address().url;
-    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
+    const ServerWithLimit limited("unread-output-seconds=0.5");
+    const support::TestServer& server = limited.server;
+    const std::string& url = limited.url;
 
-    RawRelay reading(url, Owner, token, Request(SessionRequestKind::Create));
+    RawRelay reading(url, Owner, limited.token, Request(SessionRequestKind::Create));
     ASSERT_EQ(reading.NextFrame().first, FrameKind::Session);
     reading.Send(LargePing);
     EXPECT_EQ(reading.NextFrame().first, FrameKind::Pong);
@@ -961,12 +973,8 @@ TEST(LimitsTest, OutputLeftUnreadEndsTheSeatAndALargeMessageLeavesNoLargeBuffer)
 }
 
 TEST(LimitsTest, ASeatThatOutgrowsTheBudgetWhileItSendsIsToldWhy) {
-    ServerOptions options = Defaults();
-    SetLimit(options.limits, "client-memory-bytes=1048576");
-    support::TestServer server(options);
-    const std::string& url = server.Address().url;
-    const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
-    RawRelay seat(url, Owner, token, Request(SessionRequestKind::Create));
+    const ServerWithLimit limited("client-memory-bytes=1048576");
+    RawRelay seat(limited.url, Owner, limited.token, Request(SessionRequestKind::Create));
     ASSERT_EQ(seat.NextFrame().first, FrameKind::Session);
 
     // A message that arrives only in part grows the read buffer past the budget, while nothing is on its way to the
@@ -975,7 +983,7 @@ TEST(LimitsTest, ASeatThatOutgrowsTheBudgetWhileItSendsIsToldWhy) {
     seat.connection.Send(RawRelay::FrameOf('\x82', LargePing).substr(0, SentBytes));
     EXPECT_EQ(seat.Next(), "");
     EXPECT_EQ(seat.closeCode, 1013);
-    EXPECT_TRUE(HeldFallsTo(server, 0)) << server.ClientMemory().HeldBytes();
+    EXPECT_TRUE(HeldFallsTo(limited.server, 0)) << limited.server.ClientMemory().HeldBytes();
 }
 
 } // namespace
