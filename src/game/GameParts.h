@@ -73,7 +73,7 @@ struct GameParts {
     ui::Question confirmation;
     UpdateNotice updateNotice{updates, navigation};
     /// What the game tells the player about itself: saving that fails, a sign-in that does not work.
-    ui::Notice notice;
+    ui::Notice notice{environment.clock};
 
     board::BoardHooks boardHooks;
     board::BoardScreen boardScreen{match, assets, boardHooks};

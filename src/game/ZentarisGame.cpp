@@ -72,7 +72,7 @@ double ZentarisGame::SecondsUntilDue() const {
         due = std::max(0.0, *computerAt - game.environment.clock.GameTime());
     if (game.files.HasWork())
         due = std::min(due, FileOutcomeSeconds);
-    return due;
+    return std::min(due, game.notice.SecondsUntilChange());
 }
 
 // As Update and RouteInput decide: the computer acts on the board when nothing covers it. What covers it goes away

@@ -1,11 +1,13 @@
 #include "ui/Notice.h"
 
+#include "core/Clock.h"
 #include "core/Localization.h"
 #include "ui/Gui.h"
 #include "ui/Input.h"
 #include "ui/Styles.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zentara::ui {
 namespace {
@@ -20,11 +22,16 @@ Color AccentOf(Notice::Tone tone) {
 } // namespace
 
 void Notice::Show(const std::string& job, Content content) {
-    if (!Replace(job, content))
-        queue_.push_back({job, std::move(content)});
+    DropWhatWent();
+    if (Replace(job, content))
+        return;
+    queue_.push_back({job, std::move(content)});
+    if (queue_.size() == 1)
+        frontSince_ = clock_.UnscaledTime();
 }
 
 void Notice::Update(const std::string& job, Content content) {
+    DropWhatWent();
     Replace(job, content);
 }
 
@@ -33,19 +40,59 @@ bool Notice::Replace(const std::string& job, Content& content) {
     if (same == queue_.end())
         return false;
     same->content = std::move(content);
+    // News that changes on show is news again, for its whole time.
+    if (same == queue_.begin())
+        frontSince_ = clock_.UnscaledTime();
     return true;
 }
 
 void Notice::Withdraw(const std::string& job) {
+    DropWhatWent();
+    const bool frontGoes = !queue_.empty() && queue_.front().job == job;
     std::erase_if(queue_, [&](const Entry& entry) { return entry.job == job; });
+    if (frontGoes)
+        frontSince_ = clock_.UnscaledTime();
 }
 
 bool Notice::TakePress(const Input& input) {
+    DropWhatWent();
     if (queue_.empty() || !input.Pressed(NoticePanelRect))
         return false;
-    if (input.Pressed(NoticeOkRect))
+    if (input.Pressed(NoticeOkRect)) {
         queue_.pop_front();
+        frontSince_ = clock_.UnscaledTime();
+    }
     return true;
+}
+
+std::pair<const Notice::Entry*, double> Notice::OnShow() const {
+    const double now = clock_.UnscaledTime();
+    double since = frontSince_;
+    for (const Entry& entry : queue_) {
+        if (entry.content.tone != Tone::Good || now - since < GoodNewsSeconds)
+            return {&entry, since};
+        since += GoodNewsSeconds;
+    }
+    return {nullptr, since};
+}
+
+void Notice::DropWhatWent() {
+    const auto [shown, since] = OnShow();
+    while (!queue_.empty() && &queue_.front() != shown)
+        queue_.pop_front();
+    frontSince_ = since;
+}
+
+const Notice::Content* Notice::Current() const {
+    const Entry* const shown = OnShow().first;
+    return shown ? &shown->content : nullptr;
+}
+
+double Notice::SecondsUntilChange() const {
+    const auto [shown, since] = OnShow();
+    if (!shown || shown->content.tone != Tone::Good)
+        return std::numeric_limits<double>::infinity();
+    return std::max(0.0, since + GoodNewsSeconds - clock_.UnscaledTime());
 }
 
 void Notice::Draw(Gui& gui) const {
