@@ -1,8 +1,10 @@
 #include "game/SystemNotices.h"
 
 #include "core/Localization.h"
+#include "core/LocalizedFailure.h"
 #include "net/CertificateRefusal.h"
 #include "net/DeviceSecrets.h"
+#include "net/RemoteFunctions.h"
 #include "protocol/RemoteCall.h"
 
 #include <cerrno>
@@ -35,11 +37,25 @@ std::string CauseOf(std::error_code cause) {
     return T("Das Spiel kann seine Dateien nicht schreiben", "The game cannot write its files");
 }
 
-/// Why the sign-in failed: the first sentence of the notice, made in the current language, and the system's own words.
+/// Why the sign-in failed: the first sentence of the notice, made in the current language, and the words of the
+/// failure, which are the game's own in both languages or the system's.
 struct SignInCause {
     std::function<std::string()> sentence;
-    std::string detail;
+    core::TextPair detail;
 };
+
+/// The words of a call that reached no server, without the start that the sentence says already.
+core::TextPair UnreachableDetailOf(const std::exception& failure) {
+    const auto without = [](const std::string& text) {
+        for (const std::string_view start : {net::UnreachablePrefix.german, net::UnreachablePrefix.english}) {
+            if (text.starts_with(start))
+                return text.substr(start.size());
+        }
+        return text;
+    };
+    const core::TextPair message = core::MessageOf(failure);
+    return {without(message.german), without(message.english)};
+}
 
 /// The sentence for a cause after which the game is off line until a later try works.
 std::function<std::string()> OfflineFor(std::function<std::string()> cause) {
@@ -59,25 +75,21 @@ SignInCause SignInCauseOf(const std::exception& failure) {
                              "nicht an.",
                              "The server's certificate cannot be verified, so the game does not sign in there.");
                 },
-                refused->Check()};
+                core::TextPair::Untranslated(refused->Check())};
     }
     if (const auto* file = dynamic_cast<const core::FileError*>(&failure))
-        return {OfflineFor([cause = file->Code()] { return CauseOf(cause); }), file->what()};
+        return {OfflineFor([cause = file->Code()] { return CauseOf(cause); }), core::MessageOf(*file)};
     const auto* call = dynamic_cast<const protocol::RemoteCallError*>(&failure);
     switch (call ? call->Reason() : protocol::FailureReason::Unknown) {
-    case protocol::FailureReason::NoInternetConnection: {
-        constexpr std::string_view Unreachable = "The server cannot be reached: ";
-        std::string_view detail = failure.what();
-        if (detail.starts_with(Unreachable))
-            detail.remove_prefix(Unreachable.size());
-        return {OfflineFor({"Der Server ist nicht erreichbar", "The server cannot be reached"}), std::string(detail)};
-    }
+    case protocol::FailureReason::NoInternetConnection:
+        return {OfflineFor({"Der Server ist nicht erreichbar", "The server cannot be reached"}),
+                UnreachableDetailOf(failure)};
     case protocol::FailureReason::TooManyRequests:
         return {OfflineFor({"Der Server nimmt keine weiteren Anfragen an", "The server takes no more requests"}),
-                failure.what()};
+                core::MessageOf(failure)};
     case protocol::FailureReason::ServiceUnavailable:
-        return {OfflineFor({"Der Server ist außer Betrieb", "The server is out of service"}), failure.what()};
-    default: return {OfflineFor({"Die Anmeldung ist gescheitert", "Signing in failed"}), failure.what()};
+        return {OfflineFor({"Der Server ist außer Betrieb", "The server is out of service"}), core::MessageOf(failure)};
+    default: return {OfflineFor({"Die Anmeldung ist gescheitert", "Signing in failed"}), core::MessageOf(failure)};
     }
 }
 
@@ -116,7 +128,7 @@ ui::Notice::Content SignInNotice(const std::exception& failure) {
     return {[] { return T("NICHT ANGEMELDET", "NOT SIGNED IN"); },
             [cause = SignInCauseOf(failure)] {
                 return T("{0} Das Spiel versucht es von selbst wieder.\nGrund: {1}",
-                         "{0} The game tries again by itself.\nReason: {1}", cause.sentence(), cause.detail);
+                         "{0} The game tries again by itself.\nReason: {1}", cause.sentence(), cause.detail.Text());
             }};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/BuildInfo.h"
 #include "core/Encoding.h"
+#include "core/LocalizedFailure.h"
 #include "core/Text.h"
 #include "liveops/AdminLook.h"
 #include "platform/Links.h"
@@ -79,7 +80,7 @@ std::string FailureText(const std::exception& error) {
         return T("Du hast zu viele offene Bugreports.", "You have too many open bug reports.");
     if (refusal && refusal->Code() == protocol::BugReportErrors::StoreFull)
         return T("Der Server nimmt keine Bugreports mehr an.", "The server takes no more bug reports for now.");
-    return error.what();
+    return core::MessageTextOf(error);
 }
 
 void DrawCaption(ui::Gui& gui, Rect control, std::string_view caption) {

@@ -1,5 +1,6 @@
 #include "liveops/WorldChatChecks.h"
 
+#include "core/LocalizedFailure.h"
 #include "core/Text.h"
 #include "protocol/Chat.h"
 #include "protocol/Messaging.h"
@@ -43,7 +44,7 @@ std::string MessagingFailureText(const std::exception& error) {
                  "characters.",
                  protocol::MaxChatMessageLength);
     }
-    return error.what();
+    return core::MessageTextOf(error);
 }
 
 } // namespace zentara::liveops

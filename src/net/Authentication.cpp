@@ -1,5 +1,6 @@
 #include "net/Authentication.h"
 
+#include "core/Localization.h"
 #include "net/DeviceSecrets.h"
 #include "net/RemoteFunctions.h"
 #include "protocol/Secrets.h"
@@ -11,6 +12,11 @@ namespace {
 
 Arguments ArgumentsOf(const Credentials& credentials) {
     return Arguments().With("userName", credentials.userName).With("password", credentials.password);
+}
+
+/// A sign-in may be refused with a reason for the player, which the server then gives in the player's language.
+Arguments& InPlayersLanguage(Arguments& arguments) {
+    return arguments.With("german", Localization::IsGerman());
 }
 
 } // namespace
@@ -81,12 +87,14 @@ Task<> Authentication::RestoreSession(std::string token) {
 }
 
 Task<> Authentication::StartSession(std::string function, Arguments arguments) {
-    arguments.With("ownerKey", ownerKey_);
+    InPlayersLanguage(arguments).With("ownerKey", ownerKey_);
     const auto session =
         co_await remote_.CallModule<protocol::SignInResponse>(protocol::Modules::Authentication, function, arguments);
     // The token goes into a header and a file, so it must be one.
     if (!protocol::IsSecret(session.SessionToken) || session.Player.PlayerId.empty())
-        throw protocol::RemoteCallError(protocol::FailureReason::Unknown, "The server answered without a session.");
+        throw protocol::RemoteCallError(
+            protocol::FailureReason::Unknown,
+            core::TextPair{"Der Server hat ohne Sitzung geantwortet.", "The server answered without a session."});
     player_ = session.Player;
     remote_.SetSessionToken(session.SessionToken);
     device_.CacheSession(session.SessionToken);
@@ -94,6 +102,7 @@ Task<> Authentication::StartSession(std::string function, Arguments arguments) {
 
 Task<> Authentication::UpdatePlayer(std::string function, Arguments arguments) {
     const std::string askedAs = player_.PlayerId;
+    InPlayersLanguage(arguments);
     const auto player =
         co_await remote_.CallModule<protocol::PlayerInfo>(protocol::Modules::Authentication, function, arguments);
     if (player_.PlayerId == askedAs)

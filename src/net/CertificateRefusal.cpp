@@ -4,8 +4,9 @@
 
 namespace zentara::net {
 
-std::string CertificateRefusalMessage(std::string_view check) {
-    return fmt::format("The server's certificate cannot be verified: {}", check);
+core::TextPair CertificateRefusalMessage(std::string_view check) {
+    return core::TextPair::Format("Das Zertifikat des Servers lässt sich nicht bestätigen: {}",
+                                  "The server's certificate cannot be verified: {}", check);
 }
 
 } // namespace zentara::net

@@ -10,7 +10,7 @@ namespace zentara::net {
 
 /// The words for a server that was reached but whose certificate failed a check, followed by the TLS library's own
 /// words for that check: the same for a request, a remote call and a relay connection, in the log and on the screen.
-std::string CertificateRefusalMessage(std::string_view check);
+core::TextPair CertificateRefusalMessage(std::string_view check);
 
 /// A request that was not sent, since the server's certificate failed a check.
 class CertificateRefused : public TransportError {
@@ -30,7 +30,7 @@ private:
 class UntrustedServerError : public protocol::RemoteCallError {
 public:
     explicit UntrustedServerError(const CertificateRefused& refusal)
-        : protocol::RemoteCallError(protocol::FailureReason::NoInternetConnection, refusal.what()),
+        : protocol::RemoteCallError(protocol::FailureReason::NoInternetConnection, refusal.Message()),
           check_(refusal.Check()) {}
 
     const std::string& Check() const { return check_; }

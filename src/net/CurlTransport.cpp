@@ -25,7 +25,8 @@ class Transfer {
 public:
     Transfer(HttpRequest request, const std::string& authoritiesFile) : request_(std::move(request)) {
         if (!handle_)
-            throw TransportError("The request could not be prepared.");
+            throw TransportError(
+                core::TextPair{"Die Anfrage lässt sich nicht vorbereiten.", "The request could not be prepared."});
         SetDestination(authoritiesFile);
         SetContent();
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeoutSeconds * 1000));
@@ -129,7 +130,8 @@ public:
         CURL* const handle = transfer->Handle();
         Task<HttpResponse> response = transfer->GetTask();
         if (curl_multi_add_handle(multi_, handle) != CURLM_OK)
-            throw TransportError("The request could not be started.");
+            throw TransportError(
+                core::TextPair{"Die Anfrage lässt sich nicht starten.", "The request could not be started."});
         running_.emplace(handle, std::move(transfer));
         Advance();
         return response;
@@ -165,7 +167,7 @@ CurlTransport::~CurlTransport() = default;
 
 Task<HttpResponse> CurlTransport::Send(HttpRequest request) {
     if (!protocol::IsSecureOrLoopback(request.url))
-        throw TransportError("The address must use HTTPS or name this machine.");
+        throw TransportError(SecureAddressRequired());
     const Task<HttpResponse> response = transfers_->Start(std::move(request));
     if (!polling_ || polling_.IsDone())
         polling_ = PollUntilIdle();

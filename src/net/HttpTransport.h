@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "core/Task.h"
 
 #include <memory>
@@ -29,11 +30,20 @@ struct HttpResponse {
     bool IsSuccess() const { return status >= 200 && status < 300; }
 };
 
-/// No response arrived.
-class TransportError : public std::runtime_error {
+/// No response arrived: for the network library's own words, or for the game's in both languages.
+class TransportError : public std::runtime_error, public core::LocalizedFailure {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TransportError(const std::string& words)
+        : std::runtime_error(words), core::LocalizedFailure(core::TextPair::Untranslated(words)) {}
+    explicit TransportError(core::TextPair message)
+        : std::runtime_error(message.english), core::LocalizedFailure(std::move(message)) {}
 };
+
+/// Why nothing is sent to an address that is neither https nor on this machine.
+inline core::TextPair SecureAddressRequired() {
+    return {"Die Adresse muss HTTPS nutzen oder diesen Rechner nennen.",
+            "The address must use HTTPS or name this machine."};
+}
 
 class HttpTransport {
 public:

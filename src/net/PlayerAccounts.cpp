@@ -39,7 +39,7 @@ Task<std::string> PlayerAccounts::SignInAsync() {
         result = co_await Poll(remote_, request.RequestId);
     }
     if (result.Status != BrowserSignInStatus::Succeeded)
-        throw std::runtime_error("The sign-in was cancelled.");
+        throw core::LocalizedError({"Die Anmeldung wurde abgebrochen.", "The sign-in was cancelled."});
     co_return result.AccessToken;
 }
 

@@ -16,7 +16,9 @@ RemoteCallError FailureOf(const HttpResponse& response) {
     if (failure && !failure->Message.empty())
         return {failure->Reason, failure->Message, failure->Code};
     // Not our server's words: a proxy in front of it, or some other site.
-    return {FailureReason::ServiceUnavailable, fmt::format("The server is unavailable (HTTP {}).", response.status)};
+    return {FailureReason::ServiceUnavailable,
+            core::TextPair::Format("Der Server ist nicht verfügbar (HTTP {}).", "The server is unavailable (HTTP {}).",
+                                   response.status)};
 }
 
 } // namespace
@@ -42,13 +44,14 @@ Task<std::string> RemoteFunctions::Post(std::string url, std::string body) {
     } catch (const CertificateRefused& refusal) {
         throw UntrustedServerError(refusal);
     } catch (const TransportError& error) {
-        throw RemoteCallError(FailureReason::NoInternetConnection,
-                              fmt::format("The server cannot be reached: {}", error.what()));
+        throw RemoteCallError(FailureReason::NoInternetConnection, core::Prefixed(UnreachablePrefix, error.Message()));
     }
 }
 
 void RemoteFunctions::ThrowUnreadable(const core::JsonError& error) {
-    throw RemoteCallError(FailureReason::Unknown, fmt::format("The server's answer cannot be read: {}", error.what()));
+    throw RemoteCallError(FailureReason::Unknown, core::Prefixed({"Die Antwort des Servers lässt sich nicht lesen: ",
+                                                                  "The server's answer cannot be read: "},
+                                                                 core::TextPair::Untranslated(error.what())));
 }
 
 } // namespace zentara::net

@@ -11,6 +11,9 @@ namespace zentara::net {
 
 class HttpTransport;
 
+/// How the message of a call that reached no server begins; the transport's words follow.
+inline constexpr Bilingual UnreachablePrefix{"Der Server ist nicht erreichbar: ", "The server cannot be reached: "};
+
 /// The named arguments of a call: Arguments().With("pageIndex", 2).
 using Arguments = core::JsonObject;
 

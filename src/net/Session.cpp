@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Scheduler.h"
 #include "net/RelayConnection.h"
+#include "net/RemoteFunctions.h"
 
 namespace zentara::net {
 namespace {
@@ -142,7 +143,7 @@ void Session::OnConnectionLost(const std::string& cause) {
     if (!link_.IsListening()) {
         Finish();
     } else if (!IsAdmitted()) {
-        FailAdmission("The server cannot be reached: " + cause);
+        FailAdmission(UnreachablePrefix.Text() + cause);
     } else if (state_ == SessionState::Connected) {
         Log::Warning("[ONLINE] The connection to the relay is lost: {}", cause);
         if (!peerWasReached_)

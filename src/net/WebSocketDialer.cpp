@@ -1,6 +1,7 @@
 #include "net/WebSocketDialer.h"
 
 #include "core/Json.h"
+#include "core/LocalizedFailure.h"
 #include "core/Log.h"
 #include "net/CertificateRefusal.h"
 #include "net/WebSocket.h"
@@ -80,8 +81,9 @@ std::pair<std::string, bool> ReadDeclinedUpgrade(const websocket::response_type&
     if (failure && !failure->Message.empty())
         return {failure->Message, isForGood};
     // Not our server's words: a proxy in front of it, or some other site.
-    return {isForGood ? fmt::format("The server refused the connection (HTTP {}).", status)
-                      : fmt::format("The server is unavailable (HTTP {}).", status),
+    return {isForGood ? T("Der Server hat die Verbindung abgelehnt (HTTP {}).",
+                          "The server refused the connection (HTTP {}).", status)
+                      : T("Der Server ist nicht verfügbar (HTTP {}).", "The server is unavailable (HTTP {}).", status),
             isForGood};
 }
 
@@ -134,7 +136,7 @@ public:
             return;
         outboxBytes_ += message.size();
         if (outboxBytes_ > MaxOutboxBytes)
-            return Close("It does not keep up.");
+            return Close(T("Die Verbindung kommt nicht nach.", "It does not keep up."));
         outbox_.push_back(std::move(message));
         if (outbox_.size() == 1)
             WriteNext();
@@ -176,7 +178,8 @@ private:
         const bool expected = isName ? SSL_set1_host(tls, host) && SSL_set_tlsext_host_name(tls, host)
                                      : X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(tls), host);
         if (!expected)
-            throw std::runtime_error("The server's name cannot be verified.");
+            throw core::LocalizedError(
+                {"Der Name des Servers lässt sich nicht bestätigen.", "The server's name cannot be verified."});
     }
 
     void OnResolved(const tcp::resolver::results_type& results) { Connect({results.begin(), results.end()}); }
@@ -206,7 +209,7 @@ private:
         const long check = SSL_get_verify_result(stream_.next_layer().native_handle());
         if (check == X509_V_OK || state == WebSocket::State::Closed)
             return false;
-        Close(CertificateRefusalMessage(X509_verify_cert_error_string(check)));
+        Close(CertificateRefusalMessage(X509_verify_cert_error_string(check)).Text());
         wasRefused = true;
         return true;
     }
@@ -283,7 +286,7 @@ public:
     std::shared_ptr<Channel> Open(const std::string& url, const std::string& bearerToken) {
         const std::optional<Destination> destination = DestinationOf(url);
         if (!destination)
-            throw std::runtime_error("The address must use HTTPS or name this machine.");
+            throw core::LocalizedError(SecureAddressRequired());
         if (destination->usesTls)
             return StartChannel(TlsStream(TcpSocket(io_), Tls()), *destination, bearerToken);
         return StartChannel(TcpSocket(io_), *destination, bearerToken);
@@ -322,7 +325,7 @@ public:
             channel_ = loop_->Open(url, bearerToken);
         } catch (const std::runtime_error& error) {
             channel_ = std::make_shared<Channel>();
-            channel_->Close(error.what());
+            channel_->Close(core::MessageTextOf(error));
         }
     }
 

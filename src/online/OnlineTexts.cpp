@@ -1,12 +1,15 @@
 #include "online/OnlineTexts.h"
 
 #include "core/Localization.h"
+#include "core/LocalizedFailure.h"
 #include "core/Text.h"
 
 namespace zentara::online {
 
 std::string FriendlyError(const std::string& prefix, const std::exception& error) {
-    return prefix + ": " + (core::IsBlank(error.what()) ? "Unbekannter Netzwerkfehler." : error.what());
+    const std::string message = core::MessageTextOf(error);
+    return prefix + ": " +
+           (core::IsBlank(message) ? T("Unbekannter Netzwerkfehler.", "Unknown network error.") : message);
 }
 
 std::string ClientDisconnectMessage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "core/Record.h"
 
 #include <cstdint>
@@ -44,11 +45,16 @@ struct FailureData {
 };
 ZENTARA_RECORD(FailureData, Reason, Code, Message)
 
-/// A failed remote call. The server throws it to refuse, and the client throws it again with the same content.
-class RemoteCallError : public std::runtime_error {
+/// A failed remote call. The server throws it to refuse, and the client throws it again with the same content. One
+/// that the client makes itself, when no answer of the server says why, has its message in both languages.
+class RemoteCallError : public std::runtime_error, public core::LocalizedFailure {
 public:
     RemoteCallError(FailureReason reason, const std::string& message, int32_t code = 0)
-        : std::runtime_error(message), reason_(reason), code_(code) {}
+        : std::runtime_error(message), core::LocalizedFailure(core::TextPair::Untranslated(message)), reason_(reason),
+          code_(code) {}
+    RemoteCallError(FailureReason reason, core::TextPair message, int32_t code = 0)
+        : std::runtime_error(message.english), core::LocalizedFailure(std::move(message)), reason_(reason),
+          code_(code) {}
 
     FailureReason Reason() const { return reason_; }
     /// A finer cause for the few failures that clients tell apart, else 0.

@@ -56,7 +56,7 @@ std::optional<std::string> ReasonForRefusal(const std::exception& error) {
     case InvalidArgument:
     case Unauthorized:
     case TooManyRequests:
-    case ScriptError: return std::string(failure->what());
+    case ScriptError: return failure->Message().Text();
     default: return std::nullopt;
     }
 }

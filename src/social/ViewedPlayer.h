@@ -50,7 +50,7 @@ public:
     bool IsAdminBusy() const { return IsDoing(Activity::Administering); }
     bool IsAccountBusy() const { return accountBusy_; }
 
-    const std::string& Message() const { return request_.Status(); }
+    std::string Message() const { return request_.Status(); }
     void SetMessage(std::string message) { request_.SetStatus(std::move(message)); }
 
     // The own profile.

@@ -16,13 +16,19 @@ void RequestSlot::Cancel() {
     tasks_.CancelAll();
 }
 
+std::string RequestSlot::Status() const {
+    return reason_ ? core::ReplaceAll(status_, "{}", reason_->Text()) : status_;
+}
+
 void RequestSlot::SetStatus(std::string status) {
     status_ = std::move(status);
+    reason_.reset();
     statusIsError_ = false;
 }
 
 void RequestSlot::SetError(std::string status) {
     status_ = std::move(status);
+    reason_.reset();
     statusIsError_ = true;
 }
 
@@ -44,7 +50,8 @@ void RequestSlot::Fail(std::uint64_t generation, const RequestOptions& options, 
         Log::Warning("{}{}", options.logPrefix, error.what());
     if (!TryFinish(generation))
         return;
-    SetError(core::ReplaceAll(options.failure, "{}", error.what()));
+    SetError(options.failure);
+    reason_ = core::MessageOf(error);
     if (options.onFailure)
         options.onFailure(error);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "core/Task.h"
 
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -14,7 +16,8 @@ namespace zentara::ui {
 /// What a RequestSlot says about one request.
 struct RequestOptions {
     std::string working; ///< The status line while it runs.
-    /// The status line when it fails. A "{}" in it, as in the default, becomes the error's message.
+    /// The status line when it fails. A "{}" in it, as in the default, becomes the error's message: the game's own
+    /// words in the language on show, whenever it changes.
     std::string failure = "{}";
     std::string logPrefix; ///< If set, a failure is logged as a warning: this, then the error's message.
     /// Called once the status line is set, for a screen that has more to do or to say.
@@ -39,7 +42,7 @@ public:
     void Cancel();
 
     bool IsBusy() const { return busy_; }
-    const std::string& Status() const { return status_; }
+    std::string Status() const;
     bool StatusIsError() const { return statusIsError_; }
     void SetStatus(std::string status);
     void SetError(std::string status);
@@ -75,6 +78,8 @@ private:
     std::uint64_t generation_ = 0;
     bool busy_ = false;
     std::string status_;
+    /// What a "{}" in the status stands for, after a failure.
+    std::optional<core::TextPair> reason_;
     bool statusIsError_ = false;
     core::TaskScope tasks_;
 };

@@ -88,6 +88,11 @@ TEST(SavingNotice, ComesOnceWhenSavingFailsAndOnceWhenItWorksAgainAndKeepsTheOld
     EXPECT_TRUE(driver.Shows("SAVING AGAIN")) << driver.AllText();
     EXPECT_EQ(CountOf(log.Text(), "Saving works again"), 1u);
     EXPECT_NE(core::ReadFile(save).find("Changed since"), std::string::npos);
+    driver.Advance(ui::Notice::GoodNewsSeconds - 0.5);
+    EXPECT_TRUE(driver.Shows("SAVING AGAIN"));
+    driver.Advance(0.5);
+    EXPECT_FALSE(driver.Shows("SAVING AGAIN")) << "good news goes by itself";
+    EXPECT_TRUE(driver.Shows("MAIN MENU")) << "and the board under it shows again";
 }
 
 TEST(SavingNotice, AStillWindowLooksSoonForWhatBecameOfAFile) {
@@ -247,6 +252,38 @@ TEST(SignInNotice, TheServersRefusalIsShownAndTheSetupComesWhenALaterSignInWorks
     EXPECT_TRUE(driver.Shows("\nReason: Too many new accounts from your network."));
     EXPECT_FALSE(driver.Game().Parts().social.commanderSetup.IsOpen());
     ExpectTheSkippedStepsAfterASignIn(driver, log, 70);
+}
+
+/// A new player in German: the server's refusal of a new account comes in German, as the server has it.
+TEST(SignInNotice, TheServersRefusalOfANewAccountIsInThePlayersLanguage) {
+    server::ServerOptions options{.limits = server::ServerLimits::ForOnePlayer()};
+    options.limits.accountsPerAddress = {1, 60};
+    support::TestServer server(options);
+    GameDriver first({.name = "First", .account = Account::New, .server = &server});
+    const struct {
+        GameLanguage language;
+        std::string_view reason;
+    } cases[] = {
+        {GameLanguage::German, "\nGrund: Zu viele neue Konten aus deinem Netz."},
+        {GameLanguage::English, "\nReason: Too many new accounts from your network."},
+    };
+    for (const auto& each : cases) {
+        GameDriver driver({.language = each.language, .account = Account::New, .server = &server});
+        EXPECT_TRUE(driver.Shows(std::string(each.reason))) << driver.AllText();
+    }
+}
+
+/// What the game says itself when the server's words are missing is said in the language on show, and turns with it.
+TEST(SignInNotice, TheGamesOwnReasonTurnsWithTheLanguage) {
+    GameDriver driver({.language = GameLanguage::German, .account = Account::New});
+    driver.Transport().AnswerNext("LoadPublic", {502, "<html>Bad Gateway</html>"});
+    driver.Restart();
+    EXPECT_TRUE(driver.Shows("Der Server ist außer Betrieb, darum")) << driver.AllText();
+    EXPECT_TRUE(driver.Shows("\nGrund: Der Server ist nicht verfügbar (HTTP 502)."));
+
+    driver.Tap(EnglishFlag);
+    EXPECT_TRUE(driver.Shows("\nReason: The server is unavailable (HTTP 502).")) << driver.AllText();
+    EXPECT_FALSE(driver.Shows("nicht verfügbar"));
 }
 
 TEST(SignInNotice, AServerThatIsDownAtTheStartIsShownAndTheSetupComesWhenItIsBack) {

@@ -161,24 +161,31 @@ TEST(TransportTest, AnUpgradeTurnedAwayForGoodIsARefusalInTheServersWords) {
         std::string body;
         std::string failure;
         bool isRefusal;
+        /// The game's own words for what is not our server's, in German; the server's words stay as they came.
+        std::string german = failure;
     };
     const Case cases[] = {
         {401, failure(FailureReason::AccessTokenMissing, "You are not signed in."), "You are not signed in.", true},
-        {403, "<html>Forbidden</html>", "The server refused the connection (HTTP 403).", true},
+        {403, "<html>Forbidden</html>", "The server refused the connection (HTTP 403).", true,
+         "Der Server hat die Verbindung abgelehnt (HTTP 403)."},
         {503, failure(FailureReason::ServiceUnavailable, "The server is busy. Please try again."),
          "The server is busy. Please try again.", false},
         {429, failure(FailureReason::TooManyRequests, "Slow down."), "Slow down.", false},
-        {502, "", "The server is unavailable (HTTP 502).", false},
+        {502, "", "The server is unavailable (HTTP 502).", false, "Der Server ist nicht verfügbar (HTTP 502)."},
     };
     WebSocketDialer dialer("");
-    for (const auto& [status, body, expected, isRefusal] : cases) {
-        const AnsweringPort port(fmt::format("HTTP/1.1 {} No\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                                             status, body.size(), body));
-        const std::unique_ptr<WebSocket> socket = dialer.Dial(port.url + std::string(protocol::RelayPath), "token");
-        AwaitClose(*socket);
-        EXPECT_EQ(socket->Failure(), expected) << status;
-        EXPECT_EQ(socket->WasRefused(), isRefusal) << status;
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German}) {
+        Localization::SetCurrent(language);
+        for (const auto& [status, body, english, isRefusal, german] : cases) {
+            const AnsweringPort port(fmt::format("HTTP/1.1 {} No\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                                 status, body.size(), body));
+            const std::unique_ptr<WebSocket> socket = dialer.Dial(port.url + std::string(protocol::RelayPath), "token");
+            AwaitClose(*socket);
+            EXPECT_EQ(socket->Failure(), Localization::IsGerman() ? german : english) << status;
+            EXPECT_EQ(socket->WasRefused(), isRefusal) << status;
+        }
     }
+    Localization::SetCurrent(GameLanguage::English);
 }
 
 TEST(RemoteFunctionsTest, EveryFailureHasAReason) {
@@ -195,6 +202,40 @@ TEST(RemoteFunctionsTest, EveryFailureHasAReason) {
     EXPECT_EQ(reasonOf("Garbled"), FailureReason::Unknown);
     EXPECT_EQ(reasonOf("NoSuchFunction"), FailureReason::NotFound);
     EXPECT_EQ(reasonOf("GetPlayerProfile"), FailureReason::AccessTokenMissing);
+}
+
+/// Where no answer of the server says why a call failed, the game says it, in both languages, and the screen picks.
+TEST(RemoteFunctionsTest, TheGamesOwnReasonsAreInBothLanguagesAndTheServersAsTheyCame) {
+    support::TestServer server;
+    support::FaultyTransport transport(server.Transport());
+    RemoteFunctions remote(transport, server.Address().url);
+    RemoteFunctions elsewhere(transport, "http://192.0.2.1");
+    transport.AnswerNext("Proxied", {502, "<html>Bad Gateway</html>"});
+    transport.AnswerNext("Garbled", {200, R"({"PlayerId":7})"});
+    const struct {
+        RemoteFunctions& remote;
+        const char* function;
+        std::string_view german;
+        std::string_view english;
+    } cases[] = {
+        {remote, "Proxied", "Der Server ist nicht verfügbar (HTTP 502).", "The server is unavailable (HTTP 502)."},
+        {remote, "Garbled", "Die Antwort des Servers lässt sich nicht lesen: ", "The server's answer cannot be read: "},
+        {elsewhere, "GetPlayerInfo",
+         "Der Server ist nicht erreichbar: Die Adresse muss HTTPS nutzen oder diesen Rechner nennen.",
+         "The server cannot be reached: The address must use HTTPS or name this machine."},
+        {remote, "GetPlayerProfile", "You are not signed in.", "You are not signed in."},
+    };
+    for (const auto& each : cases) {
+        const protocol::RemoteCallError error = server.FailureOf(each.remote.Call<protocol::PlayerInfo>(each.function));
+        const core::TextPair message = core::MessageOf(error);
+        EXPECT_TRUE(message.german.starts_with(each.german)) << message.german;
+        EXPECT_TRUE(message.english.starts_with(each.english)) << message.english;
+        EXPECT_EQ(error.what(), message.english) << "the log has the English words";
+        for (const GameLanguage language : {GameLanguage::German, GameLanguage::English}) {
+            Localization::SetCurrent(language);
+            EXPECT_EQ(core::MessageTextOf(error), Localization::IsGerman() ? message.german : message.english);
+        }
+    }
 }
 
 TEST(DeviceSecretsTest, EachServerAndProfileHasItsOwnInOwnerOnlyFiles) {

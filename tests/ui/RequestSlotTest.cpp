@@ -43,6 +43,19 @@ TEST(RequestSlot, ShowsAndLogsAFailure) {
     EXPECT_TRUE(log.Contains("[TEST] offline"));
 }
 
+TEST(RequestSlot, AReasonOfTheGamesOwnFollowsTheLanguageOnShow) {
+    RequestSlot slot;
+    const core::Promise<int> load;
+    load.Reject(std::make_exception_ptr(core::LocalizedError({"Server weg", "Server gone"})));
+    slot.Run(load.GetTask(), {.failure = "Failed: {}"}, [](int) { ADD_FAILURE(); });
+    Localization::SetCurrent(GameLanguage::German);
+    EXPECT_EQ(slot.Status(), "Failed: Server weg");
+    Localization::SetCurrent(GameLanguage::English);
+    EXPECT_EQ(slot.Status(), "Failed: Server gone");
+    slot.SetError("Other");
+    EXPECT_EQ(slot.Status(), "Other") << "a new status line has no reason of the old";
+}
+
 TEST(RequestSlot, DropsLateAnswers) {
     const core::Promise<> superseded, failing, abandoned, orphaned;
     const auto never = [] { ADD_FAILURE(); };

@@ -78,6 +78,11 @@ void ShowNotices(const Camera& camera) {
     camera.Shoot(driver, "sign-in");
     driver.Transport().offline = false;
 
+    // A proxy in front of the server answers in place of it: the reason is the game's own.
+    driver.Transport().AnswerNext("LoadPublic", {502, "<html>Bad Gateway</html>"});
+    driver.Restart();
+    camera.Shoot(driver, "unavailable");
+
     core::ReplaceFile(driver.Server().FolderOf("Tester") / "config" / "device-id", "damaged");
     driver.Restart();
     camera.Shoot(driver, "device");

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/Localization.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace zentara::core {
+
+/// A finished text in both languages, numbers and all, read in the language of the moment it is shown.
+struct TextPair {
+    std::string german;
+    std::string english;
+
+    /// The same words in both, such as what a server or a library said.
+    static TextPair Untranslated(std::string words) { return {words, std::move(words)}; }
+
+    /// Both texts are formats: TextPair::Format("HTTP-Status {}", "HTTP status {}", 502).
+    template <class... Arguments>
+    static TextPair Format(fmt::format_string<const Arguments&...> german,
+                           fmt::format_string<const Arguments&...> english, const Arguments&... arguments) {
+        return {fmt::format(german, arguments...), fmt::format(english, arguments...)};
+    }
+
+    std::string Text() const { return Localization::T(german, english); }
+    bool operator==(const TextPair&) const = default;
+};
+
+/// Each language's words after that language's start, as in "The server cannot be reached: " and the cause.
+inline TextPair Prefixed(Bilingual start, const TextPair& rest) {
+    return {std::string(start.german) + rest.german, std::string(start.english) + rest.english};
+}
+
+/// Part of every failure whose message the game writes itself: the message is kept in both languages, so that a
+/// screen says it in the one on show, and turns with it. The failure's what() gives the English words, for the log.
+class LocalizedFailure {
+public:
+    explicit LocalizedFailure(TextPair message) : message_(std::move(message)) {}
+    virtual ~LocalizedFailure() = default;
+
+    const TextPair& Message() const { return message_; }
+
+private:
+    TextPair message_;
+};
+
+/// A failure of the game's own, in both languages.
+class LocalizedError : public std::runtime_error, public LocalizedFailure {
+public:
+    explicit LocalizedError(TextPair message)
+        : std::runtime_error(message.english), LocalizedFailure(std::move(message)) {}
+};
+
+/// A failure's message in both languages: the game's own words as it wrote them, any other's twice as they are.
+TextPair MessageOf(const std::exception& failure);
+
+/// A failure's message in the current language, for a text that is made once.
+inline std::string MessageTextOf(const std::exception& failure) {
+    return MessageOf(failure).Text();
+}
+
+} // namespace zentara::core
