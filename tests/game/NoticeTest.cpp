@@ -88,6 +88,7 @@ TEST(SavingNotice, ComesOnceWhenSavingFailsAndOnceWhenItWorksAgainAndKeepsTheOld
     EXPECT_TRUE(driver.Shows("SAVING AGAIN")) << driver.AllText();
     EXPECT_EQ(CountOf(log.Text(), "Saving works again"), 1u);
     EXPECT_NE(core::ReadFile(save).find("Changed since"), std::string::npos);
+    EXPECT_LE(driver.Game().SecondsUntilDue(), ui::Notice::GoodNewsSeconds) << "a still window wakes when it goes";
     driver.Advance(ui::Notice::GoodNewsSeconds - 0.5);
     EXPECT_TRUE(driver.Shows("SAVING AGAIN"));
     driver.Advance(0.5);

@@ -72,6 +72,8 @@ void ShowNotices(const Camera& camera) {
     std::filesystem::rename(aside, saves);
     SaveNow(driver);
     camera.Shoot(driver, "saved");
+    driver.Advance(ui::Notice::GoodNewsSeconds);
+    camera.Shoot(driver, "saved-later"); // good news goes by itself
 
     driver.Transport().offline = true;
     driver.Restart();
