@@ -1,5 +1,6 @@
 #include "WriteFlood.h"
 
+#include "AllianceFlood.h"
 #include "RelayedDuel.h"
 #include "ServerProcess.h"
 #include "net/WebSocketDialer.h"
@@ -36,6 +37,8 @@ constexpr double PauseSeconds = 0.2;
 struct FloodFunction {
     const char* name;
     std::string (*arguments)(const Account&);
+    /// What the flood's accounts need before it, if anything.
+    void (*prepare)(const std::string& url, std::span<const Account> accounts) = nullptr;
 };
 
 /// As long as the form allows, as a flood would send it.
@@ -67,6 +70,7 @@ std::string UnchangedProfile(const Account&) {
 constexpr FloodFunction Functions[] = {
     {"SubmitBugReport", BugReport},
     {"SavePlayerProfile", UnchangedProfile},
+    {"UpdateAlliance", UnchangedAlliance, FoundAlliances},
 };
 
 const FloodFunction& FunctionNamed(const std::string& name) {
@@ -163,6 +167,7 @@ server::ServerLimits FloodLimits() {
     constexpr int64_t PlentyOfReportBytes = int64_t{1} << 40;
     server::ServerLimits limits = LoadLimits();
     limits.bugReportsPerAccount = limits.bugReportsPerAddress = Plenty;
+    limits.alliancesFoundedPerAccount = limits.alliancesFoundedPerAddress = Plenty;
     limits.openBugReportsPerAccount = PlentyOfReports;
     limits.bugReportBytes = PlentyOfReportBytes;
     return limits;
@@ -183,6 +188,8 @@ FloodOutcome TimeFairWritesUnderFlood(const FloodSettings& settings, const std::
         throw std::invalid_argument("The flood needs an account for each connection and two more.");
     const Account& fair = accounts[connections];
     const Account& other = accounts[connections + 1];
+    if (function.prepare)
+        function.prepare(url, accounts.first(connections));
 
     std::atomic<bool> stopping = false;
     std::latch flooding(settings.addresses + 1);

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Text.h"
+#include "protocol/RemoteCall.h"
 #include "rankings/AllianceTexts.h"
 #include "services/IPlayerProfileService.h"
 
@@ -18,7 +19,14 @@ namespace {
 
 std::string FailureText(const std::exception& failure, Bilingual fallback) {
     const auto* refusal = dynamic_cast<const AllianceServiceException*>(&failure);
-    return refusal ? AllianceServiceError(*refusal) : fallback.Text();
+    if (refusal)
+        return AllianceServiceError(*refusal);
+    // Trying again at once would only be refused again.
+    const auto* call = dynamic_cast<const protocol::RemoteCallError*>(&failure);
+    if (call && call->Reason() == protocol::FailureReason::TooManyRequests)
+        return T("Zu viele Versuche in kurzer Zeit. Bitte später erneut versuchen.",
+                 "Too many attempts in a short time. Please try again later.");
+    return fallback.Text();
 }
 
 bool IsRefusal(const std::exception& failure, std::string_view code) {

@@ -284,6 +284,28 @@ TEST_F(AlliancesTest, ASlowOrAbsentServerLeavesNothingStuck) {
     EXPECT_SHOWS(ann, "Alliance leader");
 }
 
+TEST_F(AlliancesTest, AFoundingRefusedForComingTooOftenSaysToWaitInEitherLanguage) {
+    const struct {
+        GameLanguage language;
+        const char* name;
+        const char* rankings;
+        std::string_view shown;
+    } languages[] = {
+        {GameLanguage::English, "Cid", "RANKINGS", "Too many attempts in a short time. Please try again later."},
+        {GameLanguage::German, "Dag", "RANGLISTEN",
+         "Zu viele Versuche in kurzer Zeit. Bitte später erneut versuchen."}};
+    for (const auto& [language, name, rankings, shown] : languages) {
+        SCOPED_TRACE(name);
+        GameDriver player({.language = language, .name = name, .server = &server});
+        player.ClickText(rankings);
+        Reload(player);
+        player.Transport().RefuseNext(
+            "CreateAlliance", {protocol::FailureReason::TooManyRequests, "You are founding alliances too often."});
+        FoundByForm(player, Recruitment::Open);
+        EXPECT_SHOWS(player, shown);
+    }
+}
+
 TEST_F(AlliancesTest, AFoundingRefusedToAMemberAdoptsTheirAlliance) {
     const std::string id = Found(server.AddPlayer("Bob"), {.name = "Blue Guard", .tag = "BG"}).AllianceId;
     OpenAlliances(ann);

@@ -92,6 +92,14 @@ void ShowNothing(const Camera& camera) {
     camera.Shoot(driver, "alliance-year");
     driver.Click(RankingsPeriodRect(0));
     camera.Shoot(driver, "alliances");
+    driver.Click(AllianceFilterRect(3));
+    driver.Type("Iron Wolves");
+    driver.Click(AllianceTagRect);
+    driver.Type("IW");
+    driver.Click(AllianceFactionChoiceRect(0));
+    driver.Transport().RefuseNext("CreateAlliance", {protocol::FailureReason::TooManyRequests, "Too often."});
+    driver.Click(AllianceCreateRect);
+    camera.Shoot(driver, "founding-too-often");
     driver.Transport().offline = true;
     driver.Click(RankingsTabRect);
     camera.Shoot(driver, "offline");

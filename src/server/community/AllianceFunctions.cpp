@@ -5,6 +5,7 @@
 #include "server/Call.h"
 #include "server/bots/BotAlliances.h"
 #include "server/community/Alliances.h"
+#include "server/limits/RateLimiter.h"
 
 #include <algorithm>
 #include <limits>
@@ -31,6 +32,46 @@ void Require(bool condition, std::string_view codeOtherwise) {
         throw Refusal{codeOtherwise};
 }
 
+/// The same on the wire as an AllianceOperationResponse of every alliance, with the alliances as the thread keeps them.
+struct OperationWithAllAlliances {
+    core::RawJson Alliances;
+    int32_t Offset = 0;
+    int32_t Limit = 0;
+    int32_t Total = 0;
+    bool HasMore = false;
+    std::optional<AllianceData> PlayerAlliance;
+    std::vector<protocol::AllianceApplicationData> Applications;
+    std::vector<protocol::AllianceInvitationData> Invitations;
+    std::vector<std::string> PendingApplicationAllianceIds;
+    std::vector<protocol::AllianceMemberData> Members;
+    bool Success = false;
+    std::string ErrorCode;
+    std::optional<AllianceData> Alliance;
+    std::optional<UtcTime> NextIdentityChangeAllowedAt;
+};
+ZENTARA_RECORD(OperationWithAllAlliances, Alliances, Offset, Limit, Total, HasMore, PlayerAlliance, Applications,
+               Invitations, PendingApplicationAllianceIds, Members, Success, ErrorCode, Alliance,
+               NextIdentityChangeAllowedAt)
+
+Answer SucceededWith(Call& call, protocol::AllianceViewResponse own) {
+    const AllAlliances& all = LoadAllAlliances(call);
+    constexpr int32_t Everything = std::numeric_limits<int32_t>::max();
+    return OperationWithAllAlliances{.Alliances = all.alliances,
+                                     .Offset = 0,
+                                     .Limit = Everything,
+                                     .Total = all.total,
+                                     .HasMore = Everything < all.total,
+                                     .PlayerAlliance = own.PlayerAlliance,
+                                     .Applications = std::move(own.Applications),
+                                     .Invitations = std::move(own.Invitations),
+                                     .PendingApplicationAllianceIds = std::move(own.PendingApplicationAllianceIds),
+                                     .Members = std::move(own.Members),
+                                     .Success = true,
+                                     .ErrorCode = "",
+                                     .Alliance = own.PlayerAlliance,
+                                     .NextIdentityChangeAllowedAt = std::nullopt};
+}
+
 template <class Operation>
 Answer Operate(Call& call, Operation operation) {
     protocol::AllianceOperationResponse response;
@@ -42,11 +83,7 @@ Answer Operate(Call& call, Operation operation) {
         response.NextIdentityChangeAllowedAt = refusal.nextIdentityChangeAllowedAt;
         return response;
     }
-    static_cast<protocol::AllianceViewResponse&>(response) =
-        LoadAllianceView(call.db, call.caller.id, 0, std::numeric_limits<int32_t>::max());
-    response.Success = true;
-    response.Alliance = response.PlayerAlliance;
-    return response;
+    return SucceededWith(call, LoadOwnAllianceView(call.db, call.caller.id));
 }
 
 /// `kept` is the alliance as it stands, when a leader changes it.
@@ -62,6 +99,35 @@ AllianceSettings RequireValidSettings(Call& call, const AllianceData* kept = nul
                               .maxBots = call.Int("maxBots")};
     Require(protocol::AreValidAllianceSettings(settings, kept), Codes::InvalidInput);
     return settings;
+}
+
+/// A leader who saves the form unchanged writes nothing, so that the copy of every alliance stays.
+bool IsAsStored(const AllianceSettings& settings, const AllianceData& alliance) {
+    return settings.name == alliance.Name && settings.tag == alliance.Tag && settings.faction == alliance.Faction &&
+           settings.description == alliance.Description && settings.messageToAll == alliance.MessageToAll &&
+           settings.emblemId == alliance.EmblemId && settings.recruitmentStatus == alliance.RecruitmentStatus &&
+           settings.allowBots == alliance.AllowBots && settings.maxBots == alliance.MaxBots;
+}
+
+struct FoundingLimiters {
+    RateLimiter byAccount;
+    RateLimiter byAddress;
+};
+
+/// Taken after every other check, so that a founding refused for another reason costs nothing, and from both
+/// limiters or neither.
+void CountFounder(Call& call) {
+    const ServerLimits& limits = call.Memory<ServerLimits>();
+    FoundingLimiters& limiters = call.Memory<FoundingLimiters>();
+    const double wait =
+        std::max(limiters.byAccount.WaitFor(call.caller.id, limits.alliancesFoundedPerAccount, call.now),
+                 limiters.byAddress.WaitFor(call.clientAddress, limits.alliancesFoundedPerAddress, call.now));
+    if (wait > 0) {
+        throw Throttled(protocol::FailureReason::TooManyRequests,
+                        "You are founding alliances too often. Please try again later.", wait);
+    }
+    limiters.byAccount.Take(call.caller.id, limits.alliancesFoundedPerAccount, call.now);
+    limiters.byAddress.Take(call.clientAddress, limits.alliancesFoundedPerAddress, call.now);
 }
 
 void RequireNoAlliance(Call& call) {
@@ -111,6 +177,7 @@ Answer CreateAlliance(Call& call) {
         RequireNoAlliance(call);
         const AllianceSettings settings = RequireValidSettings(call);
         Require(!IsNameOrTagTaken(call.db, settings), Codes::NameOrTagTaken);
+        CountFounder(call);
         FoundAlliance(call, settings, call.caller.id);
     });
 }
@@ -126,7 +193,8 @@ Answer UpdateAlliance(Call& call) {
             Require(!IsNameOrTagTaken(call.db, settings, alliance.AllianceId), Codes::NameOrTagTaken);
             call.db.Execute("UPDATE alliances SET identity_changed_at = ? WHERE id = ?", call.now, alliance.AllianceId);
         }
-        SaveAllianceSettings(call.db, alliance.AllianceId, settings);
+        if (!IsAsStored(settings, alliance))
+            SaveAllianceSettings(call.db, alliance.AllianceId, settings);
         DismissSurplusBots(call.db, alliance.AllianceId, settings.allowBots ? settings.maxBots : 0);
     });
 }

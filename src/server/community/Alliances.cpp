@@ -2,6 +2,8 @@
 
 #include "server/Call.h"
 
+#include <limits>
+
 namespace zentara::server {
 namespace {
 
@@ -73,6 +75,10 @@ std::vector<protocol::AllianceInvitationData> LoadInvitations(Database& db, std:
     return invitations;
 }
 
+int32_t CountAlliances(Database& db) {
+    return static_cast<int32_t>(db.Number("SELECT count(*) FROM alliances"));
+}
+
 std::optional<std::string> FindSuccessor(Database& db, std::string_view allianceId, std::string_view leaderId) {
     Query row = db.Select(R"sql(
         SELECT member.id
@@ -121,13 +127,17 @@ std::vector<protocol::AllianceMemberData> LoadMembers(Database& db, std::string_
 
 protocol::AllianceViewResponse LoadAllianceView(Database& db, std::string_view playerId, int32_t offset,
                                                 int32_t limit) {
-    protocol::AllianceViewResponse view;
+    protocol::AllianceViewResponse view = LoadOwnAllianceView(db, playerId);
     view.Alliances = LoadAlliancePage(db, offset, limit);
     view.Offset = offset;
     view.Limit = limit;
-    view.Total = static_cast<int32_t>(db.Number("SELECT count(*) FROM alliances"));
+    view.Total = CountAlliances(db);
     view.HasMore = int64_t{offset} + limit < view.Total;
+    return view;
+}
 
+protocol::AllianceViewResponse LoadOwnAllianceView(Database& db, std::string_view playerId) {
+    protocol::AllianceViewResponse view;
     view.Invitations = LoadInvitations(db, playerId);
     view.PendingApplicationAllianceIds =
         db.Texts("SELECT alliance_id FROM alliance_applications WHERE player_id = ?", playerId);
@@ -138,6 +148,18 @@ protocol::AllianceViewResponse LoadAllianceView(Database& db, std::string_view p
             view.Applications = LoadApplications(db, view.PlayerAlliance->AllianceId);
     }
     return view;
+}
+
+const AllAlliances& LoadAllAlliances(Context& context) {
+    AllAlliances& copy = context.Memory<AllAlliances>();
+    const int64_t generation = context.db.Number("SELECT generation FROM alliance_changes");
+    if (copy.generation != generation) {
+        copy.alliances.text = core::ToJson(LoadAlliancePage(context.db, 0, std::numeric_limits<int32_t>::max()));
+        copy.total = CountAlliances(context.db);
+        copy.generation = generation;
+        ++copy.builds;
+    }
+    return copy;
 }
 
 bool IsNameOrTagTaken(Database& db, const protocol::AllianceSettings& settings, std::string_view exceptAllianceId) {

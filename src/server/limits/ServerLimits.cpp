@@ -70,6 +70,8 @@ constexpr Setting Settings[] = {
     {"open-bug-reports-per-account", &ServerLimits::openBugReportsPerAccount,
      "bug reports of one account that are not resolved"},
     {"bug-report-bytes", &ServerLimits::bugReportBytes, "bytes of the bug reports kept, as the administrator's list"},
+    {"alliances-founded-per-account", &ServerLimits::alliancesFoundedPerAccount, "alliances founded per account"},
+    {"alliances-founded-per-address", &ServerLimits::alliancesFoundedPerAddress, "alliances founded per address"},
 };
 
 double PositiveNumber(std::string_view text, std::string_view setting) {
@@ -118,6 +120,7 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.waitingWritesPerAddress = 1'000'000;
     limits.sessionsPerAccount = 1'000'000;
     limits.bugReportsPerAccount = limits.bugReportsPerAddress = Plenty;
+    limits.alliancesFoundedPerAccount = limits.alliancesFoundedPerAddress = Plenty;
     // The store stays bounded, by its size alone, far above what one player writes: they may leave every report open.
     limits.bugReportBytes = OnePlayersBugReportBytes;
     limits.openBugReportsPerAccount = 1'000'000;

@@ -69,6 +69,10 @@ struct ServerLimits {
     /// that the administrator's list of them stays about this size. A report takes about 1.5 kB, at most about 33 kB.
     int64_t bugReportBytes = 4 * 1024 * 1024;
 
+    /// Alliances founded per account and per address.
+    Rate alliancesFoundedPerAccount{2, 1800};
+    Rate alliancesFoundedPerAddress{5, 720};
+
     /// For the server inside the game, whose one player must never meet a limit.
     static ServerLimits ForOnePlayer();
 };

@@ -427,10 +427,49 @@ constexpr Sql DeviceSessions = R"sql(
     ALTER TABLE session_tokens ADD COLUMN of_device INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+/// A number that changes with everything that the list of alliances shows, so that a copy of the list kept in memory
+/// can tell whether it still holds. It is drawn at random, so that the number of a change rolled back never comes again
+/// for another.
+constexpr Sql AllianceChanges = R"sql(
+    CREATE TABLE alliance_changes (generation INTEGER NOT NULL);
+    INSERT INTO alliance_changes VALUES (0);
+
+    CREATE TRIGGER alliance_changes_found AFTER INSERT ON alliances
+    BEGIN UPDATE alliance_changes SET generation = random(); END;
+    CREATE TRIGGER alliance_changes_settings AFTER UPDATE ON alliances
+    BEGIN UPDATE alliance_changes SET generation = random(); END;
+    CREATE TRIGGER alliance_changes_end AFTER DELETE ON alliances
+    BEGIN UPDATE alliance_changes SET generation = random(); END;
+
+    CREATE TRIGGER alliance_changes_join AFTER INSERT ON alliance_members
+    BEGIN UPDATE alliance_changes SET generation = random(); END;
+    CREATE TRIGGER alliance_changes_role AFTER UPDATE ON alliance_members
+    WHEN old.role IS NOT new.role OR old.alliance_id IS NOT new.alliance_id OR old.player_id IS NOT new.player_id
+    BEGIN UPDATE alliance_changes SET generation = random(); END;
+    CREATE TRIGGER alliance_changes_leave AFTER DELETE ON alliance_members
+    BEGIN UPDATE alliance_changes SET generation = random(); END;
+
+    -- A member's points make the alliance's power, and a leader's name is shown with it.
+    CREATE TRIGGER alliance_changes_points_new AFTER INSERT ON standings
+    WHEN EXISTS (SELECT 1 FROM alliance_members WHERE player_id = new.player_id)
+    BEGIN UPDATE alliance_changes SET generation = random(); END;
+    CREATE TRIGGER alliance_changes_points AFTER UPDATE OF points, player_id ON standings
+    WHEN (old.points IS NOT new.points OR old.player_id IS NOT new.player_id)
+     AND EXISTS (SELECT 1 FROM alliance_members WHERE player_id IN (old.player_id, new.player_id))
+    BEGIN UPDATE alliance_changes SET generation = random(); END;
+    CREATE TRIGGER alliance_changes_points_gone AFTER DELETE ON standings
+    WHEN EXISTS (SELECT 1 FROM alliance_members WHERE player_id = old.player_id)
+    BEGIN UPDATE alliance_changes SET generation = random(); END;
+    CREATE TRIGGER alliance_changes_leader_name AFTER UPDATE OF display_name ON players
+    WHEN old.display_name IS NOT new.display_name
+     AND EXISTS (SELECT 1 FROM alliance_members WHERE player_id = new.id AND role = 0)
+    BEGIN UPDATE alliance_changes SET generation = random(); END;
+)sql";
+
 /// A migration's number is its place here, counted from 1. Append only: a released one never changes.
 constexpr Sql Migrations[] = {
-    PlayersAndSignIn, RankingsAndAlliances, ChatAndLiveOperations, ComputerPlayers,
-    OnlineMatches,    SessionTokenUse,      StandingsLog,          DeviceSessions,
+    PlayersAndSignIn, RankingsAndAlliances, ChatAndLiveOperations, ComputerPlayers, OnlineMatches,
+    SessionTokenUse,  StandingsLog,         DeviceSessions,        AllianceChanges,
 };
 
 } // namespace
