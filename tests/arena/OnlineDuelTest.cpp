@@ -151,6 +151,32 @@ protected:
         }
     }
 
+    /// Each player's fighter counts its specials from where that player saw the countdown start, on both devices: a
+    /// shot just before its first ram is due is an ordinary one on both.
+    void AgreeOnTheGuestsFirstRamWithTheDuelUnseenAtFirstOn(Peer& late) {
+        constexpr int HalfASecondOfFrames = 30;
+        constexpr double FirstRamIntoTheFight = 6;
+        constexpr double FramesOfDelay = 3.0 / 60; // from the guest's frame to the host's, and one of sending
+        Stage(support::Officer(OfficerCatalog::KaelDraven));
+        late.framesUnseen = HalfASecondOfFrames;
+        Attack();
+        // The fight begins when "FIGHT!" shows, as the countdown has the length of that left.
+        const double guestsFightAt =
+            guest.game.clock.GameTime() + guest.arena.Current().countdownRemaining - ArenaCountdownFightDuration;
+        Run(guestsFightAt + FirstRamIntoTheFight - 0.1 - guest.game.clock.GameTime());
+        for (Peer* peer : {&host, &guest})
+            EXPECT_NEAR(peer->Duel().fighters.attacker.specialShotReadyAt, guestsFightAt + FirstRamIntoTheFight,
+                        FramesOfDelay)
+                << (peer == &host ? "on the host" : "on the guest");
+        guest.input.fire = true;
+        Run(FramesOfDelay);
+        for (Peer* peer : {&host, &guest}) {
+            ASSERT_FALSE(peer->Duel().bullets.empty());
+            EXPECT_EQ(peer->Duel().bullets.front().kind, ShotKind::KaelShot)
+                << (peer == &host ? "on the host" : "on the guest");
+        }
+    }
+
     Peer host{Player::P1};
     Peer guest{Player::P2};
 };
@@ -183,6 +209,14 @@ TEST_F(OnlineDuel, ADuelThatShowsHalfASecondLateOnTheHostEndsAlikeOnBoth) {
 
 TEST_F(OnlineDuel, ADuelThatShowsHalfASecondLateOnTheGuestEndsAlikeOnBoth) {
     WinAsTheGuestWithTheDuelUnseenAtFirstOn(guest);
+}
+
+TEST_F(OnlineDuel, TheGuestsSpecialsFallDueAlikeOnBothWhenTheHostShowsTheDuelLate) {
+    AgreeOnTheGuestsFirstRamWithTheDuelUnseenAtFirstOn(host);
+}
+
+TEST_F(OnlineDuel, TheGuestsSpecialsFallDueAlikeOnBothWhenTheGuestShowsTheDuelLate) {
+    AgreeOnTheGuestsFirstRamWithTheDuelUnseenAtFirstOn(guest);
 }
 
 TEST_F(OnlineDuel, GuestFollowsTheHostsEventsWithoutDrawingAny) {
