@@ -42,6 +42,7 @@ void Arena::StartArena(GridPos from, GridPos to, int seed) {
              .cells = {from, to},
              .backdrop = backdrop,
              .prototypeWinterArenaActive = usePrototypeArenaSoldiers && backdrop == assets::WinterArenaBackdrop,
+             .startedAt = setup.startedAt,
              .lastUnpausedAt = setup.startedAt});
     navigation_.Show(ui::ScreenMode::Arena);
 }
@@ -50,6 +51,11 @@ void Arena::ReceiveOnlineArenaInput(Player sender, const ArenaInputMessage& inpu
     if (!IsOnline() || !IsRunning() || IsFrozen() || sender == match_.state.LocalPlayer())
         return;
     bout_->remoteInput.Receive(input, clock_.UnscaledTime());
+    // The peer sends from the first frame of its fight on, and its fight begins as late as its arena showed there;
+    // so its fighter counts its specials from the countdown that its player saw, here as there.
+    if (!std::exchange(bout_->heardFromPeer, true))
+        bout_->duel.CountSpecialsFrom(OwnerOf(Side::Attacker) == sender ? Side::Attacker : Side::Defender,
+                                      clock_.GameTime() - ArenaCountdownActionDelay);
     if (input.Retreat && match_.gateway.IsOnlineHost() && sender == OwnerOf(Side::Attacker))
         RetreatArena();
 }
@@ -78,6 +84,8 @@ bool Arena::FightsThisFrame() const {
 void Arena::UpdateArena(const LocalControls& controls) {
     if (!IsRunning() || IsFrozen() || bout_->paused)
         return;
+    if (!bout_->countdownStartedAt)
+        BeginCountdown();
     const bool fights = FightsThisFrame();
     RunDown(bout_->countdownRemaining, clock_.DeltaTime());
     bout_->lastUnpausedAt = clock_.GameTime();
@@ -116,6 +124,21 @@ bool Arena::TakesCommands() const {
 
 Player Arena::OwnerOf(Side side) const {
     return bout_->duel.State().fighters[side].Unit().Owner;
+}
+
+bool Arena::IsSteeredFromAfar(Side side) const {
+    return IsOnline() && OwnerOf(side) != match_.state.LocalPlayer();
+}
+
+// The arena takes no input until it shows, so the first frame that counts down follows the one in which it showed
+// first. That is where the countdown starts for the player, unless the duel began only in this frame.
+void Arena::BeginCountdown() {
+    Bout& bout = *bout_;
+    bout.countdownStartedAt = std::max(bout.startedAt, clock_.PreviousGameTime());
+    for (const Side side : BothSides) {
+        if (!IsSteeredFromAfar(side))
+            bout.duel.CountSpecialsFrom(side, *bout.countdownStartedAt);
+    }
 }
 
 void Arena::Fight(const LocalControls& controls) {

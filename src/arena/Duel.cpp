@@ -59,6 +59,12 @@ void Duel::Step(const DuelTime& time, const BySide<FighterInput>& inputs) {
         state_.outcome = DuelOutcome::OutOfAmmunition;
 }
 
+void Duel::CountSpecialsFrom(Side side, double countdownStartedAt) {
+    Fighter& fighter = state_.fighters[side];
+    if (state_.time.now < fighter.NextSpecialAt())
+        fighter.ArmSpecials(countdownStartedAt);
+}
+
 void Duel::UpdateOfficerSpecials() {
     for (const Side side : BothSides) {
         state_.fighters[side].fireLine.UpdateElaraFireLine(state_.time.now);

@@ -24,6 +24,10 @@ public:
     /// Leaves the events of this step in the state, and the outcome if it decides the duel.
     void Step(const DuelTime& time, const BySide<FighterInput>& inputs);
 
+    /// Lets the side's specials count from a countdown that started at this game time, unless a step has already
+    /// found one of them due. A countdown that waited for its screen to show starts later than the duel.
+    void CountSpecialsFrom(Side side, double countdownStartedAt);
+
     DuelState& State() { return state_; }
     const DuelState& State() const { return state_; }
 

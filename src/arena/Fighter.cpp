@@ -31,18 +31,27 @@ Fighter::Fighter(Side ownSide, Combatant from, double startedAt)
     : side(ownSide), combatant(std::move(from)), config(ArenaConfig(Unit())),
       position(side == Side::Attacker ? AttackerStart : DefenderStart), hp(Unit().Hp),
       maxHp(static_cast<float>(UnitRules::For(Unit()).Hp)),
-      shots(combatant.frozen ? 0 : config.shots), visual{.lastWalkPosition = position},
-      specialShotReadyAt(startedAt + ArenaCountdownActionDelay + FirstSpecialDelay) {
+      shots(combatant.frozen ? 0 : config.shots), visual{.lastWalkPosition = position} {
     if (combatant.breachingOrder)
         config.damage *= BreachingOrderFactor(Unit());
+    ArmSpecials(startedAt);
+}
 
+void Fighter::ArmSpecials(double countdownStartedAt) {
+    const double fightStartsAt = countdownStartedAt + ArenaCountdownActionDelay;
     const auto dueFor = [&](std::string_view officerId, double delay) {
-        return Unit().IsOfficer(officerId) ? startedAt + ArenaCountdownActionDelay + delay : Never;
+        return Unit().IsOfficer(officerId) ? fightStartsAt + delay : Never;
     };
+    specialShotReadyAt = fightStartsAt + FirstSpecialDelay;
     fireLine.readyAt = dueFor(OfficerCatalog::ElaraVoss, FirstFireLineDelay);
     lyraGate.nextGateAt = dueFor(OfficerCatalog::LyraSen, FirstSpecialDelay);
     taliaDrones.deployAt = dueFor(OfficerCatalog::TaliaRourke, FirstSpecialDelay);
     marcusReserve.supplyAt = dueFor(OfficerCatalog::MarcusRhen, FirstSpecialDelay);
+}
+
+double Fighter::NextSpecialAt() const {
+    return std::min(
+        {specialShotReadyAt, fireLine.readyAt, lyraGate.nextGateAt, taliaDrones.deployAt, marcusReserve.supplyAt});
 }
 
 Vec2 Fighter::Muzzle(float direction) const {

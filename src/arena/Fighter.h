@@ -55,8 +55,13 @@ struct Fighter {
     ArenaLyraGateState lyraGate;
     ArenaTaliaDroneState taliaDrones;
     ArenaMarcusReserveState marcusReserve;
-    double specialShotReadyAt;
+    double specialShotReadyAt = Never;
     bool dariusUpperBarrel = true;
+
+    /// Arms the officers' specials anew for a countdown that starts at this game time.
+    void ArmSpecials(double countdownStartedAt);
+    /// The earliest game time at which one of its specials falls due.
+    double NextSpecialAt() const;
 
     const rules::UnitState& Unit() const { return *combatant.unit; }
     Rect Box() const { return FighterBox(position); }

@@ -7,6 +7,7 @@ namespace zentara::core {
 
 void Clock::BeginFrame(double elapsedSeconds) {
     const double gameSeconds = std::min(elapsedSeconds, LongestGameFrame);
+    previousGameTime_ = gameTime_;
     gameTime_ += gameSeconds;
     unscaledTime_ += elapsedSeconds;
     deltaTime_ = static_cast<float>(gameSeconds);

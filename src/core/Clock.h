@@ -15,6 +15,8 @@ public:
     virtual ~Clock() = default;
 
     double GameTime() const { return gameTime_; }
+    /// The game time of the frame before this one.
+    double PreviousGameTime() const { return previousGameTime_; }
     double UnscaledTime() const { return unscaledTime_; }
     float DeltaTime() const { return deltaTime_; }
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
@@ -27,6 +29,7 @@ protected:
 
 private:
     double gameTime_ = 0;
+    double previousGameTime_ = 0;
     double unscaledTime_ = 0;
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;

@@ -28,21 +28,8 @@ core::RawJson Payload(const ZentaraAnnouncement& announcement) {
 } // namespace
 
 Task<protocol::ZentaraAnnouncementFeed> ZentaraAnnouncementService::RefreshAsync() {
-    if (refreshTask_ && !refreshTask_.IsDone())
-        return refreshTask_;
     // The fetch is there to share before it starts: the sign-in that it may begin can ask for the feed at once.
-    const core::Promise<protocol::ZentaraAnnouncementFeed> shared;
-    refreshTask_ = shared.GetTask();
-    fetches_.Spawn(FetchInto(shared));
-    return refreshTask_;
-}
-
-Task<> ZentaraAnnouncementService::FetchInto(core::Promise<protocol::ZentaraAnnouncementFeed> shared) {
-    try {
-        shared.Resolve(co_await Call<protocol::ZentaraAnnouncementFeed>("GetActiveAnnouncements"));
-    } catch (...) {
-        shared.Reject(std::current_exception());
-    }
+    return refresh_.Run([this] { return Call<protocol::ZentaraAnnouncementFeed>("GetActiveAnnouncements"); });
 }
 
 Task<> ZentaraAnnouncementService::ConfirmAsync(const std::string& announcementId) {

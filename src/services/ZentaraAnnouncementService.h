@@ -2,6 +2,7 @@
 
 #include "protocol/Announcement.h"
 #include "services/BackendClient.h"
+#include "services/SingleFlight.h"
 
 namespace zentara::services {
 
@@ -22,11 +23,8 @@ public:
     Task<Announcements> DeleteAdminAsync(const std::string& announcementId);
 
 private:
-    Task<> FetchInto(core::Promise<protocol::ZentaraAnnouncementFeed> shared);
-
-    Task<protocol::ZentaraAnnouncementFeed> refreshTask_;
-    /// A fetch may still be handing its feed on while one of those it hands it to asks for the next.
-    core::TaskScope fetches_;
+    /// Nothing is kept: the next refresh after an answer asks again.
+    SingleFlight<protocol::ZentaraAnnouncementFeed> refresh_{AfterSuccess::StartAnew};
 };
 
 } // namespace zentara::services

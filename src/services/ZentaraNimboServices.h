@@ -59,7 +59,7 @@ private:
     std::string devicePasswordPiece_;
     core::Scheduler& scheduler_;
     const core::Clock& clock_;
-    SingleFlight initializationTask_;
+    SingleFlight<> initializationTask_;
 };
 
 } // namespace zentara::services

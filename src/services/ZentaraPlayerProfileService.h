@@ -74,7 +74,7 @@ private:
     std::string playerId_;
     std::string displayName_;
     PlayerProfileData profile_;
-    SingleFlight initializationTask_;
+    SingleFlight<> initializationTask_;
 };
 
 } // namespace zentara::services

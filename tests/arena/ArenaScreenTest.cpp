@@ -36,15 +36,27 @@ protected:
 
     /// As in the window: pictures are made on the worker, and those of the board are all there. The arena is on
     /// ground that has a picture of its own, which nothing has asked for yet.
-    platform::PictureWorker& ShowCompleteBoard() {
+    platform::PictureWorker& ShowCompleteBoard(support::Contender attacker = {Tank}) {
         GetPlatform().StartPictureWorker();
-        support::StageClash(GetMatch(), {{Tank}, {Scout}, Player::P1, false, "forest"});
+        support::StageClash(GetMatch(), {attacker, {Scout}, Player::P1, false, "forest"});
         // A picture once made may bring the next to be asked for, such as its scaling.
         for (int round = 0; round < 10 && (round == 0 || GetPlatform().GetCanvas().WaitsForPictures()); ++round) {
             GetPlatform().GetPictureWorker()->WaitUntilIdle();
             Screenshot();
         }
         return *GetPlatform().GetPictureWorker();
+    }
+
+    /// Starts a duel whose arena shows only once the screen has waited its longest for the pictures, and answers the
+    /// game time of its first frame on the screen, where the player sees the countdown start.
+    double ShowArenaLate(support::Contender attacker) {
+        support::PictureHold hold(ShowCompleteBoard(attacker));
+        GetArena().StartArena(Clash::From, Clash::To, 0);
+        const double startedAt = GetClock().GameTime();
+        while (Game().Parts().shownScreen.Shown() != ScreenMode::Arena)
+            Frame();
+        EXPECT_GE(GetClock().GameTime() - startedAt, game::ShownScreen::LongestWaitSeconds);
+        return GetClock().GameTime();
     }
 
     static constexpr float CountdownAtStart = ArenaCountdownActionDelay + ArenaCountdownFightDuration;
@@ -139,6 +151,51 @@ TEST_F(ArenaScreenTest, AnArenaWhosePicturesAreLateShowsWithoutThemAfterAWhile) 
     Screenshot();
     EXPECT_TRUE(Shows(ArenaText)) << AllText();
     EXPECT_FALSE(Shows(BoardText));
+}
+
+struct LateSpecial {
+    std::string_view officerId;
+    double (*dueAt)(const Fighter&);
+    double intoTheFight;
+
+    friend void PrintTo(const LateSpecial& special, std::ostream* out) { *out << special.officerId; }
+};
+
+const LateSpecial LateSpecials[] = {
+    {OfficerCatalog::KaelDraven, [](const Fighter& kael) { return kael.specialShotReadyAt; }, 6},
+    {OfficerCatalog::ElaraVoss, [](const Fighter& elara) { return elara.fireLine.readyAt; }, 3},
+    {OfficerCatalog::LyraSen, [](const Fighter& lyra) { return lyra.lyraGate.nextGateAt; }, 6},
+    {OfficerCatalog::TaliaRourke, [](const Fighter& talia) { return talia.taliaDrones.deployAt; }, 6},
+    {OfficerCatalog::MarcusRhen, [](const Fighter& marcus) { return marcus.marcusReserve.supplyAt; }, 6}};
+
+class ArenaShownLate : public ArenaScreenTest, public testing::WithParamInterface<LateSpecial> {};
+
+TEST_P(ArenaShownLate, ArmsTheSpecialAsLongIntoTheFightAsTheCountdownWaited) {
+    const LateSpecial& special = GetParam();
+    const double countdownShownAt = ShowArenaLate(Officer(special.officerId));
+    Frame();
+    ASSERT_LT(GetArena().Current().countdownRemaining, CountdownAtStart);
+    EXPECT_NEAR(special.dueAt(Fighters().attacker), countdownShownAt + ArenaCountdownActionDelay + special.intoTheFight,
+                1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Officers, ArenaShownLate, testing::ValuesIn(LateSpecials),
+                         [](const testing::TestParamInfo<LateSpecial>& info) {
+                             std::string name(info.param.officerId);
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST_F(ArenaScreenTest, AShotJustBeforeTheFirstRamOfADuelShownLateStaysOrdinary) {
+    const double fightAt = ShowArenaLate(Officer(OfficerCatalog::KaelDraven)) + ArenaCountdownActionDelay;
+    for (const auto& [intoTheFight, kind] : {std::pair{5.9, ShotKind::KaelShot}, {7.5, ShotKind::KaelRamShot}}) {
+        Advance(fightAt + intoTheFight - GetClock().GameTime());
+        KeyDown(Key::Space);
+        KeyUp(Key::Space);
+        const std::vector<Bullet>& bullets = GetArena().Current().duel.State().bullets;
+        ASSERT_FALSE(bullets.empty()) << intoTheFight;
+        EXPECT_EQ(bullets.back().kind, kind) << intoTheFight << " s into the fight";
+    }
 }
 
 TEST_F(ArenaScreenTest, AnEndedDuelCanStillBeDrawnAsItEndedWhileTheBoardsPicturesAreMade) {

@@ -99,11 +99,11 @@ struct Peer final : match::OnlineLink, ArenaPeerLink {
 class OnlineDuel : public testing::Test {
 protected:
     /// The guest attacks.
-    void Stage(support::Contender attacker = {}) {
+    void Stage(support::Contender attacker = {}, support::Contender defender = {UnitType::Scout}) {
         host.other = &guest;
         guest.other = &host;
         for (Peer* peer : {&host, &guest}) {
-            support::StageClash(*peer->game, {attacker, {UnitType::Scout}, Player::P2});
+            support::StageClash(*peer->game, {attacker, defender, Player::P2});
             peer->game.State().online = {.onlineMatch = true, .onlineLocalPlayer = peer->player};
         }
     }
@@ -151,6 +151,43 @@ protected:
         }
     }
 
+    /// The fight begins when "FIGHT!" shows, as the countdown has the length of that left.
+    static double FightBeginsAt(Peer& peer) {
+        return peer.game.clock.GameTime() + peer.arena.Current().countdownRemaining - ArenaCountdownFightDuration;
+    }
+
+    /// Each player's fighter counts its specials from where that player saw the countdown start, on both devices: a
+    /// shot just before the guest's first ram is due is an ordinary one on both.
+    void AgreeOnTheSpecialsWithTheDuelUnseenAtFirstOn(Peer& late) {
+        constexpr int HalfASecondOfFrames = 30;
+        constexpr double FirstRamIntoTheFight = 6;
+        constexpr double FirstFireLineIntoTheFight = 3;
+        constexpr double FramesOfDelay = 3.0 / 60; // from one device's frame to the other's, and one of sending
+        Stage(support::Officer(OfficerCatalog::KaelDraven), support::Officer(OfficerCatalog::ElaraVoss));
+        late.framesUnseen = HalfASecondOfFrames;
+        Attack();
+        const double guestsFightAt = FightBeginsAt(guest);
+        const double hostsFightAt = FightBeginsAt(host);
+        Run(1);
+        for (Peer* peer : {&host, &guest}) {
+            const BySide<Fighter>& fighters = peer->Duel().fighters;
+            const char* device = peer == &host ? "on the host" : "on the guest";
+            EXPECT_NEAR(fighters.attacker.specialShotReadyAt, guestsFightAt + FirstRamIntoTheFight, FramesOfDelay)
+                << device;
+            EXPECT_NEAR(fighters.defender.fireLine.readyAt, hostsFightAt + FirstFireLineIntoTheFight, FramesOfDelay)
+                << device;
+        }
+
+        Run(guestsFightAt + FirstRamIntoTheFight - 0.1 - guest.game.clock.GameTime());
+        guest.input.fire = true;
+        Run(FramesOfDelay);
+        for (Peer* peer : {&host, &guest}) {
+            ASSERT_FALSE(peer->Duel().bullets.empty());
+            EXPECT_EQ(peer->Duel().bullets.front().kind, ShotKind::KaelShot)
+                << (peer == &host ? "on the host" : "on the guest");
+        }
+    }
+
     Peer host{Player::P1};
     Peer guest{Player::P2};
 };
@@ -183,6 +220,14 @@ TEST_F(OnlineDuel, ADuelThatShowsHalfASecondLateOnTheHostEndsAlikeOnBoth) {
 
 TEST_F(OnlineDuel, ADuelThatShowsHalfASecondLateOnTheGuestEndsAlikeOnBoth) {
     WinAsTheGuestWithTheDuelUnseenAtFirstOn(guest);
+}
+
+TEST_F(OnlineDuel, EachPlayersSpecialsFallDueAlikeOnBothWhenTheHostShowsTheDuelLate) {
+    AgreeOnTheSpecialsWithTheDuelUnseenAtFirstOn(host);
+}
+
+TEST_F(OnlineDuel, EachPlayersSpecialsFallDueAlikeOnBothWhenTheGuestShowsTheDuelLate) {
+    AgreeOnTheSpecialsWithTheDuelUnseenAtFirstOn(guest);
 }
 
 TEST_F(OnlineDuel, GuestFollowsTheHostsEventsWithoutDrawingAny) {
