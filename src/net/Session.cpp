@@ -84,7 +84,7 @@ void Session::Poll() {
     if (arrivals.loss && arrivals.wasRefused && link_.IsListening())
         Guarded([&] { OnRefused(*arrivals.loss); });
     else if (arrivals.loss)
-        Guarded([&] { OnConnectionLost(*arrivals.loss); });
+        Guarded([&] { OnConnectionLost(*arrivals.loss, arrivals.wasShed); });
 }
 
 void Session::Receive(protocol::Frame frame) {
@@ -138,13 +138,26 @@ void Session::OnRefused(const std::string& reason) {
     link_.SetPeerConnected(Peer(), false);
 }
 
-void Session::OnConnectionLost(const std::string& cause) {
+void Session::ReturnBy(double time) {
+    connection_->DialBy(time);
+}
+
+void Session::OnConnectionLost(const std::string& cause, bool wasShed) {
     if (!link_.IsListening()) {
         Finish();
-    } else if (!IsAdmitted()) {
+        return;
+    }
+    if (!IsAdmitted()) {
         FailAdmission("The server cannot be reached: " + cause);
-    } else if (state_ == SessionState::Connected) {
-        Log::Warning("[ONLINE] The connection to the relay is lost: {}", cause);
+        return;
+    }
+    if (wasShed) {
+        Log::Warning("[ONLINE] The relay is busy and closed the connection: {}", cause);
+        Raise(events_.serverBusy);
+    }
+    if (state_ == SessionState::Connected) {
+        if (!wasShed)
+            Log::Warning("[ONLINE] The connection to the relay is lost: {}", cause);
         if (!peerWasReached_)
             Raise(events_.networkStartFailed);
         SetState(SessionState::Disconnected);
