@@ -29,6 +29,10 @@ void RelayConnection::Send(std::string frame) {
 
 RelayConnection::Arrivals RelayConnection::Poll() {
     const double now = clock_.UnscaledTime();
+    if (openedAt_ && now - *openedAt_ >= RedialBackoff::HeldSeconds) {
+        backoff_.Reset();
+        dialBy_.reset();
+    }
     if (!socket_ && redials_ && now >= nextDialAt_ && now >= shedWaitEndsAt_)
         Dial();
     if (!socket_)
@@ -72,16 +76,15 @@ void RelayConnection::Dial() {
 }
 
 void RelayConnection::NoteLoss(bool wasShed) {
-    const double now = clock_.UnscaledTime();
-    if (openedAt_ && now - *openedAt_ >= RedialBackoff::HeldSeconds)
-        backoff_.Reset();
-    if (wasShed) {
-        shedWaitEndsAt_ = now + backoff_.NextWaitSeconds();
-        if (dialBy_ && *dialBy_ > now)
-            shedWaitEndsAt_ = std::min(shedWaitEndsAt_, *dialBy_);
-    }
     socket_.reset();
     openedAt_.reset();
+    const double now = clock_.UnscaledTime();
+    // Past the time asked for, every dial counts: a shed waits no longer than an ordinary drop.
+    if (!wasShed || (dialBy_ && now >= *dialBy_))
+        return;
+    shedWaitEndsAt_ = now + backoff_.NextWaitSeconds();
+    if (dialBy_)
+        shedWaitEndsAt_ = std::min(shedWaitEndsAt_, *dialBy_);
 }
 
 std::vector<std::string> RelayConnection::ReceiveFrames() {

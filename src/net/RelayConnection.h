@@ -50,7 +50,8 @@ public:
 
     /// The relay has given a seat: from now on a lost connection is dialled again to resume that session.
     void KeepSeatIn(const std::string& sessionId);
-    /// However long the wait after a shed, the next dial comes no later than this unscaled time.
+    /// However long the wait after a shed, a lost seat is dialled again no later than this unscaled time, and from
+    /// then on a shed waits no longer than an ordinary drop, until a connection holds again.
     void DialBy(double time);
     /// Drops the connection for good.
     void HangUp();
@@ -75,6 +76,7 @@ private:
     RedialBackoff backoff_;
     /// The end of the wait after the last shed.
     double shedWaitEndsAt_ = 0;
+    /// Until a connection holds.
     std::optional<double> dialBy_;
 };
 

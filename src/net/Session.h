@@ -61,7 +61,8 @@ public:
     /// disconnect. No event, callback or handler runs after the call. The task keeps the session and never fails.
     Task<> LeaveAsync();
 
-    /// A lost seat is dialled again no later than this unscaled time, however long the relay asked it to wait.
+    /// However long the relay asks a lost seat to wait, it is dialled again no later than this unscaled time, and
+    /// from then on as often as after an ordinary drop, until it holds again.
     void ReturnBy(double time);
 
 private:

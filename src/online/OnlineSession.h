@@ -71,7 +71,8 @@ public:
     /// Forgets the session's state without touching the network.
     void ResetSessionState();
 
-    /// However long the relay asks a shed seat to wait, it is dialled again no later than this unscaled time.
+    /// However long the relay asks a shed seat to wait, it is dialled again no later than this unscaled time, and
+    /// then every second.
     void ReturnBy(double time);
 
 private:

@@ -333,9 +333,10 @@ TEST_F(OnlineMatch, ASeatThatTheServerShedsWaitsLongerEachTimeAndStillComesBackI
     EXPECT_GE(bob.Transport().dials - dials, 4);
     EXPECT_TRUE(Shows(bob, "The server is busy and closed the connection."));
 
-    // The next wait would end after the grace: the seat is dialled again before it ends.
+    // The next wait would end after the grace: from 5 s before its end the seat is dialled every second.
+    world.Pass(7);
     bob.Transport().RestoreLink();
-    world.Pass(6);
+    world.Pass(1.5);
     EXPECT_FALSE(ann.Shows("CONNECTION LOST") || bob.Shows("CONNECTION LOST"));
     EXPECT_TRUE(BothAreOn(ScreenMode::Board));
     EXPECT_EQ(bob.Hash(), ann.Hash());

@@ -75,9 +75,12 @@ TEST(RelayConnectionTest, AShedSeatWaitsLongerEachTimeAndAnOrdinaryDropDialsAsBe
         {NoCode, false, 0, 1},
         // Neither makes the next shed wait less.
         {ShortOfMemoryCloseCode, true, 0, 24},
-        // Whatever the wait, the next dial comes by the time it was asked for.
+        // Whatever the wait, the next dial comes by the time it was asked for, and from then on a shed counts as an
+        // ordinary drop.
         {ShortOfMemoryCloseCode, true, 0, 5, 5},
-        // A seat that held starts again from the shortest wait.
+        {ShortOfMemoryCloseCode, true, 0, 0},
+        {LeftUnreadCloseCode, false, 0, 1},
+        // A seat that held starts again from the shortest wait, and no longer from the time asked for.
         {ShortOfMemoryCloseCode, true, RedialBackoff::HeldSeconds + Step, 1},
         {ShortOfMemoryCloseCode, true, 0, 2},
     };
