@@ -50,7 +50,7 @@ GameParts::GameParts(const GameEnvironment& outside, const GameOptions& options)
       assets(outside.platform.GetResources()),
       audio(outside.platform.GetAudio(), assets.sounds, WithLanguage(preferences), outside.random),
       services(ServicesOptionsFor(options, outside.platform.GetLinks()), outside.transport, outside.scheduler,
-               outside.clock),
+               outside.clock, outside.random),
       updates(UpdateOptionsFor(outside, options, linkAddresses.ZentaraWebsiteUrl), outside.transport,
               outside.scheduler, outside.clock),
       input(outside.platform, outside.clock),

@@ -5,15 +5,18 @@
 #include "net/HttpTransport.h"
 #include "net/WebSocket.h"
 
+#include <algorithm>
+
 namespace zentara::net {
 
 using protocol::FrameKind;
 using protocol::KeepAlive;
 using protocol::WriteFrame;
 
-RelayConnection::RelayConnection(HttpTransport& transport, const core::Clock& clock, Address address,
-                                 protocol::SessionRequest request)
-    : transport_(transport), clock_(clock), address_(std::move(address)), request_(std::move(request)) {
+RelayConnection::RelayConnection(HttpTransport& transport, const core::Clock& clock, core::Random& random,
+                                 Address address, protocol::SessionRequest request)
+    : transport_(transport), clock_(clock), address_(std::move(address)), request_(std::move(request)),
+      backoff_(random) {
     Dial();
 }
 
@@ -25,7 +28,12 @@ void RelayConnection::Send(std::string frame) {
 }
 
 RelayConnection::Arrivals RelayConnection::Poll() {
-    if (!socket_ && redials_ && clock_.UnscaledTime() >= nextDialAt_)
+    const double now = clock_.UnscaledTime();
+    if (openedAt_ && now - *openedAt_ >= RedialBackoff::HeldSeconds) {
+        backoff_.Reset();
+        dialBy_.reset();
+    }
+    if (!socket_ && redials_ && now >= nextDialAt_ && now >= shedWaitEndsAt_)
         Dial();
     if (!socket_)
         return {};
@@ -33,9 +41,11 @@ RelayConnection::Arrivals RelayConnection::Poll() {
     Arrivals arrivals{ReceiveFrames(), FindLoss()};
     if (arrivals.loss) {
         arrivals.wasRefused = socket_->WasRefused();
-        socket_.reset();
+        arrivals.wasShed = protocol::IsShedding(socket_->CloseCode());
+        NoteLoss(arrivals.wasShed);
     } else if (!requestSent_ && socket_->GetState() == WebSocket::State::Open) {
         requestSent_ = true;
+        openedAt_ = now;
         Send(WriteFrame(FrameKind::Request, core::ToJson(request_)));
     }
     return arrivals;
@@ -47,9 +57,15 @@ void RelayConnection::KeepSeatIn(const std::string& sessionId) {
     nextDialAt_ = clock_.UnscaledTime();
 }
 
+void RelayConnection::DialBy(double time) {
+    dialBy_ = time;
+    shedWaitEndsAt_ = std::min(shedWaitEndsAt_, time);
+}
+
 void RelayConnection::HangUp() {
     redials_ = false;
     socket_.reset();
+    openedAt_.reset();
 }
 
 void RelayConnection::Dial() {
@@ -57,6 +73,18 @@ void RelayConnection::Dial() {
     requestSent_ = false;
     keepAlive_ = KeepAlive(clock_.UnscaledTime());
     nextDialAt_ = clock_.UnscaledTime() + RedialIntervalSeconds;
+}
+
+void RelayConnection::NoteLoss(bool wasShed) {
+    socket_.reset();
+    openedAt_.reset();
+    const double now = clock_.UnscaledTime();
+    // Past the time asked for, every dial counts: a shed waits no longer than an ordinary drop.
+    if (!wasShed || (dialBy_ && now >= *dialBy_))
+        return;
+    shedWaitEndsAt_ = now + backoff_.NextWaitSeconds();
+    if (dialBy_)
+        shedWaitEndsAt_ = std::min(shedWaitEndsAt_, *dialBy_);
 }
 
 std::vector<std::string> RelayConnection::ReceiveFrames() {

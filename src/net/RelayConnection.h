@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/RedialBackoff.h"
 #include "protocol/KeepAlive.h"
 #include "protocol/Relay.h"
 
@@ -7,14 +8,16 @@
 
 namespace zentara::core {
 class Clock;
-}
+class Random;
+} // namespace zentara::core
 
 namespace zentara::net {
 
 class HttpTransport;
 class WebSocket;
 
-/// The line to the relay: dials, makes its request, keeps the connection alive and, when told to, dials again.
+/// The line to the relay: dials, makes its request, keeps the connection alive and, when told to, dials again: a
+/// second after the last dial, or after a longer wait each time the relay sheds the connection to spare itself.
 class RelayConnection {
 public:
     static constexpr double RedialIntervalSeconds = 1;
@@ -31,9 +34,11 @@ public:
         std::optional<std::string> loss;
         /// Whether the server turned the connection away, so that dialling again is of no use. The loss is its reason.
         bool wasRefused = false;
+        /// Whether the relay shed the connection to spare itself, so that the next dial waits longer.
+        bool wasShed = false;
     };
 
-    RelayConnection(HttpTransport& transport, const core::Clock& clock, Address address,
+    RelayConnection(HttpTransport& transport, const core::Clock& clock, core::Random& random, Address address,
                     protocol::SessionRequest request);
     ~RelayConnection();
 
@@ -45,6 +50,9 @@ public:
 
     /// The relay has given a seat: from now on a lost connection is dialled again to resume that session.
     void KeepSeatIn(const std::string& sessionId);
+    /// However long the wait after a shed, a lost seat is dialled again no later than this unscaled time, and from
+    /// then on a shed waits no longer than an ordinary drop, until a connection holds again.
+    void DialBy(double time);
     /// Drops the connection for good.
     void HangUp();
 
@@ -52,6 +60,7 @@ private:
     void Dial();
     std::vector<std::string> ReceiveFrames();
     std::optional<std::string> FindLoss();
+    void NoteLoss(bool wasShed);
 
     HttpTransport& transport_;
     const core::Clock& clock_;
@@ -62,6 +71,13 @@ private:
     protocol::KeepAlive keepAlive_;
     bool redials_ = false;
     double nextDialAt_ = 0;
+    /// Of the connection that stands, since when its request has been out.
+    std::optional<double> openedAt_;
+    RedialBackoff backoff_;
+    /// The end of the wait after the last shed.
+    double shedWaitEndsAt_ = 0;
+    /// Until a connection holds.
+    std::optional<double> dialBy_;
 };
 
 } // namespace zentara::net

@@ -85,7 +85,7 @@ void Session::Poll() {
     if (arrivals.loss && arrivals.wasRefused && link_.IsListening())
         Guarded([&] { OnRefused(*arrivals.loss); });
     else if (arrivals.loss)
-        Guarded([&] { OnConnectionLost(*arrivals.loss); });
+        Guarded([&] { OnConnectionLost(*arrivals.loss, arrivals.wasShed); });
 }
 
 void Session::Receive(protocol::Frame frame) {
@@ -139,13 +139,26 @@ void Session::OnRefused(const std::string& reason) {
     link_.SetPeerConnected(Peer(), false);
 }
 
-void Session::OnConnectionLost(const std::string& cause) {
+void Session::ReturnBy(double time) {
+    connection_->DialBy(time);
+}
+
+void Session::OnConnectionLost(const std::string& cause, bool wasShed) {
     if (!link_.IsListening()) {
         Finish();
-    } else if (!IsAdmitted()) {
+        return;
+    }
+    if (!IsAdmitted()) {
         FailAdmission(UnreachablePrefix.Text() + cause);
-    } else if (state_ == SessionState::Connected) {
-        Log::Warning("[ONLINE] The connection to the relay is lost: {}", cause);
+        return;
+    }
+    if (wasShed) {
+        Log::Warning("[ONLINE] The relay is busy and closed the connection: {}", cause);
+        Raise(events_.serverBusy);
+    }
+    if (state_ == SessionState::Connected) {
+        if (!wasShed)
+            Log::Warning("[ONLINE] The connection to the relay is lost: {}", cause);
         if (!peerWasReached_)
             Raise(events_.networkStartFailed);
         SetState(SessionState::Disconnected);

@@ -32,6 +32,9 @@ struct SessionEvents {
     std::function<void(SessionState)> stateChanged;
     /// The connection was lost before the other player was ever reached.
     std::function<void()> networkStartFailed;
+    /// The relay shed the seat's connection to spare itself, before the state changes. It is dialled again after a
+    /// wait that grows with each shed.
+    std::function<void()> serverBusy;
 };
 
 /// The local player's seat in a two-player session; SessionService makes them. It looks after its connection once a
@@ -58,6 +61,10 @@ public:
     /// disconnect. No event, callback or handler runs after the call. The task keeps the session and never fails.
     Task<> LeaveAsync();
 
+    /// However long the relay asks a lost seat to wait, it is dialled again no later than this unscaled time, and
+    /// from then on as often as after an ordinary drop, until it holds again.
+    void ReturnBy(double time);
+
 private:
     friend class SessionService;
 
@@ -68,7 +75,7 @@ private:
     void Receive(protocol::Frame frame);
     void Apply(protocol::SessionData data);
     void OnRefused(const std::string& reason);
-    void OnConnectionLost(const std::string& cause);
+    void OnConnectionLost(const std::string& cause, bool wasShed);
     void AnnouncePeer(const std::vector<protocol::SessionPlayer>& before);
     void FailAdmission(const std::string& message);
     void Finish();

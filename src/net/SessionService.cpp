@@ -34,7 +34,7 @@ void SessionService::CancelMatchmaking() {
 std::shared_ptr<Session> SessionService::Dial(protocol::SessionRequest request) {
     RelayConnection::Address address{remote_.ServerUrl() + std::string(protocol::RelayPath), remote_.SessionToken()};
     return std::make_shared<Session>(
-        std::make_unique<RelayConnection>(transport_, clock_, std::move(address), std::move(request)));
+        std::make_unique<RelayConnection>(transport_, clock_, random_, std::move(address), std::move(request)));
 }
 
 Task<std::shared_ptr<Session>> SessionService::AwaitAdmission(std::shared_ptr<Session> session) {

@@ -5,7 +5,8 @@
 
 namespace zentara::core {
 class Clock;
-}
+class Random;
+} // namespace zentara::core
 
 namespace zentara::net {
 
@@ -21,9 +22,10 @@ public:
 /// Nothing that happens in a session is reported before its task is done, so subscribe right after the wait.
 class SessionService {
 public:
+    /// `random` spreads the waits of seats that the relay shed together.
     SessionService(HttpTransport& transport, const RemoteFunctions& remote, core::Scheduler& scheduler,
-                   const core::Clock& clock)
-        : transport_(transport), remote_(remote), scheduler_(scheduler), clock_(clock) {}
+                   const core::Clock& clock, core::Random& random)
+        : transport_(transport), remote_(remote), scheduler_(scheduler), clock_(clock), random_(random) {}
 
     /// A private session, with the caller as host.
     Task<std::shared_ptr<Session>> CreateAsync();
@@ -42,6 +44,7 @@ private:
     const RemoteFunctions& remote_;
     core::Scheduler& scheduler_;
     const core::Clock& clock_;
+    core::Random& random_;
     std::weak_ptr<Session> search_;
     core::TaskScope leaves_;
 };

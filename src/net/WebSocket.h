@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     /// Whether it closed because the server turned it away, for a reason that dialling again does not cure. The
     /// failure is then the server's own message, for the player.
     virtual bool WasRefused() const = 0;
+    /// The code of the close frame that the server sent, 0 without one.
+    virtual uint16_t CloseCode() const = 0;
 
     /// Dropped unless the socket is open.
     virtual void Send(std::string message) = 0;

@@ -103,6 +103,7 @@ public:
     WebSocket::State state = WebSocket::State::Connecting;
     std::string failure;
     bool wasRefused = false;
+    uint16_t closeCode = 0;
 };
 
 /// Lives as long as its socket wants it or an operation is pending.
@@ -240,7 +241,24 @@ private:
 
     bool IsInboxFull() const { return inboxBytes_ >= MaxInboxBytes || inbox_.size() >= MaxInboxMessages; }
 
-    void ReadNext() { stream_.async_read(input_, Then(&StreamChannel::OnRead)); }
+    void ReadNext() {
+        stream_.async_read(input_, [self = this->shared_from_this(),
+                                    read = Then(&StreamChannel::OnRead)](error_code error, size_t bytes) {
+            if (error == websocket::error::closed)
+                self->OnClosedByServer(error);
+            else
+                read(error, bytes);
+        });
+    }
+
+    /// The server's close frame: its code tells whether dialling again at once is of any use.
+    void OnClosedByServer(error_code error) {
+        if (state == WebSocket::State::Closed)
+            return;
+        const websocket::close_reason& reason = stream_.reason();
+        closeCode = reason.code;
+        Close(reason.reason.empty() ? error.message() : std::string(reason.reason.data(), reason.reason.size()));
+    }
 
     void OnRead(size_t bytes) {
         inbox_.push_back(boost::beast::buffers_to_string(input_.data()));
@@ -341,6 +359,7 @@ public:
     State GetState() const override { return state_; }
     std::string Failure() const override { return channel_->failure; }
     bool WasRefused() const override { return channel_->wasRefused; }
+    uint16_t CloseCode() const override { return channel_->closeCode; }
 
     void Send(std::string message) override {
         channel_->Send(std::move(message));

@@ -20,8 +20,10 @@ std::string ConnectionClosedMessage() {
     return T("Online-Verbindung beendet.", "Online connection closed.");
 }
 
-std::string GraceMessage(bool ranked, int seconds) {
-    if (ranked)
+std::string GraceMessage(const SessionState& session, int seconds) {
+    if (session.serverBusy)
+        return ServerBusyMessage();
+    if (session.quickMatchSession)
         return T("Die Gegenseite hat das Spiel verlassen. Bleibe noch {0} Sekunden im Match, damit der Sieg und die "
                  "Punkte gewertet werden.",
                  "The opponent left the game. Stay in the match for {0} more seconds so the win and points can be "
@@ -75,10 +77,13 @@ void Departure::OnClientDisconnected() {
     if (session_.IsConnecting()) {
         session_.Interrupt(MatchStartFailureMessage());
     } else if (!session.matchStarted || game_.IsMatchOver()) {
-        session_.Interrupt(session.isHost ? HostDisconnectMessage() : ClientDisconnectMessage());
+        session_.Interrupt(session.serverBusy ? ServerBusyEndMessage()
+                           : session.isHost   ? HostDisconnectMessage()
+                                              : ClientDisconnectMessage());
     } else {
-        FreezeBoard(GraceMessage(session.quickMatchSession, TechnicalDisconnectGracePeriodSeconds));
+        FreezeBoard(GraceMessage(session, TechnicalDisconnectGracePeriodSeconds));
         graceEndsAt_ = clock_.UnscaledTime() + TechnicalDisconnectGracePeriodSeconds;
+        session_.ReturnBy(*graceEndsAt_ - LastDialLeadSeconds);
     }
 }
 

@@ -22,6 +22,10 @@ class StateSync;
 class Departure {
 public:
     static constexpr int TechnicalDisconnectGracePeriodSeconds = 60;
+    /// The relay may ask a shed seat to wait up to half a minute, and a wait may begin late in the grace. Whatever the
+    /// wait, the seat is dialled again this long before the grace ends and then every second, so that a server that
+    /// recovers before the grace ends has the player back in time, as dialling every second all along would.
+    static constexpr double LastDialLeadSeconds = 5;
 
     Departure(OnlineState& state, OnlineSession& session, PeerChannel& channel, MatchBridge& game, StateSync& sync,
               RankedReports& reports, const core::Clock& clock)

@@ -30,6 +30,18 @@ void DrawPauseOffer(ui::Gui& gui) {
     gui.Button(OnlinePauseDeclineRect, T("ABLEHNEN", "DECLINE"), ui::DifficultyButtonStyle);
 }
 
+/// Where this player's own seat was shed by a busy server, that is what the player needs to hear.
+std::string DepartureText(int seconds, bool serverBusy) {
+    if (seconds <= 0)
+        return T("Die Aufgabe wird gewertet …", "Processing the forfeit …");
+    if (serverBusy)
+        return T("Der Server ist ausgelastet und hat die Verbindung getrennt.\nNeuer Versuch in Kürze · noch {0} "
+                 "Sekunden.",
+                 "The server is busy and closed the connection.\nTrying again shortly · {0} seconds left.", seconds);
+    return T("Die Gegenseite hat die Verbindung verloren.\nWiederverbindung möglich · Sieg in {0} Sekunden.",
+             "The opponent lost connection.\nReconnection available · victory in {0} seconds.", seconds);
+}
+
 void DrawOnlineForfeitVictory(ui::Gui& gui) {
     gui.DrawVeil(0.45f);
     gui.Label(ui::DesignRect, T("SIEG", "WIN"), WinStyle);
@@ -106,10 +118,7 @@ void OnlineOverlays::DrawPauseControls(ui::Gui& gui) const {
 void OnlineOverlays::DrawOnlineDisconnectOverlay(ui::Gui& gui) const {
     const int seconds = departure_.ReconnectSecondsRemaining();
     gui.GetCanvas().ChangesIn(departure_.ReconnectSecondsUntilTick());
-    const std::string text =
-        seconds > 0 ? T("Die Gegenseite hat die Verbindung verloren.\nWiederverbindung möglich · Sieg in {0} Sekunden.",
-                        "The opponent lost connection.\nReconnection available · victory in {0} seconds.", seconds)
-                    : T("Die Aufgabe wird gewertet …", "Processing the forfeit …");
+    const std::string text = DepartureText(seconds, state_.session.serverBusy);
     DrawShade(gui, {315, 255, 650, 205}, 0.9f);
     gui.Label({345, 278, 590, 52}, T("VERBINDUNG UNTERBROCHEN", "CONNECTION LOST"), ui::PopupTitleStyle);
     gui.Label({345, 335, 590, 88}, text, ui::SubtitleStyle);

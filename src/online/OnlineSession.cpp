@@ -85,10 +85,17 @@ void OnlineSession::ResetSessionState() {
     listener_.OnSessionReset();
 }
 
+void OnlineSession::ReturnBy(double time) {
+    if (session_)
+        session_->ReturnBy(time);
+}
+
 // A session that has been left calls nothing back, so none of these can reach a later one.
 void OnlineSession::Subscribe() {
     const auto onStateChanged = [this](net::SessionState state) {
-        if (state != net::SessionState::Connected)
+        if (state == net::SessionState::Connected)
+            OnReconnected();
+        else
             FailMatchStart(fmt::format("Session became {0} during match start.", net::NameOf(state)));
     };
     session_->SetEvents({
@@ -98,12 +105,30 @@ void OnlineSession::Subscribe() {
         .deleted = [this] { FailMatchStart("Session was deleted during match start."); },
         .stateChanged = onStateChanged,
         .networkStartFailed = [this] { FailMatchStart("Relay/Lattix start failed."); },
+        .serverBusy = [this] { OnServerBusy(); },
     });
     session_->Link().SetCallbacks({
         .connected = [this](net::ClientId) { listener_.OnClientConnected(); },
         .disconnected = [this](net::ClientId) { listener_.OnClientDisconnected(); },
     });
     channel_.Attach(session_->Link(), [this](const PeerMessage& message) { listener_.OnPeerMessage(message); });
+}
+
+// In a match the departure tells it, on the board and in its overlay.
+void OnlineSession::OnServerBusy() {
+    const bool isNew = !std::exchange(state_.session.serverBusy, true);
+    if (state_.session.matchStarted)
+        return;
+    if (isNew)
+        statusBeforeBusy_ = state_.status;
+    state_.status = ServerBusyMessage();
+}
+
+void OnlineSession::OnReconnected() {
+    if (!std::exchange(state_.session.serverBusy, false))
+        return;
+    if (!state_.session.matchStarted && state_.status == ServerBusyMessage())
+        state_.status = std::move(statusBeforeBusy_);
 }
 
 void OnlineSession::BeginMatchStartConnection() {

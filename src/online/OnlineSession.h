@@ -71,8 +71,14 @@ public:
     /// Forgets the session's state without touching the network.
     void ResetSessionState();
 
+    /// However long the relay asks a shed seat to wait, it is dialled again no later than this unscaled time, and
+    /// then every second.
+    void ReturnBy(double time);
+
 private:
     void Subscribe();
+    void OnServerBusy();
+    void OnReconnected();
     void BeginMatchStartConnection();
     Task<> LeaveAsync(std::shared_ptr<net::Session> session);
 
@@ -85,6 +91,8 @@ private:
 
     std::shared_ptr<net::Session> session_;
     std::optional<double> matchStartDeadline_;
+    /// What the status said before the relay shed the seat outside a match, to say again once it is back.
+    std::string statusBeforeBusy_;
     core::TaskScope tasks_;
 };
 

@@ -25,6 +25,8 @@ struct SessionState {
     bool matchStarted = false;
     bool forfeitSubmissionStarted = false; ///< This player is leaving, and waits for the server to note it.
     bool opponentDeparturePending = false; ///< The board is frozen.
+    /// The relay shed this player's own connection to spare itself; it is dialled again after a wait.
+    bool serverBusy = false;
     std::optional<PendingAction> pendingAction;
     MatchTimes times;
 };

@@ -27,6 +27,16 @@ std::string MatchStartFailureMessage() {
              "The other player could not establish a connection. The online match was canceled.");
 }
 
+std::string ServerBusyMessage() {
+    return T("Der Server ist ausgelastet und hat die Verbindung getrennt. Neuer Versuch in Kürze …",
+             "The server is busy and closed the connection. Trying again shortly …");
+}
+
+std::string ServerBusyEndMessage() {
+    return T("Der Server ist ausgelastet und hat die Verbindung getrennt. Die Online-Partie wurde beendet.",
+             "The server is busy and closed the connection. The online match has ended.");
+}
+
 std::string OpponentConnectedMessage() {
     return T("Gegner verbunden. Match kann gestartet werden.", "Opponent connected. Match can be started.");
 }

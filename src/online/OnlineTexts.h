@@ -13,6 +13,10 @@ std::string ClientDisconnectMessage();
 /// The host has lost the guest.
 std::string HostDisconnectMessage();
 std::string MatchStartFailureMessage();
+/// The relay has shed this player's connection to spare itself, and the game dials again after a while.
+std::string ServerBusyMessage();
+/// The same, where it ends a session whose match has not begun.
+std::string ServerBusyEndMessage();
 std::string OpponentConnectedMessage();
 std::string TwoOfficersMessage();
 std::string RankedMatchesRemainingMessage(int remaining);

@@ -22,6 +22,15 @@ inline constexpr size_t MaximumMessageBytes = 2'097'152;
 /// A whole frame.
 inline constexpr size_t MaximumTransportPayloadBytes = 2'098'176;
 
+/// The close codes with which the relay sheds a connection to spare itself: its memory for clients is full, or what it
+/// sent was left unread. Dialling again at once would only be closed again.
+inline constexpr uint16_t ShortOfMemoryCloseCode = 1013;
+inline constexpr uint16_t LeftUnreadCloseCode = 1008;
+
+constexpr bool IsShedding(uint16_t closeCode) {
+    return closeCode == ShortOfMemoryCloseCode || closeCode == LeftUnreadCloseCode;
+}
+
 /// A player's seat in a session.
 using ClientId = int;
 inline constexpr ClientId HostClientId = 0;

@@ -30,7 +30,7 @@ struct ServicesOptions {
 /// Nothing is sent before the first operation.
 struct Services {
     Services(const ServicesOptions& options, net::HttpTransport& transport, core::Scheduler& scheduler,
-             const core::Clock& clock);
+             const core::Clock& clock, core::Random& random);
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 

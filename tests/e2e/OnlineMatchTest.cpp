@@ -1,4 +1,5 @@
 #include "OnlineFixture.h"
+#include "online/OnlineTexts.h"
 #include "rules/MoveSearch.h"
 #include "rules/OfficerCatalog.h"
 #include "support/backend/RankingFixtures.h"
@@ -315,6 +316,37 @@ TEST_F(OnlineMatch, WhoStaysThroughTheGraceWinsThePoints) {
     EXPECT_GT(Points(bob), 1000);
     EXPECT_LT(Points(ann), 1000);
     EXPECT_GE(bob.Calls("ReportMatchPresence"), 6);
+}
+
+TEST_F(OnlineMatch, ASeatThatTheServerShedsWaitsLongerEachTimeAndStillComesBackInTime) {
+    world.StartPrivateMatch(ann, bob);
+    const int dials = bob.Transport().dials;
+    bob.Transport().ShedLink();
+    world.Pass(0.5);
+    EXPECT_TRUE(Shows(bob, "The server is busy and closed the connection."));
+    EXPECT_EQ(bob.State().status, online::ServerBusyMessage());
+    EXPECT_TRUE(Shows(ann, "The opponent lost connection."));
+
+    // About 1, 2, 4, 8 and 16 s apart: five dials where one a second would have made fifty.
+    world.Pass(49.5);
+    EXPECT_LE(bob.Transport().dials - dials, 6);
+    EXPECT_GE(bob.Transport().dials - dials, 4);
+    EXPECT_TRUE(Shows(bob, "The server is busy and closed the connection."));
+
+    // The next wait would end after the grace: from 5 s before its end the seat is dialled every second.
+    world.Pass(7);
+    bob.Transport().RestoreLink();
+    world.Pass(1.5);
+    EXPECT_FALSE(ann.Shows("CONNECTION LOST") || bob.Shows("CONNECTION LOST"));
+    EXPECT_TRUE(BothAreOn(ScreenMode::Board));
+    EXPECT_EQ(bob.Hash(), ann.Hash());
+
+    // A drop without the server's word is dialled again at once, as before.
+    bob.Transport().CutLink();
+    world.Pass(2);
+    bob.Transport().RestoreLink();
+    world.Pass(1.5);
+    EXPECT_FALSE(ann.Shows("CONNECTION LOST") || bob.Shows("CONNECTION LOST"));
 }
 
 TEST_F(OnlineMatch, ASilentLinkEndsAPrivateMatchUnrankedWithTheBanner) {

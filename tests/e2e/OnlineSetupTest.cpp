@@ -1,4 +1,5 @@
 #include "OnlineFixture.h"
+#include "online/OnlineTexts.h"
 
 namespace zentara::e2e {
 namespace {
@@ -107,6 +108,24 @@ TEST_F(OnlineSetup, ALinkCutInTheSetupEndsItForBothAndTheyCanMeetAgain) {
 
     world.StartPrivateMatch(bob, ann);
     EXPECT_TRUE(BothAreOn(ScreenMode::Board));
+}
+
+TEST_F(OnlineSetup, ASeatThatTheServerShedsInTheSetupSaysTheServerIsBusy) {
+    const std::string code = world.HostPrivateSession(ann);
+    const std::string waiting = ann.Jobs().state.status;
+    ann.Transport().ShedLink();
+    world.Pass(0.5);
+    EXPECT_EQ(ann.Jobs().state.status, online::ServerBusyMessage());
+    EXPECT_TRUE(Shows(ann, "The server is busy and closed the connection."));
+    ann.Transport().RestoreLink();
+    world.Pass(1.5);
+    EXPECT_EQ(ann.Jobs().state.status, waiting);
+
+    world.JoinByCode(bob, code);
+    bob.Transport().ShedLink();
+    world.Pass(0.5);
+    EXPECT_TRUE(Shows(bob, "The server is busy and closed the connection. The online match has ended."));
+    EXPECT_TRUE(Shows(ann, "The other player left the connection. The online match has ended."));
 }
 
 TEST_F(OnlineSetup, WhileACleanupLeavesItsSessionNoOtherRuns) {

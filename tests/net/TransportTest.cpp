@@ -6,6 +6,8 @@
 #include "support/core/LogCapture.h"
 
 #include <arpa/inet.h>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/websocket/stream.hpp>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -65,6 +67,35 @@ private:
     std::thread thread_;
 };
 
+/// A port that takes one WebSocket and closes it at once with a code and a reason.
+class ClosingPort : public SilentPort {
+public:
+    explicit ClosingPort(boost::beast::websocket::close_reason reason)
+        : thread_([this, reason = std::move(reason)] { Close(reason); }) {}
+    ~ClosingPort() { thread_.join(); }
+
+private:
+    static constexpr int PatienceMilliseconds = 10'000;
+
+    void Close(const boost::beast::websocket::close_reason& reason) const {
+        pollfd waiting{.fd = socket_, .events = POLLIN};
+        if (::poll(&waiting, 1, PatienceMilliseconds) != 1)
+            return;
+        const int accepted = ::accept(socket_, nullptr, nullptr);
+        const timeval patience{.tv_sec = PatienceMilliseconds / 1000};
+        ::setsockopt(accepted, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        boost::asio::io_context io;
+        boost::beast::websocket::stream<boost::asio::ip::tcp::socket> stream(
+            boost::asio::ip::tcp::socket(io, boost::asio::ip::tcp::v4(), accepted));
+        boost::system::error_code error;
+        stream.accept(error);
+        if (!error)
+            stream.close(reason, error);
+    }
+
+    std::thread thread_;
+};
+
 TEST(TransportTest, AStalledServerFailsTheRequestAndHoldsUpNoOther) {
     support::TestServer server;
     const SilentPort silent;
@@ -99,7 +130,7 @@ TEST(TransportTest, HttpsNeedsATrustedCertificateForThatHost) {
     const auto createSession = [&](HttpTransport& transport, const std::string& address) {
         RemoteFunctions remote(transport, address);
         remote.SetSessionToken(ann.services.remote.SessionToken());
-        SessionService sessions(transport, remote, server.Scheduler(), server.Clock());
+        SessionService sessions(transport, remote, server.Scheduler(), server.Clock(), ann.random);
         server.Await(server.Await(sessions.CreateAsync())->LeaveAsync());
     };
     EXPECT_THROW(createSession(distrustful, url), SessionError);
@@ -186,6 +217,31 @@ TEST(TransportTest, AnUpgradeTurnedAwayForGoodIsARefusalInTheServersWords) {
         }
     }
     Localization::SetCurrent(GameLanguage::English);
+}
+
+TEST(TransportTest, TheServersCloseIsHeardWithItsCodeAndReason) {
+    struct Case {
+        uint16_t code;
+        std::string reason;
+        bool isShed;
+    };
+    const Case cases[] = {
+        {protocol::ShortOfMemoryCloseCode, "The server is short of memory. Please try again.", true},
+        {protocol::LeftUnreadCloseCode, "What the server sent was left unread.", true},
+        {1001, "Going away.", false},
+        {1011, "", false},
+    };
+    WebSocketDialer dialer("");
+    for (const auto& [code, reason, isShed] : cases) {
+        const ClosingPort port({static_cast<boost::beast::websocket::close_code>(code), reason});
+        const std::unique_ptr<WebSocket> socket = dialer.Dial(port.url + std::string(protocol::RelayPath), "token");
+        AwaitClose(*socket);
+        EXPECT_EQ(socket->CloseCode(), code);
+        EXPECT_EQ(socket->Failure(), reason.empty() ? socket->Failure() : reason) << code;
+        EXPECT_FALSE(socket->Failure().empty()) << code;
+        EXPECT_FALSE(socket->WasRefused()) << code;
+        EXPECT_EQ(protocol::IsShedding(socket->CloseCode()), isShed) << code;
+    }
 }
 
 TEST(RemoteFunctionsTest, EveryFailureHasAReason) {

@@ -156,9 +156,10 @@ TEST_F(SignInTest, AnotherPasswordPieceCannotReachTheDeviceAccount) {
     std::filesystem::remove_all(server.FolderOf("desk") / "data");
 
     const core::Path folder = server.FolderOf("desk");
+    core::SeededRandom random(1);
     Services changed(
         {.server = server.Address(), .device = {folder / "data", folder / "config"}, .devicePasswordPiece = "Qq9?"},
-        server.Transport(), server.Scheduler(), server.Clock());
+        server.Transport(), server.Scheduler(), server.Clock(), random);
     EXPECT_EQ(server.FailureOf(changed.nimbo.EnsureInitializedAsync()).Reason(), FailureReason::Unauthorized);
     EXPECT_EQ(Start("desk").Id(), id);
 }
@@ -274,13 +275,14 @@ TEST_F(SignInTest, TheBrowserSignInOutlastsAnOutageButNotFiveMinutes) {
 TEST(BuiltInServerTest, OnlyItsOwnGameIsAdministratorAndANewPortKeepsThePlayer) {
     support::TestServer host;
     const support::TempFolder folder;
+    core::SeededRandom random(1);
     const auto run = [&](bool withOwnerKey) {
         const server::Server builtIn(
             {.dataFolder = folder.Path(), .builtIn = true, .passwordCost = server::PasswordCost::Trivial()});
         ServicesOptions options{.server = builtIn.Address(), .device = {folder.Path(), folder.Path()}};
         if (!withOwnerKey)
             options = {.server = {builtIn.Address().url, "guess"}, .device = {folder / "other", folder / "other"}};
-        Services game(options, host.Transport(), host.Scheduler(), host.Clock());
+        Services game(options, host.Transport(), host.Scheduler(), host.Clock(), random);
         host.Await(game.profile.InitializeAsync());
         return host.Await(game.profile.GetAdminAccountStatusAsync(game.profile.PlayerId())).value();
     };

@@ -78,9 +78,20 @@ void ShowMatch(const Camera& camera) {
     rivals.Shoot(rivals.host, "win");
 }
 
-const Area
-    Online("online",
-           {{"popup", ShowWaysIn}, {"given-up", ShowGivenUp}, {"challenge", ShowChallenge}, {"match", ShowMatch}});
+// The guest's own seat, shed by a server short of memory.
+void ShowServerBusy(const Camera& camera) {
+    Rivals rivals(camera);
+    rivals.world.StartQuickMatch(rivals.host, rivals.guest);
+    rivals.guest.Transport().ShedLink();
+    rivals.world.Pass(5);
+    rivals.Shoot(rivals.guest, "");
+}
+
+const Area Online("online", {{"popup", ShowWaysIn},
+                             {"given-up", ShowGivenUp},
+                             {"challenge", ShowChallenge},
+                             {"match", ShowMatch},
+                             {"server-busy", ShowServerBusy}});
 
 } // namespace
 } // namespace zentara::gallery

@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/Random.h"
 #include "core/Scheduler.h"
 #include "net/CurlTransport.h"
 #include "services/Services.h"
@@ -37,7 +38,8 @@ int main(int argc, char** argv) try {
     core::SystemClock clock;
     core::Scheduler scheduler(clock);
     net::CurlTransport transport(scheduler);
-    services::Services services(options, transport, scheduler, clock);
+    core::SeededRandom random = core::SeededRandom::FromEntropy();
+    services::Services services(options, transport, scheduler, clock, random);
     const Task<> settingUp = SetUp(services.profile, name);
     while (!settingUp.IsDone()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -17,6 +17,7 @@ using State = net::WebSocket::State;
 constexpr double PatienceSeconds = 60;
 constexpr int PauseMicroseconds = 20;
 constexpr std::string_view ProbeMark = "probe";
+constexpr std::string_view ShortOfMemory = "The server is short of memory. Please try again.";
 
 } // namespace
 
@@ -37,23 +38,27 @@ struct RelayLine::Wire {
             Close(real->Failure(), real->WasRefused());
     }
 
-    void Close(std::string cause, bool refused = false) {
+    void Close(std::string cause, bool refused = false, uint16_t code = 0) {
         real.reset();
         state = State::Closed;
         failure = std::move(cause);
         wasRefused = refused;
+        closeCode = code;
         wasActive = true;
     }
 
     /// What the game has sent arrives, and what it has not read is lost. An empty frame makes the relay drop the
     /// connection, and so shows when it has taken note.
-    void Break() {
+    void Break(bool isShed = false) {
         if (Carries() && state == State::Open) {
             real->Send("");
             PumpWhile([] { return true; });
         }
         inbox.clear();
-        Close("The link is cut.");
+        if (isShed)
+            Close(std::string(ShortOfMemory), false, protocol::ShortOfMemoryCloseCode);
+        else
+            Close("The link is cut.");
     }
 
     /// The relay takes no ping before the game's request.
@@ -81,6 +86,7 @@ struct RelayLine::Wire {
     State state = State::Connecting;
     std::string failure;
     bool wasRefused = false;
+    uint16_t closeCode = 0;
     std::vector<std::string> inbox;
     bool isSilent = false;
     bool hasSent = false;
@@ -102,6 +108,7 @@ public:
     State GetState() const override { return state_; }
     std::string Failure() const override { return wire_->failure; }
     bool WasRefused() const override { return wire_->wasRefused; }
+    uint16_t CloseCode() const override { return wire_->closeCode; }
 
     void Send(std::string message) override {
         if (!wire_->Carries())
@@ -129,8 +136,8 @@ private:
 void RelayLine::SetCondition(Condition condition) {
     condition_ = condition;
     for (const auto& wire : wires_) {
-        if (condition == Condition::Cut)
-            wire->Break();
+        if (condition == Condition::Cut || condition == Condition::Shedding)
+            wire->Break(condition == Condition::Shedding);
         else if (condition == Condition::Silent)
             wire->isSilent = true;
     }
@@ -140,7 +147,9 @@ std::unique_ptr<net::WebSocket> RelayLine::Wrap(std::unique_ptr<net::WebSocket> 
     const auto wire = wires_.emplace_back(std::make_shared<Wire>());
     wire->real = std::move(real);
     wire->isSilent = condition_ == Condition::Silent;
-    if (!wire->real && !wire->isSilent)
+    if (condition_ == Condition::Shedding)
+        wire->Break(true);
+    else if (!wire->real && !wire->isSilent)
         wire->Close("The network is down.");
     return std::make_unique<Socket>(wire);
 }

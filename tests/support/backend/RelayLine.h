@@ -19,6 +19,8 @@ public:
         Cut,
         /// Nothing passes and nobody is told. A connection that was open never recovers.
         Silent,
+        /// As Cut, but the game hears the close of a relay short of memory, which sheds its connections.
+        Shedding,
     };
 
     void SetCondition(Condition condition);

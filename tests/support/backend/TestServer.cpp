@@ -116,7 +116,7 @@ void Settle(const std::vector<FaultyTransport*>& transports, const std::function
 
 TestPlayer::TestPlayer(services::ServicesOptions options, net::HttpTransport& real, core::Scheduler& scheduler,
                        const core::Clock& clock)
-    : transport(real), services(RecordingLinks(std::move(options), openedLink), transport, scheduler, clock) {}
+    : transport(real), services(RecordingLinks(std::move(options), openedLink), transport, scheduler, clock, random) {}
 
 TestServer::TestServer(server::ServerOptions options)
     : options_(std::move(options)), transport_(scheduler_, options_.listen.tlsCertificateFile) {

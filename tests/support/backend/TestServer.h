@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/Random.h"
 #include "core/Scheduler.h"
 #include "net/CurlTransport.h"
 #include "server/Server.h"
@@ -34,6 +35,8 @@ public:
     void CutLink() { line.SetCondition(RelayLine::Condition::Cut); }
     /// The same, but only the keep-alives can tell.
     void SilenceLink() { line.SetCondition(RelayLine::Condition::Silent); }
+    /// The relay closes the connection as a server short of memory does, and each new one at once.
+    void ShedLink() { line.SetCondition(RelayLine::Condition::Shedding); }
     /// The game notices at its next dial, within a second of its clock.
     void RestoreLink() { line.SetCondition(RelayLine::Condition::Sound); }
 
@@ -74,6 +77,8 @@ struct TestPlayer {
     FaultyTransport transport;
     /// The last page that the game asked the browser for.
     std::string openedLink;
+    /// Spreads the waits after the relay sheds a seat.
+    core::SeededRandom random{1};
     services::Services services;
 };
 
