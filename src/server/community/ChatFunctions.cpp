@@ -6,6 +6,8 @@
 #include "server/TextChecks.h"
 #include "server/community/Alliances.h"
 #include "server/community/WorldChatCache.h"
+#include "server/limits/RateLimiter.h"
+#include "server/limits/ServerLimits.h"
 
 #include <fmt/format.h>
 
@@ -44,14 +46,17 @@ std::vector<ChatMessage> ReadMessages(Query row) {
     return messages;
 }
 
-/// An alliance's chat, or world chat for none.
+/// An alliance's chat, or world chat for none. The inner select reads the index alone: blocked senders' messages are
+/// passed over there, and only those shown are read whole. What chat keeps bounds how many it passes over.
 std::vector<ChatMessage> LoadChannel(Database& db, std::string_view readerId,
                                      const std::optional<std::string>& allianceId) {
     return ReadMessages(db.Select(R"sql(
-        SELECT * FROM chat_messages
-        WHERE recipient_id IS NULL AND alliance_id IS ?
-          AND coalesce(sender_id, '') NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?)
-        ORDER BY send_order DESC LIMIT ?)sql",
+        SELECT * FROM chat_messages WHERE send_order IN (
+            SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
+            WHERE recipient_id IS NULL AND alliance_id IS ?
+              AND coalesce(sender_id, '') NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?)
+            ORDER BY send_order DESC LIMIT ?)
+        ORDER BY send_order DESC)sql",
                                   allianceId, readerId, FeedLength));
 }
 
@@ -80,12 +85,14 @@ std::shared_ptr<const WorldChatCache::Copy> LoadSharedWorldChat(Context& context
 
 std::vector<ChatMessage> LoadPrivateMessages(Database& db, std::string_view readerId) {
     return ReadMessages(db.Select(R"sql(
-        SELECT * FROM chat_messages
-        WHERE recipient_id = ?1 AND alliance_id IS NULL
-          AND sender_id NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?1)
-        UNION ALL
-        SELECT * FROM chat_messages WHERE sender_id = ?1 AND recipient_id IS NOT NULL
-        ORDER BY send_order DESC LIMIT ?2)sql",
+        SELECT * FROM chat_messages WHERE send_order IN (
+            SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
+            WHERE recipient_id = ?1 AND alliance_id IS NULL
+              AND sender_id NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?1)
+            UNION ALL
+            SELECT send_order FROM chat_messages WHERE sender_id = ?1 AND recipient_id IS NOT NULL
+            ORDER BY send_order DESC LIMIT ?2)
+        ORDER BY send_order DESC)sql",
                                   readerId, FeedLength));
 }
 
@@ -99,6 +106,24 @@ std::vector<protocol::ChatPlayer> LoadBlocked(Database& db, std::string_view pla
     return blocked;
 }
 
+/// Of chat that no feed shows any more, so much goes in one step at most, so that a step holds the writing thread
+/// briefly; the rest goes with the next.
+constexpr int RowsForgottenAtOnce = 1000;
+
+/// A sender's messages in the message's channel beyond the newest that are kept there.
+void ForgetOlderOfSender(Context& context, const ChatMessage& message, std::string_view allianceId) {
+    const ServerLimits& limits = context.Memory<ServerLimits>();
+    const int kept = !message.RecipientId.empty() ? limits.privateChatMessagesPerRecipient
+                     : !allianceId.empty()        ? limits.allianceChatMessagesPerSender
+                                                  : limits.worldChatMessagesPerSender;
+    context.db.Execute(R"sql(
+        DELETE FROM chat_messages WHERE send_order IN (
+            SELECT send_order FROM chat_messages INDEXED BY chat_by_sender
+            WHERE sender_id IS nullif(?1, '') AND recipient_id IS nullif(?2, '') AND alliance_id IS nullif(?3, '')
+            ORDER BY send_order DESC LIMIT ?5 OFFSET ?4))sql",
+                       message.SenderId, message.RecipientId, allianceId, kept, RowsForgottenAtOnce);
+}
+
 ChatMessage Store(Context& context, ChatMessage message, std::string_view allianceId, std::string_view requestId) {
     message.Id = context.NewId();
     message.SentAtUtc = context.now;
@@ -108,6 +133,7 @@ ChatMessage Store(Context& context, ChatMessage message, std::string_view allian
                        message.Id, message.IsBot, message.IsSystem, message.SenderId, message.SenderName,
                        message.RecipientId, message.RecipientName, message.Text, message.TextGerman,
                        message.TextEnglish, message.SentAtUtc, allianceId, requestId);
+    ForgetOlderOfSender(context, message, allianceId);
     return message;
 }
 
@@ -127,6 +153,11 @@ bool HasJustWritten(Call& call) {
     return call.db.Exists("SELECT 1 FROM chat_messages WHERE sender_id = ? AND is_system = 0 AND sent_at > ?",
                           call.caller.id, call.now.AddSeconds(-SecondsBetweenMessages));
 }
+
+/// Of the server, in its memory.
+struct ChatLimiter {
+    RateLimiter byAddress;
+};
 
 ChatSendResponse Refused(std::string_view code) {
     return {std::string(code), std::nullopt};
@@ -163,6 +194,10 @@ ChatSendResponse SendNewMessage(Call& call, const std::string& requestId) {
 
     if (HasJustWritten(call))
         return Refused(Codes::SlowDown);
+    // Taken last, so that a message refused for another reason costs the address nothing.
+    const ServerLimits& limits = call.Memory<ServerLimits>();
+    if (call.Memory<ChatLimiter>().byAddress.Take(call.clientAddress, limits.chatMessagesPerAddress, call.now) > 0)
+        return Refused(Codes::SlowDown);
     return {"", Store(call, std::move(message), allianceId, requestId)};
 }
 
@@ -181,6 +216,40 @@ bool PostToWorldChat(Context& context, ChatMessage message) {
         return false;
     Store(context, std::move(message), "", "");
     return true;
+}
+
+void ForgetOldChat(Context& context) {
+    struct Progress {
+        /// Of world chat when it last was within its bounds.
+        int64_t keptRevision = -1;
+    };
+    Progress& progress = context.Memory<Progress>();
+    const int64_t revision = context.db.Number("SELECT revision FROM world_chat");
+    if (revision == progress.keptRevision)
+        return;
+
+    const int64_t kept = context.Memory<ServerLimits>().worldChatMessages;
+    std::optional<int64_t> newestForgotten;
+    {
+        Query row = context.db.Select(R"sql(
+            SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
+            WHERE recipient_id IS NULL AND alliance_id IS NULL
+            ORDER BY send_order DESC LIMIT 1 OFFSET ?)sql",
+                                      kept);
+        if (row.Next())
+            newestForgotten = row.Int64(0);
+    }
+    if (newestForgotten) {
+        context.db.Execute(R"sql(
+            DELETE FROM chat_messages WHERE send_order IN (
+                SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
+                WHERE recipient_id IS NULL AND alliance_id IS NULL AND send_order <= ?
+                ORDER BY send_order LIMIT ?))sql",
+                           *newestForgotten, RowsForgottenAtOnce);
+        if (context.db.Number("SELECT changes()") == RowsForgottenAtOnce)
+            return;
+    }
+    progress.keptRevision = context.db.Number("SELECT revision FROM world_chat");
 }
 
 Answer GetChat(Call& call) {
