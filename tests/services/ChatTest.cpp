@@ -286,6 +286,8 @@ TEST_F(Chat, ADatabaseOfBeforeLosesOnlyWhatNoFeedShows) {
     const std::vector<Lines> before = feeds();
     ASSERT_EQ(before[1].size(), 100u);
     ASSERT_EQ(before[4].size(), 100u);
+    server.Store().Execute("DROP INDEX chat_received");
+    server.Store().Execute("ALTER TABLE chat_messages DROP COLUMN hidden");
     server.Store().Execute("DROP INDEX chat_by_sender");
     server.Store().Execute("DROP INDEX chat_by_channel");
     server.Store().Execute("CREATE INDEX chat_by_channel ON chat_messages (recipient_id, alliance_id)");
@@ -294,6 +296,28 @@ TEST_F(Chat, ADatabaseOfBeforeLosesOnlyWhatNoFeedShows) {
     server.Restart();
     EXPECT_EQ(feeds(), before);
     EXPECT_EQ(server.Store().Number("SELECT count(*) FROM chat_messages"), 300);
+}
+
+TEST_F(Chat, TheFeedOfOneWhoBlocksFollowsMessagesThatGo) {
+    TestPlayer& zed = server.AddPlayer("Zed");
+    server.Await(ann.services.chat.BlockAsync(eve.Id(), true));
+    Say(eve, "e1");
+    Say(bob, "b1");
+    Say(zed, "z1");
+    Say(bob, "b2");
+    EXPECT_EQ(TextsOf(Feed(ann).World), (Lines{"b1", "z1", "b2"}));
+
+    // Gone from the middle, and then from the end, where the next message takes its number.
+    server.Await(zed.services.profile.DeleteOwnAccountAsync());
+    EXPECT_EQ(TextsOf(Feed(ann).World), (Lines{"b1", "b2"}));
+    TestPlayer& kim = server.AddPlayer("Kim");
+    Say(eve, "e2");
+    Say(kim, "k1");
+    EXPECT_EQ(TextsOf(Feed(ann).World), (Lines{"b1", "b2", "k1"}));
+    server.Await(kim.services.profile.DeleteOwnAccountAsync());
+    Say(bob, "b3");
+    EXPECT_EQ(TextsOf(Feed(ann).World), (Lines{"b1", "b2", "b3"}));
+    EXPECT_EQ(TextsOf(Feed(bob).World), (Lines{"e1", "b1", "b2", "e2", "b3"}));
 }
 
 } // namespace

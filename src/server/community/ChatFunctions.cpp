@@ -83,11 +83,98 @@ std::shared_ptr<const WorldChatCache::Copy> LoadSharedWorldChat(Context& context
     return copy;
 }
 
+using WorldOrder = WorldChatCache::Order;
+
+/// Whether the newest world message that the order lists is still the one it lists. When it has gone, a new message
+/// may have taken its number.
+bool EndsAsListed(Database& db, const WorldOrder& order) {
+    return db.Exists(R"sql(
+        SELECT 1 FROM chat_messages
+        WHERE send_order = ? AND recipient_id IS NULL AND alliance_id IS NULL AND coalesce(sender_id, '') = ?)sql",
+                     order.sendOrders.back(), order.names->ids[order.senders.back()]);
+}
+
+/// The order of this revision: the one before with what was sent since, or one read anew (with `anew`, when there is
+/// none before, when it no longer ends as listed, or when it lists twice as many as chat keeps).
+std::shared_ptr<const WorldOrder> LoadWorldOrder(Context& context, int64_t revision, bool anew) {
+    WorldChatCache& cache = context.Memory<WorldChatCache>();
+    std::shared_ptr<const WorldOrder> before = anew ? nullptr : cache.LatestOrder();
+    if (before && before->revision == revision)
+        return before;
+    const int64_t mostListed = 2 * int64_t{context.Memory<ServerLimits>().worldChatMessages};
+    if (before && (before->sendOrders.empty() || std::ssize(before->sendOrders) > mostListed ||
+                   !EndsAsListed(context.db, *before)))
+        before = nullptr;
+
+    auto order = before ? std::make_shared<WorldOrder>(*before) : std::make_shared<WorldOrder>();
+    if (!order->names)
+        order->names = std::make_shared<WorldChatCache::Senders>();
+    order->revision = revision;
+    std::shared_ptr<WorldChatCache::Senders> grown;
+    Query row = context.db.Select(R"sql(
+        SELECT send_order, coalesce(sender_id, '') FROM chat_messages INDEXED BY chat_by_channel
+        WHERE recipient_id IS NULL AND alliance_id IS NULL AND send_order > ?
+        ORDER BY send_order)sql",
+                                  order->sendOrders.empty() ? 0 : order->sendOrders.back());
+    while (row.Next()) {
+        std::string sender = row.Text(1);
+        const auto found = order->names->numbers.find(sender);
+        uint32_t number = 0;
+        if (found != order->names->numbers.end()) {
+            number = found->second;
+        } else {
+            if (!grown) {
+                grown = std::make_shared<WorldChatCache::Senders>(*order->names);
+                order->names = grown;
+            }
+            number = static_cast<uint32_t>(grown->ids.size());
+            grown->numbers.emplace(sender, number);
+            grown->ids.push_back(std::move(sender));
+        }
+        order->sendOrders.push_back(row.Int64(0));
+        order->senders.push_back(number);
+    }
+    cache.KeepOrder(order, !before);
+    return order;
+}
+
+/// World chat without the blocked senders, whose messages are passed over in the order. None when a message that
+/// the order lists has gone since.
+std::optional<std::vector<ChatMessage>> LoadWorldPastBlocked(Database& db, const WorldOrder& order,
+                                                             const std::vector<protocol::ChatPlayer>& blocked) {
+    std::vector<bool> isBlocked(order.names->ids.size());
+    for (const protocol::ChatPlayer& player : blocked) {
+        if (const auto found = order.names->numbers.find(player.PlayerId); found != order.names->numbers.end())
+            isBlocked[found->second] = true;
+    }
+    std::string chosen = "[";
+    int count = 0;
+    for (size_t place = order.sendOrders.size(); place-- > 0 && count < FeedLength;) {
+        if (!isBlocked[order.senders[place]]) {
+            chosen += fmt::format("{}{}", count == 0 ? "" : ",", order.sendOrders[place]);
+            ++count;
+        }
+    }
+    chosen += "]";
+    std::vector<ChatMessage> messages = ReadMessages(db.Select(R"sql(
+        SELECT * FROM chat_messages
+        WHERE send_order IN (SELECT value FROM json_each(?)) AND recipient_id IS NULL AND alliance_id IS NULL
+        ORDER BY send_order DESC)sql",
+                                                               chosen));
+    const auto isBlockedSender = [&](const ChatMessage& message) {
+        return std::any_of(blocked.begin(), blocked.end(),
+                           [&](const protocol::ChatPlayer& player) { return player.PlayerId == message.SenderId; });
+    };
+    if (std::ssize(messages) != count || std::any_of(messages.begin(), messages.end(), isBlockedSender))
+        return std::nullopt;
+    return messages;
+}
+
 std::vector<ChatMessage> LoadPrivateMessages(Database& db, std::string_view readerId) {
     return ReadMessages(db.Select(R"sql(
         SELECT * FROM chat_messages WHERE send_order IN (
-            SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
-            WHERE recipient_id = ?1 AND alliance_id IS NULL
+            SELECT send_order FROM chat_messages INDEXED BY chat_received
+            WHERE recipient_id = ?1 AND hidden = 0
               AND sender_id NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?1)
             UNION ALL
             SELECT send_order FROM chat_messages WHERE sender_id = ?1 AND recipient_id IS NOT NULL
@@ -128,8 +215,9 @@ ChatMessage Store(Context& context, ChatMessage message, std::string_view allian
     message.Id = context.NewId();
     message.SentAtUtc = context.now;
     context.db.Execute(R"sql(
-        INSERT INTO chat_messages
-        VALUES (NULL, ?, ?, ?, nullif(?, ''), ?, nullif(?, ''), ?, ?, ?, ?, ?, nullif(?, ''), nullif(?, '')))sql",
+        INSERT INTO chat_messages (id, is_bot, is_system, sender_id, sender_name, recipient_id, recipient_name, text,
+                                   text_german, text_english, sent_at, alliance_id, request_id)
+        VALUES (?, ?, ?, nullif(?, ''), ?, nullif(?, ''), ?, ?, ?, ?, ?, nullif(?, ''), nullif(?, '')))sql",
                        message.Id, message.IsBot, message.IsSystem, message.SenderId, message.SenderName,
                        message.RecipientId, message.RecipientName, message.Text, message.TextGerman,
                        message.TextEnglish, message.SentAtUtc, allianceId, requestId);
@@ -271,7 +359,13 @@ Answer GetChat(Call& call) {
     if (std::none_of(feed.Blocked.begin(), feed.Blocked.end(), wroteThere))
         return FeedWithSharedWorld{shared->messages, feed.Alliance, feed.Private, feed.Blocked, feed.HasAlliance};
 
-    feed.World = LoadChannel(call.db, call.caller.id, std::nullopt);
+    std::optional<std::vector<ChatMessage>> world =
+        LoadWorldPastBlocked(call.db, *LoadWorldOrder(call, shared->revision, false), feed.Blocked);
+    if (!world) {
+        world = LoadChannel(call.db, call.caller.id, std::nullopt);
+        LoadWorldOrder(call, shared->revision, true);
+    }
+    feed.World = std::move(*world);
     return feed;
 }
 
@@ -296,8 +390,14 @@ Answer SendChatMessage(Call& call) {
 
 Answer SetChatBlocked(Call& call) {
     const std::string otherId = call.Text("playerId");
+    // What the other sent privately, at most as many as chat keeps of one sender to one recipient.
+    const auto hide = [&](bool hidden) {
+        call.db.Execute("UPDATE chat_messages SET hidden = ? WHERE sender_id = ? AND recipient_id = ?", hidden, otherId,
+                        call.caller.id);
+    };
     if (!call.Flag("blocked")) {
         call.db.Execute("DELETE FROM chat_blocks WHERE player_id = ? AND blocked_id = ?", call.caller.id, otherId);
+        hide(false);
         return Answer::Null();
     }
 
@@ -307,6 +407,7 @@ Answer SetChatBlocked(Call& call) {
     if (call.db.Number("SELECT count(*) FROM chat_blocks WHERE player_id = ?", call.caller.id) >
         protocol::MaxBlockedPlayers)
         Refuse(fmt::format("At most {} players can be blocked.", protocol::MaxBlockedPlayers));
+    hide(true);
     return Answer::Null();
 }
 
