@@ -252,7 +252,7 @@ TEST_F(Chat, WorldChatBeyondTheReachOfEveryFeedGoesAndNoFeedChanges) {
     ASSERT_EQ(before[0].size(), 100u);
     ASSERT_EQ(before[0].front(), "early 201");
     const auto stored = [&] { return server.Store().Number("SELECT count(*) FROM chat_messages"); };
-    server.Advance(1);
+    server.Advance(60);
     server.RunUntil([&] { return stored() <= Blocked * EachWrote + 100; });
     EXPECT_EQ(stored(), Blocked * EachWrote + 100);
     const Lines after[] = {TextsOf(Feed(ann).World), TextsOf(Feed(bob).World), TextsOf(Feed(eve).World)};

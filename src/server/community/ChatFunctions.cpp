@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace zentara::server {
@@ -307,13 +308,18 @@ bool PostToWorldChat(Context& context, ChatMessage message) {
 }
 
 void ForgetOldChat(Context& context) {
+    // Counting world chat reads as many entries of an index as it keeps, so it is done only so often while the world
+    // stays within its bounds: what comes meanwhile is bounded by the rates, and no feed reaches it anyway.
+    constexpr double SecondsBetweenCounts = 10;
     struct Progress {
-        /// Of world chat when it last was within its bounds.
+        /// Of world chat when it last was within its bounds, and when that was.
         int64_t keptRevision = -1;
+        UtcTime countedAt;
     };
     Progress& progress = context.Memory<Progress>();
     const int64_t revision = context.db.Number("SELECT revision FROM world_chat");
-    if (revision == progress.keptRevision)
+    if (revision == progress.keptRevision ||
+        (progress.keptRevision >= 0 && std::abs(context.now.SecondsSince(progress.countedAt)) < SecondsBetweenCounts))
         return;
 
     const int64_t kept = context.Memory<ServerLimits>().worldChatMessages;
@@ -338,6 +344,7 @@ void ForgetOldChat(Context& context) {
             return;
     }
     progress.keptRevision = context.db.Number("SELECT revision FROM world_chat");
+    progress.countedAt = context.now;
 }
 
 Answer GetChat(Call& call) {
