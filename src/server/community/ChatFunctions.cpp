@@ -96,15 +96,16 @@ bool EndsAsListed(Database& db, const WorldOrder& order) {
 }
 
 /// The order of this revision: the one before with what was sent since, or one read anew (with `anew`, when there is
-/// none before, when it no longer ends as listed, or when it lists twice as many as chat keeps).
+/// none before or only a newer one than this call's view, when it no longer ends as listed, or when it lists twice as
+/// many as chat keeps).
 std::shared_ptr<const WorldOrder> LoadWorldOrder(Context& context, int64_t revision, bool anew) {
     WorldChatCache& cache = context.Memory<WorldChatCache>();
     std::shared_ptr<const WorldOrder> before = anew ? nullptr : cache.LatestOrder();
     if (before && before->revision == revision)
         return before;
     const int64_t mostListed = 2 * int64_t{context.Memory<ServerLimits>().worldChatMessages};
-    if (before && (before->sendOrders.empty() || std::ssize(before->sendOrders) > mostListed ||
-                   !EndsAsListed(context.db, *before)))
+    if (before && (before->revision > revision || before->sendOrders.empty() ||
+                   std::ssize(before->sendOrders) > mostListed || !EndsAsListed(context.db, *before)))
         before = nullptr;
 
     auto order = before ? std::make_shared<WorldOrder>(*before) : std::make_shared<WorldOrder>();
@@ -135,7 +136,7 @@ std::shared_ptr<const WorldOrder> LoadWorldOrder(Context& context, int64_t revis
         order->sendOrders.push_back(row.Int64(0));
         order->senders.push_back(number);
     }
-    cache.KeepOrder(order, !before);
+    cache.KeepOrder(order, anew);
     return order;
 }
 

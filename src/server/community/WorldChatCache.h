@@ -56,10 +56,10 @@ public:
         return order_;
     }
 
-    /// Kept unless a newer one is, or `replace` says that the one kept lists too many that have gone.
+    /// Kept unless a newer one is, or one of the same revision that `replace` does not say is amiss.
     void KeepOrder(std::shared_ptr<const Order> order, bool replace = false) {
         const std::lock_guard lock(mutex_);
-        if (!order_ || replace || order->revision > order_->revision)
+        if (!order_ || order->revision > order_->revision || (replace && order->revision == order_->revision))
             order_ = std::move(order);
     }
 
