@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -318,6 +319,35 @@ TEST_F(Chat, TheFeedOfOneWhoBlocksFollowsMessagesThatGo) {
     Say(bob, "b3");
     EXPECT_EQ(TextsOf(Feed(ann).World), (Lines{"b1", "b2", "b3"}));
     EXPECT_EQ(TextsOf(Feed(bob).World), (Lines{"e1", "b1", "b2", "e2", "b3"}));
+}
+
+TEST_F(Chat, ReadersWhoBlockShareTheOrderOfWorldChatAtOnce) {
+    TestPlayer& zed = server.AddPlayer("Zed");
+    server.Await(ann.services.chat.BlockAsync(eve.Id(), true));
+    server.Await(zed.services.chat.BlockAsync(eve.Id(), true));
+    server.Await(bob.services.chat.BlockAsync(zed.Id(), true));
+    Lines withoutEve, withoutZed;
+    for (int round = 0; round < 20; ++round) {
+        const std::string number = std::to_string(round);
+        for (TestPlayer* sender : {&eve, &bob, &zed}) {
+            const std::string text = sender->Id().substr(0, 4) + number;
+            Say(*sender, text);
+            if (sender != &eve)
+                withoutEve.push_back(text);
+            if (sender != &zed)
+                withoutZed.push_back(text);
+        }
+        // All at once, on the server's reading threads.
+        std::vector<Task<protocol::ChatFeed>> feeds;
+        for (TestPlayer* reader : {&ann, &zed, &bob, &ann, &zed, &bob})
+            feeds.push_back(reader->services.chat.RefreshAsync(true));
+        server.RunUntil(
+            [&] { return std::all_of(feeds.begin(), feeds.end(), [](auto& feed) { return feed.IsDone(); }); });
+        for (int reader = 0; reader < std::ssize(feeds); ++reader) {
+            EXPECT_EQ(TextsOf(feeds[reader].Result().World), reader % 3 == 2 ? withoutZed : withoutEve)
+                << round << " " << reader;
+        }
+    }
 }
 
 } // namespace
