@@ -19,6 +19,7 @@ server::ServerLimits LoadLimits() {
     limits.waitingWritesPerAddress = 1'000'000;
     limits.sessionsCreatedPerAccount = limits.sessionsCreatedPerAddress = Plenty;
     limits.signInsPerAddress = limits.accountsPerAddress = Plenty;
+    limits.chatMessagesPerAddress = Plenty;
     return limits;
 }
 

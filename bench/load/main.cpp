@@ -1,6 +1,7 @@
 // Loads a real server on loopback and reports how it held up. Build it with the release preset.
 
 #include "Account.h"
+#include "ChatFlood.h"
 #include "RelayedDuel.h"
 #include "ServerProcess.h"
 #include "UnreadSeats.h"
@@ -40,6 +41,9 @@ struct Settings {
     FloodSettings flood;
     /// Relay seats that leave large echoes unread, measured alone; none by default.
     int unreadSeats = 0;
+    /// Feeds after a flood of chat, measured alone.
+    bool chatFlood = false;
+    ChatFloodSettings chat;
 };
 
 struct CallKind {
@@ -342,6 +346,17 @@ void MeasureWriteFlood(const Settings& settings) {
     Report("a duel seated", outcome.seatings);
 }
 
+/// Chat feeds of a reader and of the player written to, after a flood of world and private messages.
+void MeasureChatFlood(const Settings& settings) {
+    const support::TempFolder folder;
+    const std::vector<Account> accounts = CreateAccounts(folder.Path(), ChatFloodAccounts(settings.chat));
+    StoreChatFlood(settings.chat, folder.Path(), accounts);
+    const ServerProcess server(folder.Path(), settings.servingThreads);
+    fmt::print("{} accounts sent {} world messages and {} to one player\n", settings.chat.senders,
+               settings.chat.messages, settings.chat.messages);
+    TimeFeedsAfterChatFlood(settings.chat, server.Url(), folder.Path(), accounts);
+}
+
 } // namespace
 } // namespace zentara::load
 
@@ -364,6 +379,10 @@ int main(int argc, char** argv) try {
     app.add_option("--flood-addresses", settings.flood.addresses)->check(CLI::Range(1, 250));
     app.add_option("--unread-seats", settings.unreadSeats,
                    "Measure only this many relay seats that ask for 6 MB each and read nothing");
+    app.add_flag("--chat-flood", settings.chatFlood,
+                 "Measure only the chat feeds after a flood of world and private messages");
+    app.add_option("--chat-senders", settings.chat.senders)->check(CLI::Range(1, 100));
+    app.add_option("--chat-messages", settings.chat.messages, "Of each channel")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     if (!settings.flood.function.empty()) {
@@ -374,6 +393,10 @@ int main(int argc, char** argv) try {
     }
     fmt::print("The server runs with the limits per client address raised, since all load comes from one:\n{}\n",
                zentara::server::DescribeLimits(zentara::load::LoadLimits()));
+    if (settings.chatFlood) {
+        zentara::load::MeasureChatFlood(settings);
+        return EXIT_SUCCESS;
+    }
     if (settings.unreadSeats > 0) {
         zentara::load::MeasureUnread(settings);
         return EXIT_SUCCESS;

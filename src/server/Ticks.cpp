@@ -2,6 +2,7 @@
 
 #include "server/bots/BotPopulation.h"
 #include "server/bots/BotSimulation.h"
+#include "server/community/ChatFunctions.h"
 #include "server/matches/ChallengeFunctions.h"
 #include "server/matches/MatchSessions.h"
 #include "server/rankings/RankingFinalization.h"
@@ -26,6 +27,7 @@ constexpr Tick Ticks[] = {
     {"month end", FinalizeFinishedMonths},
     {"computer matches", SimulateBotsWhenDue},
     {"standings log", ForgetAppliedStandingChanges},
+    {"old chat", ForgetOldChat},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/Json.h"
 #include "core/Text.h"
 #include "net/RemoteFunctions.h"
+#include "protocol/Chat.h"
 #include "protocol/RankedPlay.h"
 #include "protocol/Relay.h"
 #include "protocol/SignIn.h"
@@ -527,6 +528,42 @@ TEST(LimitsTest, ACloseIsEchoedOnlyWithACodeThatACloseMayCarry) {
                 << testing::PrintToString(close.payload) << testing::PrintToString(close.before) << afterAFrame;
         }
     }
+}
+
+TEST(LimitsTest, ChatFromOneAddressIsPacedBesideEachAccount) {
+    ServerOptions options = Defaults();
+    options.limits.chatMessagesPerAddress = {3, 60};
+    support::TestServer server(options);
+    const std::string& url = server.Address().url;
+    const auto chatter = [&](const char* from, const std::string& name) {
+        const std::string token = CallFrom(url, from, "Authentication/SignInAnonymously").Token();
+        CallFrom(url, from, "ZentaraBackend/ChangeDisplayName", fmt::format(R"({{"displayName":"{}"}})", name), token);
+        CallFrom(url, from, "ZentaraBackend/SavePlayerAgeGate",
+                 fmt::format(R"({{"birthMonth":1,"birthYear":{}}})", server.Now().Calendar().year - 30), token);
+        return token;
+    };
+    int requests = 0;
+    // Each account's first message, which its own pause lets through: the code of the refusal, or "".
+    const auto say = [&](const char* from, const std::string& token) {
+        const Reply reply = CallFrom(
+            url, from, "ZentaraBackend/SendChatMessage",
+            fmt::format(R"({{"requestId":"{}","text":"hi","recipientId":"","allianceChat":false}})", ++requests),
+            token);
+        const auto answer = core::TryFromJson<protocol::ChatSendResponse>(reply.body);
+        return answer ? answer->Error : "no answer: " + reply.body;
+    };
+
+    std::vector<std::string> attackers;
+    for (int index = 0; index < 4; ++index)
+        attackers.push_back(chatter(Attacker, fmt::format("Loud{}", index)));
+    const std::string owner = chatter(Owner, "Quiet");
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(say(Attacker, attackers[index]), "") << index;
+    EXPECT_EQ(say(Attacker, attackers[3]), "SlowDown");
+    EXPECT_EQ(say(Owner, owner), "");
+    server.Advance(60);
+    EXPECT_EQ(say(Attacker, attackers[3]), "");
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM chat_messages WHERE text = 'hi'"), 5);
 }
 
 TEST(LimitsTest, AResultAgainstTheComputerCountsOnlyAfterARealMatchCouldHaveEnded) {

@@ -6,10 +6,13 @@
 #include "server/TextChecks.h"
 #include "server/community/Alliances.h"
 #include "server/community/WorldChatCache.h"
+#include "server/limits/RateLimiter.h"
+#include "server/limits/ServerLimits.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace zentara::server {
@@ -44,14 +47,17 @@ std::vector<ChatMessage> ReadMessages(Query row) {
     return messages;
 }
 
-/// An alliance's chat, or world chat for none.
+/// An alliance's chat, or world chat for none. The inner select reads the index alone: blocked senders' messages are
+/// passed over there, and only those shown are read whole. What chat keeps bounds how many it passes over.
 std::vector<ChatMessage> LoadChannel(Database& db, std::string_view readerId,
                                      const std::optional<std::string>& allianceId) {
     return ReadMessages(db.Select(R"sql(
-        SELECT * FROM chat_messages
-        WHERE recipient_id IS NULL AND alliance_id IS ?
-          AND coalesce(sender_id, '') NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?)
-        ORDER BY send_order DESC LIMIT ?)sql",
+        SELECT * FROM chat_messages WHERE send_order IN (
+            SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
+            WHERE recipient_id IS NULL AND alliance_id IS ?
+              AND coalesce(sender_id, '') NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?)
+            ORDER BY send_order DESC LIMIT ?)
+        ORDER BY send_order DESC)sql",
                                   allianceId, readerId, FeedLength));
 }
 
@@ -78,14 +84,104 @@ std::shared_ptr<const WorldChatCache::Copy> LoadSharedWorldChat(Context& context
     return copy;
 }
 
+using WorldOrder = WorldChatCache::Order;
+
+/// Whether the newest world message that the order lists is still the one it lists. When it has gone, a new message
+/// may have taken its number.
+bool EndsAsListed(Database& db, const WorldOrder& order) {
+    return db.Exists(R"sql(
+        SELECT 1 FROM chat_messages
+        WHERE send_order = ? AND recipient_id IS NULL AND alliance_id IS NULL AND coalesce(sender_id, '') = ?)sql",
+                     order.sendOrders.back(), order.names->ids[order.senders.back()]);
+}
+
+/// The order of this revision: the one before with what was sent since, or one read anew (with `anew`, when there is
+/// none before or only a newer one than this call's view, when it no longer ends as listed, or when it lists twice as
+/// many as chat keeps).
+std::shared_ptr<const WorldOrder> LoadWorldOrder(Context& context, int64_t revision, bool anew) {
+    WorldChatCache& cache = context.Memory<WorldChatCache>();
+    std::shared_ptr<const WorldOrder> before = anew ? nullptr : cache.LatestOrder();
+    if (before && before->revision == revision)
+        return before;
+    const int64_t mostListed = 2 * int64_t{context.Memory<ServerLimits>().worldChatMessages};
+    if (before && (before->revision > revision || before->sendOrders.empty() ||
+                   std::ssize(before->sendOrders) > mostListed || !EndsAsListed(context.db, *before)))
+        before = nullptr;
+
+    auto order = before ? std::make_shared<WorldOrder>(*before) : std::make_shared<WorldOrder>();
+    if (!order->names)
+        order->names = std::make_shared<WorldChatCache::Senders>();
+    order->revision = revision;
+    std::shared_ptr<WorldChatCache::Senders> grown;
+    Query row = context.db.Select(R"sql(
+        SELECT send_order, coalesce(sender_id, '') FROM chat_messages INDEXED BY chat_by_channel
+        WHERE recipient_id IS NULL AND alliance_id IS NULL AND send_order > ?
+        ORDER BY send_order)sql",
+                                  order->sendOrders.empty() ? 0 : order->sendOrders.back());
+    while (row.Next()) {
+        std::string sender = row.Text(1);
+        const auto found = order->names->numbers.find(sender);
+        uint32_t number = 0;
+        if (found != order->names->numbers.end()) {
+            number = found->second;
+        } else {
+            if (!grown) {
+                grown = std::make_shared<WorldChatCache::Senders>(*order->names);
+                order->names = grown;
+            }
+            number = static_cast<uint32_t>(grown->ids.size());
+            grown->numbers.emplace(sender, number);
+            grown->ids.push_back(std::move(sender));
+        }
+        order->sendOrders.push_back(row.Int64(0));
+        order->senders.push_back(number);
+    }
+    cache.KeepOrder(order, anew);
+    return order;
+}
+
+/// World chat without the blocked senders, whose messages are passed over in the order. None when a message that
+/// the order lists has gone since.
+std::optional<std::vector<ChatMessage>> LoadWorldPastBlocked(Database& db, const WorldOrder& order,
+                                                             const std::vector<protocol::ChatPlayer>& blocked) {
+    std::vector<bool> isBlocked(order.names->ids.size());
+    for (const protocol::ChatPlayer& player : blocked) {
+        if (const auto found = order.names->numbers.find(player.PlayerId); found != order.names->numbers.end())
+            isBlocked[found->second] = true;
+    }
+    std::string chosen = "[";
+    int count = 0;
+    for (size_t place = order.sendOrders.size(); place-- > 0 && count < FeedLength;) {
+        if (!isBlocked[order.senders[place]]) {
+            chosen += fmt::format("{}{}", count == 0 ? "" : ",", order.sendOrders[place]);
+            ++count;
+        }
+    }
+    chosen += "]";
+    std::vector<ChatMessage> messages = ReadMessages(db.Select(R"sql(
+        SELECT * FROM chat_messages
+        WHERE send_order IN (SELECT value FROM json_each(?)) AND recipient_id IS NULL AND alliance_id IS NULL
+        ORDER BY send_order DESC)sql",
+                                                               chosen));
+    const auto isBlockedSender = [&](const ChatMessage& message) {
+        return std::any_of(blocked.begin(), blocked.end(),
+                           [&](const protocol::ChatPlayer& player) { return player.PlayerId == message.SenderId; });
+    };
+    if (std::ssize(messages) != count || std::any_of(messages.begin(), messages.end(), isBlockedSender))
+        return std::nullopt;
+    return messages;
+}
+
 std::vector<ChatMessage> LoadPrivateMessages(Database& db, std::string_view readerId) {
     return ReadMessages(db.Select(R"sql(
-        SELECT * FROM chat_messages
-        WHERE recipient_id = ?1 AND alliance_id IS NULL
-          AND sender_id NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?1)
-        UNION ALL
-        SELECT * FROM chat_messages WHERE sender_id = ?1 AND recipient_id IS NOT NULL
-        ORDER BY send_order DESC LIMIT ?2)sql",
+        SELECT * FROM chat_messages WHERE send_order IN (
+            SELECT send_order FROM chat_messages INDEXED BY chat_received
+            WHERE recipient_id = ?1 AND hidden = 0
+              AND sender_id NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?1)
+            UNION ALL
+            SELECT send_order FROM chat_messages WHERE sender_id = ?1 AND recipient_id IS NOT NULL
+            ORDER BY send_order DESC LIMIT ?2)
+        ORDER BY send_order DESC)sql",
                                   readerId, FeedLength));
 }
 
@@ -99,15 +195,35 @@ std::vector<protocol::ChatPlayer> LoadBlocked(Database& db, std::string_view pla
     return blocked;
 }
 
+/// Of chat that no feed shows any more, so much goes in one step at most, so that a step holds the writing thread
+/// briefly; the rest goes with the next.
+constexpr int RowsForgottenAtOnce = 1000;
+
+/// A sender's messages in the message's channel beyond the newest that are kept there.
+void ForgetOlderOfSender(Context& context, const ChatMessage& message, std::string_view allianceId) {
+    const ServerLimits& limits = context.Memory<ServerLimits>();
+    const int kept = !message.RecipientId.empty() ? limits.privateChatMessagesPerRecipient
+                     : !allianceId.empty()        ? limits.allianceChatMessagesPerSender
+                                                  : limits.worldChatMessagesPerSender;
+    context.db.Execute(R"sql(
+        DELETE FROM chat_messages WHERE send_order IN (
+            SELECT send_order FROM chat_messages INDEXED BY chat_by_sender
+            WHERE sender_id IS nullif(?1, '') AND recipient_id IS nullif(?2, '') AND alliance_id IS nullif(?3, '')
+            ORDER BY send_order DESC LIMIT ?5 OFFSET ?4))sql",
+                       message.SenderId, message.RecipientId, allianceId, kept, RowsForgottenAtOnce);
+}
+
 ChatMessage Store(Context& context, ChatMessage message, std::string_view allianceId, std::string_view requestId) {
     message.Id = context.NewId();
     message.SentAtUtc = context.now;
     context.db.Execute(R"sql(
-        INSERT INTO chat_messages
-        VALUES (NULL, ?, ?, ?, nullif(?, ''), ?, nullif(?, ''), ?, ?, ?, ?, ?, nullif(?, ''), nullif(?, '')))sql",
+        INSERT INTO chat_messages (id, is_bot, is_system, sender_id, sender_name, recipient_id, recipient_name, text,
+                                   text_german, text_english, sent_at, alliance_id, request_id)
+        VALUES (?, ?, ?, nullif(?, ''), ?, nullif(?, ''), ?, ?, ?, ?, ?, nullif(?, ''), nullif(?, '')))sql",
                        message.Id, message.IsBot, message.IsSystem, message.SenderId, message.SenderName,
                        message.RecipientId, message.RecipientName, message.Text, message.TextGerman,
                        message.TextEnglish, message.SentAtUtc, allianceId, requestId);
+    ForgetOlderOfSender(context, message, allianceId);
     return message;
 }
 
@@ -127,6 +243,11 @@ bool HasJustWritten(Call& call) {
     return call.db.Exists("SELECT 1 FROM chat_messages WHERE sender_id = ? AND is_system = 0 AND sent_at > ?",
                           call.caller.id, call.now.AddSeconds(-SecondsBetweenMessages));
 }
+
+/// Of the server, in its memory.
+struct ChatLimiter {
+    RateLimiter byAddress;
+};
 
 ChatSendResponse Refused(std::string_view code) {
     return {std::string(code), std::nullopt};
@@ -163,6 +284,10 @@ ChatSendResponse SendNewMessage(Call& call, const std::string& requestId) {
 
     if (HasJustWritten(call))
         return Refused(Codes::SlowDown);
+    // Taken last, so that a message refused for another reason costs the address nothing.
+    const ServerLimits& limits = call.Memory<ServerLimits>();
+    if (call.Memory<ChatLimiter>().byAddress.Take(call.clientAddress, limits.chatMessagesPerAddress, call.now) > 0)
+        return Refused(Codes::SlowDown);
     return {"", Store(call, std::move(message), allianceId, requestId)};
 }
 
@@ -181,6 +306,46 @@ bool PostToWorldChat(Context& context, ChatMessage message) {
         return false;
     Store(context, std::move(message), "", "");
     return true;
+}
+
+void ForgetOldChat(Context& context) {
+    // Counting world chat reads as many entries of an index as it keeps, so it is done only so often while the world
+    // stays within its bounds: what comes meanwhile is bounded by the rates, and no feed reaches it anyway.
+    constexpr double SecondsBetweenCounts = 10;
+    struct Progress {
+        /// Of world chat when it last was within its bounds, and when that was.
+        int64_t keptRevision = -1;
+        UtcTime countedAt;
+    };
+    Progress& progress = context.Memory<Progress>();
+    const int64_t revision = context.db.Number("SELECT revision FROM world_chat");
+    if (revision == progress.keptRevision ||
+        (progress.keptRevision >= 0 && std::abs(context.now.SecondsSince(progress.countedAt)) < SecondsBetweenCounts))
+        return;
+
+    const int64_t kept = context.Memory<ServerLimits>().worldChatMessages;
+    std::optional<int64_t> newestForgotten;
+    {
+        Query row = context.db.Select(R"sql(
+            SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
+            WHERE recipient_id IS NULL AND alliance_id IS NULL
+            ORDER BY send_order DESC LIMIT 1 OFFSET ?)sql",
+                                      kept);
+        if (row.Next())
+            newestForgotten = row.Int64(0);
+    }
+    if (newestForgotten) {
+        context.db.Execute(R"sql(
+            DELETE FROM chat_messages WHERE send_order IN (
+                SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
+                WHERE recipient_id IS NULL AND alliance_id IS NULL AND send_order <= ?
+                ORDER BY send_order LIMIT ?))sql",
+                           *newestForgotten, RowsForgottenAtOnce);
+        if (context.db.Number("SELECT changes()") == RowsForgottenAtOnce)
+            return;
+    }
+    progress.keptRevision = context.db.Number("SELECT revision FROM world_chat");
+    progress.countedAt = context.now;
 }
 
 Answer GetChat(Call& call) {
@@ -202,7 +367,13 @@ Answer GetChat(Call& call) {
     if (std::none_of(feed.Blocked.begin(), feed.Blocked.end(), wroteThere))
         return FeedWithSharedWorld{shared->messages, feed.Alliance, feed.Private, feed.Blocked, feed.HasAlliance};
 
-    feed.World = LoadChannel(call.db, call.caller.id, std::nullopt);
+    std::optional<std::vector<ChatMessage>> world =
+        LoadWorldPastBlocked(call.db, *LoadWorldOrder(call, shared->revision, false), feed.Blocked);
+    if (!world) {
+        world = LoadChannel(call.db, call.caller.id, std::nullopt);
+        LoadWorldOrder(call, shared->revision, true);
+    }
+    feed.World = std::move(*world);
     return feed;
 }
 
@@ -227,8 +398,14 @@ Answer SendChatMessage(Call& call) {
 
 Answer SetChatBlocked(Call& call) {
     const std::string otherId = call.Text("playerId");
+    // What the other sent privately, at most as many as chat keeps of one sender to one recipient.
+    const auto hide = [&](bool hidden) {
+        call.db.Execute("UPDATE chat_messages SET hidden = ? WHERE sender_id = ? AND recipient_id = ?", hidden, otherId,
+                        call.caller.id);
+    };
     if (!call.Flag("blocked")) {
         call.db.Execute("DELETE FROM chat_blocks WHERE player_id = ? AND blocked_id = ?", call.caller.id, otherId);
+        hide(false);
         return Answer::Null();
     }
 
@@ -238,6 +415,7 @@ Answer SetChatBlocked(Call& call) {
     if (call.db.Number("SELECT count(*) FROM chat_blocks WHERE player_id = ?", call.caller.id) >
         protocol::MaxBlockedPlayers)
         Refuse(fmt::format("At most {} players can be blocked.", protocol::MaxBlockedPlayers));
+    hide(true);
     return Answer::Null();
 }
 

@@ -15,6 +15,9 @@ bool FitsWorldChat(const protocol::ChatMessage& message);
 /// whether it did.
 bool PostToWorldChat(Context& context, protocol::ChatMessage message);
 
+/// Removes the oldest world chat past what is kept, a step at a time. A sender's older messages go as new ones come.
+void ForgetOldChat(Context& context);
+
 Answer GetChat(Call& call);
 Answer FindChatPlayer(Call& call);
 Answer SendChatMessage(Call& call);

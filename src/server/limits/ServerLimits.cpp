@@ -72,6 +72,14 @@ constexpr Setting Settings[] = {
     {"bug-report-bytes", &ServerLimits::bugReportBytes, "bytes of the bug reports kept, as the administrator's list"},
     {"alliances-founded-per-account", &ServerLimits::alliancesFoundedPerAccount, "alliances founded per account"},
     {"alliances-founded-per-address", &ServerLimits::alliancesFoundedPerAddress, "alliances founded per address"},
+    {"chat-messages-per-address", &ServerLimits::chatMessagesPerAddress, "chat messages sent per address"},
+    {"world-chat-messages-per-sender", &ServerLimits::worldChatMessagesPerSender,
+     "newest world chat messages kept of each sender", 1},
+    {"world-chat-messages", &ServerLimits::worldChatMessages, "newest world chat messages kept in all", 1},
+    {"alliance-chat-messages-per-sender", &ServerLimits::allianceChatMessagesPerSender,
+     "newest messages kept of each sender in each alliance's chat", 1},
+    {"private-chat-messages-per-recipient", &ServerLimits::privateChatMessagesPerRecipient,
+     "newest private messages kept of each sender to each recipient", 1},
 };
 
 double PositiveNumber(std::string_view text, std::string_view setting) {
@@ -121,6 +129,8 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.sessionsPerAccount = 1'000'000;
     limits.bugReportsPerAccount = limits.bugReportsPerAddress = Plenty;
     limits.alliancesFoundedPerAccount = limits.alliancesFoundedPerAddress = Plenty;
+    // What chat keeps stays as it is: it takes nothing that a feed shows.
+    limits.chatMessagesPerAddress = Plenty;
     // The store stays bounded, by its size alone, far above what one player writes: they may leave every report open.
     limits.bugReportBytes = OnePlayersBugReportBytes;
     limits.openBugReportsPerAccount = 1'000'000;

@@ -72,6 +72,16 @@ struct ServerLimits {
     /// Alliances founded per account and per address.
     Rate alliancesFoundedPerAccount{2, 1800};
     Rate alliancesFoundedPerAddress{5, 720};
+    /// Chat messages sent per address, beside the pause of each account between its messages.
+    Rate chatMessagesPerAddress{20, 1};
+    /// Chat kept: the newest messages of each sender in world chat and in each alliance's chat, of each sender to each
+    /// recipient, and of world chat in all. A feed shows a channel's newest 100 without those of the reader's blocked
+    /// senders, at most 100; so it never reaches back past a sender's newest 100 in a channel, nor past world chat's
+    /// newest 100 + 100 * 100, and the defaults take nothing that a feed shows.
+    int worldChatMessagesPerSender = 100;
+    int worldChatMessages = 10'100;
+    int allianceChatMessagesPerSender = 100;
+    int privateChatMessagesPerRecipient = 100;
 
     /// For the server inside the game, whose one player must never meet a limit.
     static ServerLimits ForOnePlayer();

@@ -466,10 +466,36 @@ constexpr Sql AllianceChanges = R"sql(
     BEGIN UPDATE alliance_changes SET generation = random(); END;
 )sql";
 
+/// Chat is kept only as far back as a feed can reach: a feed shows a channel's newest 100 messages without those of
+/// at most 100 blocked senders, so it never shows a message that has 100 newer ones of the same sender in the same
+/// channel (to the same recipient, for a private one). The server keeps to that as messages come; this removes what
+/// was stored beyond it before. A private message of a blocked sender is marked, since it has only one reader.
+constexpr Sql ChatRetention = R"sql(
+    -- A channel's messages newest first, with their senders, so that a feed passes over those of blocked senders
+    -- in the index alone.
+    DROP INDEX chat_by_channel;
+    CREATE INDEX chat_by_channel ON chat_messages (recipient_id, alliance_id, send_order, sender_id);
+    -- A sender's messages in each channel.
+    CREATE INDEX chat_by_sender ON chat_messages (sender_id, recipient_id, alliance_id, send_order);
+    -- Set on a private message while its recipient blocks its sender, so that a feed never passes over it.
+    ALTER TABLE chat_messages ADD COLUMN hidden INTEGER NOT NULL DEFAULT 0;
+    UPDATE chat_messages SET hidden = 1
+    WHERE EXISTS (SELECT 1 FROM chat_blocks WHERE player_id = recipient_id AND blocked_id = sender_id);
+    CREATE INDEX chat_received ON chat_messages (recipient_id, send_order, sender_id)
+    WHERE recipient_id IS NOT NULL AND hidden = 0;
+
+    DELETE FROM chat_messages WHERE send_order IN (
+        SELECT send_order FROM (
+            SELECT send_order, row_number() OVER (
+                PARTITION BY sender_id, recipient_id, alliance_id ORDER BY send_order DESC) AS place
+            FROM chat_messages)
+        WHERE place > 100);
+)sql";
+
 /// A migration's number is its place here, counted from 1. Append only: a released one never changes.
 constexpr Sql Migrations[] = {
     PlayersAndSignIn, RankingsAndAlliances, ChatAndLiveOperations, ComputerPlayers, OnlineMatches,
-    SessionTokenUse,  StandingsLog,         DeviceSessions,        AllianceChanges,
+    SessionTokenUse,  StandingsLog,         DeviceSessions,        AllianceChanges, ChatRetention,
 };
 
 } // namespace
