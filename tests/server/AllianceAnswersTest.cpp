@@ -4,6 +4,7 @@
 #include "core/JsonText.h"
 #include "core/Text.h"
 #include "protocol/Alliance.h"
+#include "protocol/AllianceRules.h"
 #include "protocol/SignIn.h"
 #include "server/Call.h"
 #include "server/Server.h"
@@ -29,17 +30,7 @@ using protocol::AllianceSettings;
 using Role = protocol::AllianceMemberRole;
 
 std::string ArgumentsOf(const AllianceSettings& settings) {
-    return core::JsonObject()
-        .With("name", settings.name)
-        .With("tag", settings.tag)
-        .With("faction", settings.faction)
-        .With("description", settings.description)
-        .With("messageToAll", settings.messageToAll)
-        .With("emblemId", settings.emblemId)
-        .With("recruitmentStatus", settings.recruitmentStatus)
-        .With("allowBots", settings.allowBots)
-        .With("maxBots", settings.maxBots)
-        .Text();
+    return protocol::AllianceSettingsArguments(settings).Text();
 }
 
 /// The n-th of many alliances, each with a name and a tag of its own.
@@ -135,11 +126,13 @@ TEST_F(AllianceAnswers, EqualWhatTheDatabaseHoldsAfterEveryKindOfChange) {
              changing.description = "Anew";
              Run(UpdateAlliance, "Lea", ArgumentsOf(changing));
          }},
-        {"a change rolled back",
+        {"a change rolled back, then one that no operation makes",
          [&] {
              changing.description = "Never";
              Run(UpdateAlliance, "Lea", ArgumentsOf(changing), false);
              changing.description = "Anew";
+             // The copy of the rolled-back list must not pass for the list after this change.
+             db.Execute("UPDATE standings SET points = points + 1 WHERE player_id = ?", Id("Ann"));
          }},
         {"an officer is named",
          [&] {
@@ -204,7 +197,7 @@ TEST_F(AllianceAnswers, AnOperationThatChangesNothingShownBuildsNothingAnew) {
     EXPECT_TRUE(core::Contains(answer, "Band 49"));
 }
 
-constexpr int Created = 200;
+constexpr int Ok = 200;
 constexpr int TooManyRequests = 429;
 
 struct Reply {
@@ -249,9 +242,7 @@ protected:
         return CallOn(*founder.connection, "ZentaraBackend/DisbandAlliance", "{}", founder.token);
     }
 
-    bool Succeeded(const Reply& reply) {
-        return reply.status == Created && core::Contains(reply.body, R"("Success":true)");
-    }
+    bool Succeeded(const Reply& reply) { return reply.status == Ok && core::Contains(reply.body, R"("Success":true)"); }
 
     void ExpectRefusedForTheRate(const Reply& reply) {
         EXPECT_EQ(reply.status, TooManyRequests);
