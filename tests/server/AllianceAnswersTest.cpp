@@ -5,7 +5,6 @@
 #include "core/Text.h"
 #include "protocol/Alliance.h"
 #include "protocol/AllianceRules.h"
-#include "protocol/SignIn.h"
 #include "server/Call.h"
 #include "server/Server.h"
 #include "server/accounts/AccountDeletion.h"
@@ -28,6 +27,8 @@ namespace {
 
 using protocol::AllianceSettings;
 using Role = protocol::AllianceMemberRole;
+using support::CallOn;
+using Reply = support::RawReply;
 
 std::string ArgumentsOf(const AllianceSettings& settings) {
     return protocol::AllianceSettingsArguments(settings).Text();
@@ -200,22 +201,6 @@ TEST_F(AllianceAnswers, AnOperationThatChangesNothingShownBuildsNothingAnew) {
 constexpr int Ok = 200;
 constexpr int TooManyRequests = 429;
 
-struct Reply {
-    int status = 0;
-    std::string head;
-    std::string body;
-};
-
-Reply CallOn(support::RawConnection& connection, std::string_view function, std::string_view body,
-             std::string_view token) {
-    connection.Send(support::RawCall(function, body, token));
-    const std::string response = connection.ReceiveResponse();
-    const size_t bodyAt = response.find("\r\n\r\n");
-    if (response.size() < 12 || bodyAt == response.npos)
-        return {};
-    return {std::stoi(response.substr(9, 3)), response.substr(0, bodyAt), response.substr(bodyAt + 4)};
-}
-
 class FoundingRate : public testing::Test {
 protected:
     /// A new account of the address, on a connection of its own.
@@ -226,9 +211,7 @@ protected:
 
     Founder NewFounder(const std::string& address) {
         Founder founder{std::make_unique<support::RawConnection>(server.Address().url, address), ""};
-        const auto answer = core::TryFromJson<protocol::SignInResponse>(
-            CallOn(*founder.connection, "Authentication/SignInAnonymously", "{}", "").body);
-        founder.token = answer ? answer->SessionToken : "";
+        founder.token = CallOn(*founder.connection, "Authentication/SignInAnonymously").Token();
         return founder;
     }
 
