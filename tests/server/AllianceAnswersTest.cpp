@@ -215,10 +215,9 @@ protected:
         return founder;
     }
 
-    Reply Found(Founder& founder) {
-        const int number = numbered++;
-        return CallOn(*founder.connection, "ZentaraBackend/CreateAlliance", ArgumentsOf(Numbered(number)),
-                      founder.token);
+    Reply Found(Founder& founder) { return Found(founder, Numbered(numbered++)); }
+    Reply Found(Founder& founder, const AllianceSettings& settings) {
+        return CallOn(*founder.connection, "ZentaraBackend/CreateAlliance", ArgumentsOf(settings), founder.token);
     }
 
     Reply Disband(Founder& founder) {
@@ -242,8 +241,10 @@ TEST_F(FoundingRate, HoldsPerAccountAndPerAddressAndOthersFoundAsEver) {
     const auto founded = [&] { return server.Store().Number("SELECT count(*) FROM alliances"); };
     const int64_t before = founded();
 
-    // One account that founds and disbands again and again.
+    // One account that founds and disbands again and again, after foundings refused for their form, which cost nothing.
     Founder again = NewFounder("127.0.0.2");
+    for (int round = 0; round <= defaults.alliancesFoundedPerAddress.burst; ++round)
+        EXPECT_TRUE(core::Contains(Found(again, {.name = "Unnamed", .tag = "?"}).body, "InvalidInput")) << round;
     for (int round = 0; round < defaults.alliancesFoundedPerAccount.burst; ++round) {
         ASSERT_TRUE(Succeeded(Found(again))) << round;
         ASSERT_TRUE(Succeeded(Disband(again))) << round;
