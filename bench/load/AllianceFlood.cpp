@@ -1,6 +1,6 @@
 #include "AllianceFlood.h"
 
-#include "core/Json.h"
+#include "core/Text.h"
 #include "protocol/AllianceRules.h"
 #include "support/backend/RawConnection.h"
 
@@ -32,18 +32,7 @@ protocol::AllianceSettings SettingsOf(const Account& account) {
 } // namespace
 
 std::string UnchangedAlliance(const Account& account) {
-    const protocol::AllianceSettings settings = SettingsOf(account);
-    return core::JsonObject()
-        .With("name", settings.name)
-        .With("tag", settings.tag)
-        .With("faction", settings.faction)
-        .With("description", settings.description)
-        .With("messageToAll", settings.messageToAll)
-        .With("emblemId", settings.emblemId)
-        .With("recruitmentStatus", settings.recruitmentStatus)
-        .With("allowBots", settings.allowBots)
-        .With("maxBots", settings.maxBots)
-        .Text();
+    return protocol::AllianceSettingsArguments(SettingsOf(account)).Text();
 }
 
 void FoundAlliances(const std::string& url, std::span<const Account> accounts) {
@@ -52,7 +41,7 @@ void FoundAlliances(const std::string& url, std::span<const Account> accounts) {
         connection.Send(support::RawCall("ZentaraBackend/CreateAlliance", UnchangedAlliance(account), account.token));
         const std::string response = connection.ReceiveResponse();
         // Two ids that begin alike leave one account without an alliance, whose updates are refused at once.
-        if (!response.starts_with("HTTP/1.1 200"))
+        if (!response.starts_with("HTTP/1.1 200") || !core::Contains(response, R"("Success":true)"))
             throw std::runtime_error(fmt::format("An alliance of the flood could not be founded: {}", response));
     }
 }

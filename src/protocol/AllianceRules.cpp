@@ -65,4 +65,17 @@ UtcTime NextIdentityChangeAllowedAt(const AllianceData& alliance) {
     return since.AddDays(IdentityCooldownDays);
 }
 
+core::JsonObject AllianceSettingsArguments(const AllianceSettings& settings) {
+    return core::JsonObject()
+        .With("name", settings.name)
+        .With("tag", settings.tag)
+        .With("faction", settings.faction)
+        .With("description", settings.description)
+        .With("messageToAll", settings.messageToAll)
+        .With("emblemId", settings.emblemId)
+        .With("recruitmentStatus", settings.recruitmentStatus)
+        .With("allowBots", settings.allowBots)
+        .With("maxBots", settings.maxBots);
+}
+
 } // namespace zentara::protocol

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Json.h"
 #include "protocol/Alliance.h"
 
 namespace zentara::protocol {
@@ -24,5 +25,8 @@ bool AreValidAllianceSettings(const AllianceSettings& settings, const AllianceDa
 
 /// When name or tag may change again.
 UtcTime NextIdentityChangeAllowedAt(const AllianceData& alliance);
+
+/// The nine named arguments of `CreateAlliance` and `UpdateAlliance`.
+core::JsonObject AllianceSettingsArguments(const AllianceSettings& settings);
 
 } // namespace zentara::protocol

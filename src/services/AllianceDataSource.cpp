@@ -1,5 +1,7 @@
 #include "services/AllianceDataSource.h"
 
+#include "protocol/AllianceRules.h"
+
 #include <algorithm>
 
 namespace zentara::services {
@@ -9,19 +11,6 @@ using net::Arguments;
 using OwnAlliance = AllianceDataSource::OwnAlliance;
 
 constexpr int32_t PageSize = 50;
-
-Arguments SettingsArguments(const protocol::AllianceSettings& settings) {
-    return Arguments()
-        .With("name", settings.name)
-        .With("tag", settings.tag)
-        .With("faction", settings.faction)
-        .With("description", settings.description)
-        .With("messageToAll", settings.messageToAll)
-        .With("emblemId", settings.emblemId)
-        .With("recruitmentStatus", settings.recruitmentStatus)
-        .With("allowBots", settings.allowBots)
-        .With("maxBots", settings.maxBots);
-}
 
 } // namespace
 
@@ -59,11 +48,11 @@ Task<protocol::YearlyRankingSnapshotData> AllianceDataSource::LoadYearlyRankingA
 }
 
 Task<OwnAlliance> AllianceDataSource::CreateAllianceAsync(const protocol::AllianceSettings& settings) {
-    return OperateAsync("CreateAlliance", SettingsArguments(settings));
+    return OperateAsync("CreateAlliance", protocol::AllianceSettingsArguments(settings));
 }
 
 Task<OwnAlliance> AllianceDataSource::UpdateAllianceAsync(const protocol::AllianceSettings& settings) {
-    return OperateAsync("UpdateAlliance", SettingsArguments(settings));
+    return OperateAsync("UpdateAlliance", protocol::AllianceSettingsArguments(settings));
 }
 
 Task<OwnAlliance> AllianceDataSource::JoinAllianceAsync(const std::string& allianceId) {

@@ -4,7 +4,7 @@
 #include "core/JsonText.h"
 #include "core/Text.h"
 #include "protocol/Alliance.h"
-#include "protocol/SignIn.h"
+#include "protocol/AllianceRules.h"
 #include "server/Call.h"
 #include "server/Server.h"
 #include "server/accounts/AccountDeletion.h"
@@ -27,19 +27,11 @@ namespace {
 
 using protocol::AllianceSettings;
 using Role = protocol::AllianceMemberRole;
+using support::CallOn;
+using Reply = support::RawReply;
 
 std::string ArgumentsOf(const AllianceSettings& settings) {
-    return core::JsonObject()
-        .With("name", settings.name)
-        .With("tag", settings.tag)
-        .With("faction", settings.faction)
-        .With("description", settings.description)
-        .With("messageToAll", settings.messageToAll)
-        .With("emblemId", settings.emblemId)
-        .With("recruitmentStatus", settings.recruitmentStatus)
-        .With("allowBots", settings.allowBots)
-        .With("maxBots", settings.maxBots)
-        .Text();
+    return protocol::AllianceSettingsArguments(settings).Text();
 }
 
 /// The n-th of many alliances, each with a name and a tag of its own.
@@ -135,11 +127,13 @@ TEST_F(AllianceAnswers, EqualWhatTheDatabaseHoldsAfterEveryKindOfChange) {
              changing.description = "Anew";
              Run(UpdateAlliance, "Lea", ArgumentsOf(changing));
          }},
-        {"a change rolled back",
+        {"a change rolled back, then one that no operation makes",
          [&] {
              changing.description = "Never";
              Run(UpdateAlliance, "Lea", ArgumentsOf(changing), false);
              changing.description = "Anew";
+             // The copy of the rolled-back list must not pass for the list after this change.
+             db.Execute("UPDATE standings SET points = points + 1 WHERE player_id = ?", Id("Ann"));
          }},
         {"an officer is named",
          [&] {
@@ -204,24 +198,8 @@ TEST_F(AllianceAnswers, AnOperationThatChangesNothingShownBuildsNothingAnew) {
     EXPECT_TRUE(core::Contains(answer, "Band 49"));
 }
 
-constexpr int Created = 200;
+constexpr int Ok = 200;
 constexpr int TooManyRequests = 429;
-
-struct Reply {
-    int status = 0;
-    std::string head;
-    std::string body;
-};
-
-Reply CallOn(support::RawConnection& connection, std::string_view function, std::string_view body,
-             std::string_view token) {
-    connection.Send(support::RawCall(function, body, token));
-    const std::string response = connection.ReceiveResponse();
-    const size_t bodyAt = response.find("\r\n\r\n");
-    if (response.size() < 12 || bodyAt == response.npos)
-        return {};
-    return {std::stoi(response.substr(9, 3)), response.substr(0, bodyAt), response.substr(bodyAt + 4)};
-}
 
 class FoundingRate : public testing::Test {
 protected:
@@ -233,25 +211,20 @@ protected:
 
     Founder NewFounder(const std::string& address) {
         Founder founder{std::make_unique<support::RawConnection>(server.Address().url, address), ""};
-        const auto answer = core::TryFromJson<protocol::SignInResponse>(
-            CallOn(*founder.connection, "Authentication/SignInAnonymously", "{}", "").body);
-        founder.token = answer ? answer->SessionToken : "";
+        founder.token = CallOn(*founder.connection, "Authentication/SignInAnonymously").Token();
         return founder;
     }
 
-    Reply Found(Founder& founder) {
-        const int number = numbered++;
-        return CallOn(*founder.connection, "ZentaraBackend/CreateAlliance", ArgumentsOf(Numbered(number)),
-                      founder.token);
+    Reply Found(Founder& founder) { return Found(founder, Numbered(numbered++)); }
+    Reply Found(Founder& founder, const AllianceSettings& settings) {
+        return CallOn(*founder.connection, "ZentaraBackend/CreateAlliance", ArgumentsOf(settings), founder.token);
     }
 
     Reply Disband(Founder& founder) {
         return CallOn(*founder.connection, "ZentaraBackend/DisbandAlliance", "{}", founder.token);
     }
 
-    bool Succeeded(const Reply& reply) {
-        return reply.status == Created && core::Contains(reply.body, R"("Success":true)");
-    }
+    bool Succeeded(const Reply& reply) { return reply.status == Ok && core::Contains(reply.body, R"("Success":true)"); }
 
     void ExpectRefusedForTheRate(const Reply& reply) {
         EXPECT_EQ(reply.status, TooManyRequests);
@@ -268,8 +241,10 @@ TEST_F(FoundingRate, HoldsPerAccountAndPerAddressAndOthersFoundAsEver) {
     const auto founded = [&] { return server.Store().Number("SELECT count(*) FROM alliances"); };
     const int64_t before = founded();
 
-    // One account that founds and disbands again and again.
+    // One account that founds and disbands again and again, after foundings refused for their form, which cost nothing.
     Founder again = NewFounder("127.0.0.2");
+    for (int round = 0; round <= defaults.alliancesFoundedPerAddress.burst; ++round)
+        EXPECT_TRUE(core::Contains(Found(again, {.name = "Unnamed", .tag = "?"}).body, "InvalidInput")) << round;
     for (int round = 0; round < defaults.alliancesFoundedPerAccount.burst; ++round) {
         ASSERT_TRUE(Succeeded(Found(again))) << round;
         ASSERT_TRUE(Succeeded(Disband(again))) << round;

@@ -3,7 +3,6 @@
 #include "core/Json.h"
 #include "core/Text.h"
 #include "protocol/BugReport.h"
-#include "protocol/SignIn.h"
 #include "server/Server.h"
 #include "server/storage/Database.h"
 #include "support/backend/RawConnection.h"
@@ -20,8 +19,9 @@ namespace zentara::server {
 namespace {
 
 using protocol::ZentaraBugReport;
-using support::RawCall;
+using support::CallOn;
 using support::RawConnection;
+using Reply = support::RawReply;
 namespace Rules = protocol::BugReportRules;
 
 constexpr const char* Attacker = "127.0.0.1";
@@ -31,25 +31,8 @@ constexpr int Created = 200;
 constexpr int TooManyRequests = 429;
 constexpr int RefusedByTheFunction = 422;
 
-struct Reply {
-    int status = 0;
-    std::string head;
-    std::string body;
-};
-
-Reply CallOn(RawConnection& connection, std::string_view function, std::string_view body, std::string_view token) {
-    connection.Send(RawCall(function, body, token));
-    const std::string response = connection.ReceiveResponse();
-    const size_t bodyAt = response.find("\r\n\r\n");
-    if (response.size() < 12 || bodyAt == response.npos)
-        return {};
-    return {std::stoi(response.substr(9, 3)), response.substr(0, bodyAt), response.substr(bodyAt + 4)};
-}
-
 std::string SignIn(RawConnection& connection) {
-    const auto answer = core::TryFromJson<protocol::SignInResponse>(
-        CallOn(connection, "Authentication/SignInAnonymously", "{}", "").body);
-    return answer ? answer->SessionToken : "";
+    return CallOn(connection, "Authentication/SignInAnonymously").Token();
 }
 
 std::string Sent(const ZentaraBugReport& report) {

@@ -31,36 +31,15 @@ namespace {
 
 using protocol::FrameKind;
 using protocol::SessionRequestKind;
+using support::CallOn;
 using support::RawCall;
 using support::RawConnection;
+using support::ReadReply;
+using Reply = support::RawReply;
 
 constexpr const char* Attacker = "127.0.0.1";
 constexpr const char* Owner = "127.0.0.2";
 constexpr const char* Third = "127.0.0.3";
-
-struct Reply {
-    int status = 0;
-    std::string head;
-    std::string body;
-
-    std::string Token() const {
-        const auto answer = core::TryFromJson<protocol::SignInResponse>(body);
-        return answer ? answer->SessionToken : "";
-    }
-};
-
-Reply ReadReply(const std::string& response) {
-    const size_t bodyAt = response.find("\r\n\r\n");
-    if (response.size() < 12 || bodyAt == response.npos)
-        return {};
-    return {std::stoi(response.substr(9, 3)), response.substr(0, bodyAt), response.substr(bodyAt + 4)};
-}
-
-Reply CallOn(RawConnection& connection, std::string_view function, std::string_view body = "{}",
-             std::string_view token = "") {
-    connection.Send(RawCall(function, body, token));
-    return ReadReply(connection.ReceiveResponse());
-}
 
 Reply CallFrom(const std::string& url, const std::string& from, std::string_view function, std::string_view body = "{}",
                std::string_view token = "") {

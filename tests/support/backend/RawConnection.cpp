@@ -1,5 +1,8 @@
 #include "support/backend/RawConnection.h"
 
+#include "core/Json.h"
+#include "protocol/SignIn.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fmt/core.h>
@@ -96,6 +99,23 @@ std::string RawCall(std::string_view function, std::string_view body, std::strin
     return fmt::format("POST /v1/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\nContent-Length: "
                        "{}\r\n\r\n{}",
                        function, token, body.size(), body);
+}
+
+std::string RawReply::Token() const {
+    const auto answer = core::TryFromJson<protocol::SignInResponse>(body);
+    return answer ? answer->SessionToken : "";
+}
+
+RawReply ReadReply(const std::string& response) {
+    const size_t bodyAt = response.find("\r\n\r\n");
+    if (response.size() < 12 || bodyAt == response.npos)
+        return {};
+    return {std::stoi(response.substr(9, 3)), response.substr(0, bodyAt), response.substr(bodyAt + 4)};
+}
+
+RawReply CallOn(RawConnection& connection, std::string_view function, std::string_view body, std::string_view token) {
+    connection.Send(RawCall(function, body, token));
+    return ReadReply(connection.ReceiveResponse());
 }
 
 } // namespace zentara::support

@@ -37,4 +37,19 @@ private:
 /// The bytes of a call, such as of "ZentaraBackend/GetChat".
 std::string RawCall(std::string_view function, std::string_view body, std::string_view token = "");
 
+/// A response taken apart; all empty when none came whole.
+struct RawReply {
+    int status = 0;
+    std::string head;
+    std::string body;
+
+    /// The session token of a sign-in's answer; empty for any other.
+    std::string Token() const;
+};
+RawReply ReadReply(const std::string& response);
+
+/// Sends the call and waits for its response.
+RawReply CallOn(RawConnection& connection, std::string_view function, std::string_view body = "{}",
+                std::string_view token = "");
+
 } // namespace zentara::support
