@@ -42,7 +42,6 @@ void Arena::StartArena(GridPos from, GridPos to, int seed) {
              .cells = {from, to},
              .backdrop = backdrop,
              .prototypeWinterArenaActive = usePrototypeArenaSoldiers && backdrop == assets::WinterArenaBackdrop,
-             .startedAt = setup.startedAt,
              .lastUnpausedAt = setup.startedAt});
     navigation_.Show(ui::ScreenMode::Arena);
 }
@@ -51,11 +50,6 @@ void Arena::ReceiveOnlineArenaInput(Player sender, const ArenaInputMessage& inpu
     if (!IsOnline() || !IsRunning() || IsFrozen() || sender == match_.state.LocalPlayer())
         return;
     bout_->remoteInput.Receive(input, clock_.UnscaledTime());
-    // The peer sends from the first frame of its fight on, and its fight begins as late as its arena showed there;
-    // so its fighter counts its specials from the countdown that its player saw, here as there.
-    if (!std::exchange(bout_->heardFromPeer, true))
-        bout_->duel.CountSpecialsFrom(OwnerOf(Side::Attacker) == sender ? Side::Attacker : Side::Defender,
-                                      clock_.GameTime() - ArenaCountdownActionDelay);
     if (input.Retreat && match_.gateway.IsOnlineHost() && sender == OwnerOf(Side::Attacker))
         RetreatArena();
 }
@@ -126,19 +120,14 @@ Player Arena::OwnerOf(Side side) const {
     return bout_->duel.State().fighters[side].Unit().Owner;
 }
 
-bool Arena::IsSteeredFromAfar(Side side) const {
-    return IsOnline() && OwnerOf(side) != match_.state.LocalPlayer();
-}
-
-// The arena takes no input until it shows, so the first frame that counts down follows the one in which it showed
-// first. That is where the countdown starts for the player, unless the duel began only in this frame.
+// The countdown runs down by the whole of the first frame that counts it, so it starts where the frame before ended:
+// where the arena first showed, as it takes no input before. Online, each device counts both fighters from its own
+// countdown, as it counts the rest of the fight: no time is taken from the peer's messages, which a pause or the relay
+// may hold back.
 void Arena::BeginCountdown() {
     Bout& bout = *bout_;
-    bout.countdownStartedAt = std::max(bout.startedAt, clock_.PreviousGameTime());
-    for (const Side side : BothSides) {
-        if (!IsSteeredFromAfar(side))
-            bout.duel.CountSpecialsFrom(side, *bout.countdownStartedAt);
-    }
+    bout.countdownStartedAt = clock_.PreviousGameTime();
+    bout.duel.CountSpecialsFrom(*bout.countdownStartedAt);
 }
 
 void Arena::Fight(const LocalControls& controls) {

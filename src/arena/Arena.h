@@ -33,9 +33,8 @@ struct Bout {
     std::string_view backdrop;
     bool prototypeWinterArenaActive = false;
 
-    double startedAt = 0; ///< Game time.
     /// The game time of the arena's first frame on the screen, once it has shown: the countdown starts for the player
-    /// there, and the specials of the fighters steered on this device count from it.
+    /// there, and the specials of both fighters count from it.
     std::optional<double> countdownStartedAt;
     float countdownRemaining = ArenaCountdownActionDelay + ArenaCountdownFightDuration;
     bool paused = false;
@@ -43,7 +42,6 @@ struct Bout {
 
     int localDashSequence = 0;
     RemoteInput remoteInput;
-    bool heardFromPeer = false;
     ArenaTouchController touch; ///< Starts anew with every duel.
 
     bool HasFightBegun() const { return countdownRemaining <= ArenaCountdownFightDuration; }
@@ -96,7 +94,6 @@ private:
     bool IsFrozen() const;
     bool TakesCommands() const;
     rules::Player OwnerOf(Side side) const;
-    bool IsSteeredFromAfar(Side side) const;
 
     void BeginCountdown();
     void Fight(const LocalControls& controls);

@@ -59,10 +59,9 @@ void Duel::Step(const DuelTime& time, const BySide<FighterInput>& inputs) {
         state_.outcome = DuelOutcome::OutOfAmmunition;
 }
 
-void Duel::CountSpecialsFrom(Side side, double countdownStartedAt) {
-    Fighter& fighter = state_.fighters[side];
-    if (state_.time.now < fighter.NextSpecialAt())
-        fighter.ArmSpecials(countdownStartedAt);
+void Duel::CountSpecialsFrom(double countdownStartedAt) {
+    for (const Side side : BothSides)
+        state_.fighters[side].ArmSpecials(countdownStartedAt);
 }
 
 void Duel::UpdateOfficerSpecials() {

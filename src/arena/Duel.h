@@ -8,7 +8,7 @@ namespace zentara::arena {
 struct DuelSetup {
     BySide<Combatant> combatants;
     BySide<std::optional<float>> computerSkill; ///< None for a side that a player steers.
-    double startedAt = 0;                       ///< The game time at which the countdown starts.
+    double startedAt = 0;                       ///< Game time; the countdown starts later when its screen waits.
     int seed = 0;                               ///< Unless 0, it lays out the field in place of the random source.
     bool decides = true;
 };
@@ -24,9 +24,9 @@ public:
     /// Leaves the events of this step in the state, and the outcome if it decides the duel.
     void Step(const DuelTime& time, const BySide<FighterInput>& inputs);
 
-    /// Lets the side's specials count from a countdown that started at this game time, unless a step has already
-    /// found one of them due. A countdown that waited for its screen to show starts later than the duel.
-    void CountSpecialsFrom(Side side, double countdownStartedAt);
+    /// Lets the specials of both sides count from a countdown that started at this game time, before the first step:
+    /// a countdown that waited for its screen to show starts later than the duel.
+    void CountSpecialsFrom(double countdownStartedAt);
 
     DuelState& State() { return state_; }
     const DuelState& State() const { return state_; }

@@ -49,11 +49,6 @@ void Fighter::ArmSpecials(double countdownStartedAt) {
     marcusReserve.supplyAt = dueFor(OfficerCatalog::MarcusRhen, FirstSpecialDelay);
 }
 
-double Fighter::NextSpecialAt() const {
-    return std::min(
-        {specialShotReadyAt, fireLine.readyAt, lyraGate.nextGateAt, taliaDrones.deployAt, marcusReserve.supplyAt});
-}
-
 Vec2 Fighter::Muzzle(float direction) const {
     return {position.x + (direction > 0 ? RightMuzzleOffset : LeftMuzzleOffset), Centre().y};
 }

@@ -60,8 +60,6 @@ struct Fighter {
 
     /// Arms the officers' specials anew for a countdown that starts at this game time.
     void ArmSpecials(double countdownStartedAt);
-    /// The earliest game time at which one of its specials falls due.
-    double NextSpecialAt() const;
 
     const rules::UnitState& Unit() const { return *combatant.unit; }
     Rect Box() const { return FighterBox(position); }

@@ -2,6 +2,9 @@
 
 #include "core/Task.h"
 
+#include <cstdint>
+#include <type_traits>
+
 namespace zentara::services {
 
 /// What a flight leaves behind once it has landed well.

@@ -151,41 +151,18 @@ protected:
         }
     }
 
-    /// The fight begins when "FIGHT!" shows, as the countdown has the length of that left.
+    /// The fight begins when "FIGHT!" shows, as the countdown has the length of that left while it runs.
     static double FightBeginsAt(Peer& peer) {
         return peer.game.clock.GameTime() + peer.arena.Current().countdownRemaining - ArenaCountdownFightDuration;
     }
 
-    /// Each player's fighter counts its specials from where that player saw the countdown start, on both devices: a
-    /// shot just before the guest's first ram is due is an ordinary one on both.
-    void AgreeOnTheSpecialsWithTheDuelUnseenAtFirstOn(Peer& late) {
-        constexpr int HalfASecondOfFrames = 30;
-        constexpr double FirstRamIntoTheFight = 6;
-        constexpr double FirstFireLineIntoTheFight = 3;
-        constexpr double FramesOfDelay = 3.0 / 60; // from one device's frame to the other's, and one of sending
-        Stage(support::Officer(OfficerCatalog::KaelDraven), support::Officer(OfficerCatalog::ElaraVoss));
-        late.framesUnseen = HalfASecondOfFrames;
-        Attack();
-        const double guestsFightAt = FightBeginsAt(guest);
-        const double hostsFightAt = FightBeginsAt(host);
-        Run(1);
-        for (Peer* peer : {&host, &guest}) {
-            const BySide<Fighter>& fighters = peer->Duel().fighters;
-            const char* device = peer == &host ? "on the host" : "on the guest";
-            EXPECT_NEAR(fighters.attacker.specialShotReadyAt, guestsFightAt + FirstRamIntoTheFight, FramesOfDelay)
-                << device;
-            EXPECT_NEAR(fighters.defender.fireLine.readyAt, hostsFightAt + FirstFireLineIntoTheFight, FramesOfDelay)
-                << device;
+    /// Runs both devices until the test holds, for at most ten seconds.
+    void RunUntil(const std::function<bool()>& holds) {
+        for (int frame = 0; frame < 600 && !holds(); ++frame) {
+            host.Frame();
+            guest.Frame();
         }
-
-        Run(guestsFightAt + FirstRamIntoTheFight - 0.1 - guest.game.clock.GameTime());
-        guest.input.fire = true;
-        Run(FramesOfDelay);
-        for (Peer* peer : {&host, &guest}) {
-            ASSERT_FALSE(peer->Duel().bullets.empty());
-            EXPECT_EQ(peer->Duel().bullets.front().kind, ShotKind::KaelShot)
-                << (peer == &host ? "on the host" : "on the guest");
-        }
+        ASSERT_TRUE(holds());
     }
 
     Peer host{Player::P1};
@@ -222,13 +199,59 @@ TEST_F(OnlineDuel, ADuelThatShowsHalfASecondLateOnTheGuestEndsAlikeOnBoth) {
     WinAsTheGuestWithTheDuelUnseenAtFirstOn(guest);
 }
 
-TEST_F(OnlineDuel, EachPlayersSpecialsFallDueAlikeOnBothWhenTheHostShowsTheDuelLate) {
-    AgreeOnTheSpecialsWithTheDuelUnseenAtFirstOn(host);
+/// One device comes to the fight late: its arena shows half a second after the duel began there, or its player
+/// pauses as the fight begins, before the first input goes out.
+struct LateDevice {
+    std::string_view name;
+    bool host;
+    int framesUnseen;
+    bool pausesAsTheFightBegins;
+};
+
+class OnlineDuelComingLate : public OnlineDuel, public testing::WithParamInterface<LateDevice> {};
+
+TEST_P(OnlineDuelComingLate, EachDeviceCountsBothFightersSpecialsFromItsOwnCountdown) {
+    constexpr double FirstRamIntoTheFight = 6;
+    constexpr double FirstFireLineIntoTheFight = 3;
+    constexpr double Rounding = 1e-4; // the countdown is kept in single precision
+    constexpr float CountdownAtStart = ArenaCountdownActionDelay + ArenaCountdownFightDuration;
+    const LateDevice& late = GetParam();
+    Peer& device = late.host ? host : guest;
+    Stage(support::Officer(OfficerCatalog::KaelDraven), support::Officer(OfficerCatalog::ElaraVoss));
+    device.framesUnseen = late.framesUnseen;
+    ASSERT_TRUE(guest.game->turns.Attack(Clash::From, Clash::To));
+    const auto counts = [](Peer& peer) {
+        return peer.arena.IsRunning() && peer.arena.Current().countdownRemaining < CountdownAtStart;
+    };
+    RunUntil([&] { return counts(host) && counts(guest); });
+    const double hostsFightAt = FightBeginsAt(host);
+    const double guestsFightAt = FightBeginsAt(guest);
+    // The late device's fight begins last; half a second on, the other's first inputs have come, and no special is due.
+    RunUntil([&] { return device.arena.Current().HasFightBegun(); });
+    if (late.pausesAsTheFightBegins) {
+        ASSERT_TRUE(device.arena.TogglePause());
+        Run(1.5);
+        device.arena.TogglePause();
+    }
+    Run(0.5);
+
+    for (Peer* peer : {&host, &guest}) {
+        const BySide<Fighter>& fighters = peer->Duel().fighters;
+        const double fightsAt = peer == &host ? hostsFightAt : guestsFightAt;
+        const char* on = peer == &host ? "on the host" : "on the guest";
+        EXPECT_NEAR(fighters.attacker.specialShotReadyAt, fightsAt + FirstRamIntoTheFight, Rounding) << on;
+        EXPECT_NEAR(fighters.defender.fireLine.readyAt, fightsAt + FirstFireLineIntoTheFight, Rounding) << on;
+    }
 }
 
-TEST_F(OnlineDuel, EachPlayersSpecialsFallDueAlikeOnBothWhenTheGuestShowsTheDuelLate) {
-    AgreeOnTheSpecialsWithTheDuelUnseenAtFirstOn(guest);
-}
+constexpr int HalfASecondOfFrames = 30;
+
+INSTANTIATE_TEST_SUITE_P(Devices, OnlineDuelComingLate,
+                         testing::Values(LateDevice{"HostShowsItLate", true, HalfASecondOfFrames, false},
+                                         LateDevice{"GuestShowsItLate", false, HalfASecondOfFrames, false},
+                                         LateDevice{"GuestPausesAtOnce", false, 0, true},
+                                         LateDevice{"HostPausesAtOnce", true, 0, true}),
+                         [](const testing::TestParamInfo<LateDevice>& info) { return std::string(info.param.name); });
 
 TEST_F(OnlineDuel, GuestFollowsTheHostsEventsWithoutDrawingAny) {
     Start();
