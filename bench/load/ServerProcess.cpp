@@ -28,6 +28,8 @@ namespace {
 /// Tells the parent the address, and serves until the parent closes the link or dies.
 [[noreturn]] void Serve(const std::string& dataFolder, int servingThreads, const server::ServerLimits& limits,
                         int link) noexcept {
+    // As zentara-server does.
+    server::ReturnLargeBlocksAtOnce();
     const server::Server server({.dataFolder = dataFolder, .limits = limits, .servingThreads = servingThreads});
     const std::string& url = server.Address().url;
     ::send(link, url.data(), url.size(), MSG_NOSIGNAL);

@@ -23,6 +23,8 @@ constexpr size_t EchoBytes = 2'000'000;
 constexpr int ReceiveBufferBytes = 4096;
 /// How long the seats stay after their last echo, while the caller goes on.
 constexpr double HoldSeconds = 5;
+/// How long after the seats have left the server's memory is looked at again, for what it gave back.
+constexpr double AfterSeconds = 10;
 constexpr double CallIntervalSeconds = 0.01;
 
 std::string Upgrade(const std::string& token) {
@@ -98,11 +100,15 @@ void MeasureUnreadSeats(const ServerProcess& server, const std::vector<std::stri
     done = true;
     std::vector<double> latencies = calls.get();
     std::sort(latencies.begin(), latencies.end());
+    const double held = server.ResidentMebibytes();
+    seated.clear();
+    std::this_thread::sleep_for(std::chrono::duration<double>(AfterSeconds));
 
     fmt::print("{} relay seats that each ask for {} MB and read nothing: the server held {:.0f} MiB before, rose by "
-               "{:.0f} MiB at most, held {:.0f} MiB {:.0f} seconds after the last request ({:.0f} MiB at its peak)\n",
-               seats, EchoesPerSeat * EchoBytes / 1'000'000, before, mostRisen, server.ResidentMebibytes(), HoldSeconds,
-               server.PeakMebibytes());
+               "{:.0f} MiB at most, held {:.0f} MiB {:.0f} seconds after the last request ({:.0f} MiB at its peak) and "
+               "{:.0f} MiB {:.0f} seconds after the seats left\n",
+               seats, EchoesPerSeat * EchoBytes / 1'000'000, before, mostRisen, held, HoldSeconds,
+               server.PeakMebibytes(), server.ResidentMebibytes(), AfterSeconds);
     fmt::print("  a fair call        {:>6} times   median {:6.2f} ms   99th percentile {:6.2f} ms   worst {:6.2f} ms\n",
                latencies.size(), 1000 * latencies.at(latencies.size() / 2),
                1000 * latencies.at((latencies.size() - 1) * 99 / 100), 1000 * latencies.back());

@@ -13,6 +13,8 @@
 #include "server/storage/Migrations.h"
 #include "server/storage/StorageHealth.h"
 
+#include <malloc.h>
+
 namespace zentara::server {
 namespace {
 
@@ -153,6 +155,12 @@ std::string GrantAdministrator(const std::string& dataFolder, const std::string&
     MakeSuperAdministrator(database, player->id);
     transaction.Commit();
     return player->id;
+}
+
+void ReturnLargeBlocksAtOnce() {
+    // The allocator's own first threshold, kept from moving.
+    constexpr int LargeBlockBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 }
 
 } // namespace zentara::server

@@ -50,4 +50,11 @@ std::string DatabaseFileIn(const std::string& dataFolder);
 /// Throws if there is no database or no such player.
 std::string GrantAdministrator(const std::string& dataFolder, const std::string& nameOrId);
 
+/// For a process that does nothing but serve: large blocks, such as bodies and output that waits for a client, are
+/// mapped on their own and go back to the system as soon as they are freed. Left to itself, the allocator raises that
+/// threshold once such blocks are freed, and then keeps in its heaps whatever a flood of them made it take. Called
+/// before the first thread starts. The game's own server does without: it holds little for its one player, and the
+/// game's pictures would be mapped and unmapped anew each time.
+void ReturnLargeBlocksAtOnce();
+
 } // namespace zentara::server

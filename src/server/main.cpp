@@ -51,6 +51,7 @@ void ServeUntilStopped(const server::ServerOptions& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     AllowManyConnections();
+    server::ReturnLargeBlocksAtOnce();
 
     const server::Server server(options);
     Log::Info("[SERVER] Listening on {}", server.Address().url);

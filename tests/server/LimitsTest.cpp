@@ -11,6 +11,7 @@
 #include "server/http/HttpServer.h"
 #include "server/http/WebSocket.h"
 #include "server/limits/MemoryBudget.h"
+#include "server/storage/Database.h"
 #include "support/backend/RawConnection.h"
 #include "support/backend/TestServer.h"
 #include "support/core/LogCapture.h"
@@ -22,8 +23,10 @@
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
+#include <malloc.h>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <thread>
 
 namespace zentara::server {
@@ -965,6 +968,7 @@ TEST(LimitsTest, EchoesLeftUnreadStayWithinTheBudgetAndOthersAreStillServed) {
 }
 
 TEST(LimitsTest, OutputLeftUnreadEndsTheSeatAndALargeMessageLeavesNoLargeBuffer) {
+    const support::LogCapture log;
     const ServerWithLimit limited("unread-output-seconds=0.5");
     const support::TestServer& server = limited.server;
     const std::string& url = limited.url;
@@ -983,6 +987,8 @@ TEST(LimitsTest, OutputLeftUnreadEndsTheSeatAndALargeMessageLeavesNoLargeBuffer)
     ASSERT_TRUE(HeldRisesTo(server, LargePing.size())) << server.ClientMemory().HeldBytes();
     EXPECT_TRUE(HeldFallsTo(server, 0)) << server.ClientMemory().HeldBytes();
     EXPECT_TRUE(stalled.seats[0]->connection.IsClosed());
+    EXPECT_TRUE(log.Contains("the latest, of 127.0.0.1, held ")) << log.Text();
+    EXPECT_TRUE(log.Contains("bytes: its output was left unread.")) << log.Text();
     // The seat that reads is still there.
     reading.Send(protocol::WriteFrame(FrameKind::Ping, "and you?"));
     EXPECT_EQ(reading.NextFrame(), std::make_pair(FrameKind::Pong, std::string("and you?")));
@@ -1000,6 +1006,116 @@ TEST(LimitsTest, ASeatThatOutgrowsTheBudgetWhileItSendsIsToldWhy) {
     EXPECT_EQ(seat.Next(), "");
     EXPECT_EQ(seat.closeCode, 1013);
     EXPECT_TRUE(HeldFallsTo(limited.server, 0)) << limited.server.ClientMemory().HeldBytes();
+}
+
+/// Until the server has closed so many connections to keep within its budget, as long as a busy machine may take.
+bool ClosedRisesTo(const support::TestServer& server, uint64_t closed) {
+    for (int look = 0; look < 300; ++look) {
+        if (server.ClientMemory().ClosedCount() >= closed)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+/// Arguments of about so many bytes, of which the functions read none.
+std::string Padded(size_t bytes) {
+    return R"({"padding":")" + std::string(bytes, 'x') + R"("})";
+}
+
+TEST(LimitsTest, BodiesThatWaitForTheWritingThreadCountUntilTheirCallsAreDone) {
+    constexpr size_t BodyBytes = 200'000;
+    constexpr int Calls = 8;
+    ServerWithLimit limited("client-memory-bytes=1048576");
+    const support::TestServer& server = limited.server;
+    std::vector<std::unique_ptr<RawConnection>> calls;
+    {
+        // The database's write lock: the calls wait for the writing thread with their bodies.
+        Transaction holding(limited.server.Store());
+        for (int call = 0; call < Calls; ++call) {
+            calls.push_back(std::make_unique<RawConnection>(limited.url, Attacker));
+            calls.back()->Send(RawCall("Authentication/SignInAnonymously", Padded(BodyBytes)));
+            // Meanwhile a fair player's reading call is served.
+            EXPECT_EQ(CallFrom(limited.url, Owner, "Authentication/GetPlayerInfo", "{}", limited.token).status, 200);
+        }
+        // Five bodies fit; one that arrives beyond them makes its address give way while it is read, and what the
+        // waiting calls hold still counts.
+        EXPECT_TRUE(ClosedRisesTo(server, 1)) << server.ClientMemory().HeldBytes();
+        EXPECT_GE(server.ClientMemory().HeldBytes(), 4 * BodyBytes);
+        EXPECT_LE(server.ClientMemory().ClosedCount(), static_cast<uint64_t>(Calls - 4));
+        holding.Commit();
+    }
+    // Once the calls are done and answered, their bodies are gone.
+    int answered = 0;
+    for (const auto& call : calls)
+        answered += ReadReply(call->ReceiveResponse()).status != 0;
+    EXPECT_GE(answered, 4);
+    EXPECT_TRUE(HeldFallsTo(server, 0)) << server.ClientMemory().HeldBytes();
+}
+
+/// What the process holds of its allocator; nothing to go by where a sanitizer allocates.
+std::optional<size_t> AllocatedBytes() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return std::nullopt;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return std::nullopt;
+#endif
+#endif
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+TEST(LimitsTest, ARefusedBodyIsLetGoWhileItsConnectionLingers) {
+    constexpr int Connections = 24;
+    constexpr size_t ChunkBytes = 16 * 1024;
+    const support::TestServer server(Defaults());
+    if (!AllocatedBytes())
+        GTEST_SKIP() << "The allocator cannot be asked what it holds.";
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", ChunkBytes, std::string(ChunkBytes, 'x'));
+    std::string request = "POST /v1/Authentication/SignInAnonymously HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                          "Transfer-Encoding: chunked\r\n\r\n";
+    for (size_t sent = 0; sent <= HttpServer::MaxBodyBytes; sent += ChunkBytes)
+        request += chunk;
+
+    const size_t before = *AllocatedBytes();
+    std::vector<std::unique_ptr<RawConnection>> refused;
+    for (int connection = 0; connection < Connections; ++connection) {
+        refused.push_back(std::make_unique<RawConnection>(server.Address().url, Attacker));
+        refused.back()->Send(request);
+        EXPECT_EQ(ReadReply(refused.back()->ReceiveResponse()).status, 413);
+    }
+    // Each connection stays open, as its client has not closed it, but no longer keeps what it read.
+    EXPECT_LT(*AllocatedBytes() - std::min(before, *AllocatedBytes()), Connections * HttpServer::MaxBodyBytes / 2);
+}
+
+TEST(LimitsTest, AFairCallOutlastsTheConnectionsOfAnAddressThatHoldsMore) {
+    constexpr int Trickles = 9;
+    constexpr size_t AnnouncedBytes = 100'000;
+    const support::LogCapture log;
+    ServerWithLimit limited("client-memory-bytes=1048576");
+    const support::TestServer& server = limited.server;
+
+    // Bodies announced in full and sent a byte at a time, so that each holds all it announced.
+    std::vector<std::unique_ptr<RawConnection>> trickles;
+    for (int trickle = 0; trickle < Trickles; ++trickle) {
+        trickles.push_back(std::make_unique<RawConnection>(limited.url, Attacker));
+        trickles.back()->Send(fmt::format("POST /v1/Authentication/SignInAnonymously HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                          "Content-Length: {}\r\n\r\n{{",
+                                          AnnouncedBytes));
+    }
+    for (int look = 0; look < 300 && server.ClientMemory().HeldBy(Attacker) < Trickles * AnnouncedBytes; ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_GE(server.ClientMemory().HeldBy(Attacker), Trickles * AnnouncedBytes);
+
+    // Larger than any of them, but the attacker holds more in all.
+    EXPECT_EQ(CallFrom(limited.url, Owner, "Authentication/GetPlayerInfo", Padded(200'000), limited.token).status, 200);
+    EXPECT_GE(server.ClientMemory().ClosedCount(), 1u);
+    EXPECT_LE(server.ClientMemory().HeldBytes(), server.ClientMemory().LimitBytes());
+    // What a body holds is what it announced, give or take what its string rounds up to.
+    EXPECT_TRUE(std::regex_search(
+        log.Text(), std::regex(R"(the latest, of 127\.0\.0\.1, held 100\d{3} bytes: the server is short of memory\.)")))
+        << log.Text();
 }
 
 } // namespace

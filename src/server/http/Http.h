@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace zentara::protocol {
@@ -17,6 +18,8 @@ struct HttpRequest {
     std::string body;
     /// The client's network: its IPv4 address, or the first half of its IPv6 address.
     std::string clientAddress;
+    /// Counts the body against the memory budget for as long as a copy of the request, and with it the body, lives.
+    std::shared_ptr<void> bodyHeld;
 };
 
 struct HttpResponse {

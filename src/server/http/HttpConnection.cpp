@@ -119,7 +119,7 @@ public:
           clientAddress_(std::move(clientAddress)), input_(serving.headLimits.headBytes + PieceBytes) {}
 
     void Start() {
-        share_ = serving_.budget->Open([weak = this->weak_from_this()] {
+        share_ = serving_.budget->Open(clientAddress_, [weak = this->weak_from_this()] {
             if (const auto self = weak.lock())
                 asio::post(self->stream_.get_executor(), [self] {
                     error_code ignored;
@@ -227,14 +227,16 @@ private:
         Refuse(UnreadableRequestResponse(error, parser_->get(), buffered, serving_.headLimits));
     }
 
-    /// Closes after the answer: where a next request would begin is unknown.
+    /// Closes after the answer: where a next request would begin is unknown. What was read of the request goes at
+    /// once, as the connection may linger a while to let its client see the answer.
     void Refuse(const HttpResponse& response) {
         slot_.MarkBusy();
+        parser_.reset();
         Write(response, false);
     }
 
     /// What the connection holds for its client: the body it reads, or the answer it writes.
-    void Account(size_t bodyBytes) { share_.Hold(bodyBytes + output_.capacity()); }
+    void Account(size_t bodyBytes) { share_.Hold(bodyBytes + (output_.empty() ? 0 : output_.capacity())); }
 
     void OnRequest() {
         // While its token is checked, nothing is owed to the client yet: it stays idle, and may give way.
@@ -244,14 +246,20 @@ private:
         }
         slot_.MarkBusy();
         const bool keepAlive = parser_->keep_alive();
+        HttpRequest request = ToRequest(parser_->release(), clientAddress_);
+        // The body goes with the request, and counts until the call is done with it: closing the connection would
+        // not free it sooner.
+        Account(0);
+        if (!request.body.empty()) {
+            auto body = std::make_shared<MemoryBudget::Share>(serving_.budget->Open(clientAddress_, nullptr));
+            body->Hold(request.body.capacity());
+            request.bodyHeld = std::move(body);
+        }
         // The response may come from another thread.
-        serving_.requests(ToRequest(parser_->release(), clientAddress_), [self = this->shared_from_this(),
-                                                                          keepAlive](HttpResponse response) {
+        serving_.requests(std::move(request), [self = this->shared_from_this(), keepAlive](HttpResponse response) {
             asio::dispatch(self->stream_.get_executor(),
                            [self, keepAlive, response = std::move(response)] { self->Write(response, keepAlive); });
         });
-        // The body has gone with the request.
-        Account(0);
     }
 
     /// The protocol switches only once the check has let it; a refusal is answered as a request would be.
@@ -292,7 +300,8 @@ private:
     }
 
     void OnWritten(bool keepAlive) {
-        output_ = std::string();
+        // Assigning an empty string would keep the buffer.
+        std::string().swap(output_);
         Account(0);
         if (keepAlive) {
             ReadRequest();

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "server/http/HttpConnection.h"
+#include "server/limits/CloseLog.h"
 #include "server/limits/ConnectionCaps.h"
 
 #include <boost/asio/io_context.hpp>
@@ -25,6 +26,8 @@ using boost::system::error_code;
 using LoopTimer = asio::steady_timer::rebind_executor<asio::io_context::executor_type>::other;
 
 constexpr Milliseconds AcceptRetryDelay{100};
+/// How often the log hears of the connections closed since its last line about them.
+constexpr Milliseconds CloseLogFlushInterval{1000};
 
 /// What the limits count a client by: an IPv4 address, or the first 64 bits of an IPv6 one, which one
 /// client usually holds all of.
@@ -90,15 +93,18 @@ std::string UrlOf(const tcp::endpoint& endpoint, bool usesTls) {
 class HttpServer::Loop {
 public:
     Loop(const ListenOptions& options, RequestHandler handler)
-        : budget_(options.clientMemoryBytes), serving_{.requests = std::move(handler),
-                                                       .headLimits = options.head,
-                                                       .patience = Milliseconds(options.patienceMilliseconds),
-                                                       .unreadOutput = Milliseconds(options.unreadOutputMilliseconds),
-                                                       .budget = &budget_},
+        : budget_(options.clientMemoryBytes, &closes_), serving_{.requests = std::move(handler),
+                                                                 .headLimits = options.head,
+                                                                 .patience = Milliseconds(options.patienceMilliseconds),
+                                                                 .unreadOutput =
+                                                                     Milliseconds(options.unreadOutputMilliseconds),
+                                                                 .budget = &budget_,
+                                                                 .closes = &closes_},
           caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)), tls_(LoadCertificate(options)),
           acceptor_(Listen(io_, options)), acceptRetry_(io_), url_(UrlOf(acceptor_.local_endpoint(), tls_.has_value())),
           onLoopback_(acceptor_.local_endpoint().address().is_loopback()) {
         Accept();
+        Repeat(CloseLogFlushInterval, [this] { closes_.Flush(); });
     }
 
     asio::io_context& Io() { return io_; }
@@ -170,6 +176,8 @@ private:
         ServeHttp(std::move(socket), tls_ ? &*tls_ : nullptr, std::move(*slot), std::move(address), serving_);
     }
 
+    /// Before the budget and the connections that note closes in it.
+    CloseLog closes_;
     /// Before the connections that hold shares of it.
     MemoryBudget budget_;
     Serving serving_;

@@ -2,6 +2,7 @@
 
 #include "server/http/HttpServer.h"
 #include "server/http/Streams.h"
+#include "server/limits/CloseLog.h"
 #include "server/limits/MemoryBudget.h"
 
 #include <string>
@@ -16,6 +17,8 @@ struct Serving {
     /// A WebSocket whose client takes no byte of its output for so long is closed.
     Milliseconds unreadOutput{10'000};
     MemoryBudget* budget = nullptr;
+    /// Where closes for memory or unread output are told.
+    CloseLog* closes = nullptr;
     std::string webSocketPath;
     WebSocketHandler* webSockets = nullptr;
     HttpServer::UpgradeCheck checkUpgrade;

@@ -176,7 +176,8 @@ public:
     /// `early` holds what the client sent after the upgrade request, which is read first.
     WebSocketConnection(Stream stream, asio::const_buffer early, ConnectionCaps::Slot slot, const Serving& serving)
         : stream_(std::move(stream)), handler_(*serving.webSockets), slot_(std::move(slot)),
-          unreadOutput_(serving.unreadOutput), budget_(*serving.budget), watch_(stream_.get_executor()) {
+          unreadOutput_(serving.unreadOutput), budget_(*serving.budget), closes_(serving.closes),
+          watch_(stream_.get_executor()) {
         auto& buffered = stream_.next_layer().next_layer().buffer();
         buffered.commit(asio::buffer_copy(buffered.prepare(early.size()), early));
         stream_.binary(true);
@@ -190,7 +191,8 @@ public:
         // may have done so while its upgrade was checked, with a closer that found nothing left to close.
         if (!MarkIdle())
             return AbortNow();
-        share_ = budget_.Open([weak = this->weak_from_this()] {
+        address_ = request.clientAddress;
+        share_ = budget_.Open(address_, [weak = this->weak_from_this()] {
             if (const auto self = weak.lock())
                 asio::post(self->stream_.get_executor(), [self] { self->Shed(ShortOfMemory); });
         });
@@ -273,6 +275,9 @@ private:
     void Shed(const websocket::close_reason& reason) {
         if (std::exchange(shed_, true))
             return;
+        // The budget tells of its own closes.
+        if (closes_ && reason.code == LeftUnread.code)
+            closes_->Note("its output was left unread", address_, queuedBytes_);
         closing_ = true;
         const size_t writing = outbox_.empty() ? 0 : 1;
         while (outbox_.size() > writing)
@@ -387,6 +392,8 @@ private:
     ConnectionCaps::Slot slot_;
     const Milliseconds unreadOutput_;
     MemoryBudget& budget_;
+    CloseLog* closes_;
+    std::string address_;
     MemoryBudget::Share share_;
     boost::beast::flat_buffer input_;
     std::deque<std::string> outbox_;

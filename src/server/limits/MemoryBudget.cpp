@@ -1,5 +1,7 @@
 #include "server/limits/MemoryBudget.h"
 
+#include "server/limits/CloseLog.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -26,16 +28,24 @@ void MemoryBudget::Share::Hold(size_t bytes) {
         budget_->Hold(id_, bytes);
 }
 
-MemoryBudget::Share MemoryBudget::Open(Closer close) {
+MemoryBudget::Share MemoryBudget::Open(const std::string& address, Closer close) {
     const std::lock_guard lock(mutex_);
     const uint64_t id = nextId_++;
-    entries_.emplace(id, Entry{.close = std::move(close)});
+    Holders::value_type& holder = *holders_.try_emplace(address).first;
+    ++holder.second.shares;
+    entries_.emplace(id, Entry{.holder = &holder, .close = std::move(close)});
     return Share(this, id);
 }
 
 size_t MemoryBudget::HeldBytes() const {
     const std::lock_guard lock(mutex_);
     return held_;
+}
+
+size_t MemoryBudget::HeldBy(const std::string& address) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = holders_.find(address);
+    return found == holders_.end() ? 0 : found->second.bytes;
 }
 
 size_t MemoryBudget::PeakBytes() const {
@@ -49,47 +59,64 @@ uint64_t MemoryBudget::ClosedCount() const {
 }
 
 void MemoryBudget::Hold(uint64_t id, size_t bytes) {
-    std::vector<Closer> toClose;
+    std::vector<Closing> toClose;
     {
         const std::lock_guard lock(mutex_);
         Entry& entry = entries_.at(id);
         held_ = held_ - entry.bytes + bytes;
         if (entry.closing)
             closingBytes_ = closingBytes_ - entry.bytes + bytes;
+        else
+            entry.holder->second.bytes = entry.holder->second.bytes - entry.bytes + bytes;
         entry.bytes = bytes;
         peak_ = std::max(peak_, held_);
         if (held_ - closingBytes_ > limit_)
             toClose = ChooseToClose();
     }
-    for (Closer& close : toClose)
-        close();
+    for (Closing& closing : toClose) {
+        if (closes_)
+            closes_->Note("the server is short of memory", closing.address, closing.bytes);
+        closing.close();
+    }
 }
 
 void MemoryBudget::Release(uint64_t id) {
     const std::lock_guard lock(mutex_);
     const auto found = entries_.find(id);
-    held_ -= found->second.bytes;
-    if (found->second.closing)
-        closingBytes_ -= found->second.bytes;
+    Entry& entry = found->second;
+    held_ -= entry.bytes;
+    if (entry.closing)
+        closingBytes_ -= entry.bytes;
+    else
+        entry.holder->second.bytes -= entry.bytes;
+    if (--entry.holder->second.shares == 0)
+        holders_.erase(entry.holder->first);
     entries_.erase(found);
 }
 
-std::vector<MemoryBudget::Closer> MemoryBudget::ChooseToClose() {
-    std::vector<Entry*> candidates;
-    for (auto& [id, entry] : entries_) {
-        if (!entry.closing && entry.bytes > 0)
-            candidates.push_back(&entry);
-    }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Entry* left, const Entry* right) { return left->bytes > right->bytes; });
-    std::vector<Closer> toClose;
-    for (Entry* entry : candidates) {
-        if (held_ - closingBytes_ <= limit_)
+std::vector<MemoryBudget::Closing> MemoryBudget::ChooseToClose() {
+    std::vector<Closing> toClose;
+    while (held_ - closingBytes_ > limit_) {
+        const size_t holding = static_cast<size_t>(std::count_if(
+            holders_.begin(), holders_.end(), [](const auto& holder) { return holder.second.bytes > 0; }));
+        const size_t fairPart = limit_ / std::max<size_t>(holding, 1);
+        // The largest connection of the address that holds the most, of those over their fair part that can give.
+        Entry* chosen = nullptr;
+        for (auto& [id, entry] : entries_) {
+            const size_t addressBytes = entry.holder->second.bytes;
+            if (entry.closing || !entry.close || entry.bytes == 0 || addressBytes <= fairPart)
+                continue;
+            if (!chosen || addressBytes > chosen->holder->second.bytes ||
+                (addressBytes == chosen->holder->second.bytes && entry.bytes > chosen->bytes))
+                chosen = &entry;
+        }
+        if (!chosen)
             break;
-        entry->closing = true;
-        closingBytes_ += entry->bytes;
+        chosen->closing = true;
+        closingBytes_ += chosen->bytes;
+        chosen->holder->second.bytes -= chosen->bytes;
         ++closed_;
-        toClose.push_back(std::move(entry->close));
+        toClose.push_back({std::move(chosen->close), chosen->holder->first, chosen->bytes});
     }
     return toClose;
 }

@@ -4,22 +4,32 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace zentara::server {
 
-/// What the server holds for its clients in all: output that waits to be read, bodies that are being read, and read
-/// buffers grown past their base. Each connection tells what it holds now; once the total passes the budget, the
-/// connections that hold the most are closed until the rest fits, so that a fresh one, holding little, never gives way.
-/// Safe to use from any thread.
+class CloseLog;
+
+/// What the server holds for its clients in all: output that waits to be read, bodies that are being read or wait for
+/// their call, and read buffers grown past their base. Each share belongs to a client address and tells what it holds
+/// now, until it ends.
+///
+/// Once the total passes the budget, the address that holds the most gives way first: its largest connections are
+/// closed until the rest fits. The budget's fair part for an address is the budget shared evenly among the addresses
+/// that hold anything, and no connection of an address at or below its fair part is closed for another's sake. While
+/// the total is over the budget the address holding the most is always over its fair part, so there is always one to
+/// give way; only when all that such addresses hold is what no close frees sooner (bodies that wait for their calls)
+/// does the total stay over, by no more than the addresses within their fair parts hold, which is less than the budget
+/// again, and the next connection of an address over its part that grows is closed. Safe to use from any thread.
 class MemoryBudget {
 public:
     /// Closes a connection to free what it holds. Called at most once, on any thread, with no lock held.
     using Closer = std::function<void()>;
 
-    /// What one connection holds; it holds nothing once this ends.
+    /// What one connection, or one body that waits for its call, holds; it holds nothing once this ends.
     class Share {
     public:
         Share() = default;
@@ -29,8 +39,8 @@ public:
         Share& operator=(Share&& other) noexcept;
         ~Share();
 
-        /// The connection now holds so many bytes. Past the budget, this closes the ones that hold the most, which may
-        /// be this one.
+        /// The share now holds so many bytes. Past the budget, this closes connections of the address that holds the
+        /// most, which may be this one.
         void Hold(size_t bytes);
 
     private:
@@ -40,35 +50,57 @@ public:
         size_t held_ = 0;
     };
 
-    explicit MemoryBudget(size_t limitBytes) : limit_(limitBytes) {}
+    /// Each close for memory is noted in `closes`, if given, which must outlive the budget.
+    explicit MemoryBudget(size_t limitBytes, CloseLog* closes = nullptr) : limit_(limitBytes), closes_(closes) {}
 
-    Share Open(Closer close);
+    /// A share of what `address` holds. `close` frees what it holds; a share without one holds what no close frees
+    /// sooner, such as a body whose call waits, and is never chosen, but counts until it ends.
+    Share Open(const std::string& address, Closer close);
 
     size_t LimitBytes() const { return limit_; }
     /// Also of the connections that are closing but have not yet let go.
     size_t HeldBytes() const;
+    /// What the shares of one address hold, but those that are closing.
+    size_t HeldBy(const std::string& address) const;
     /// The most that was ever held at once.
     size_t PeakBytes() const;
     /// How many connections were closed to keep within the budget.
     uint64_t ClosedCount() const;
 
 private:
+    struct Holder {
+        /// Of its shares that are not closing.
+        size_t bytes = 0;
+        size_t shares = 0;
+    };
+    using Holders = std::unordered_map<std::string, Holder>;
+
     struct Entry {
+        /// Stays where it is while the address holds shares.
+        Holders::value_type* holder = nullptr;
         size_t bytes = 0;
         Closer close;
         /// Chosen to close: what it still holds no longer counts against the others.
         bool closing = false;
     };
 
+    struct Closing {
+        Closer close;
+        std::string address;
+        size_t bytes = 0;
+    };
+
     void Hold(uint64_t id, size_t bytes);
     void Release(uint64_t id);
     /// Picks the connections to close while what the others hold is over the budget, and marks them.
-    std::vector<Closer> ChooseToClose();
+    std::vector<Closing> ChooseToClose();
 
     const size_t limit_;
+    CloseLog* const closes_;
     mutable std::mutex mutex_;
     uint64_t nextId_ = 1;
     std::unordered_map<uint64_t, Entry> entries_;
+    Holders holders_;
     size_t held_ = 0;
     /// Of the entries that are closing.
     size_t closingBytes_ = 0;
