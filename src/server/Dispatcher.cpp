@@ -155,6 +155,22 @@ void Dispatcher::CheckSession(HttpRequest request, Verdict verdict) {
         verdict(Busy());
 }
 
+void Dispatcher::Store(UtcTime at, Record record) {
+    writer_.PostAhead([this, at, record = std::move(record)] {
+        try {
+            Transaction transaction(database_);
+            const int64_t changesAtBegin = database_.TotalChanges();
+            Context context(database_, at, memory_);
+            record(context);
+            CommitAndNote(database_, transaction, changesAtBegin);
+            StartJobs(context.TakeJobs());
+        } catch (...) {
+            NoteFailure("a record handed to the writing thread", std::current_exception());
+        }
+        memory_.Get<RankIndex>().CatchUp(database_);
+    });
+}
+
 // The bookkeeping of a valid token is left to whoever acts on it, and a refusal drops it anyway.
 std::optional<HttpResponse> Dispatcher::RefusalOfSession(const HttpRequest& request) {
     std::unique_ptr<Reader> reader = TakeReader();

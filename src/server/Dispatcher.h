@@ -39,6 +39,12 @@ public:
     /// reading thread, so that neither the serving threads nor the relay wait for the database.
     void CheckSession(HttpRequest request, Verdict verdict);
 
+    /// What another thread has decided, to be stored.
+    using Record = std::function<void(Context&)>;
+    /// From any thread: stores the record on the writing thread in a transaction of its own, at the time given, after
+    /// the records handed earlier and before every call that waits. A failure is logged and dropped.
+    void Store(UtcTime at, Record record);
+
 private:
     struct PendingCall;
     /// Where a call runs: a database connection, the memory of its thread, and whether it may write.

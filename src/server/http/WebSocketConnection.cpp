@@ -225,6 +225,16 @@ public:
 
     void MarkDismissed() override { MarkIdle(); }
 
+    void PutAside(size_t bytes) override { putAsideBytes_ += QueueEntryBytes + bytes; }
+
+    void Done(size_t bytes) override {
+        OnStrand([bytes](WebSocketConnection& self) {
+            self.putAsideBytes_ -= QueueEntryBytes + bytes;
+            if (self.putAsideBytes_ <= MaxPutAsideBytes && std::exchange(self.readingPaused_, false))
+                self.ReadNext();
+        });
+    }
+
 private:
     /// Any thread may call it, as the caps are guarded.
     bool MarkIdle() {
@@ -355,7 +365,12 @@ private:
             Account();
         }
         handler_.OnMessage(*this, std::move(message));
-        ReadNext();
+        // A client that sends faster than its handler deals with the messages waits with the rest: its socket is
+        // read again once that has caught up.
+        if (putAsideBytes_ > MaxPutAsideBytes)
+            readingPaused_ = true;
+        else
+            ReadNext();
     }
 
     void WriteNext() {
@@ -391,6 +406,9 @@ private:
     boost::beast::flat_buffer input_;
     std::deque<std::string> outbox_;
     size_t queuedBytes_ = 0;
+    /// What the handler has put aside of the messages read, and not yet dealt with; the strand's alone.
+    size_t putAsideBytes_ = 0;
+    bool readingPaused_ = false;
     bool closing_ = false;
     bool closeSent_ = false;
     /// Closed to free memory or because its output stayed unread.
