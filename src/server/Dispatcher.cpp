@@ -128,7 +128,7 @@ void Dispatcher::Handle(HttpRequest request, Responder respond) {
     }
     const Function* function = found->second;
     auto pending = std::make_shared<PendingCall>(PendingCall{function, std::move(request), std::move(respond)});
-    if (function->effect == Effect::Reads && !IsTickOverdue()) {
+    if (function->effect == Effect::Reads && !IsTickOverdue() && !IsStoring()) {
         if (!reading_->TryAdd([this, pending] { Read(pending); }))
             pending->respond(Busy());
         return;
@@ -155,7 +155,10 @@ void Dispatcher::CheckSession(HttpRequest request, Verdict verdict) {
         verdict(Busy());
 }
 
+// A reading call that comes after the relay has told a player what it decided must find it stored, and one that finds
+// no record waiting finds every one before it committed.
 void Dispatcher::Store(UtcTime at, Record record) {
+    ++recordsWaiting_;
     writer_.PostAhead([this, at, record = std::move(record)] {
         try {
             Transaction transaction(database_);
@@ -168,6 +171,7 @@ void Dispatcher::Store(UtcTime at, Record record) {
             NoteFailure("a record handed to the writing thread", std::current_exception());
         }
         memory_.Get<RankIndex>().CatchUp(database_);
+        --recordsWaiting_;
     });
 }
 

@@ -85,6 +85,7 @@ public:
 
     const protocol::ServerAddress& Address() const { return address_; }
     const MemoryBudget& ClientMemory() const { return http_.ClientMemory(); }
+    bool IsStoring() const { return dispatcher_->IsStoring(); }
 
 private:
     static std::unique_ptr<Database> OpenPrepared(const std::string& file, const std::string& dataFolder,
@@ -136,6 +137,10 @@ const protocol::ServerAddress& Server::Address() const {
 
 const MemoryBudget& Server::ClientMemory() const {
     return running_->ClientMemory();
+}
+
+bool Server::IsStoring() const {
+    return running_->IsStoring();
 }
 
 std::string DatabaseFileIn(const std::string& dataFolder) {

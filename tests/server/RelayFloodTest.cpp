@@ -177,12 +177,18 @@ TEST(RelayFloodTest, AConnectionWhoseMessagesWaitIsReadNoFurtherUntilTheyAreDeal
     constexpr int Messages = 1000;
     constexpr int ReadBeforePause = static_cast<int>(WebSocket::MaxPutAsideBytes / CountedBytes + 1);
     RawRelay client(http.Url(), Flooder, "token");
-    ASSERT_TRUE(client.upgraded) << client.head;
+    EXPECT_TRUE(client.upgraded) << client.head;
     std::string messages;
     for (int index = 0; index < Messages; ++index)
         messages += RawRelay::Masked(std::string(MessageBytes, 'x'));
     // More than the sockets' buffers may take in while the server reads nothing.
-    std::thread sending([&] { client.connection.Send(messages); });
+    std::thread sending([&] {
+        try {
+            client.connection.Send(messages);
+        } catch (const std::exception& cut) {
+            ADD_FAILURE() << cut.what();
+        }
+    });
 
     EXPECT_EQ(handler.AwaitReceived(ReadBeforePause), ReadBeforePause);
     // Too short a look only lets a fault pass unseen.
@@ -194,8 +200,13 @@ TEST(RelayFloodTest, AConnectionWhoseMessagesWaitIsReadNoFurtherUntilTheyAreDeal
         handler.LetGo();
         const int before = received;
         received = handler.AwaitReceived(std::min(Messages, received + ReadBeforePause));
-        ASSERT_GT(received, before);
+        if (received == before) {
+            ADD_FAILURE() << "Reading stopped after " << received << " messages.";
+            break;
+        }
     }
+    // Also ends a send that the server no longer reads.
+    client.connection.Shutdown();
     sending.join();
     http.Stop();
     serving.join();
