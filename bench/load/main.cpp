@@ -2,6 +2,7 @@
 
 #include "Account.h"
 #include "ChatFlood.h"
+#include "ForfeitFlood.h"
 #include "RelayedDuel.h"
 #include "ServerProcess.h"
 #include "UnreadSeats.h"
@@ -357,8 +358,39 @@ void MeasureChatFlood(const Settings& settings) {
     TimeFeedsAfterChatFlood(settings.chat, server.Url(), folder.Path(), accounts);
 }
 
+/// Forfeit notices from one session's host while another account of its address saves its profile on 20
+/// connections, against the server's own limits; a fair session's pings meanwhile.
+void MeasureForfeitNotices(const Settings& settings) {
+    constexpr int SaveConnections = 20;
+    const support::TempFolder folder;
+    const std::vector<Account> accounts = CreateAccounts(folder.Path(), 5);
+    const ServerProcess server(folder.Path(), settings.servingThreads, server::ServerLimits());
+
+    const ForfeitFloodOutcome outcome = MeasureForfeitFlood(server, accounts, settings.seconds, SaveConnections);
+    fmt::print("For {:.0f} s, {:.0f} forfeit notices and {:.0f} profile saves on {} connections a second from one "
+               "address; the server's memory {:.0f} MiB before, {:.0f} MiB at most\n",
+               outcome.seconds, static_cast<double>(outcome.notices) / outcome.seconds,
+               static_cast<double>(outcome.profileSaves) / outcome.seconds, SaveConnections,
+               outcome.memoryBeforeMebibytes, outcome.memoryPeakMebibytes);
+    Report("a fair relay ping", outcome.fairPings);
+    fmt::print("  {} pings over 3 s; the fair session {}\n", outcome.pingsOverThreeSeconds,
+               outcome.fairSessionHeld ? "held" : "broke");
+}
+
 } // namespace
 } // namespace zentara::load
+
+namespace {
+
+constexpr const char* ForfeitFlood = "Forfeit";
+
+std::vector<std::string> FloodChoices() {
+    std::vector<std::string> choices = zentara::load::FloodFunctions();
+    choices.emplace_back(ForfeitFlood);
+    return choices;
+}
+
+} // namespace
 
 int main(int argc, char** argv) try {
     zentara::load::Settings settings;
@@ -373,8 +405,9 @@ int main(int argc, char** argv) try {
     app.add_option("--threads", settings.servingThreads, "The server's serving threads")->check(CLI::PositiveNumber);
     app.add_flag("--together", settings.together, "Also relay the duels while the calls run");
     app.add_option("--flood", settings.flood.function,
-                   "Only time a fair player's writes while other addresses flood the server with this function")
-        ->check(CLI::IsMember(zentara::load::FloodFunctions()));
+                   "Only time a fair player's writes while other addresses flood the server with this function; "
+                   "Forfeit: a fair seat's relay pings while a host sends forfeit notices (for --seconds)")
+        ->check(CLI::IsMember(FloodChoices()));
     app.add_option("--flood-connections", settings.flood.connections)->check(CLI::PositiveNumber);
     app.add_option("--flood-addresses", settings.flood.addresses)->check(CLI::Range(1, 250));
     app.add_option("--unread-seats", settings.unreadSeats,
@@ -385,6 +418,11 @@ int main(int argc, char** argv) try {
     app.add_option("--chat-messages", settings.chat.messages, "Of each channel")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
+    if (settings.flood.function == ForfeitFlood) {
+        fmt::print("The server runs with its own limits:\n{}\n", zentara::server::DescribeLimits({}));
+        zentara::load::MeasureForfeitNotices(settings);
+        return EXIT_SUCCESS;
+    }
     if (!settings.flood.function.empty()) {
         fmt::print("The server runs with the limits per client address raised, and none on the flood:\n{}\n",
                    zentara::server::DescribeLimits(zentara::load::FloodLimits()));

@@ -128,7 +128,7 @@ void Dispatcher::Handle(HttpRequest request, Responder respond) {
     }
     const Function* function = found->second;
     auto pending = std::make_shared<PendingCall>(PendingCall{function, std::move(request), std::move(respond)});
-    if (function->effect == Effect::Reads && !IsTickOverdue()) {
+    if (function->effect == Effect::Reads && !IsTickOverdue() && !IsStoring()) {
         if (!reading_->TryAdd([this, pending] { Read(pending); }))
             pending->respond(Busy());
         return;
@@ -153,6 +153,26 @@ void Dispatcher::CheckSession(HttpRequest request, Verdict verdict) {
     auto check = [this, request = std::move(request), verdict]() { verdict(RefusalOfSession(request)); };
     if (!reading_->TryAdd(std::move(check)))
         verdict(Busy());
+}
+
+// A reading call that comes after the relay has told a player what it decided must find it stored, and one that finds
+// no record waiting finds every one before it committed.
+void Dispatcher::Store(UtcTime at, Record record) {
+    ++recordsWaiting_;
+    writer_.PostAhead([this, at, record = std::move(record)] {
+        try {
+            Transaction transaction(database_);
+            const int64_t changesAtBegin = database_.TotalChanges();
+            Context context(database_, at, memory_);
+            record(context);
+            CommitAndNote(database_, transaction, changesAtBegin);
+            StartJobs(context.TakeJobs());
+        } catch (...) {
+            NoteFailure("a record handed to the writing thread", std::current_exception());
+        }
+        memory_.Get<RankIndex>().CatchUp(database_);
+        --recordsWaiting_;
+    });
 }
 
 // The bookkeeping of a valid token is left to whoever acts on it, and a refusal drops it anyway.

@@ -39,6 +39,14 @@ public:
     /// reading thread, so that neither the serving threads nor the relay wait for the database.
     void CheckSession(HttpRequest request, Verdict verdict);
 
+    /// What another thread has decided, to be stored.
+    using Record = std::function<void(Context&)>;
+    /// From any thread: stores the record on the writing thread in a transaction of its own, at the time given, after
+    /// the records handed earlier and before every call that waits. A failure is logged and dropped.
+    void Store(UtcTime at, Record record);
+    /// Whether records wait. Meanwhile the reading calls, which may follow one, go to the writing thread.
+    bool IsStoring() const { return recordsWaiting_ > 0; }
+
 private:
     struct PendingCall;
     /// Where a call runs: a database connection, the memory of its thread, and whether it may write.
@@ -82,6 +90,7 @@ private:
     UtcTime lastTickAt_;
     /// The same in Unix milliseconds, for the serving threads.
     std::atomic<int64_t> lastTickMilliseconds_ = 0;
+    std::atomic<int> recordsWaiting_ = 0;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<Reader>> idleReaders_;
     // The workers end before the writing thread, to which they hand their results; the thread stops first, though.

@@ -43,9 +43,17 @@ bool SerialThread::TryPost(const std::string& client, Job job, size_t mostWaitin
     return true;
 }
 
+void SerialThread::PostAhead(Job job) {
+    {
+        const std::lock_guard lock(mutex_);
+        ahead_.push_back(std::move(job));
+    }
+    changed_.notify_one();
+}
+
 bool SerialThread::HasWaitingJobs() {
     const std::lock_guard lock(mutex_);
-    return !jobs_.IsEmpty();
+    return !ahead_.empty() || !jobs_.IsEmpty();
 }
 
 void SerialThread::Work() {
@@ -60,11 +68,17 @@ void SerialThread::Work() {
         }
         if (stopping_)
             return;
-        if (jobs_.IsEmpty()) {
-            changed_.wait_until(lock, repeatAt, [this] { return stopping_ || !jobs_.IsEmpty(); });
+        if (ahead_.empty() && jobs_.IsEmpty()) {
+            changed_.wait_until(lock, repeatAt, [this] { return stopping_ || !ahead_.empty() || !jobs_.IsEmpty(); });
             continue;
         }
-        const Job job = jobs_.Pop();
+        Job job;
+        if (!ahead_.empty()) {
+            job = std::move(ahead_.front());
+            ahead_.pop_front();
+        } else {
+            job = jobs_.Pop();
+        }
         lock.unlock();
         RunLogged(job);
         lock.lock();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -33,6 +34,9 @@ public:
     void Post(const std::string& client, Job job);
     /// False, and nothing is done, when `mostWaiting` jobs of the client wait already.
     [[nodiscard]] bool TryPost(const std::string& client, Job job, size_t mostWaiting);
+    /// From any thread: done before every job that waits, after those handed in the same way earlier. For short work
+    /// whose amount is bounded elsewhere, which later jobs must find done.
+    void PostAhead(Job job);
     bool IsCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
     /// Whether jobs wait behind the one at hand.
     bool HasWaitingJobs();
@@ -47,6 +51,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     FairQueue jobs_;
+    std::deque<Job> ahead_;
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -70,7 +70,9 @@ public:
 
         const auto share = std::bind_front(&Running::ShareBetweenThreads, this);
         dispatcher_.emplace(*database_, memory_, options.now, file_, share);
-        relay_.emplace(file_, WritingConnection(), options.now, board_, share);
+        relay_.emplace(file_, options.now, board_, share, [this](UtcTime at, std::function<void(Context&)> record) {
+            dispatcher_->Store(at, std::move(record));
+        });
         http_.ServeWebSockets(protocol::RelayPath, *relay_,
                               [this](HttpRequest request, HttpServer::UpgradeVerdict verdict) {
                                   dispatcher_->CheckSession(std::move(request), std::move(verdict));
@@ -85,6 +87,7 @@ public:
 
     const protocol::ServerAddress& Address() const { return address_; }
     const MemoryBudget& ClientMemory() const { return http_.ClientMemory(); }
+    bool IsStoring() const { return dispatcher_->IsStoring(); }
 
 private:
     static std::unique_ptr<Database> OpenPrepared(const std::string& file, const std::string& dataFolder,
@@ -136,6 +139,10 @@ const protocol::ServerAddress& Server::Address() const {
 
 const MemoryBudget& Server::ClientMemory() const {
     return running_->ClientMemory();
+}
+
+bool Server::IsStoring() const {
+    return running_->IsStoring();
 }
 
 std::string DatabaseFileIn(const std::string& dataFolder) {

@@ -38,6 +38,8 @@ public:
     const protocol::ServerAddress& Address() const;
     /// What its connections hold for their clients.
     const MemoryBudget& ClientMemory() const;
+    /// Whether what the relay has decided still waits to be stored, for a reader of the database behind its back.
+    bool IsStoring() const;
 
 private:
     class Running;

@@ -13,6 +13,7 @@
 #include "server/limits/MemoryBudget.h"
 #include "server/storage/Database.h"
 #include "support/backend/RawConnection.h"
+#include "support/backend/RawRelay.h"
 #include "support/backend/TestServer.h"
 #include "support/core/LogCapture.h"
 #include "support/core/TempFolder.h"
@@ -39,6 +40,9 @@ using support::RawCall;
 using support::RawConnection;
 using support::ReadReply;
 using Reply = support::RawReply;
+using support::RawRelay;
+using support::RelayUpgradeRequest;
+using support::SessionRequestFrame;
 
 constexpr const char* Attacker = "127.0.0.1";
 constexpr const char* Owner = "127.0.0.2";
@@ -60,106 +64,6 @@ int Occurrences(std::string_view text, std::string_view part) {
         ++count;
     return count;
 }
-
-/// A session request as the game sends it first.
-std::string Request(SessionRequestKind kind, const std::string& target = "") {
-    return protocol::WriteFrame(FrameKind::Request, core::ToJson(protocol::SessionRequest{kind, target}));
-}
-
-/// Asks for a WebSocket to the relay.
-std::string UpgradeRequest(std::string_view token) {
-    return fmt::format("GET /v1/relay HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                       "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                       "Sec-WebSocket-Version: 13\r\nAuthorization: Bearer {}\r\n\r\n",
-                       token);
-}
-
-/// A WebSocket to the relay, written by hand so that the bytes on the wire are the test's.
-class RawRelay {
-public:
-    /// `early` goes out in the same packet as the upgrade.
-    RawRelay(const std::string& url, const std::string& from, const std::string& token, std::string_view early = {},
-             int receiveBufferBytes = 0)
-        : connection(url, from, receiveBufferBytes) {
-        connection.Send(UpgradeRequest(token) + (early.empty() ? "" : Masked(early)));
-        head = connection.ReceiveHead();
-        upgraded = head.starts_with("HTTP/1.1 101 ");
-    }
-
-    void Send(std::string_view frame) { connection.Send(Masked(frame)); }
-
-    /// A frame with this first byte (the final bit, the reserved bits and the opcode) and this payload.
-    static std::string FrameOf(char first, std::string_view payload, bool masked = true) {
-        std::string frame{first};
-        frame.reserve(payload.size() + 14);
-        const char maskBit = masked ? '\x80' : '\0';
-        if (payload.size() < 126) {
-            frame += static_cast<char>(maskBit | static_cast<char>(payload.size()));
-        } else if (payload.size() > 0xffff) {
-            frame += static_cast<char>(maskBit | 127);
-            for (int shift = 56; shift >= 0; shift -= 8)
-                frame += static_cast<char>((payload.size() >> shift) & 0xff);
-        } else {
-            frame += static_cast<char>(maskBit | 126);
-            frame += static_cast<char>(payload.size() >> 8);
-            frame += static_cast<char>(payload.size() & 0xff);
-        }
-        const char mask[4] = {0x1b, 0x2c, 0x3d, 0x4e};
-        if (!masked)
-            return frame + std::string(payload);
-        frame.append(mask, 4);
-        for (size_t index = 0; index < payload.size(); ++index)
-            frame += static_cast<char>(payload[index] ^ mask[index % 4]);
-        return frame;
-    }
-
-    /// The next binary message, or "" when the relay closes or stays silent.
-    std::string Next() {
-        for (;;) {
-            const std::string start = connection.Receive(2);
-            if (start.size() < 2)
-                return "";
-            size_t length = static_cast<unsigned char>(start[1]) & 0x7f;
-            if (length >= 126) {
-                const std::string extended = connection.Receive(length == 126 ? 2 : 8);
-                length = 0;
-                for (const char byte : extended)
-                    length = length << 8 | static_cast<unsigned char>(byte);
-            }
-            std::string payload = connection.Receive(length);
-            const int opcode = start[0] & 0x0f;
-            if (opcode == CloseOpcode) {
-                closeCode = payload.size() < 2
-                                ? 0
-                                : static_cast<unsigned char>(payload[0]) << 8 | static_cast<unsigned char>(payload[1]);
-                return "";
-            }
-            if (opcode == BinaryOpcode)
-                return payload;
-        }
-    }
-
-    /// The kind of the next message, and its body.
-    std::pair<FrameKind, std::string> NextFrame() {
-        const std::string message = Next();
-        if (message.empty())
-            return {FrameKind{}, ""};
-        const protocol::Frame frame = protocol::ReadFrame(message);
-        return {frame.kind, std::string(frame.body)};
-    }
-
-    RawConnection connection;
-    std::string head;
-    bool upgraded = false;
-    /// Of the close frame that the relay sent, once it has; 0 for one without a code.
-    std::optional<int> closeCode;
-
-private:
-    static constexpr char BinaryOpcode = 0x2;
-    static constexpr char CloseOpcode = 0x8;
-
-    static std::string Masked(std::string_view payload) { return FrameOf('\x82', payload); }
-};
 
 /// The server's own limits, not those of the tests that need none.
 ServerOptions Defaults() {
@@ -235,7 +139,7 @@ TEST(LimitsTest, IdleConnectionsGiveWayAndBusyOnesMakeNewOnesWait) {
     // Four relay connections that have a seat are busy; a fifth of the same address is turned away at once.
     std::vector<std::unique_ptr<RawRelay>> busy;
     for (int index = 0; index < 4; ++index) {
-        busy.push_back(std::make_unique<RawRelay>(url, Third, token, Request(SessionRequestKind::Create)));
+        busy.push_back(std::make_unique<RawRelay>(url, Third, token, SessionRequestFrame(SessionRequestKind::Create)));
         ASSERT_EQ(busy.back()->NextFrame().first, FrameKind::Session);
     }
     RawConnection refused(url, Third);
@@ -271,7 +175,7 @@ TEST(LimitsTest, TheRelayOpensOnlyWithAValidSession) {
         {"a valid token", token, true},
     };
     for (const Case& attempt : cases) {
-        RawRelay relay(url, Attacker, attempt.token, Request(SessionRequestKind::Create));
+        RawRelay relay(url, Attacker, attempt.token, SessionRequestFrame(SessionRequestKind::Create));
         EXPECT_EQ(relay.upgraded, attempt.opens) << attempt.what << relay.head;
         if (attempt.opens) {
             EXPECT_EQ(relay.NextFrame().first, FrameKind::Session);
@@ -346,14 +250,14 @@ TEST(LimitsTest, AnUpgradeWhoseTokenIsBeingCheckedGivesWay) {
     {
         // A check that lets the upgrade through after a while opens the WebSocket.
         RawConnection patient(http.Url(), Owner);
-        patient.Send(UpgradeRequest("token"));
+        patient.Send(RelayUpgradeRequest("token"));
         nextVerdict()(std::nullopt);
         EXPECT_TRUE(patient.ReceiveHead().starts_with("HTTP/1.1 101 "));
     }
     // A call that comes while an upgrade is checked is answered; the upgrade gives way, and the verdict that comes
     // for it later finds it closed.
     RawConnection checking(http.Url(), Attacker);
-    checking.Send(UpgradeRequest("token"));
+    checking.Send(RelayUpgradeRequest("token"));
     const HttpServer::UpgradeVerdict late = nextVerdict();
     EXPECT_EQ(CallFrom(http.Url(), Third, "Authentication/GetPlayerInfo").status, 200);
     EXPECT_TRUE(checking.IsClosed());
@@ -383,7 +287,7 @@ TEST(LimitsTest, RelayConnectionsWithoutARequestGiveWayAndEnd) {
     const std::string& url = server.Address().url;
     const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
     const std::string ownerToken = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
-    RawRelay host(url, Owner, ownerToken, Request(SessionRequestKind::Create));
+    RawRelay host(url, Owner, ownerToken, SessionRequestFrame(SessionRequestKind::Create));
     ASSERT_EQ(host.NextFrame().first, FrameKind::Session);
 
     // One account opens relay connections from many addresses and never asks for a session. Each newcomer takes
@@ -412,7 +316,7 @@ TEST(LimitsTest, ConnectionsThatOneAccountTurnsAwayKeepNoFreshClientOut) {
     const std::string& url = server.Address().url;
     const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
     const std::string other = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
-    RawRelay host(url, Owner, token, Request(SessionRequestKind::Create));
+    RawRelay host(url, Owner, token, SessionRequestFrame(SessionRequestKind::Create));
     const auto session = core::TryFromJson<protocol::SessionData>(host.NextFrame().second);
     ASSERT_TRUE(session);
 
@@ -423,8 +327,8 @@ TEST(LimitsTest, ConnectionsThatOneAccountTurnsAwayKeepNoFreshClientOut) {
         FrameKind answer;
     };
     const Case cases[] = {
-        {"resuming the seat", Request(SessionRequestKind::Resume, session->Id), FrameKind::Session},
-        {"searching again", Request(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue)),
+        {"resuming the seat", SessionRequestFrame(SessionRequestKind::Resume, session->Id), FrameKind::Session},
+        {"searching again", SessionRequestFrame(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue)),
          FrameKind{}},
     };
     for (const Case& attack : cases) {
@@ -501,7 +405,7 @@ TEST(LimitsTest, ACloseIsEchoedOnlyWithACodeThatACloseMayCarry) {
         for (const bool afterAFrame : {false, true}) {
             RawRelay relay(url, Owner, token);
             if (afterAFrame) {
-                relay.Send(Request(SessionRequestKind::Create));
+                relay.Send(SessionRequestFrame(SessionRequestKind::Create));
                 EXPECT_EQ(relay.NextFrame().first, FrameKind::Session);
             }
             relay.connection.Send(close.before + RawRelay::FrameOf('\x88', close.payload, close.masked));
@@ -581,7 +485,8 @@ TEST(LimitsTest, SessionsPerAccountAndAddressAreCapped) {
 
     std::vector<std::unique_ptr<RawRelay>> hosts;
     for (int index = 0; index < 4; ++index) {
-        hosts.push_back(std::make_unique<RawRelay>(url, Attacker, token, Request(SessionRequestKind::Create)));
+        hosts.push_back(
+            std::make_unique<RawRelay>(url, Attacker, token, SessionRequestFrame(SessionRequestKind::Create)));
         EXPECT_EQ(hosts.back()->NextFrame().first, index < 3 ? FrameKind::Session : FrameKind::Refusal) << index;
     }
     // The third session ended the first.
@@ -630,7 +535,7 @@ TEST(LimitsTest, JoinedSessionsCountAgainstTheSessionCaps) {
     for (int index = 0; index < 4; ++index) {
         const std::string from = fmt::format("127.0.0.{}", 2 + index);
         const std::string token = CallFrom(url, from, "Authentication/SignInAnonymously").Token();
-        auto host = std::make_unique<RawRelay>(url, from, token, Request(SessionRequestKind::Create));
+        auto host = std::make_unique<RawRelay>(url, from, token, SessionRequestFrame(SessionRequestKind::Create));
         const auto session = core::TryFromJson<protocol::SessionData>(host->NextFrame().second);
         ASSERT_TRUE(session) << index;
         hosted.push_back({std::move(host), *session});
@@ -644,8 +549,8 @@ TEST(LimitsTest, JoinedSessionsCountAgainstTheSessionCaps) {
     };
     std::vector<std::unique_ptr<RawRelay>> joined;
     for (int index = 0; index < 3; ++index) {
-        joined.push_back(std::make_unique<RawRelay>(url, Attacker, attacker,
-                                                    Request(SessionRequestKind::Join, hosted[index].session.Code)));
+        joined.push_back(std::make_unique<RawRelay>(
+            url, Attacker, attacker, SessionRequestFrame(SessionRequestKind::Join, hosted[index].session.Code)));
         EXPECT_EQ(joined.back()->NextFrame().first, FrameKind::Session) << index;
     }
     // The third join ended the first session, and both its players heard why.
@@ -654,14 +559,14 @@ TEST(LimitsTest, JoinedSessionsCountAgainstTheSessionCaps) {
     EXPECT_TRUE(core::Contains(NextBesidesSession(*hosted[0].host).second, "the other player"));
 
     // Joins are counted as sessions taken: the fourth comes too fast, and ends nothing.
-    RawRelay tooFast(url, Attacker, attacker, Request(SessionRequestKind::Join, hosted[3].session.Code));
+    RawRelay tooFast(url, Attacker, attacker, SessionRequestFrame(SessionRequestKind::Join, hosted[3].session.Code));
     EXPECT_TRUE(core::Contains(tooFast.NextFrame().second, "too fast"));
     EXPECT_EQ(seatsOfAttacker(), 2);
 
     // Coming back to a seat takes no new session, by code or by id.
-    RawRelay byCode(url, Attacker, attacker, Request(SessionRequestKind::Join, hosted[2].session.Code));
+    RawRelay byCode(url, Attacker, attacker, SessionRequestFrame(SessionRequestKind::Join, hosted[2].session.Code));
     EXPECT_EQ(byCode.NextFrame().first, FrameKind::Session);
-    RawRelay byId(url, Attacker, attacker, Request(SessionRequestKind::Resume, hosted[1].session.Id));
+    RawRelay byId(url, Attacker, attacker, SessionRequestFrame(SessionRequestKind::Resume, hosted[1].session.Id));
     EXPECT_EQ(byId.NextFrame().first, FrameKind::Session);
     EXPECT_EQ(seatsOfAttacker(), 2);
 }
@@ -670,13 +575,13 @@ TEST(LimitsTest, WrongJoinCodesMakeTheGuesserWait) {
     support::TestServer server(Defaults());
     const std::string& url = server.Address().url;
     RawRelay host(url, Owner, CallFrom(url, Owner, "Authentication/SignInAnonymously").Token(),
-                  Request(SessionRequestKind::Create));
+                  SessionRequestFrame(SessionRequestKind::Create));
     const auto session = core::TryFromJson<protocol::SessionData>(host.NextFrame().second);
     ASSERT_TRUE(session);
 
     const std::string guesser = CallFrom(url, Attacker, "Authentication/SignInAnonymously").Token();
     const auto join = [&](const std::string& from, const std::string& token, const std::string& code) {
-        RawRelay guest(url, from, token, Request(SessionRequestKind::Join, code));
+        RawRelay guest(url, from, token, SessionRequestFrame(SessionRequestKind::Join, code));
         return guest.NextFrame();
     };
     const Rate perAccount = ServerLimits().failedJoinsPerAccount;
@@ -783,7 +688,8 @@ TEST(LimitsTest, NewAccountsOfOneAddressPlayEachOtherUnranked) {
         {"two new accounts of one address where the rule is off", trialUrl, newOf(Attacker, trialUrl),
          newOf(Attacker, trialUrl), true},
     };
-    const std::string queue = Request(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue));
+    const std::string queue =
+        SessionRequestFrame(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue));
     for (const Case& pair : cases) {
         RawRelay host(pair.url, pair.host.from, pair.host.token, queue);
         RawRelay guest(pair.url, pair.guest.from, pair.guest.token, queue);
@@ -876,7 +782,7 @@ TEST(LimitsTest, AFrameSentWithTheUpgradeArrives) {
     support::TestServer server(Defaults());
     const std::string& url = server.Address().url;
     const std::string token = CallFrom(url, Owner, "Authentication/SignInAnonymously").Token();
-    RawRelay relay(url, Owner, token, Request(SessionRequestKind::Create));
+    RawRelay relay(url, Owner, token, SessionRequestFrame(SessionRequestKind::Create));
     EXPECT_TRUE(relay.upgraded);
     EXPECT_EQ(relay.NextFrame().first, FrameKind::Session);
 }
@@ -891,8 +797,8 @@ struct NonReadingSeats {
             // Each account may hold a few sessions only.
             if (seat % 2 == 0)
                 token = CallFrom(url, Attacker, "Authentication/SignInAnonymously").Token();
-            seats.push_back(std::make_unique<RawRelay>(url, Attacker, token, Request(SessionRequestKind::Create),
-                                                       ReceiveBufferBytes));
+            seats.push_back(std::make_unique<RawRelay>(
+                url, Attacker, token, SessionRequestFrame(SessionRequestKind::Create), ReceiveBufferBytes));
             EXPECT_EQ(seats.back()->NextFrame().first, FrameKind::Session);
         }
     }
@@ -961,7 +867,7 @@ TEST(LimitsTest, EchoesLeftUnreadStayWithinTheBudgetAndOthersAreStillServed) {
     EXPECT_LE(server.ClientMemory().PeakBytes(), limit + Seats / 2 * protocol::MaximumTransportPayloadBytes);
     EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", fair).status, 200);
     // A fresh seat is let in and served.
-    RawRelay fresh(url, Owner, fair, Request(SessionRequestKind::Create));
+    RawRelay fresh(url, Owner, fair, SessionRequestFrame(SessionRequestKind::Create));
     EXPECT_EQ(fresh.NextFrame().first, FrameKind::Session);
     fresh.Send(protocol::WriteFrame(FrameKind::Ping, "still there?"));
     EXPECT_EQ(fresh.NextFrame(), std::make_pair(FrameKind::Pong, std::string("still there?")));
@@ -973,7 +879,7 @@ TEST(LimitsTest, OutputLeftUnreadEndsTheSeatAndALargeMessageLeavesNoLargeBuffer)
     const support::TestServer& server = limited.server;
     const std::string& url = limited.url;
 
-    RawRelay reading(url, Owner, limited.token, Request(SessionRequestKind::Create));
+    RawRelay reading(url, Owner, limited.token, SessionRequestFrame(SessionRequestKind::Create));
     ASSERT_EQ(reading.NextFrame().first, FrameKind::Session);
     reading.Send(LargePing);
     EXPECT_EQ(reading.NextFrame().first, FrameKind::Pong);
@@ -996,7 +902,7 @@ TEST(LimitsTest, OutputLeftUnreadEndsTheSeatAndALargeMessageLeavesNoLargeBuffer)
 
 TEST(LimitsTest, ASeatThatOutgrowsTheBudgetWhileItSendsIsToldWhy) {
     const ServerWithLimit limited("client-memory-bytes=1048576");
-    RawRelay seat(limited.url, Owner, limited.token, Request(SessionRequestKind::Create));
+    RawRelay seat(limited.url, Owner, limited.token, SessionRequestFrame(SessionRequestKind::Create));
     ASSERT_EQ(seat.NextFrame().first, FrameKind::Session);
 
     // A message that arrives only in part grows the read buffer past the budget, while nothing is on its way to the

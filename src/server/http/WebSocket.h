@@ -26,6 +26,13 @@ public:
     virtual void MarkAdmitted() = 0;
     /// From then on, while it closes, it is idle again: what it still owes its client never keeps another out.
     virtual void MarkDismissed() = 0;
+
+    /// While the messages that its handler has put aside hold more than this, the connection reads no more.
+    static constexpr size_t MaxPutAsideBytes = 256 << 10;
+    /// For a handler that deals with a message later, from OnMessage: the message waits, and counts, until Done.
+    virtual void PutAside(size_t bytes) = 0;
+    /// From any thread, once for each PutAside.
+    virtual void Done(size_t bytes) = 0;
 };
 
 /// Serves the WebSockets of one path. It is called on the serving threads, for each socket in order, but for two

@@ -14,6 +14,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include <atomic>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -227,6 +228,15 @@ public:
 
     void MarkDismissed() override { MarkIdle(); }
 
+    void PutAside(size_t bytes) override { putAsideBytes_ += QueueEntryBytes + bytes; }
+
+    // Costs the strand nothing unless reading waits for it, so that a message passed on costs no extra hand-over.
+    void Done(size_t bytes) override {
+        const size_t waiting = putAsideBytes_ -= QueueEntryBytes + bytes;
+        if (waiting <= MaxPutAsideBytes && readingPaused_)
+            OnStrand([](WebSocketConnection& self) { self.ResumeReading(); });
+    }
+
 private:
     /// Any thread may call it, as the caps are guarded.
     bool MarkIdle() {
@@ -360,7 +370,18 @@ private:
             Account();
         }
         handler_.OnMessage(*this, std::move(message));
-        ReadNext();
+        // A client that sends faster than its handler deals with the messages waits with the rest: its socket is
+        // read again once that has caught up.
+        if (putAsideBytes_ <= MaxPutAsideBytes)
+            return ReadNext();
+        readingPaused_ = true;
+        // The handler may have caught up before it could see the pause.
+        ResumeReading();
+    }
+
+    void ResumeReading() {
+        if (putAsideBytes_ <= MaxPutAsideBytes && readingPaused_.exchange(false))
+            ReadNext();
     }
 
     void WriteNext() {
@@ -398,6 +419,10 @@ private:
     boost::beast::flat_buffer input_;
     std::deque<std::string> outbox_;
     size_t queuedBytes_ = 0;
+    /// What the handler has put aside of the messages read, and not yet dealt with.
+    std::atomic<size_t> putAsideBytes_ = 0;
+    /// Only the strand sets it.
+    std::atomic<bool> readingPaused_ = false;
     bool closing_ = false;
     bool closeSent_ = false;
     /// Closed to free memory or because its output stayed unread.

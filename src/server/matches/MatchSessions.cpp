@@ -14,12 +14,12 @@ constexpr std::string_view CodeCharacters = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 /// Longer than a day, for which challenges are counted.
 constexpr double ClosedSessionDays = 2;
 
-std::string NewCode(Database& db) {
+std::string NewCode(Database& db, const std::function<bool(std::string_view code)>& isTaken) {
     std::string code(CodeLength, ' ');
     do {
         for (char& character : code)
             character = CodeCharacters[randombytes_uniform(CodeCharacters.size())];
-    } while (FindOpenSessionByCode(db, code));
+    } while (isTaken(code) || FindOpenSessionByCode(db, code));
     return code;
 }
 
@@ -32,13 +32,17 @@ std::optional<MatchSession> NextSession(Query& row) {
 
 } // namespace
 
-MatchSession OpenSession(Context& context, std::string_view hostId, std::optional<std::string_view> guestId) {
-    MatchSession session{context.NewId(), NewCode(context.db), guestId.has_value(), std::string(hostId),
-                         std::string(guestId.value_or(""))};
-    context.db.Execute(
-        "INSERT INTO match_sessions (id, code, is_quick_match, host_id, guest_id) VALUES (?, ?, ?, ?, ?)", session.id,
-        session.code, session.isQuickMatch, hostId, guestId);
-    return session;
+MatchSession NewSession(Context& context, std::string_view hostId, std::optional<std::string_view> guestId,
+                        const std::function<bool(std::string_view code)>& isTaken) {
+    return {context.NewId(), NewCode(context.db, isTaken), guestId.has_value(), std::string(hostId),
+            std::string(guestId.value_or(""))};
+}
+
+void StoreSession(Database& db, const MatchSession& session) {
+    const std::optional<std::string_view> guestId =
+        session.guestId.empty() ? std::nullopt : std::optional<std::string_view>(session.guestId);
+    db.Execute("INSERT INTO match_sessions (id, code, is_quick_match, host_id, guest_id) VALUES (?, ?, ?, ?, ?)",
+               session.id, session.code, session.isQuickMatch, session.hostId, guestId);
 }
 
 void SeatGuest(Database& db, std::string_view sessionId, std::string_view guestId) {
@@ -67,7 +71,7 @@ std::optional<MatchSession> FindOpenSessionByCode(Database& db, std::string_view
 
 std::vector<MatchSession> LoadOpenSessions(Database& db) {
     std::vector<MatchSession> sessions;
-    Query rows = db.Select("SELECT * FROM match_sessions WHERE closed_at IS NULL");
+    Query rows = db.Select("SELECT * FROM match_sessions WHERE closed_at IS NULL ORDER BY rowid");
     while (std::optional<MatchSession> session = NextSession(rows))
         sessions.push_back(std::move(*session));
     return sessions;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,11 @@ struct MatchSession {
     bool guestHasLeft = false;
 };
 
-/// A private session, or with a guest a quick match. No other open session has its code.
-MatchSession OpenSession(Context& context, std::string_view hostId, std::optional<std::string_view> guestId);
+/// A private session, or with a guest a quick match, not yet stored. Its code is neither `isTaken` nor that of a
+/// stored open session.
+MatchSession NewSession(Context& context, std::string_view hostId, std::optional<std::string_view> guestId,
+                        const std::function<bool(std::string_view code)>& isTaken);
+void StoreSession(Database& db, const MatchSession& session);
 void SeatGuest(Database& db, std::string_view sessionId, std::string_view guestId);
 void RecordLeaving(Database& db, std::string_view sessionId, std::string_view playerId);
 void CloseSession(Context& context, std::string_view sessionId);
@@ -31,6 +35,7 @@ void CloseSession(Context& context, std::string_view sessionId);
 /// Open or closed.
 std::optional<MatchSession> FindSession(Database& db, std::string_view id);
 std::optional<MatchSession> FindOpenSessionByCode(Database& db, std::string_view code);
+/// In the order they were opened.
 std::vector<MatchSession> LoadOpenSessions(Database& db);
 
 /// Periodic. The sessions' challenges go with them; their matches stay.

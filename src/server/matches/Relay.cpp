@@ -87,12 +87,13 @@ protocol::SessionRequest RequestIn(protocol::Frame frame) {
 
 } // namespace
 
-Relay::Relay(Database& database, ServerMemory& memory, std::function<UtcTime()> now)
-    : database_(database), memory_(memory), now_(std::move(now)), rooms_(memory.Get<Rooms>()) {}
+Relay::Relay(Database& database, ServerMemory& memory, std::function<UtcTime()> now, Store store)
+    : database_(database), memory_(memory), now_(std::move(now)), store_(std::move(store)),
+      rooms_(memory.Get<Rooms>()) {}
 
 void Relay::ReopenRooms() {
     for (const MatchSession& session : LoadOpenSessions(database_))
-        rooms_.try_emplace(session.id, database_, session, now_());
+        rooms_.try_emplace(session.id, database_, session, roomsOpened_++, now_());
     seatsChanged_ = true;
 }
 
@@ -186,19 +187,34 @@ void Relay::Forward(const Client& sender, std::string frame) {
     receiver->Send(std::move(frame));
 }
 
+// The opponent may send the notice again and again: only the first one of a seat is stored.
 void Relay::NoteForfeit(const Client& sender) {
-    Transaction transaction(database_);
-    Context context(database_, now_(), memory_);
-    NoteForfeitNotice(context, sender.room->Id(), sender.playerId);
-    transaction.Commit();
+    if (!sender.room->NoteForfeit(sender.seat))
+        return;
+    store_(now_(), [sessionId = sender.room->Id(), playerId = sender.playerId](Context& context) {
+        NoteForfeitNotice(context, sessionId, playerId);
+    });
 }
 
-// Each way in writes its rows before it changes anything in memory, and a row that is written alone (a session
-// ended to make room) harms nothing: no transaction is needed.
+void Relay::StoreWrites(Context& context) {
+    for (Context::Write& write : context.TakeWrites())
+        store_(context.now, [write = std::move(write)](Context& writing) { write(writing.db); });
+}
+
+Room* Relay::FindRoomByCode(std::string_view code) {
+    const auto room =
+        std::find_if(rooms_.begin(), rooms_.end(), [&](const auto& entry) { return entry.second.Code() == code; });
+    return room == rooms_.end() ? nullptr : &room->second;
+}
+
+// What a way in decides is in memory before it goes on, and stored in that order; a row that is stored alone (a
+// session ended to make room) harms nothing.
 void Relay::Admit(Client& client, protocol::Frame frame) {
-    Context context(database_, now_(), memory_);
+    // Only reads: what it would write waits for the end of the request.
+    Context context(database_, now_(), memory_, true);
     context.clientAddress = client.clientAddress;
     const Player player = Authenticate(context, std::exchange(client.sessionToken, {}));
+    StoreWrites(context);
     const protocol::SessionRequest request = RequestIn(frame);
     client.playerId = player.id;
     client.socket->SetMessageLimit(protocol::MaximumTransportPayloadBytes);
@@ -219,17 +235,17 @@ void Relay::Admit(Client& client, protocol::Frame frame) {
 
 void Relay::Join(Context& context, Client& client, const std::string& code) {
     RefuseWhileGuessing(context, client.playerId);
-    const std::optional<MatchSession> session = FindOpenSessionByCode(database_, code);
-    if (!session || session->hostHasLeft) {
+    Room* const found = FindRoomByCode(code);
+    if (!found || found->HasLeft(HostClientId)) {
         CountWrongCode(context, client.playerId);
         Refuse("No session has this join code.");
     }
-    if (session->hostId == client.playerId)
+    Room& room = *found;
+    if (room.PlayerOf(HostClientId) == client.playerId)
         Refuse("You cannot join your own session.");
-    if (session->guestId == client.playerId)
-        return Resume(client, session->id);
+    if (room.PlayerOf(protocol::GuestClientId) == client.playerId)
+        return Resume(client, room.Id());
 
-    Room& room = rooms_.at(session->id);
     if (room.IsFull())
         Refuse("The session is full.");
     if (!room.SocketOf(HostClientId))
@@ -237,7 +253,9 @@ void Relay::Join(Context& context, Client& client, const std::string& code) {
     // A seat in another's session is one of the player's sessions, as one of their own would be.
     LimitNewSessions(context, client.playerId);
     MakeRoomForSession(context, client.playerId);
-    SeatGuest(database_, room.Id(), client.playerId);
+    store_(context.now, [sessionId = room.Id(), guestId = client.playerId](Context& writing) {
+        SeatGuest(writing.db, sessionId, guestId);
+    });
     room.AddSeat(database_, client.playerId, false, context.now);
     seatsChanged_ = true;
     Seat(client, room);
@@ -284,25 +302,25 @@ Room& Relay::OpenRoom(Context& context, std::string_view hostId, std::optional<s
     MakeRoomForSession(context, std::string(hostId));
     if (guestId)
         MakeRoomForSession(context, std::string(*guestId));
-    const MatchSession session = OpenSession(context, hostId, guestId);
+    const MatchSession session =
+        NewSession(context, hostId, guestId, [this](std::string_view code) { return FindRoomByCode(code) != nullptr; });
+    store_(context.now, [session](Context& writing) { StoreSession(writing.db, session); });
     seatsChanged_ = true;
-    return rooms_.try_emplace(session.id, database_, session, context.now).first->second;
+    return rooms_.try_emplace(session.id, database_, session, roomsOpened_++, context.now).first->second;
 }
 
+// Every open session has its room, from the start on.
 void Relay::MakeRoomForSession(Context& context, const std::string& playerId) {
-    const std::vector<std::string> open =
-        database_.Texts("SELECT id FROM match_sessions WHERE closed_at IS NULL AND (host_id = ?1 OR guest_id = ?1)"
-                        " ORDER BY rowid",
-                        playerId);
+    std::vector<Room*> open;
+    for (auto& [id, room] : rooms_) {
+        if (room.SeatOf(playerId))
+            open.push_back(&room);
+    }
+    std::ranges::sort(open, {}, &Room::Order);
     const size_t cap = static_cast<size_t>(std::max(1, context.Memory<ServerLimits>().sessionsPerAccount));
     const size_t surplus = open.size() >= cap ? open.size() + 1 - cap : 0;
-    for (size_t index = 0; index < surplus; ++index) {
-        const auto room = rooms_.find(open[index]);
-        if (room != rooms_.end())
-            EndSession(context, room->second, playerId);
-        else
-            CloseSession(context, open[index]);
-    }
+    for (size_t index = 0; index < surplus; ++index)
+        EndSession(context, *open[index], playerId);
 }
 
 void Relay::EndSession(Context& context, Room& room, const std::string& replacedById) {
@@ -315,7 +333,7 @@ void Relay::EndSession(Context& context, Room& room, const std::string& replaced
                              ? "This session has ended: a newer one of yours took its place."
                              : "This session has ended: the other player has taken a newer one.");
     }
-    CloseSession(context, room.Id());
+    store_(context.now, [sessionId = room.Id()](Context& writing) { CloseSession(writing, sessionId); });
     rooms_.erase(rooms_.find(room.Id()));
     seatsChanged_ = true;
 }
@@ -339,7 +357,9 @@ void Relay::EndEarlierSearch(const std::string& playerId) {
 
 void Relay::Leave(Client& client) {
     if (client.room) {
-        RecordLeaving(database_, client.room->Id(), client.playerId);
+        store_(now_(), [sessionId = client.room->Id(), playerId = client.playerId](Context& writing) {
+            RecordLeaving(writing.db, sessionId, playerId);
+        });
         Room& room = *std::exchange(client.room, nullptr);
         room.Leave(client.seat, now_());
         seatsChanged_ = true;
@@ -368,10 +388,10 @@ void Relay::Dismiss(Client& client) {
 }
 
 void Relay::CloseIfOver(const Room& room) {
-    Context context(database_, now_(), memory_);
-    if (!room.IsOver(context.now))
+    const UtcTime now = now_();
+    if (!room.IsOver(now))
         return;
-    CloseSession(context, room.Id());
+    store_(now, [sessionId = room.Id()](Context& writing) { CloseSession(writing, sessionId); });
     rooms_.erase(rooms_.find(room.Id()));
     seatsChanged_ = true;
 }

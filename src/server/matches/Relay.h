@@ -16,10 +16,14 @@ class ServerMemory;
 struct Player;
 
 /// Seats signed-in players in sessions, by code or from the quick-match queue, and passes their messages to each other.
-/// Used by one thread at a time (RelayThread).
+/// Used by one thread at a time (RelayThread). It only reads the database: what it decides it keeps in memory at once,
+/// and hands to `store` to be written, so that it never waits for another's write.
 class Relay final : public WebSocketHandler {
 public:
-    Relay(Database& database, ServerMemory& memory, std::function<UtcTime()> now);
+    /// Stores a record at the time given, after those handed earlier and before any call that comes later.
+    using Store = std::function<void(UtcTime at, std::function<void(Context&)> record)>;
+
+    Relay(Database& database, ServerMemory& memory, std::function<UtcTime()> now, Store store);
 
     /// Holds the seats of the sessions that were open when the server last stopped.
     void ReopenRooms();
@@ -59,6 +63,9 @@ private:
     void Forward(const Client& sender, std::string frame);
 
     void NoteForfeit(const Client& sender);
+    /// Hands on what the context would have written.
+    void StoreWrites(Context& context);
+    Room* FindRoomByCode(std::string_view code);
     void Admit(Client& client, protocol::Frame frame);
     void Join(Context& context, Client& client, const std::string& code);
     void Matchmake(Context& context, Client& client, const Player& player, const std::string& queue);
@@ -81,7 +88,9 @@ private:
     Database& database_;
     ServerMemory& memory_;
     std::function<UtcTime()> now_;
+    Store store_;
     Rooms& rooms_;
+    uint64_t roomsOpened_ = 0;
     std::unordered_map<const WebSocket*, Client> clients_;
     /// First come, first served.
     std::vector<Client*> queue_;

@@ -3,6 +3,8 @@
 #include "server/http/Http.h"
 #include "server/matches/RoomBoard.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 namespace zentara::server {
@@ -13,12 +15,17 @@ constexpr std::chrono::milliseconds TickCheckInterval{250};
 /// of seconds.
 constexpr std::chrono::milliseconds LongestStaleBoard{50};
 
+/// A socket's address stands for it: it lives until the relay has been told of its end, the last of its jobs.
+std::string TurnOf(const WebSocket& socket) {
+    return fmt::format("{}", static_cast<const void*>(&socket));
+}
+
 } // namespace
 
-RelayThread::RelayThread(const std::string& file, ConnectionOptions options, std::function<UtcTime()> now,
-                         std::shared_ptr<RoomBoard> board, const std::function<void(ServerMemory&)>& setup)
-    : database_(file, std::move(options)), relay_(database_, memory_, std::move(now)), board_(std::move(board)),
-      thread_("relay", TickCheckInterval, [this] {
+RelayThread::RelayThread(const std::string& file, std::function<UtcTime()> now, std::shared_ptr<RoomBoard> board,
+                         const std::function<void(ServerMemory&)>& setup, Relay::Store store)
+    : database_(file, {.readOnly = true}), relay_(database_, memory_, std::move(now), std::move(store)),
+      board_(std::move(board)), thread_("relay", TickCheckInterval, [this] {
           // The first time, before anybody has connected.
           if (!std::exchange(reopened_, true))
               relay_.ReopenRooms();
@@ -33,7 +40,8 @@ RelayThread::RelayThread(const std::string& file, ConnectionOptions options, std
 RelayThread::~RelayThread() = default;
 
 void RelayThread::OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) {
-    thread_.Post([this, socket = std::move(socket), request] {
+    const std::string turn = TurnOf(*socket);
+    thread_.Post(turn, [this, socket = std::move(socket), request] {
         relay_.OnOpened(socket, request);
         PublishWhenDue();
     });
@@ -41,14 +49,17 @@ void RelayThread::OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest&
 
 // The socket outlives the job: the relay holds it from its opening until it has been told of its end.
 void RelayThread::OnMessage(WebSocket& socket, std::string message) {
-    thread_.Post([this, &socket, message = std::move(message)]() mutable {
+    const size_t bytes = message.size();
+    socket.PutAside(bytes);
+    thread_.Post(TurnOf(socket), [this, &socket, bytes, message = std::move(message)]() mutable {
         relay_.OnMessage(socket, std::move(message));
+        socket.Done(bytes);
         PublishWhenDue();
     });
 }
 
 void RelayThread::OnClosed(WebSocket& socket) {
-    thread_.Post([this, &socket] {
+    thread_.Post(TurnOf(socket), [this, &socket] {
         relay_.OnClosed(socket);
         PublishWhenDue();
     });

@@ -12,12 +12,14 @@ namespace zentara::server {
 class RoomBoard;
 
 /// The relay on a thread and database connection of its own, so that no backend call delays a duel. The serving
-/// threads hand it what the sockets hear, and the sockets take what it sends back to their own threads.
+/// threads hand it what the sockets hear, and the sockets take what it sends back to their own threads. The
+/// connections take turns, so that one that sends much delays another's message by at most one of its own; a
+/// connection whose messages wait past WebSocket::MaxPutAsideBytes is not read until they have been dealt with.
 class RelayThread final : public WebSocketHandler {
 public:
-    /// `setup` prepares the relay's memory, for what the threads share.
-    RelayThread(const std::string& file, ConnectionOptions options, std::function<UtcTime()> now,
-                std::shared_ptr<RoomBoard> board, const std::function<void(ServerMemory&)>& setup);
+    /// `setup` prepares the relay's memory, for what the threads share; `store` writes what the relay decides.
+    RelayThread(const std::string& file, std::function<UtcTime()> now, std::shared_ptr<RoomBoard> board,
+                const std::function<void(ServerMemory&)>& setup, Relay::Store store);
     ~RelayThread() override;
 
     void OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) override;

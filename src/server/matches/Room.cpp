@@ -11,7 +11,8 @@ namespace zentara::server {
 
 using protocol::ClientId;
 
-Room::Room(Database& db, const MatchSession& session, UtcTime now) : id_(session.id), code_(session.code) {
+Room::Room(Database& db, const MatchSession& session, uint64_t order, UtcTime now)
+    : id_(session.id), code_(session.code), order_(order) {
     AddSeat(db, session.hostId, session.hostHasLeft, now);
     if (!session.guestId.empty())
         AddSeat(db, session.guestId, session.guestHasLeft, now);
@@ -23,6 +24,10 @@ std::optional<ClientId> Room::SeatOf(std::string_view playerId) const {
     if (seat == seats_.end())
         return std::nullopt;
     return static_cast<ClientId>(seat - seats_.begin());
+}
+
+std::string Room::PlayerOf(ClientId seat) const {
+    return static_cast<size_t>(seat) < seats_.size() ? seats_[seat].player.Id : std::string();
 }
 
 WebSocket* Room::SocketOf(ClientId seat) const {

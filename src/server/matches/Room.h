@@ -3,7 +3,9 @@
 #include "core/UtcTime.h"
 #include "protocol/Relay.h"
 
+#include <cstdint>
 #include <map>
+#include <utility>
 
 namespace zentara::server {
 
@@ -21,10 +23,14 @@ public:
     /// A game whose wait is over leaves even if the other comes back while its claim is on the way.
     static constexpr double ClaimUnderWaySeconds = 10;
 
-    /// With nobody connected.
-    Room(Database& db, const MatchSession& session, UtcTime now);
+    /// With nobody connected. `order` tells the rooms apart by when their sessions were opened, the older lower.
+    Room(Database& db, const MatchSession& session, uint64_t order, UtcTime now);
 
     const std::string& Id() const { return id_; }
+    const std::string& Code() const { return code_; }
+    uint64_t Order() const { return order_; }
+    /// Empty while the seat is not taken.
+    std::string PlayerOf(protocol::ClientId seat) const;
     std::optional<protocol::ClientId> SeatOf(std::string_view playerId) const;
     bool IsFull() const { return seats_.size() > protocol::GuestClientId; }
     bool HasLeft(protocol::ClientId seat) const { return seats_.at(seat).player.HasLeft; }
@@ -32,6 +38,8 @@ public:
     WebSocket* SocketOf(protocol::ClientId seat) const;
 
     void AddSeat(Database& db, const std::string& playerId, bool hasLeft, UtcTime now);
+    /// Whether this is the first forfeit of the seat's player, which alone counts.
+    bool NoteForfeit(protocol::ClientId seat) { return !std::exchange(seats_.at(seat).hasForfeited, true); }
 
     /// These tell everybody who is connected.
     void Connect(protocol::ClientId seat, WebSocket& socket, UtcTime now);
@@ -52,6 +60,7 @@ private:
         UtcTime since;
         /// When the other last came back from having left this player alone.
         std::optional<UtcTime> leftAloneUntil;
+        bool hasForfeited = false;
     };
 
     bool IsLeftAlone(protocol::ClientId seat, UtcTime now) const;
@@ -59,6 +68,7 @@ private:
 
     std::string id_;
     std::string code_;
+    uint64_t order_;
     std::vector<Seat> seats_;
 };
 

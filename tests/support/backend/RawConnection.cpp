@@ -79,6 +79,10 @@ std::string RawConnection::Receive(size_t count) {
     return bytes;
 }
 
+void RawConnection::Shutdown() const {
+    ::shutdown(socket_, SHUT_RDWR);
+}
+
 bool RawConnection::IsClosed() {
     char chunk[4096];
     ssize_t count = 0;

@@ -17,6 +17,8 @@ public:
     ~RawConnection();
 
     void Send(std::string_view bytes) const;
+    /// Ends the connection both ways, also for a send that waits on another thread.
+    void Shutdown() const;
 
     /// One HTTP response, head and body; less if the server closes first.
     std::string ReceiveResponse();

@@ -189,6 +189,8 @@ void TestServer::Settle() {
         for (const auto& [transport, scheduler] : games_)
             scheduler->Update();
     });
+    // What the relay decided on the way is stored too.
+    RunUntil([this] { return !server_->IsStoring(); });
 }
 
 void TestServer::Detach(const FaultyTransport& transport) {

@@ -134,7 +134,8 @@ public:
         throw std::logic_error("The task was expected to fail.");
     }
 
-    /// support::Settle for the test players and the attached games.
+    /// support::Settle for the test players and the attached games; also waits until what the relay decided on the
+    /// way is stored.
     void Settle();
     /// For a game that runs on a scheduler of its own.
     void Attach(FaultyTransport& transport, core::Scheduler& scheduler) { games_.emplace_back(&transport, &scheduler); }
