@@ -33,7 +33,7 @@ inline TextPair Prefixed(Bilingual start, const TextPair& rest) {
     return {std::string(start.german) + rest.german, std::string(start.english) + rest.english};
 }
 
-/// Part of every failure whose message the game writes itself: the message is kept in both languages, so that a
+/// The base of every failure whose message the game writes itself: the message is kept in both languages, so that a
 /// screen says it in the one on show, and turns with it. The failure's what() gives the English words, for the log.
 class LocalizedFailure {
 public:

@@ -94,7 +94,7 @@ Task<> Authentication::StartSession(std::string function, Arguments arguments) {
     if (!protocol::IsSecret(session.SessionToken) || session.Player.PlayerId.empty())
         throw protocol::RemoteCallError(
             protocol::FailureReason::Unknown,
-            core::TextPair{"Der Server hat ohne Sitzung geantwortet.", "The server answered without a session."});
+            core::TextPair{"Die Antwort des Servers enthält keine Sitzung.", "The server answered without a session."});
     player_ = session.Player;
     remote_.SetSessionToken(session.SessionToken);
     device_.CacheSession(session.SessionToken);

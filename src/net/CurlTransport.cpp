@@ -26,7 +26,7 @@ public:
     Transfer(HttpRequest request, const std::string& authoritiesFile) : request_(std::move(request)) {
         if (!handle_)
             throw TransportError(
-                core::TextPair{"Die Anfrage lässt sich nicht vorbereiten.", "The request could not be prepared."});
+                core::TextPair{"Die Anfrage konnte nicht vorbereitet werden.", "The request could not be prepared."});
         SetDestination(authoritiesFile);
         SetContent();
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeoutSeconds * 1000));
@@ -131,7 +131,7 @@ public:
         Task<HttpResponse> response = transfer->GetTask();
         if (curl_multi_add_handle(multi_, handle) != CURLM_OK)
             throw TransportError(
-                core::TextPair{"Die Anfrage lässt sich nicht starten.", "The request could not be started."});
+                core::TextPair{"Die Anfrage konnte nicht gestartet werden.", "The request could not be started."});
         running_.emplace(handle, std::move(transfer));
         Advance();
         return response;

@@ -41,7 +41,7 @@ public:
 
 /// Why nothing is sent to an address that is neither https nor on this machine.
 inline core::TextPair SecureAddressRequired() {
-    return {"Die Adresse muss HTTPS nutzen oder diesen Rechner nennen.",
+    return {"Die Adresse muss HTTPS verwenden oder auf diesen Rechner zeigen.",
             "The address must use HTTPS or name this machine."};
 }
 

@@ -277,7 +277,7 @@ TEST(RemoteFunctionsTest, TheGamesOwnReasonsAreInBothLanguagesAndTheServersAsThe
         {remote, "Proxied", "Der Server ist nicht verfügbar (HTTP 502).", "The server is unavailable (HTTP 502)."},
         {remote, "Garbled", "Die Antwort des Servers lässt sich nicht lesen: ", "The server's answer cannot be read: "},
         {elsewhere, "GetPlayerInfo",
-         "Der Server ist nicht erreichbar: Die Adresse muss HTTPS nutzen oder diesen Rechner nennen.",
+         "Der Server ist nicht erreichbar: Die Adresse muss HTTPS verwenden oder auf diesen Rechner zeigen.",
          "The server cannot be reached: The address must use HTTPS or name this machine."},
         {remote, "GetPlayerProfile", "You are not signed in.", "You are not signed in."},
     };
