@@ -18,8 +18,9 @@ class StorageHealth;
 /// Turns requests into calls of the function table, each in one transaction, and runs the periodic work.
 /// A function that reads runs on one of the reading threads, on a connection of its own.
 /// Every other call, the periodic work and the rest of a call after its slow work run one after the other on the
-/// writing thread, which alone uses `database` and `memory`. The client addresses take turns there, so that a
-/// flood from some keeps no call of another waiting long; an address with too many calls waiting is refused.
+/// writing thread, which alone uses `database` and `memory`. The client addresses take turns on every thread (the
+/// reading threads, the writing thread and the workers for slow work alike), so that a flood from some keeps no call
+/// of another waiting long; an address with too many calls waiting is refused.
 class Dispatcher {
 public:
     using TimeSource = std::function<UtcTime()>;
@@ -38,6 +39,8 @@ public:
     /// From any serving thread: whether the request carries a session token that is still valid. Answered from a
     /// reading thread, so that neither the serving threads nor the relay wait for the database.
     void CheckSession(HttpRequest request, Verdict verdict);
+
+    WaitingCalls WaitingOf(const std::string& client);
 
 private:
     struct PendingCall;
@@ -75,6 +78,8 @@ private:
     StorageHealth& health_;
     /// Calls of one address that may wait for the writing thread (ServerLimits::waitingWritesPerAddress).
     size_t mostWaitingWrites_;
+    /// Calls that read and session checks of one address waiting for the reading threads.
+    size_t mostWaitingReads_;
     TimeSource now_;
     std::string file_;
     MemorySetup setup_;

@@ -83,6 +83,7 @@ public:
 
     const protocol::ServerAddress& Address() const { return address_; }
     const MemoryBudget& ClientMemory() const { return http_.ClientMemory(); }
+    WaitingCalls WaitingCallsOf(const std::string& address) { return dispatcher_->WaitingOf(address); }
 
 private:
     static std::unique_ptr<Database> OpenPrepared(const std::string& file, const std::string& dataFolder,
@@ -134,6 +135,10 @@ const protocol::ServerAddress& Server::Address() const {
 
 const MemoryBudget& Server::ClientMemory() const {
     return running_->ClientMemory();
+}
+
+WaitingCalls Server::WaitingCallsOf(const std::string& address) const {
+    return running_->WaitingCallsOf(address);
 }
 
 std::string DatabaseFileIn(const std::string& dataFolder) {

@@ -2,6 +2,7 @@
 
 #include "core/UtcTime.h"
 #include "protocol/SignIn.h"
+#include "server/WorkerPool.h"
 #include "server/http/HttpServer.h"
 #include "server/limits/ServerLimits.h"
 #include "server/signin/Passwords.h"
@@ -38,6 +39,7 @@ public:
     const protocol::ServerAddress& Address() const;
     /// What its connections hold for their clients.
     const MemoryBudget& ClientMemory() const;
+    WaitingCalls WaitingCallsOf(const std::string& address) const;
 
 private:
     class Running;
