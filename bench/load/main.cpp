@@ -3,6 +3,7 @@
 #include "Account.h"
 #include "RelayedDuel.h"
 #include "ServerProcess.h"
+#include "SharedFlood.h"
 #include "UnreadSeats.h"
 #include "WriteFlood.h"
 #include "core/Clock.h"
@@ -342,6 +343,21 @@ void MeasureWriteFlood(const Settings& settings) {
     Report("a duel seated", outcome.seatings);
 }
 
+/// A fair player's reads or sign-ins while other addresses flood the reading threads or the password checks.
+void MeasureSharedFlood(const Settings& settings) {
+    const std::string& function = settings.flood.function;
+    const support::TempFolder folder;
+    const std::vector<Account> accounts = CreateAccounts(folder.Path(), SharedFloodAccounts(function));
+    PrepareSharedFlood(function, folder.Path(), accounts);
+    const ServerProcess server(folder.Path(), settings.servingThreads, server::ServerLimits());
+
+    const SharedFloodOutcome outcome = TimeFairCallsUnderSharedFlood(function, server.Url(), accounts);
+    fmt::print("A flood of {}: {:.0f} answered and {:.0f} refused a second\n", function,
+               static_cast<double>(outcome.answered) / outcome.seconds,
+               static_cast<double>(outcome.refused) / outcome.seconds);
+    Report(outcome.fairCall, outcome.fairCalls);
+}
+
 } // namespace
 } // namespace zentara::load
 
@@ -359,13 +375,23 @@ int main(int argc, char** argv) try {
     app.add_flag("--together", settings.together, "Also relay the duels while the calls run");
     app.add_option("--flood", settings.flood.function,
                    "Only time a fair player's writes while other addresses flood the server with this function")
-        ->check(CLI::IsMember(zentara::load::FloodFunctions()));
+        ->check(CLI::IsMember([] {
+            std::vector<std::string> names = zentara::load::FloodFunctions();
+            for (const std::string& name : zentara::load::SharedFloodFunctions())
+                names.push_back(name);
+            return names;
+        }()));
     app.add_option("--flood-connections", settings.flood.connections)->check(CLI::PositiveNumber);
     app.add_option("--flood-addresses", settings.flood.addresses)->check(CLI::Range(1, 250));
     app.add_option("--unread-seats", settings.unreadSeats,
                    "Measure only this many relay seats that ask for 6 MB each and read nothing");
     CLI11_PARSE(app, argc, argv);
 
+    if (zentara::load::IsSharedFlood(settings.flood.function)) {
+        fmt::print("The server runs at its defaults:\n{}\n", zentara::server::DescribeLimits({}));
+        zentara::load::MeasureSharedFlood(settings);
+        return EXIT_SUCCESS;
+    }
     if (!settings.flood.function.empty()) {
         fmt::print("The server runs with the limits per client address raised, and none on the flood:\n{}\n",
                    zentara::server::DescribeLimits(zentara::load::FloodLimits()));

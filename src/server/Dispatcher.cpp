@@ -24,6 +24,9 @@ constexpr std::chrono::milliseconds TickCheckInterval{250};
 /// Later than this the writing thread is behind, or the time has jumped: a call that reads must wait for the work.
 constexpr double TickOverdueSeconds = 2;
 constexpr int ThreadsPerKindOfWork = 2;
+/// Password checks come in bursts, as when many players return at once; with this many, a sign-in that comes in the
+/// first round of one waits for a check of at most a quarter of the addresses in it.
+constexpr int CheckingThreads = 4;
 constexpr int ReadingThreads = 4;
 /// Of the background jobs that calls and the periodic work start, which belong to no client.
 constexpr size_t MaxWaitingJobs = 256;
@@ -99,7 +102,7 @@ Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now,
       mostWaitingReads_(static_cast<size_t>(memory.Get<ServerLimits>().waitingReadsPerAddress)), now_(std::move(now)),
       file_(std::move(file)), setup_(std::move(setup)),
       writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }), computing_(ThreadsPerKindOfWork),
-      checking_(ThreadsPerKindOfWork), waiting_(ThreadsPerKindOfWork), reading_(std::in_place, ReadingThreads) {
+      checking_(CheckingThreads), waiting_(ThreadsPerKindOfWork), reading_(std::in_place, ReadingThreads) {
     for (const Function& function : FunctionTable())
         functionsByPath_[fmt::format("{}{}/{}", protocol::ApiPrefix, function.module, function.name)] = &function;
     // The first round of periodic work (the default computer players among it) is done before anyone can call.
