@@ -10,7 +10,8 @@ void FairQueue::Push(const std::string& client, Job job) {
     Client& waiting = clients_[client];
     if (waiting.jobs.empty()) {
         if (waiting.lastRound < round_) {
-            turns_.insert(turns_.begin() + static_cast<std::ptrdiff_t>(freshTurns_), Turn{client, round_});
+            const size_t at = newcomers_ == Newcomers::First ? 0 : freshTurns_;
+            turns_.insert(turns_.begin() + static_cast<std::ptrdiff_t>(at), Turn{client, round_});
             ++freshTurns_;
         } else {
             // It has had its job of this round.

@@ -12,11 +12,21 @@ namespace zentara::server {
 /// Jobs kept per client and handed out in rounds: in each round every client with jobs waiting gets one, and a
 /// client's own jobs come in the order they were pushed. So however many jobs one client has queued, another's next
 /// job waits for at most one job of each client that has any waiting. A client that had nothing waiting and has not
-/// had its job of the round yet goes before those that are working through a backlog, behind others like it: one
-/// that asks now and then is served next, even while many clients flood. Not safe between threads by itself.
+/// had its job of the round yet goes before those that are working through a backlog: one that asks now and then is
+/// served next, even while many clients flood. Not safe between threads by itself.
 class FairQueue {
 public:
     using Job = std::function<void()>;
+    /// Where a client that had nothing waiting goes among others like it in its round.
+    enum class Newcomers {
+        /// Behind them: they come in the order they came.
+        InOrder,
+        /// Before them, for long jobs: in a burst of many clients, whose first round would take long, the last to
+        /// come is not the last served. Each still gets one job a round.
+        First,
+    };
+
+    explicit FairQueue(Newcomers newcomers = Newcomers::InOrder) : newcomers_(newcomers) {}
 
     /// For work that must not be refused, such as the rest of a call that has begun.
     void Push(const std::string& client, Job job);
@@ -43,6 +53,7 @@ private:
     /// Forgets the clients with nothing waiting, once there are many.
     void ForgetIdleClients();
 
+    Newcomers newcomers_;
     /// A client keeps its place here for a while after its last job, so that one who posts again and again, as the
     /// relay does, costs no allocation each time.
     std::unordered_map<std::string, Client> clients_;

@@ -22,7 +22,8 @@ struct WaitingCalls {
 
 /// A few threads for work that would stall the serving and writing threads. The clients take turns (FairQueue), so
 /// that a client's job waits for at most one job of each other client, however many those have handed in; what one
-/// client hands in is begun in the order handed.
+/// client hands in is begun in the order handed. The jobs may take long, so a client that comes with nothing waiting
+/// goes first in its round (FairQueue::Newcomers::First).
 class WorkerPool {
 public:
     using Job = FairQueue::Job;
@@ -42,7 +43,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    FairQueue waiting_;
+    FairQueue waiting_{FairQueue::Newcomers::First};
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

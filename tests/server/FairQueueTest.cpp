@@ -80,6 +80,21 @@ TEST_F(FairQueueTest, AClientWithNothingWaitingGoesBeforeTheBacklogsButOncePerRo
     EXPECT_EQ(Drain(), (std::vector<std::string>{"a1", "b1", "c1", "d1", "a2", "d2", "b2", "c2", "a3", "b3"}));
 }
 
+TEST_F(FairQueueTest, WhereNewcomersGoFirstTheLastToComeIsServedFirstInItsRound) {
+    FairQueue newcomersFirst(FairQueue::Newcomers::First);
+    for (const char* job : {"a1", "a2", "b1", "b2"})
+        newcomersFirst.Push(std::string(1, job[0]), Named(job));
+    newcomersFirst.Pop()();
+    newcomersFirst.Push("c", Named("c1"));
+    newcomersFirst.Push("d", Named("d1"));
+    newcomersFirst.Push("a", Named("a3"));
+    // a came before them and has its job of the round still to come: theirs go first, the last to come first. a's
+    // backlog waits for the rounds to come.
+    while (!newcomersFirst.IsEmpty())
+        newcomersFirst.Pop()();
+    EXPECT_EQ(done, (std::vector<std::string>{"b1", "d1", "c1", "a1", "b2", "a2", "a3"}));
+}
+
 TEST_F(FairQueueTest, OnlyTheClientWithTooManyWaitingIsRefused) {
     constexpr size_t MostWaiting = 3;
     for (int index = 0; index < 3; ++index)
