@@ -5,6 +5,7 @@
 #include "ForfeitFlood.h"
 #include "RelayedDuel.h"
 #include "ServerProcess.h"
+#include "SharedFlood.h"
 #include "UnreadSeats.h"
 #include "WriteFlood.h"
 #include "core/Clock.h"
@@ -377,6 +378,21 @@ void MeasureForfeitNotices(const Settings& settings) {
                outcome.fairSessionHeld ? "held" : "broke");
 }
 
+/// A fair player's reads or sign-ins while other addresses flood the reading threads or the password checks.
+void MeasureSharedFlood(const Settings& settings) {
+    const std::string& function = settings.flood.function;
+    const support::TempFolder folder;
+    const std::vector<Account> accounts = CreateAccounts(folder.Path(), SharedFloodAccounts(function));
+    PrepareSharedFlood(function, folder.Path(), accounts);
+    const ServerProcess server(folder.Path(), settings.servingThreads, server::ServerLimits());
+
+    const SharedFloodOutcome outcome = TimeFairCallsUnderSharedFlood(function, server.Url(), accounts);
+    fmt::print("A flood of {}: {:.0f} answered and {:.0f} refused a second\n", function,
+               static_cast<double>(outcome.answered) / outcome.seconds,
+               static_cast<double>(outcome.refused) / outcome.seconds);
+    Report(outcome.fairCall, outcome.fairCalls);
+}
+
 } // namespace
 } // namespace zentara::load
 
@@ -387,6 +403,8 @@ constexpr const char* ForfeitFlood = "Forfeit";
 std::vector<std::string> FloodChoices() {
     std::vector<std::string> choices = zentara::load::FloodFunctions();
     choices.emplace_back(ForfeitFlood);
+    for (const std::string& name : zentara::load::SharedFloodFunctions())
+        choices.push_back(name);
     return choices;
 }
 
@@ -421,6 +439,11 @@ int main(int argc, char** argv) try {
     if (settings.flood.function == ForfeitFlood) {
         fmt::print("The server runs with its own limits:\n{}\n", zentara::server::DescribeLimits({}));
         zentara::load::MeasureForfeitNotices(settings);
+        return EXIT_SUCCESS;
+    }
+    if (zentara::load::IsSharedFlood(settings.flood.function)) {
+        fmt::print("The server runs at its defaults:\n{}\n", zentara::server::DescribeLimits({}));
+        zentara::load::MeasureSharedFlood(settings);
         return EXIT_SUCCESS;
     }
     if (!settings.flood.function.empty()) {

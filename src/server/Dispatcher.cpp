@@ -24,8 +24,11 @@ constexpr std::chrono::milliseconds TickCheckInterval{250};
 /// Later than this the writing thread is behind, or the time has jumped: a call that reads must wait for the work.
 constexpr double TickOverdueSeconds = 2;
 constexpr int ThreadsPerKindOfWork = 2;
+/// Password checks come in bursts, as when many players return at once; with this many, a sign-in that comes in the
+/// first round of one waits for a check of at most a quarter of the addresses in it.
+constexpr int CheckingThreads = 4;
 constexpr int ReadingThreads = 4;
-constexpr size_t MaxWaitingReads = 4096;
+/// Of the background jobs that calls and the periodic work start, which belong to no client.
 constexpr size_t MaxWaitingJobs = 256;
 
 /// The periodic work closes a month as soon as it ends, however short the time since it last ran, so that no call
@@ -57,7 +60,7 @@ core::JsonDocument ParseArguments(const std::string& body) {
     RefuseArgument("The arguments must be one JSON object.");
 }
 
-/// Too much work waits already: on the reading threads, or on the writing thread from the caller's address.
+/// Too much work of the caller's address waits already, on the reading threads, the writing thread or a worker.
 HttpResponse Busy() {
     return ResponseTo(RemoteCallError(FailureReason::ServiceUnavailable, "The server is busy. Please try again."));
 }
@@ -95,11 +98,11 @@ struct Dispatcher::Reader {
 
 Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now, std::string file, MemorySetup setup)
     : database_(database), memory_(memory), health_(memory.Get<StorageHealth>()),
-      mostWaitingWrites_(static_cast<size_t>(memory.Get<ServerLimits>().waitingWritesPerAddress)), now_(std::move(now)),
+      mostWaitingWrites_(static_cast<size_t>(memory.Get<ServerLimits>().waitingWritesPerAddress)),
+      mostWaitingReads_(static_cast<size_t>(memory.Get<ServerLimits>().waitingReadsPerAddress)), now_(std::move(now)),
       file_(std::move(file)), setup_(std::move(setup)),
-      writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }),
-      computing_(ThreadsPerKindOfWork, MaxWaitingJobs), checking_(ThreadsPerKindOfWork, MaxWaitingJobs),
-      waiting_(ThreadsPerKindOfWork, MaxWaitingJobs), reading_(std::in_place, ReadingThreads, MaxWaitingReads) {
+      writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }), computing_(ThreadsPerKindOfWork),
+      checking_(CheckingThreads), waiting_(ThreadsPerKindOfWork), reading_(std::in_place, ReadingThreads) {
     for (const Function& function : FunctionTable())
         functionsByPath_[fmt::format("{}{}/{}", protocol::ApiPrefix, function.module, function.name)] = &function;
     // The first round of periodic work (the default computer players among it) is done before anyone can call.
@@ -129,7 +132,9 @@ void Dispatcher::Handle(HttpRequest request, Responder respond) {
     const Function* function = found->second;
     auto pending = std::make_shared<PendingCall>(PendingCall{function, std::move(request), std::move(respond)});
     if (function->effect == Effect::Reads && !IsTickOverdue() && !IsStoring()) {
-        if (!reading_->TryAdd([this, pending] { Read(pending); }))
+        const std::string& client = pending->request.clientAddress;
+        if (!reading_->TryAdd(
+                client, [this, pending] { Read(pending); }, mostWaitingReads_))
             pending->respond(Busy());
         return;
     }
@@ -150,8 +155,9 @@ void Dispatcher::CheckSession(HttpRequest request, Verdict verdict) {
         verdict(NotSignedIn(invalid));
         return;
     }
+    const std::string client = request.clientAddress;
     auto check = [this, request = std::move(request), verdict]() { verdict(RefusalOfSession(request)); };
-    if (!reading_->TryAdd(std::move(check)))
+    if (!reading_->TryAdd(client, std::move(check), mostWaitingReads_))
         verdict(Busy());
 }
 
@@ -280,16 +286,17 @@ Answer Dispatcher::RunInTransaction(Seat seat, const PendingCall& pending, const
 }
 
 void Dispatcher::Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred deferred) {
+    // The slow work of an address waits its turn among the others', as many at most as its writes may.
+    const std::string client = pending->request.clientAddress;
     // The job hands the call on instead of copying it, so that its connection never ends on a worker thread.
-    auto job = [this, pending = std::move(pending), work = std::move(deferred.work)]() mutable {
+    auto job = [this, client, pending = std::move(pending), work = std::move(deferred.work)]() mutable {
         Continuation rest = Perform(work);
-        const std::string client = pending->request.clientAddress;
         writer_.Post(client, [this, pending = std::move(pending), rest = std::move(rest)] { Write(pending, rest); });
     };
     WorkerPool& workers = deferred.kind == Work::Computing  ? computing_
                           : deferred.kind == Work::Checking ? checking_
                                                             : waiting_;
-    if (!workers.TryAdd(std::move(job)))
+    if (!workers.TryAdd(client, std::move(job), mostWaitingWrites_))
         throw RemoteCallError(FailureReason::ServiceUnavailable, "The server is busy. Please try again.");
 }
 
@@ -311,7 +318,7 @@ bool Dispatcher::NoteFailure(std::string_view where, const std::exception_ptr& f
 
 void Dispatcher::StartJobs(std::vector<Context::Job> jobs) {
     for (Context::Job& job : jobs) {
-        if (!waiting_.TryAdd(std::move(job)))
+        if (!waiting_.TryAdd({}, std::move(job), MaxWaitingJobs))
             Log::Warning("[SERVER] A background job was dropped: too many are waiting.");
     }
 }
@@ -333,6 +340,12 @@ void Dispatcher::WriteThenRespond(std::shared_ptr<PendingCall> pending, std::vec
                      }
                      pending->respond({HttpResponse::Ok, std::move(json)});
                  });
+}
+
+WaitingCalls Dispatcher::WaitingOf(const std::string& client) {
+    return {.reads = reading_->WaitingOf(client),
+            .writes = writer_.WaitingOf(client),
+            .slowWork = computing_.WaitingOf(client) + checking_.WaitingOf(client) + waiting_.WaitingOf(client)};
 }
 
 std::unique_ptr<Dispatcher::Reader> Dispatcher::TakeReader() {

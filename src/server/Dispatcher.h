@@ -18,8 +18,9 @@ class StorageHealth;
 /// Turns requests into calls of the function table, each in one transaction, and runs the periodic work.
 /// A function that reads runs on one of the reading threads, on a connection of its own.
 /// Every other call, the periodic work and the rest of a call after its slow work run one after the other on the
-/// writing thread, which alone uses `database` and `memory`. The client addresses take turns there, so that a
-/// flood from some keeps no call of another waiting long; an address with too many calls waiting is refused.
+/// writing thread, which alone uses `database` and `memory`. The client addresses take turns on every thread (the
+/// reading threads, the writing thread and the workers for slow work alike), so that a flood from some keeps no call
+/// of another waiting long; an address with too many calls waiting is refused.
 class Dispatcher {
 public:
     using TimeSource = std::function<UtcTime()>;
@@ -46,6 +47,7 @@ public:
     void Store(UtcTime at, Record record);
     /// Whether records wait. Meanwhile the reading calls, which may follow one, go to the writing thread.
     bool IsStoring() const { return recordsWaiting_ > 0; }
+    WaitingCalls WaitingOf(const std::string& client);
 
 private:
     struct PendingCall;
@@ -83,6 +85,8 @@ private:
     StorageHealth& health_;
     /// Calls of one address that may wait for the writing thread (ServerLimits::waitingWritesPerAddress).
     size_t mostWaitingWrites_;
+    /// Calls that read and session checks of one address waiting for the reading threads.
+    size_t mostWaitingReads_;
     TimeSource now_;
     std::string file_;
     MemorySetup setup_;

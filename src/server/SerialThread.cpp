@@ -56,6 +56,11 @@ bool SerialThread::HasWaitingJobs() {
     return !ahead_.empty() || !jobs_.IsEmpty();
 }
 
+size_t SerialThread::WaitingOf(const std::string& client) {
+    const std::lock_guard lock(mutex_);
+    return jobs_.WaitingOf(client);
+}
+
 void SerialThread::Work() {
     auto repeatAt = std::chrono::steady_clock::now();
     std::unique_lock lock(mutex_);

@@ -40,6 +40,8 @@ public:
     bool IsCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
     /// Whether jobs wait behind the one at hand.
     bool HasWaitingJobs();
+    /// The jobs of the client that wait, not counting the one at hand.
+    size_t WaitingOf(const std::string& client);
 
 private:
     void Work();

@@ -88,6 +88,7 @@ public:
     const protocol::ServerAddress& Address() const { return address_; }
     const MemoryBudget& ClientMemory() const { return http_.ClientMemory(); }
     bool IsStoring() const { return dispatcher_->IsStoring(); }
+    WaitingCalls WaitingCallsOf(const std::string& address) { return dispatcher_->WaitingOf(address); }
 
 private:
     static std::unique_ptr<Database> OpenPrepared(const std::string& file, const std::string& dataFolder,
@@ -143,6 +144,10 @@ const MemoryBudget& Server::ClientMemory() const {
 
 bool Server::IsStoring() const {
     return running_->IsStoring();
+}
+
+WaitingCalls Server::WaitingCallsOf(const std::string& address) const {
+    return running_->WaitingCallsOf(address);
 }
 
 std::string DatabaseFileIn(const std::string& dataFolder) {

@@ -2,6 +2,7 @@
 
 #include "core/UtcTime.h"
 #include "protocol/SignIn.h"
+#include "server/WorkerPool.h"
 #include "server/http/HttpServer.h"
 #include "server/limits/ServerLimits.h"
 #include "server/signin/Passwords.h"
@@ -40,6 +41,7 @@ public:
     const MemoryBudget& ClientMemory() const;
     /// Whether what the relay has decided still waits to be stored, for a reader of the database behind its back.
     bool IsStoring() const;
+    WaitingCalls WaitingCallsOf(const std::string& address) const;
 
 private:
     class Running;

@@ -4,7 +4,7 @@
 
 namespace zentara::server {
 
-WorkerPool::WorkerPool(int threadCount, size_t maxWaiting) : maxWaiting_(maxWaiting) {
+WorkerPool::WorkerPool(int threadCount) {
     for (int i = 0; i < threadCount; ++i)
         threads_.emplace_back([this] { Work(); });
 }
@@ -19,23 +19,28 @@ WorkerPool::~WorkerPool() {
         thread.join();
 }
 
-bool WorkerPool::TryAdd(std::function<void()> job) {
-    const std::lock_guard lock(mutex_);
-    if (waiting_.size() >= maxWaiting_)
-        return false;
-    waiting_.push_back(std::move(job));
+bool WorkerPool::TryAdd(const std::string& client, Job job, size_t mostWaiting) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (!waiting_.TryPush(client, std::move(job), mostWaiting))
+            return false;
+    }
     changed_.notify_one();
     return true;
+}
+
+size_t WorkerPool::WaitingOf(const std::string& client) {
+    const std::lock_guard lock(mutex_);
+    return waiting_.WaitingOf(client);
 }
 
 void WorkerPool::Work() {
     for (;;) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        changed_.wait(lock, [this] { return stopping_ || !waiting_.IsEmpty(); });
         if (stopping_)
             return;
-        const std::function<void()> job = std::move(waiting_.front());
-        waiting_.pop_front();
+        const Job job = waiting_.Pop();
         lock.unlock();
         try {
             job();

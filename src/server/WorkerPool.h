@@ -1,31 +1,49 @@
 #pragma once
 
+#include "server/FairQueue.h"
+
 #include <condition_variable>
-#include <deque>
-#include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace zentara::server {
 
-/// A few threads for work that would stall the serving and writing threads.
+/// What of one client waits for a thread of the server, not counting what is at hand.
+struct WaitingCalls {
+    /// For the reading threads: calls that read and session checks.
+    size_t reads = 0;
+    /// For the writing thread: calls and the rest of calls after their slow work.
+    size_t writes = 0;
+    /// For the workers of slow work, such as password checks.
+    size_t slowWork = 0;
+};
+
+/// A few threads for work that would stall the serving and writing threads. The clients take turns (FairQueue), so
+/// that a client's job waits for at most one job of each other client, however many those have handed in; what one
+/// client hands in is begun in the order handed. The jobs may take long, so a client that comes with nothing waiting
+/// goes first in its round (FairQueue::Newcomers::First).
 class WorkerPool {
 public:
-    WorkerPool(int threadCount, size_t maxWaiting);
+    using Job = FairQueue::Job;
+
+    explicit WorkerPool(int threadCount);
     /// Waits for running jobs and drops the waiting ones.
     ~WorkerPool();
 
-    /// False when too many jobs are waiting already. An exception that escapes a job is logged.
-    [[nodiscard]] bool TryAdd(std::function<void()> job);
+    /// False, and nothing is done, when `mostWaiting` jobs of the client wait already. An exception that escapes a
+    /// job is logged.
+    [[nodiscard]] bool TryAdd(const std::string& client, Job job, size_t mostWaiting);
+    /// The jobs of the client that wait for a thread.
+    size_t WaitingOf(const std::string& client);
 
 private:
     void Work();
 
-    size_t maxWaiting_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::function<void()>> waiting_;
+    FairQueue waiting_{FairQueue::Newcomers::First};
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

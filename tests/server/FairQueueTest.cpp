@@ -1,5 +1,6 @@
 #include "server/FairQueue.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +58,41 @@ TEST_F(FairQueueTest, AClientComingBackWaitsForThoseAlreadyWaiting) {
     // Its turn had passed with its last job, so it comes after the client who is waiting now.
     queue.Push("a", Named("a2"));
     EXPECT_EQ(Drain(), (std::vector<std::string>{"a1", "b1", "a2", "b2"}));
+}
+
+TEST_F(FairQueueTest, AClientWithNothingWaitingGoesBeforeTheBacklogsButOncePerRound) {
+    for (const char* client : {"a", "b"}) {
+        for (int index = 1; index <= 3; ++index)
+            queue.Push(client, Named(fmt::format("{}{}", client, index)));
+    }
+    queue.Pop()();
+    queue.Pop()();
+    // In the middle of the backlogs, one who asks now is next, and those who come after it in this round too.
+    queue.Push("c", Named("c1"));
+    queue.Push("d", Named("d1"));
+    queue.Pop()();
+    // Served in this round already: it waits for the others' turns.
+    queue.Push("c", Named("c2"));
+    queue.Pop()();
+    queue.Pop()();
+    // The next round has begun with a2; it may go before b2 again.
+    queue.Push("d", Named("d2"));
+    EXPECT_EQ(Drain(), (std::vector<std::string>{"a1", "b1", "c1", "d1", "a2", "d2", "b2", "c2", "a3", "b3"}));
+}
+
+TEST_F(FairQueueTest, WhereNewcomersGoFirstTheLastToComeIsServedFirstInItsRound) {
+    FairQueue newcomersFirst(FairQueue::Newcomers::First);
+    for (const char* job : {"a1", "a2", "b1", "b2"})
+        newcomersFirst.Push(std::string(1, job[0]), Named(job));
+    newcomersFirst.Pop()();
+    newcomersFirst.Push("c", Named("c1"));
+    newcomersFirst.Push("d", Named("d1"));
+    newcomersFirst.Push("a", Named("a3"));
+    // a came before them and has its job of the round still to come: theirs go first, the last to come first. a's
+    // backlog waits for the rounds to come.
+    while (!newcomersFirst.IsEmpty())
+        newcomersFirst.Pop()();
+    EXPECT_EQ(done, (std::vector<std::string>{"b1", "d1", "c1", "a1", "b2", "a2", "a3"}));
 }
 
 TEST_F(FairQueueTest, OnlyTheClientWithTooManyWaitingIsRefused) {

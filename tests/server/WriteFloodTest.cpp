@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "protocol/BugReport.h"
 #include "protocol/SignIn.h"
+#include "server/signin/Passwords.h"
 #include "server/storage/Database.h"
 #include "support/backend/RawConnection.h"
 #include "support/backend/TestServer.h"
@@ -12,9 +13,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <memory>
-#include <thread>
 
 namespace zentara::server {
 namespace {
@@ -24,8 +24,6 @@ using support::RawConnection;
 
 constexpr const char* FairPlayer = "127.0.0.1";
 constexpr int FloodAddresses = 8;
-/// Time enough for calls sent on loopback to reach the writing thread's queue. Too short only spares the fair player.
-constexpr std::chrono::milliseconds Arrival{300};
 
 std::string FloodAddress(int index) {
     return fmt::format("127.0.0.{}", 2 + index);
@@ -44,6 +42,10 @@ protocol::PlayerInfo SignIn(const std::string& url, const std::string& from, std
         throw std::runtime_error("Cannot sign in: " + response);
     token = answer->SessionToken;
     return answer->Player;
+}
+
+std::string Credentials(std::string_view user) {
+    return core::JsonObject().With("userName", user).With("password", "correct horse").Text();
 }
 
 std::string BugReport() {
@@ -106,9 +108,11 @@ TEST_F(WriteFloodTest, AFairWriteIsDoneWhileMostOfTheFloodStillWaits) {
         // The database's write lock, so that the flood waits in full before the fair player's write.
         Transaction holding(server.Store());
         flood = Flood(Connections, FloodAddresses);
-        std::this_thread::sleep_for(Arrival);
+        // The writing thread may have taken one call before it stopped at the lock.
+        for (int index = 0; index < FloodAddresses; ++index)
+            server.AwaitWaitingCalls({FloodAddress(index)}, &WaitingCalls::writes, Connections / FloodAddresses - 1);
         SendFairWrite(fair);
-        std::this_thread::sleep_for(Arrival);
+        server.AwaitWaitingCalls({FairPlayer}, &WaitingCalls::writes, 1);
         holding.Commit();
     }
     EXPECT_EQ(StatusOf(fair.ReceiveResponse()), 200);
@@ -119,6 +123,64 @@ TEST_F(WriteFloodTest, AFairWriteIsDoneWhileMostOfTheFloodStillWaits) {
     for (const auto& connection : flood)
         EXPECT_EQ(StatusOf(connection->ReceiveResponse()), 200);
     EXPECT_EQ(StoredReports(), Connections);
+}
+
+TEST_F(WriteFloodTest, AFairSignInWaitsForNoBacklogOfPasswordChecks) {
+    constexpr int SignInsPerAddress = 6;
+    constexpr int SignIns = FloodAddresses * SignInsPerAddress;
+    // Checks of a real cost for the flood, so that it keeps both hashing threads busy for a while; the fair player's
+    // stays cheap, so that it is done as soon as it has a thread.
+    const std::string costly = HashPassword("correct horse", {2, size_t{16} << 20});
+    std::vector<std::string> floodAddresses;
+    const auto signUp = [&](const std::string& from, const std::string& user) {
+        RawConnection connection(url, from);
+        connection.Send(RawCall("Authentication/SignUp", Credentials(user)));
+        ASSERT_EQ(StatusOf(connection.ReceiveResponse()), 200);
+    };
+    for (int index = 0; index < FloodAddresses; ++index) {
+        floodAddresses.push_back(FloodAddress(index));
+        signUp(floodAddresses.back(), fmt::format("flood{}", index));
+    }
+    signUp(FairPlayer, "fair");
+    server.Store().Execute("UPDATE logins SET password_hash = ? WHERE user_name <> 'fair'", costly);
+    // The sessions that the flood had begun when the fair player's began.
+    server.Store().Execute("CREATE TABLE sessions_begun (count INTEGER)");
+    server.Store().Execute("INSERT INTO sessions_begun VALUES (0)");
+    server.Store().Execute("CREATE TABLE flood_at_fair_sign_in (sessions INTEGER)");
+    server.Store().Execute("CREATE TRIGGER count_sessions_begun AFTER INSERT ON session_tokens BEGIN"
+                           " INSERT INTO flood_at_fair_sign_in SELECT count FROM sessions_begun"
+                           "  WHERE NEW.player_id = (SELECT player_id FROM logins WHERE user_name = 'fair');"
+                           " UPDATE sessions_begun SET count = count + 1; END");
+
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int index = 0; index < SignIns; ++index) {
+        const std::string& from = floodAddresses[index % FloodAddresses];
+        flood.push_back(std::make_unique<RawConnection>(url, from));
+        flood.back()->Send(
+            RawCall("Authentication/SignIn", Credentials(fmt::format("flood{}", index % FloodAddresses))));
+    }
+    // Most of the flood waits for the hashing threads, each check for longer than a fair player should wait, and
+    // every flooding address has had its first turn: they all work through backlogs now.
+    server.AwaitWaitingCalls(floodAddresses, &WaitingCalls::slowWork, SignIns / 2);
+    server.RunUntil([&] {
+        // Done, waiting, or at hand: two checks and one call on the writing thread.
+        int64_t arrived = server.Store().Number("SELECT count FROM sessions_begun") + 3;
+        bool eachHadATurn = true;
+        for (const std::string& from : floodAddresses) {
+            const WaitingCalls waiting = server.WaitingCallsOf(from);
+            arrived += static_cast<int64_t>(waiting.writes + waiting.slowWork);
+            eachHadATurn = eachHadATurn && waiting.slowWork < SignInsPerAddress;
+        }
+        return arrived >= SignIns && eachHadATurn;
+    });
+    RawConnection fair(url, FairPlayer);
+    const int64_t begunBefore = server.Store().Number("SELECT count FROM sessions_begun");
+    fair.Send(RawCall("Authentication/SignIn", Credentials("fair")));
+    EXPECT_EQ(StatusOf(fair.ReceiveResponse()), 200);
+    // It waited for about the checks under way, not for the backlog.
+    EXPECT_LT(server.Store().Number("SELECT sessions FROM flood_at_fair_sign_in") - begunBefore, SignIns / 4);
+    for (const auto& connection : flood)
+        EXPECT_EQ(StatusOf(connection->ReceiveResponse()), 200);
 }
 
 class WriteFloodLimitTest : public WriteFloodTest {
@@ -141,9 +203,10 @@ TEST_F(WriteFloodLimitTest, AnAddressWithTooManyWritesWaitingIsRefusedAndNoOther
     {
         Transaction holding(server.Store());
         flood = Flood(Connections, 1);
-        std::this_thread::sleep_for(Arrival);
+        // The address is full while the writing thread is held: what comes of the flood now is refused.
+        server.AwaitWaitingCalls({FloodAddress(0)}, &WaitingCalls::writes, MostWaiting);
         SendFairWrite(fair);
-        std::this_thread::sleep_for(Arrival);
+        server.AwaitWaitingCalls({FairPlayer}, &WaitingCalls::writes, 1);
         holding.Commit();
     }
     EXPECT_EQ(StatusOf(fair.ReceiveResponse()), 200);

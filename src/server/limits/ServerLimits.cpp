@@ -40,6 +40,8 @@ constexpr Setting Settings[] = {
     {"connections", &ServerLimits::connections, "open connections in all"},
     {"waiting-writes-per-address", &ServerLimits::waitingWritesPerAddress,
      "calls that write of one address waiting to be done", 1},
+    {"waiting-reads-per-address", &ServerLimits::waitingReadsPerAddress,
+     "calls that read of one address waiting to be done", 1},
     {"head-bytes", &ServerLimits::headBytes, "bytes of a request's head, its request line and fields", LeastHeadBytes,
      MostHeadBytes},
     {"target-bytes", &ServerLimits::targetBytes, "bytes of a request's target", 1, MostHeadBytes},
@@ -125,7 +127,7 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.failedJoinsPerAccount = limits.failedJoinsPerAddress = Plenty;
     limits.freeSignInFailures = 1'000'000;
     limits.connectionsPerAddress = limits.connections;
-    limits.waitingWritesPerAddress = 1'000'000;
+    limits.waitingWritesPerAddress = limits.waitingReadsPerAddress = 1'000'000;
     limits.sessionsPerAccount = 1'000'000;
     limits.bugReportsPerAccount = limits.bugReportsPerAddress = Plenty;
     limits.alliancesFoundedPerAccount = limits.alliancesFoundedPerAddress = Plenty;

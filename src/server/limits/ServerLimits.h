@@ -28,6 +28,9 @@ struct ServerLimits {
     /// Calls that write of one address waiting for the writing thread; more are refused until some are done. Each
     /// connection has one call under way at most, so this holds where the connections of an address are raised.
     int waitingWritesPerAddress = 256;
+    /// Calls that read, and relay session checks, of one address waiting for the reading threads; more are refused.
+    /// The addresses take turns on those threads whatever this is: it bounds what a flood holds there.
+    int waitingReadsPerAddress = 64;
     /// Of a request's head (request line and fields), and of its target alone.
     int headBytes = 8 * 1024;
     int targetBytes = 8 * 1024;

@@ -5,6 +5,8 @@
 #include "net/WebSocket.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 namespace zentara::support {
@@ -204,6 +206,22 @@ void TestServer::RunUntil(const std::function<bool()>& condition) {
             throw std::runtime_error("The test waited in vain.");
         ::usleep(PauseMicroseconds);
         scheduler_.Update();
+    }
+}
+
+void TestServer::AwaitWaitingCalls(const std::vector<std::string>& addresses, size_t server::WaitingCalls::*kind,
+                                   size_t count) const {
+    const double deadline = core::MonotonicSeconds() + PatienceSeconds;
+    for (;;) {
+        size_t waiting = 0;
+        for (const std::string& address : addresses)
+            waiting += server_->WaitingCallsOf(address).*kind;
+        if (waiting >= count)
+            return;
+        if (core::MonotonicSeconds() > deadline)
+            throw std::runtime_error(
+                fmt::format("Only {} calls of {} came to wait.", waiting, fmt::join(addresses, ", ")));
+        ::usleep(PauseMicroseconds);
     }
 }
 

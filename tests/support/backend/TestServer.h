@@ -93,6 +93,11 @@ public:
     const protocol::ServerAddress& Address() const { return server_->Address(); }
     const std::string& DataFolder() const { return options_.dataFolder; }
     const server::MemoryBudget& ClientMemory() const { return server_->ClientMemory(); }
+    server::WaitingCalls WaitingCallsOf(const std::string& address) const { return server_->WaitingCallsOf(address); }
+    /// Waits until the calls of the addresses that wait for threads of the kind come to at least `count` in all;
+    /// throws if they have not after a long while.
+    void AwaitWaitingCalls(const std::vector<std::string>& addresses, size_t server::WaitingCalls::*kind,
+                           size_t count) const;
 
     /// Stops the server and starts it again on the same port and database.
     void Restart();
