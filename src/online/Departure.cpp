@@ -17,7 +17,7 @@ namespace zentara::online {
 namespace {
 
 core::TextPair ConnectionClosedMessage() {
-    return core::TextPair::Format("Online-Verbindung beendet.", "Online connection closed.");
+    return core::TextPair{"Online-Verbindung beendet.", "Online connection closed."};
 }
 
 core::TextPair GraceMessage(const SessionState& session, int seconds) {
@@ -59,7 +59,7 @@ void Departure::OnClientConnected() {
         state_.session.opponentDeparturePending = false;
         // Only a ranked match warned the player to stay for the points.
         if (state_.session.quickMatchSession) {
-            state_.status = core::TextPair::Format("Gegenseite wieder verbunden.", "Opponent reconnected.");
+            state_.status = core::TextPair{"Gegenseite wieder verbunden.", "Opponent reconnected."};
             game_.ShowNotice(state_.status.Text());
         }
         sync_.Resynchronize();
@@ -89,15 +89,14 @@ void Departure::OnClientDisconnected() {
 }
 
 void Departure::ReceiveForfeit() {
-    const core::TextPair message =
-        core::TextPair::Format("Die Gegenseite hat das Match verlassen. Du gewinnst durch Aufgabe.",
-                               "The opponent left the match. You win by forfeit.");
+    const core::TextPair message = core::TextPair{"Die Gegenseite hat das Match verlassen. Du gewinnst durch Aufgabe.",
+                                                  "The opponent left the match. You win by forfeit."};
     FreezeBoard(message);
     tasks_.Spawn(ClaimWinAsync({
-        .awarded = core::TextPair::Format("Die Gegenseite hat aufgegeben. Der Sieg und die Punkte wurden gewertet.",
-                                          "The opponent forfeited. The win and points were awarded."),
-        .underReview = core::TextPair::Format("Die Gegenseite hat aufgegeben. Der Sieg wird serverseitig geprüft.",
-                                              "The opponent forfeited. The win is being verified by the server."),
+        .awarded = core::TextPair{"Die Gegenseite hat aufgegeben. Der Sieg und die Punkte wurden gewertet.",
+                                  "The opponent forfeited. The win and points were awarded."},
+        .underReview = core::TextPair{"Die Gegenseite hat aufgegeben. Der Sieg wird serverseitig geprüft.",
+                                      "The opponent forfeited. The win is being verified by the server."},
         .unranked = message,
     }));
 }
@@ -109,17 +108,15 @@ void Departure::UpdateGrace() {
     if (!state_.session.quickMatchSession)
         Log::Warning("[ONLINE][DISCONNECT] Grace period expired; P2P disconnect is not submitted to ranking.");
     tasks_.Spawn(ClaimWinAsync({
-        .awarded =
-            core::TextPair::Format("Die Gegenseite ist nicht zurückgekehrt. Der Sieg und die Punkte wurden gewertet.",
-                                   "The opponent did not return. The win and points were awarded."),
-        .underReview = core::TextPair::Format(
-            "Die Gegenseite ist nicht zurückgekehrt. Das Quick Match wurde automatisch beendet; die "
-            "Wertung wird serverseitig geprüft.",
-            "The opponent did not return. Quick Match ended automatically; the result is being verified "
-            "by the server."),
-        .unranked =
-            core::TextPair::Format("Die Gegenseite ist nicht zurückgekehrt. Du gewinnst durch Verbindungsabbruch.",
-                                   "The opponent did not return. You win by disconnect."),
+        .awarded = core::TextPair{"Die Gegenseite ist nicht zurückgekehrt. Der Sieg und die Punkte wurden gewertet.",
+                                  "The opponent did not return. The win and points were awarded."},
+        .underReview =
+            core::TextPair{"Die Gegenseite ist nicht zurückgekehrt. Das Quick Match wurde automatisch beendet; die "
+                           "Wertung wird serverseitig geprüft.",
+                           "The opponent did not return. Quick Match ended automatically; the result is being verified "
+                           "by the server."},
+        .unranked = core::TextPair{"Die Gegenseite ist nicht zurückgekehrt. Du gewinnst durch Verbindungsabbruch.",
+                                   "The opponent did not return. You win by disconnect."},
     }));
 }
 

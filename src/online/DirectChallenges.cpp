@@ -32,29 +32,29 @@ core::TextPair ChallengingMessage(const std::string& name) {
 }
 
 core::TextPair DailyDirectChallengeLimitMessage() {
-    return core::TextPair::Format("Das tägliche Limit von 3 Herausforderungen gegen diesen Spieler ist erreicht.",
-                                  "The daily limit of 3 challenges against this player has been reached.");
+    return core::TextPair{"Das tägliche Limit von 3 Herausforderungen gegen diesen Spieler ist erreicht.",
+                          "The daily limit of 3 challenges against this player has been reached."};
 }
 
 core::TextPair RefusalMessage(const std::string& status) {
     if (status == Status::DailyLimitReached)
         return DailyDirectChallengeLimitMessage();
     if (status == Status::Offline)
-        return core::TextPair::Format("Spieler ist nicht online. Quick Match bleibt verfügbar.",
-                                      "Player is not online. Quick Match remains available.");
+        return core::TextPair{"Spieler ist nicht online. Quick Match bleibt verfügbar.",
+                              "Player is not online. Quick Match remains available."};
     if (status == Status::Unavailable)
-        return core::TextPair::Format("Dieser Spieler kann derzeit nicht herausgefordert werden.",
-                                      "This player cannot be challenged right now.");
-    return core::TextPair::Format("Außerhalb von fünf Rangplätzen muss der Spieler PvP im Profil aktiviert haben.",
-                                  "Outside five ranking positions, the player must have PvP enabled in their profile.");
+        return core::TextPair{"Dieser Spieler kann derzeit nicht herausgefordert werden.",
+                              "This player cannot be challenged right now."};
+    return core::TextPair{"Außerhalb von fünf Rangplätzen muss der Spieler PvP im Profil aktiviert haben.",
+                          "Outside five ranking positions, the player must have PvP enabled in their profile."};
 }
 
 core::TextPair BotRefusalMessage(const std::string& status) {
     if (status == Status::OutOfRange)
-        return core::TextPair::Format("Dieser Bot kann nur innerhalb von fünf Rangplätzen herausgefordert werden.",
-                                      "This bot can only be challenged within five ranking positions.");
-    return core::TextPair::Format("Dieser Bot kann derzeit nicht herausgefordert werden.",
-                                  "This bot cannot be challenged right now.");
+        return core::TextPair{"Dieser Bot kann nur innerhalb von fünf Rangplätzen herausgefordert werden.",
+                              "This bot can only be challenged within five ranking positions."};
+    return core::TextPair{"Dieser Bot kann derzeit nicht herausgefordert werden.",
+                          "This bot cannot be challenged right now."};
 }
 
 /// One line under the other.
@@ -67,9 +67,9 @@ std::optional<core::TextPair> EndOfWaitMessage(const std::string& status) {
     if (status == Status::DailyLimitReached)
         return DailyDirectChallengeLimitMessage();
     if (status == Status::Declined)
-        return core::TextPair::Format("Herausforderung abgelehnt.", "Challenge declined.");
+        return core::TextPair{"Herausforderung abgelehnt.", "Challenge declined."};
     if (status == Status::Expired)
-        return core::TextPair::Format("Herausforderung abgelaufen.", "Challenge expired.");
+        return core::TextPair{"Herausforderung abgelaufen.", "Challenge expired."};
     return std::nullopt;
 }
 
@@ -133,7 +133,7 @@ Task<> DirectChallenges::ChallengePersonAsync(services::PlayerRankingEntry targe
         }
     } catch (const std::exception& error) {
         if (operation.IsCurrent())
-            Fail(core::TextPair::Format("Herausforderung fehlgeschlagen", "Challenge failed"), error);
+            Fail(core::TextPair{"Herausforderung fehlgeschlagen", "Challenge failed"}, error);
     }
     use_.session.LeaveSupersededSession(room);
 }
@@ -167,7 +167,7 @@ Task<> DirectChallenges::ChallengeBotAsync(services::PlayerRankingEntry target) 
         OpenDirectChallengeWaitingRoom();
     } catch (const std::exception& error) {
         if (operation.IsCurrent())
-            Fail(core::TextPair::Format("Bot-Herausforderung fehlgeschlagen", "Bot challenge failed"), error);
+            Fail(core::TextPair{"Bot-Herausforderung fehlgeschlagen", "Bot challenge failed"}, error);
     }
 }
 
@@ -209,7 +209,7 @@ Task<> DirectChallenges::RespondAsync(std::string challengeId, bool accepted) {
         else if (accepted && answer.Status == Status::DailyLimitReached)
             HandleDirectChallengeUnavailable(DailyDirectChallengeLimitMessage());
     } catch (const std::exception& error) {
-        use_.state.status = FriendlyError(core::TextPair::Format("Antwort fehlgeschlagen", "Response failed"), error);
+        use_.state.status = FriendlyError(core::TextPair{"Antwort fehlgeschlagen", "Response failed"}, error);
         Log::Warning("[CHALLENGE] {}", use_.state.status.english);
     }
 }

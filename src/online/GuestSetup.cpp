@@ -46,8 +46,8 @@ void GuestSetup::ReceiveMatchSetup(const OnlineMatchSetupState& received) {
 
     state_.status =
         setup.GuestCheckedIn
-            ? core::TextPair::Format("Eingecheckt. Warte auf den Host …", "Checked in. Waiting for the host …")
-            : core::TextPair::Format("Match gefunden. Wähle deine Offiziere.", "Match found. Choose your officers.");
+            ? core::TextPair{"Eingecheckt. Warte auf den Host …", "Checked in. Waiting for the host …"}
+            : core::TextPair{"Match gefunden. Wähle deine Offiziere.", "Match found. Choose your officers."};
     if (setup.GuestPlayerName.empty())
         SendGuestMatchSetup();
 }
@@ -79,8 +79,7 @@ void GuestSetup::CheckInGuest() {
     setup.GuestAllowsArenaCombat = player_.AllowsArenaCombat();
     setup.ArenaCombat = setup.ArenaCombat && setup.GuestAllowsArenaCombat;
     SendGuestMatchSetup();
-    state_.status =
-        core::TextPair::Format("Check-in gesendet. Warte auf den Host …", "Checked in. Waiting for the host …");
+    state_.status = core::TextPair{"Check-in gesendet. Warte auf den Host …", "Checked in. Waiting for the host …"};
 }
 
 void GuestSetup::Reset() {

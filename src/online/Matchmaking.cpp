@@ -23,7 +23,7 @@ void Matchmaking::JoinPrivateSession(std::string_view joinCode) {
     if (!MayBegin())
         return;
     if (core::IsBlank(joinCode))
-        state_.status = core::TextPair::Format("Bitte einen Join-Code eingeben.", "Please enter a join code.");
+        state_.status = core::TextPair{"Bitte einen Join-Code eingeben.", "Please enter a join code."};
     else
         tasks_.Spawn(JoinAsync(core::ToUpper(core::Trim(joinCode))));
 }
@@ -38,7 +38,7 @@ void Matchmaking::CancelQuickMatch() {
         return;
     Log::Info("[MATCHMAKING] Search cancellation requested");
     StopSearch();
-    state_.status = core::TextPair::Format("Suche abgebrochen.", "Search canceled.");
+    state_.status = core::TextPair{"Suche abgebrochen.", "Search canceled."};
     Log::Info("[MATCHMAKING] Search cancelled");
 }
 
@@ -65,7 +65,7 @@ void Matchmaking::StopSearch() {
 // without a name is online nowhere: one whose start-up could not sign in is asked for it only now.
 Task<> Matchmaking::CreateAsync() {
     const Operation operation(
-        state_, core::TextPair::Format("Online-Dienste werden initialisiert …", "Online services are initializing …"));
+        state_, core::TextPair{"Online-Dienste werden initialisiert …", "Online services are initializing …"});
     try {
         co_await services_.profile.InitializeAsync();
         if (RefusesWithoutName(operation, "[ONLINE]"))
@@ -75,18 +75,17 @@ Task<> Matchmaking::CreateAsync() {
             co_return;
         setup_.BeginPrivateSetup();
         state_.status =
-            core::TextPair::Format("Session erstellt. Warte auf Gegner …", "Session created. Waiting for opponent …");
+            core::TextPair{"Session erstellt. Warte auf Gegner …", "Session created. Waiting for opponent …"};
         Log::Info("[ONLINE] Host session created");
         Log::Info("[ONLINE] Join code: {}", created->Code());
     } catch (const std::exception& error) {
         Fail(operation, "[ONLINE]",
-             FriendlyError(core::TextPair::Format("Session konnte nicht erstellt werden", "Could not create session"),
-                           error));
+             FriendlyError(core::TextPair{"Session konnte nicht erstellt werden", "Could not create session"}, error));
     }
 }
 
 Task<> Matchmaking::JoinAsync(std::string code) {
-    const Operation operation(state_, core::TextPair::Format("Verbindung wird hergestellt …", "Connecting …"));
+    const Operation operation(state_, core::TextPair{"Verbindung wird hergestellt …", "Connecting …"});
     try {
         co_await services_.profile.InitializeAsync();
         if (!operation.IsCurrent() || RefusesWithoutName(operation, "[ONLINE]"))
@@ -94,18 +93,18 @@ Task<> Matchmaking::JoinAsync(std::string code) {
         const auto joined = co_await services_.sessions.JoinByCodeAsync(code);
         if (!TryAdopt(operation, joined))
             co_return;
-        state_.status = core::TextPair::Format("Verbunden. Warte auf den Host …", "Connected. Waiting for the host …");
+        state_.status = core::TextPair{"Verbunden. Warte auf den Host …", "Connected. Waiting for the host …"};
         Log::Info("[ONLINE] Client connected");
         Log::Info("[ONLINE] Player assigned: P2");
     } catch (const std::exception& error) {
         Fail(operation, "[ONLINE]",
-             FriendlyError(core::TextPair::Format("Verbindung fehlgeschlagen", "Connection failed"), error));
+             FriendlyError(core::TextPair{"Verbindung fehlgeschlagen", "Connection failed"}, error));
     }
 }
 
 // Whoever cancels the search moves the generation first, so that its failure changes nothing.
 Task<> Matchmaking::SearchAsync() {
-    const Operation operation(state_, core::TextPair::Format("Gegner wird gesucht …", "Searching for opponent …"));
+    const Operation operation(state_, core::TextPair{"Gegner wird gesucht …", "Searching for opponent …"});
     searchEndsAt_ = clock_.UnscaledTime() + QuickMatchBotFallbackSeconds;
     Log::Info("[MATCHMAKING] Search started: {}", protocol::QuickMatchQueue);
     try {
@@ -125,7 +124,7 @@ Task<> Matchmaking::SearchAsync() {
         Log::Info("[MATCHMAKING] Role assigned: {}", found->IsHost() ? "Host / P1" : "Client / P2");
     } catch (const std::exception& error) {
         Fail(operation, "[MATCHMAKING]",
-             FriendlyError(core::TextPair::Format("Quick Match fehlgeschlagen", "Quick Match failed"), error));
+             FriendlyError(core::TextPair{"Quick Match fehlgeschlagen", "Quick Match failed"}, error));
     }
 }
 

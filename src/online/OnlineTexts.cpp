@@ -15,40 +15,38 @@ core::TextPair FriendlyError(const core::TextPair& prefix, const std::exception&
 }
 
 core::TextPair ClientDisconnectMessage() {
-    return core::TextPair::Format("Die Verbindung zum Host wurde unterbrochen. Die Online-Partie wurde beendet.",
-                                  "The connection to the host was interrupted. The online match has ended.");
+    return core::TextPair{"Die Verbindung zum Host wurde unterbrochen. Die Online-Partie wurde beendet.",
+                          "The connection to the host was interrupted. The online match has ended."};
 }
 
 core::TextPair HostDisconnectMessage() {
-    return core::TextPair::Format("Der andere Spieler hat die Verbindung verlassen. Die Online-Partie wurde beendet.",
-                                  "The other player left the connection. The online match has ended.");
+    return core::TextPair{"Der andere Spieler hat die Verbindung verlassen. Die Online-Partie wurde beendet.",
+                          "The other player left the connection. The online match has ended."};
 }
 
 core::TextPair MatchStartFailureMessage() {
-    return core::TextPair::Format(
-        "Der andere Spieler konnte keine Verbindung herstellen. Das Online-Match wurde abgebrochen.",
-        "The other player could not establish a connection. The online match was canceled.");
+    return core::TextPair{"Der andere Spieler konnte keine Verbindung herstellen. Das Online-Match wurde abgebrochen.",
+                          "The other player could not establish a connection. The online match was canceled."};
 }
 
 core::TextPair ServerBusyMessage() {
-    return core::TextPair::Format(
-        "Der Server ist ausgelastet und hat die Verbindung getrennt. Neuer Versuch in Kürze …",
-        "The server is busy and closed the connection. Trying again shortly …");
+    return core::TextPair{"Der Server ist ausgelastet und hat die Verbindung getrennt. Neuer Versuch in Kürze …",
+                          "The server is busy and closed the connection. Trying again shortly …"};
 }
 
 core::TextPair ServerBusyEndMessage() {
-    return core::TextPair::Format(
+    return core::TextPair{
         "Der Server ist ausgelastet und hat die Verbindung getrennt. Die Online-Partie wurde beendet.",
-        "The server is busy and closed the connection. The online match has ended.");
+        "The server is busy and closed the connection. The online match has ended."};
 }
 
 core::TextPair OpponentConnectedMessage() {
-    return core::TextPair::Format("Gegner verbunden. Match kann gestartet werden.",
-                                  "Opponent connected. Match can be started.");
+    return core::TextPair{"Gegner verbunden. Match kann gestartet werden.",
+                          "Opponent connected. Match can be started."};
 }
 
 core::TextPair TwoOfficersMessage() {
-    return core::TextPair::Format("Bitte genau zwei Offiziere auswählen.", "Please select exactly two officers.");
+    return core::TextPair{"Bitte genau zwei Offiziere auswählen.", "Please select exactly two officers."};
 }
 
 core::TextPair RankedMatchesRemainingMessage(int remaining) {
@@ -57,8 +55,8 @@ core::TextPair RankedMatchesRemainingMessage(int remaining) {
 }
 
 core::TextPair NameNeededMessage() {
-    return core::TextPair::Format("Gib deinem Kommandanten zuerst einen Namen, dann versuche es noch einmal.",
-                                  "Give your commander a name first, then try again.");
+    return core::TextPair{"Gib deinem Kommandanten zuerst einen Namen, dann versuche es noch einmal.",
+                          "Give your commander a name first, then try again."};
 }
 
 } // namespace zentara::online

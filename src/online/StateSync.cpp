@@ -57,7 +57,7 @@ MatchActionResult StateSync::SubmitAction(const MatchAction& action) {
         return MatchActionResult::Rejected("The online connection was interrupted.");
     }
     session.pendingAction = {action.ActionSequence, action.UnitId, action.Type};
-    state_.status = core::TextPair::Format("Aktion wird ausgeführt …", "Performing action …");
+    state_.status = core::TextPair{"Aktion wird ausgeführt …", "Performing action …"};
     LogAction(action);
     return MatchActionResult::WaitingForHost();
 }
@@ -211,10 +211,9 @@ bool StateSync::VerifyRestoredModel(const OnlineStateEnvelope& envelope) {
     }
     const bool isRepaired =
         model.RestoreState(*envelope.Snapshot) && MatchStateHasher::Compute(model) == envelope.HostHash;
-    state_.status = isRepaired
-                        ? core::TextPair::Format("Synchronisierung wiederhergestellt.", "Synchronization restored.")
-                        : core::TextPair::Format("DESYNC: Host-Snapshot konnte nicht bestätigt werden.",
-                                                 "DESYNC: Host snapshot could not be verified.");
+    state_.status = isRepaired ? core::TextPair{"Synchronisierung wiederhergestellt.", "Synchronization restored."}
+                               : core::TextPair{"DESYNC: Host-Snapshot konnte nicht bestätigt werden.",
+                                                "DESYNC: Host snapshot could not be verified."};
     return isRepaired;
 }
 
