@@ -29,7 +29,7 @@ std::vector<std::string> Receive(WebSocket& socket, FrameKind kind) {
             bodies.emplace_back(frame.body);
     }
     if (socket.GetState() == WebSocket::State::Closed)
-        throw std::runtime_error("The relay closed a connection: " + socket.Failure());
+        throw std::runtime_error("The relay closed a connection: " + socket.Failure().english);
     return bodies;
 }
 

@@ -42,6 +42,7 @@ RelayConnection::Arrivals RelayConnection::Poll() {
     if (arrivals.loss) {
         arrivals.wasRefused = socket_->WasRefused();
         arrivals.wasShed = protocol::IsShedding(socket_->CloseCode());
+        arrivals.wasClosedByServer = socket_->CloseCode() != 0;
         NoteLoss(arrivals.wasShed);
     } else if (!requestSent_ && socket_->GetState() == WebSocket::State::Open) {
         requestSent_ = true;
@@ -101,13 +102,13 @@ std::vector<std::string> RelayConnection::ReceiveFrames() {
     return frames;
 }
 
-std::optional<std::string> RelayConnection::FindLoss() {
+std::optional<core::TextPair> RelayConnection::FindLoss() {
     if (socket_->GetState() == WebSocket::State::Closed)
         return socket_->Failure();
 
     const KeepAlive::Step step = keepAlive_.Next(clock_.UnscaledTime());
     if (step == KeepAlive::Step::GiveUp)
-        return "It does not answer.";
+        return core::TextPair{"Er antwortet nicht.", "It does not answer."};
     if (step == KeepAlive::Step::Ping)
         Send(WriteFrame(FrameKind::Ping));
     return std::nullopt;

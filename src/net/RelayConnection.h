@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "net/RedialBackoff.h"
 #include "protocol/KeepAlive.h"
 #include "protocol/Relay.h"
@@ -30,12 +31,14 @@ public:
     struct Arrivals {
         /// Without pings and pongs.
         std::vector<std::string> frames;
-        /// Why the connection ended after these frames, if it did.
-        std::optional<std::string> loss;
+        /// Why the connection ended after these frames, if it did, in both languages.
+        std::optional<core::TextPair> loss;
         /// Whether the server turned the connection away, so that dialling again is of no use. The loss is its reason.
         bool wasRefused = false;
         /// Whether the relay shed the connection to spare itself, so that the next dial waits longer.
         bool wasShed = false;
+        /// Whether the server closed it, so that it was reached.
+        bool wasClosedByServer = false;
     };
 
     RelayConnection(HttpTransport& transport, const core::Clock& clock, core::Random& random, Address address,
@@ -59,7 +62,7 @@ public:
 private:
     void Dial();
     std::vector<std::string> ReceiveFrames();
-    std::optional<std::string> FindLoss();
+    std::optional<core::TextPair> FindLoss();
     void NoteLoss(bool wasShed);
 
     HttpTransport& transport_;

@@ -85,14 +85,14 @@ void Session::Poll() {
     if (arrivals.loss && arrivals.wasRefused && link_.IsListening())
         Guarded([&] { OnRefused(*arrivals.loss); });
     else if (arrivals.loss)
-        Guarded([&] { OnConnectionLost(*arrivals.loss, arrivals.wasShed); });
+        Guarded([&] { OnConnectionLost(arrivals); });
 }
 
 void Session::Receive(protocol::Frame frame) {
     if (frame.kind == FrameKind::Message) {
         link_.Deliver(frame.body);
     } else if (frame.kind == FrameKind::Refusal) {
-        OnRefused(std::string(frame.body));
+        OnRefused(core::TextPair::Untranslated(std::string(frame.body)));
     } else if (frame.kind == FrameKind::Session) {
         std::optional<protocol::SessionData> data = core::TryFromJson<protocol::SessionData>(frame.body);
         if (data && IsSound(*data) && data->Players.size() >= data_.Players.size())
@@ -127,13 +127,13 @@ void Session::AnnouncePeer(const std::vector<protocol::SessionPlayer>& before) {
     link_.SetPeerConnected(Peer(), peer.IsConnected);
 }
 
-void Session::OnRefused(const std::string& reason) {
+void Session::OnRefused(const core::TextPair& reason) {
     connection_->HangUp();
     if (!IsAdmitted()) {
         FailAdmission(reason);
         return;
     }
-    Log::Warning("[ONLINE] The session's seat is lost: {}", reason);
+    Log::Warning("[ONLINE] The session's seat is lost: {}", reason.english);
     Raise(events_.removedFromSession);
     SetState(SessionState::Disconnected);
     link_.SetPeerConnected(Peer(), false);
@@ -143,13 +143,16 @@ void Session::ReturnBy(double time) {
     connection_->DialBy(time);
 }
 
-void Session::OnConnectionLost(const std::string& cause, bool wasShed) {
+void Session::OnConnectionLost(const RelayConnection::Arrivals& loss) {
+    const std::string& cause = loss.loss->english;
+    const bool wasShed = loss.wasShed;
     if (!link_.IsListening()) {
         Finish();
         return;
     }
     if (!IsAdmitted()) {
-        FailAdmission(UnreachablePrefix.Text() + cause);
+        // A server that closed the connection itself was reached, and its close says why.
+        FailAdmission(loss.wasClosedByServer ? *loss.loss : core::Prefixed(UnreachablePrefix, *loss.loss));
         return;
     }
     if (wasShed) {
@@ -166,10 +169,10 @@ void Session::OnConnectionLost(const std::string& cause, bool wasShed) {
     }
 }
 
-void Session::FailAdmission(const std::string& message) {
+void Session::FailAdmission(core::TextPair message) {
     link_.Shutdown();
     Finish();
-    admitted_.Reject(std::make_exception_ptr(SessionError(message)));
+    admitted_.Reject(std::make_exception_ptr(SessionError(std::move(message))));
 }
 
 void Session::Finish() {

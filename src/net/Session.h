@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "core/Task.h"
 #include "net/PeerLink.h"
+#include "net/RelayConnection.h"
 
 #include <memory>
 
@@ -11,10 +13,10 @@ class Scheduler;
 
 namespace zentara::net {
 
-/// No session came about. The message is for the player.
-class SessionError : public std::runtime_error {
+/// No session came about. The message is for the player, in both languages; what() gives the English.
+class SessionError : public core::LocalizedError {
 public:
-    using std::runtime_error::runtime_error;
+    using core::LocalizedError::LocalizedError;
 };
 
 enum class SessionState : int32_t { Connected, Disconnected, Deleted };
@@ -74,10 +76,10 @@ private:
     void Poll();
     void Receive(protocol::Frame frame);
     void Apply(protocol::SessionData data);
-    void OnRefused(const std::string& reason);
-    void OnConnectionLost(const std::string& cause, bool wasShed);
+    void OnRefused(const core::TextPair& reason);
+    void OnConnectionLost(const RelayConnection::Arrivals& loss);
     void AnnouncePeer(const std::vector<protocol::SessionPlayer>& before);
-    void FailAdmission(const std::string& message);
+    void FailAdmission(core::TextPair message);
     void Finish();
     void SetState(SessionState state);
     bool IsAdmitted() const { return !data_.Players.empty(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,8 +17,8 @@ public:
 
     /// As the last Receive found it.
     virtual State GetState() const = 0;
-    /// Why it is closed.
-    virtual std::string Failure() const = 0;
+    /// Why it is closed, in both languages: the game's own words, or a library's as they came.
+    virtual core::TextPair Failure() const = 0;
     /// Whether it closed because the server turned it away, for a reason that dialling again does not cure. The
     /// failure is then the server's own message, for the player.
     virtual bool WasRefused() const = 0;

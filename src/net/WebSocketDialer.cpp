@@ -74,16 +74,17 @@ std::optional<Destination> DestinationOf(const std::string& url) {
 
 /// An answer to the upgrade other than the switch: the server's message, and whether it is meant for good. Busy,
 /// failing or pressed for time, the server may well take the connection a moment later.
-std::pair<std::string, bool> ReadDeclinedUpgrade(const websocket::response_type& answer) {
+std::pair<core::TextPair, bool> ReadDeclinedUpgrade(const websocket::response_type& answer) {
     const unsigned status = answer.result_int();
     const bool isForGood = status >= 400 && status < 500 && status != 408 && status != 429;
     const auto failure = core::TryFromJson<protocol::FailureData>(answer.body());
     if (failure && !failure->Message.empty())
-        return {failure->Message, isForGood};
+        return {core::TextPair::Untranslated(failure->Message), isForGood};
     // Not our server's words: a proxy in front of it, or some other site.
-    return {isForGood ? T("Der Server hat die Verbindung abgelehnt (HTTP {}).",
-                          "The server refused the connection (HTTP {}).", status)
-                      : T("Der Server ist nicht verfügbar (HTTP {}).", "The server is unavailable (HTTP {}).", status),
+    return {isForGood ? core::TextPair::Format("Der Server hat die Verbindung abgelehnt (HTTP {}).",
+                                               "The server refused the connection (HTTP {}).", status)
+                      : core::TextPair::Format("Der Server ist nicht verfügbar (HTTP {}).",
+                                               "The server is unavailable (HTTP {}).", status),
             isForGood};
 }
 
@@ -95,13 +96,13 @@ public:
     virtual void Send(std::string) {}
     virtual std::vector<std::string> TakeInbox() { return {}; }
 
-    virtual void Close(std::string cause) {
+    virtual void Close(core::TextPair cause) {
         if (std::exchange(state, WebSocket::State::Closed) != WebSocket::State::Closed)
             failure = std::move(cause);
     }
 
     WebSocket::State state = WebSocket::State::Connecting;
-    std::string failure;
+    core::TextPair failure;
     bool wasRefused = false;
     uint16_t closeCode = 0;
 };
@@ -137,7 +138,7 @@ public:
             return;
         outboxBytes_ += message.size();
         if (outboxBytes_ > MaxOutboxBytes)
-            return Close(T("Die Verbindung kommt nicht nach.", "It does not keep up."));
+            return Close({"Die Verbindung kommt nicht nach.", "It does not keep up."});
         outbox_.push_back(std::move(message));
         if (outbox_.size() == 1)
             WriteNext();
@@ -152,7 +153,7 @@ public:
         return messages;
     }
 
-    void Close(std::string cause) override {
+    void Close(core::TextPair cause) override {
         Channel::Close(std::move(cause));
         error_code ignored;
         resolver_.cancel();
@@ -167,7 +168,7 @@ private:
     auto Then(void (StreamChannel::*step)(Results...)) {
         return [self = this->shared_from_this(), step](error_code error, Results... results) {
             if (error)
-                self->Close(error.message());
+                self->Close(core::TextPair::Untranslated(error.message()));
             else if (self->state != WebSocket::State::Closed)
                 (*self.*step)(results...);
         };
@@ -210,7 +211,7 @@ private:
         const long check = SSL_get_verify_result(stream_.next_layer().native_handle());
         if (check == X509_V_OK || state == WebSocket::State::Closed)
             return false;
-        Close(CertificateRefusalMessage(X509_verify_cert_error_string(check)).Text());
+        Close(CertificateRefusalMessage(X509_verify_cert_error_string(check)));
         wasRefused = true;
         return true;
     }
@@ -257,7 +258,9 @@ private:
             return;
         const websocket::close_reason& reason = stream_.reason();
         closeCode = reason.code;
-        Close(reason.reason.empty() ? error.message() : std::string(reason.reason.data(), reason.reason.size()));
+        Log::Info("[ONLINE] The relay closed the connection ({}): {}", closeCode,
+                  reason.reason.empty() ? error.message() : std::string(reason.reason.data(), reason.reason.size()));
+        Close(ClosedByServerMessage(closeCode));
     }
 
     void OnRead(size_t bytes) {
@@ -296,6 +299,13 @@ std::shared_ptr<Channel> StartChannel(Stream stream, const Destination& destinat
 }
 
 } // namespace
+
+core::TextPair ClosedByServerMessage(uint16_t closeCode) {
+    if (protocol::IsShedding(closeCode))
+        return {"Der Server ist ausgelastet und hat die Verbindung getrennt.",
+                "The server is busy and closed the connection."};
+    return {"Der Server hat die Verbindung getrennt.", "The server closed the connection."};
+}
 
 class WebSocketDialer::Loop {
 public:
@@ -343,7 +353,7 @@ public:
             channel_ = loop_->Open(url, bearerToken);
         } catch (const std::runtime_error& error) {
             channel_ = std::make_shared<Channel>();
-            channel_->Close(core::MessageTextOf(error));
+            channel_->Close(core::MessageOf(error));
         }
     }
 
@@ -357,7 +367,7 @@ public:
     }
 
     State GetState() const override { return state_; }
-    std::string Failure() const override { return channel_->failure; }
+    core::TextPair Failure() const override { return channel_->failure; }
     bool WasRefused() const override { return channel_->wasRefused; }
     uint16_t CloseCode() const override { return channel_->closeCode; }
 

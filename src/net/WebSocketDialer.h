@@ -1,11 +1,18 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
+
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace zentara::net {
 
 class WebSocket;
+
+/// Why the server closed a connection, said in the game's words: the reason in its close frame is English, and goes
+/// to the log.
+core::TextPair ClosedByServerMessage(uint16_t closeCode);
 
 /// Opens real WebSockets. They have no thread: they work while one of them is asked to send or receive.
 class WebSocketDialer {

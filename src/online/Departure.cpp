@@ -16,21 +16,22 @@
 namespace zentara::online {
 namespace {
 
-std::string ConnectionClosedMessage() {
-    return T("Online-Verbindung beendet.", "Online connection closed.");
+core::TextPair ConnectionClosedMessage() {
+    return core::TextPair{"Online-Verbindung beendet.", "Online connection closed."};
 }
 
-std::string GraceMessage(const SessionState& session, int seconds) {
+core::TextPair GraceMessage(const SessionState& session, int seconds) {
     if (session.serverBusy)
         return ServerBusyMessage();
     if (session.quickMatchSession)
-        return T("Die Gegenseite hat das Spiel verlassen. Bleibe noch {0} Sekunden im Match, damit der Sieg und die "
-                 "Punkte gewertet werden.",
-                 "The opponent left the game. Stay in the match for {0} more seconds so the win and points can be "
-                 "awarded.",
-                 seconds);
-    return T("Verbindung unterbrochen. Warte {0} Sekunden auf Wiederverbindung …",
-             "Connection interrupted. Waiting {0} seconds for reconnection …", seconds);
+        return core::TextPair::Format(
+            "Die Gegenseite hat das Spiel verlassen. Bleibe noch {0} Sekunden im Match, damit der Sieg und die "
+            "Punkte gewertet werden.",
+            "The opponent left the game. Stay in the match for {0} more seconds so the win and points can be "
+            "awarded.",
+            seconds);
+    return core::TextPair::Format("Verbindung unterbrochen. Warte {0} Sekunden auf Wiederverbindung …",
+                                  "Connection interrupted. Waiting {0} seconds for reconnection …", seconds);
 }
 
 void LogDisconnect(bool isHost, bool completed) {
@@ -58,8 +59,8 @@ void Departure::OnClientConnected() {
         state_.session.opponentDeparturePending = false;
         // Only a ranked match warned the player to stay for the points.
         if (state_.session.quickMatchSession) {
-            state_.status = T("Gegenseite wieder verbunden.", "Opponent reconnected.");
-            game_.ShowNotice(state_.status);
+            state_.status = core::TextPair{"Gegenseite wieder verbunden.", "Opponent reconnected."};
+            game_.ShowNotice(state_.status.Text());
         }
         sync_.Resynchronize();
     } else if (state_.session.isHost && !state_.session.matchStarted) {
@@ -88,14 +89,14 @@ void Departure::OnClientDisconnected() {
 }
 
 void Departure::ReceiveForfeit() {
-    const std::string message = T("Die Gegenseite hat das Match verlassen. Du gewinnst durch Aufgabe.",
-                                  "The opponent left the match. You win by forfeit.");
+    const core::TextPair message = core::TextPair{"Die Gegenseite hat das Match verlassen. Du gewinnst durch Aufgabe.",
+                                                  "The opponent left the match. You win by forfeit."};
     FreezeBoard(message);
     tasks_.Spawn(ClaimWinAsync({
-        .awarded = T("Die Gegenseite hat aufgegeben. Der Sieg und die Punkte wurden gewertet.",
-                     "The opponent forfeited. The win and points were awarded."),
-        .underReview = T("Die Gegenseite hat aufgegeben. Der Sieg wird serverseitig geprüft.",
-                         "The opponent forfeited. The win is being verified by the server."),
+        .awarded = core::TextPair{"Die Gegenseite hat aufgegeben. Der Sieg und die Punkte wurden gewertet.",
+                                  "The opponent forfeited. The win and points were awarded."},
+        .underReview = core::TextPair{"Die Gegenseite hat aufgegeben. Der Sieg wird serverseitig geprüft.",
+                                      "The opponent forfeited. The win is being verified by the server."},
         .unranked = message,
     }));
 }
@@ -107,14 +108,15 @@ void Departure::UpdateGrace() {
     if (!state_.session.quickMatchSession)
         Log::Warning("[ONLINE][DISCONNECT] Grace period expired; P2P disconnect is not submitted to ranking.");
     tasks_.Spawn(ClaimWinAsync({
-        .awarded = T("Die Gegenseite ist nicht zurückgekehrt. Der Sieg und die Punkte wurden gewertet.",
-                     "The opponent did not return. The win and points were awarded."),
-        .underReview = T("Die Gegenseite ist nicht zurückgekehrt. Das Quick Match wurde automatisch beendet; die "
-                         "Wertung wird serverseitig geprüft.",
-                         "The opponent did not return. Quick Match ended automatically; the result is being verified "
-                         "by the server."),
-        .unranked = T("Die Gegenseite ist nicht zurückgekehrt. Du gewinnst durch Verbindungsabbruch.",
-                      "The opponent did not return. You win by disconnect."),
+        .awarded = core::TextPair{"Die Gegenseite ist nicht zurückgekehrt. Der Sieg und die Punkte wurden gewertet.",
+                                  "The opponent did not return. The win and points were awarded."},
+        .underReview =
+            core::TextPair{"Die Gegenseite ist nicht zurückgekehrt. Das Quick Match wurde automatisch beendet; die "
+                           "Wertung wird serverseitig geprüft.",
+                           "The opponent did not return. Quick Match ended automatically; the result is being verified "
+                           "by the server."},
+        .unranked = core::TextPair{"Die Gegenseite ist nicht zurückgekehrt. Du gewinnst durch Verbindungsabbruch.",
+                                   "The opponent did not return. You win by disconnect."},
     }));
 }
 
@@ -126,13 +128,13 @@ double Departure::ReconnectSecondsUntilTick() const {
     return graceEndsAt_ ? SecondsUntilTick(*graceEndsAt_ - clock_.UnscaledTime()) : SecondsUntilTick(0.0);
 }
 
-void Departure::FreezeBoard(const std::string& message) {
+void Departure::FreezeBoard(const core::TextPair& message) {
     SessionState& session = state_.session;
     session.opponentDeparturePending = true;
     session.pendingAction.reset();
     session.times.StopTurnClock();
     state_.status = message;
-    game_.ShowNotice(message);
+    game_.ShowNotice(message.Text());
 }
 
 Task<> Departure::ForfeitAsync() {
@@ -147,14 +149,14 @@ Task<> Departure::ForfeitAsync() {
 
 Task<> Departure::ClaimWinAsync(Verdicts verdicts) {
     const int generation = state_.onlineOperationGeneration;
-    std::string message = verdicts.unranked;
+    core::TextPair message = verdicts.unranked;
     if (state_.session.quickMatchSession) {
         const bool awarded = co_await reports_.SubmitDisconnectWinAsync(state_.session.isHost);
         message = awarded ? verdicts.awarded : verdicts.underReview;
     }
     if (state_.onlineOperationGeneration != generation)
         co_return;
-    game_.HandleOnlineOpponentForfeit(message);
+    game_.HandleOnlineOpponentForfeit(message.Text());
     session_.Cleanup(message);
 }
 

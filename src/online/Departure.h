@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "core/Task.h"
 
 #include <optional>
@@ -50,12 +51,12 @@ public:
 private:
     /// What the player is told of a win without a fight.
     struct Verdicts {
-        std::string awarded;
-        std::string underReview;
-        std::string unranked;
+        core::TextPair awarded;
+        core::TextPair underReview;
+        core::TextPair unranked;
     };
 
-    void FreezeBoard(const std::string& message);
+    void FreezeBoard(const core::TextPair& message);
     Task<> ForfeitAsync();
     Task<> ClaimWinAsync(Verdicts verdicts);
 

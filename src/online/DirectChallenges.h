@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "core/RepeatedFailureLog.h"
 #include "core/Task.h"
 #include "protocol/RankedPlay.h"
@@ -78,8 +79,8 @@ private:
     bool RefusesWithoutName(const Operation& operation);
     bool CanReceiveDirectChallenge() const;
     void OpenDirectChallengeWaitingRoom();
-    void HandleDirectChallengeUnavailable(const std::string& message);
-    void Fail(const std::string& prefix, const std::exception& error);
+    void HandleDirectChallengeUnavailable(const core::TextPair& message);
+    void Fail(const core::TextPair& prefix, const std::exception& error);
 
     Needs use_;
     std::string outgoingDirectChallengeId_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "core/Task.h"
 
 #include <memory>
@@ -56,7 +57,7 @@ private:
     /// True when the player has no name yet, and the operation has ended saying so.
     bool RefusesWithoutName(const Operation& operation, std::string_view logTag);
     bool TryAdopt(const Operation& operation, const std::shared_ptr<net::Session>& session);
-    void Fail(const Operation& operation, std::string_view logTag, std::string status);
+    void Fail(const Operation& operation, std::string_view logTag, const core::TextPair& status);
 
     OnlineState& state_;
     services::Services& services_;

@@ -55,7 +55,7 @@ void OnlineSession::UpdateWatchdog() {
         FailMatchStart("Match start connection timed out.");
 }
 
-bool OnlineSession::Cleanup(const std::string& message) {
+bool OnlineSession::Cleanup(const core::TextPair& message) {
     if (state_.cleanupInProgress || (!state_.busy && !state_.HasRole()))
         return false;
     state_.cleanupInProgress = true;
@@ -73,9 +73,9 @@ bool OnlineSession::Cleanup(const std::string& message) {
     return true;
 }
 
-void OnlineSession::Interrupt(const std::string& message) {
+void OnlineSession::Interrupt(const core::TextPair& message) {
     if (Cleanup(message) && !game_.IsMatchOver())
-        game_.HandleOnlineDisconnect(message);
+        game_.HandleOnlineDisconnect(message.Text());
 }
 
 void OnlineSession::ResetSessionState() {

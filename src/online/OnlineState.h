@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "missions/CustomMapDefinition.h"
 #include "online/MatchTimes.h"
 #include "online/SetupRecords.h"
@@ -41,7 +42,8 @@ struct AdminTest {
 
 /// What the jobs of online play share. What only one of them needs is its own.
 struct OnlineState {
-    std::string status;
+    /// In both languages, so that it is drawn in the one on show.
+    core::TextPair status;
     bool busy = false;
     bool cleanupInProgress = false;
 
@@ -65,7 +67,7 @@ struct OnlineState {
 /// Keeps online play busy while a way into a session is under way, unless a cleanup overtakes it.
 class Operation {
 public:
-    Operation(OnlineState& state, std::string status);
+    Operation(OnlineState& state, core::TextPair status);
     Operation(const Operation&) = delete;
     Operation& operator=(const Operation&) = delete;
     ~Operation();

@@ -6,53 +6,57 @@
 
 namespace zentara::online {
 
-std::string FriendlyError(const std::string& prefix, const std::exception& error) {
-    const std::string message = core::MessageTextOf(error);
-    return prefix + ": " +
-           (core::IsBlank(message) ? T("Unbekannter Netzwerkfehler.", "Unknown network error.") : message);
+core::TextPair FriendlyError(const core::TextPair& prefix, const std::exception& error) {
+    const core::TextPair message = core::MessageOf(error);
+    const core::TextPair reason = core::IsBlank(message.english)
+                                      ? core::TextPair{"Unbekannter Netzwerkfehler.", "Unknown network error."}
+                                      : message;
+    return {prefix.german + ": " + reason.german, prefix.english + ": " + reason.english};
 }
 
-std::string ClientDisconnectMessage() {
-    return T("Die Verbindung zum Host wurde unterbrochen. Die Online-Partie wurde beendet.",
-             "The connection to the host was interrupted. The online match has ended.");
+core::TextPair ClientDisconnectMessage() {
+    return core::TextPair{"Die Verbindung zum Host wurde unterbrochen. Die Online-Partie wurde beendet.",
+                          "The connection to the host was interrupted. The online match has ended."};
 }
 
-std::string HostDisconnectMessage() {
-    return T("Der andere Spieler hat die Verbindung verlassen. Die Online-Partie wurde beendet.",
-             "The other player left the connection. The online match has ended.");
+core::TextPair HostDisconnectMessage() {
+    return core::TextPair{"Der andere Spieler hat die Verbindung verlassen. Die Online-Partie wurde beendet.",
+                          "The other player left the connection. The online match has ended."};
 }
 
-std::string MatchStartFailureMessage() {
-    return T("Der andere Spieler konnte keine Verbindung herstellen. Das Online-Match wurde abgebrochen.",
-             "The other player could not establish a connection. The online match was canceled.");
+core::TextPair MatchStartFailureMessage() {
+    return core::TextPair{"Der andere Spieler konnte keine Verbindung herstellen. Das Online-Match wurde abgebrochen.",
+                          "The other player could not establish a connection. The online match was canceled."};
 }
 
-std::string ServerBusyMessage() {
-    return T("Der Server ist ausgelastet und hat die Verbindung getrennt. Neuer Versuch in Kürze …",
-             "The server is busy and closed the connection. Trying again shortly …");
+core::TextPair ServerBusyMessage() {
+    return core::TextPair{"Der Server ist ausgelastet und hat die Verbindung getrennt. Neuer Versuch in Kürze …",
+                          "The server is busy and closed the connection. Trying again shortly …"};
 }
 
-std::string ServerBusyEndMessage() {
-    return T("Der Server ist ausgelastet und hat die Verbindung getrennt. Die Online-Partie wurde beendet.",
-             "The server is busy and closed the connection. The online match has ended.");
+core::TextPair ServerBusyEndMessage() {
+    return core::TextPair{
+        "Der Server ist ausgelastet und hat die Verbindung getrennt. Die Online-Partie wurde beendet.",
+        "The server is busy and closed the connection. The online match has ended."};
 }
 
-std::string OpponentConnectedMessage() {
-    return T("Gegner verbunden. Match kann gestartet werden.", "Opponent connected. Match can be started.");
+core::TextPair OpponentConnectedMessage() {
+    return core::TextPair{"Gegner verbunden. Match kann gestartet werden.",
+                          "Opponent connected. Match can be started."};
 }
 
-std::string TwoOfficersMessage() {
-    return T("Bitte genau zwei Offiziere auswählen.", "Please select exactly two officers.");
+core::TextPair TwoOfficersMessage() {
+    return core::TextPair{"Bitte genau zwei Offiziere auswählen.", "Please select exactly two officers."};
 }
 
-std::string RankedMatchesRemainingMessage(int remaining) {
-    return T("Heute noch {0} von 3 gewerteten Kämpfen gegen diesen Spieler.",
-             "{0} of 3 ranked matches against this player remaining today.", remaining);
+core::TextPair RankedMatchesRemainingMessage(int remaining) {
+    return core::TextPair::Format("Heute noch {0} von 3 gewerteten Kämpfen gegen diesen Spieler.",
+                                  "{0} of 3 ranked matches against this player remaining today.", remaining);
 }
 
-std::string NameNeededMessage() {
-    return T("Gib deinem Kommandanten zuerst einen Namen, dann versuche es noch einmal.",
-             "Give your commander a name first, then try again.");
+core::TextPair NameNeededMessage() {
+    return core::TextPair{"Gib deinem Kommandanten zuerst einen Namen, dann versuche es noch einmal.",
+                          "Give your commander a name first, then try again."};
 }
 
 } // namespace zentara::online

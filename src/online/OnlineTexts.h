@@ -1,26 +1,28 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
+
 #include <exception>
 #include <string>
 
 // Status lines that more than one job of online play shows.
 namespace zentara::online {
 
-std::string FriendlyError(const std::string& prefix, const std::exception& error);
+core::TextPair FriendlyError(const core::TextPair& prefix, const std::exception& error);
 
 /// The guest has lost the host.
-std::string ClientDisconnectMessage();
+core::TextPair ClientDisconnectMessage();
 /// The host has lost the guest.
-std::string HostDisconnectMessage();
-std::string MatchStartFailureMessage();
+core::TextPair HostDisconnectMessage();
+core::TextPair MatchStartFailureMessage();
 /// The relay has shed this player's connection to spare itself, and the game dials again after a while.
-std::string ServerBusyMessage();
+core::TextPair ServerBusyMessage();
 /// The same, where it ends a session whose match has not begun.
-std::string ServerBusyEndMessage();
-std::string OpponentConnectedMessage();
-std::string TwoOfficersMessage();
-std::string RankedMatchesRemainingMessage(int remaining);
+core::TextPair ServerBusyEndMessage();
+core::TextPair OpponentConnectedMessage();
+core::TextPair TwoOfficersMessage();
+core::TextPair RankedMatchesRemainingMessage(int remaining);
 /// Nobody goes online without a name; the commander setup asks for it.
-std::string NameNeededMessage();
+core::TextPair NameNeededMessage();
 
 } // namespace zentara::online

@@ -76,8 +76,10 @@ void ZentaraOnlineManager::StartAdminQuickMatchTest(std::optional<missions::Cust
 
 namespace {
 
-constexpr std::string_view MaintenanceStopGerman = "Serverwartung aktiv. Matchmaking wurde beendet.";
-constexpr std::string_view MaintenanceStopEnglish = "Server maintenance is active. Matchmaking was stopped.";
+core::TextPair MaintenanceStop() {
+    return {"Serverwartung aktiv. Matchmaking wurde beendet.",
+            "Server maintenance is active. Matchmaking was stopped."};
+}
 
 } // namespace
 
@@ -85,14 +87,14 @@ void ZentaraOnlineManager::ApplyMaintenanceBlock() {
     if (HasMatchStarted())
         return;
     LeaveOnlineSession();
-    jobs_->state.status = T(MaintenanceStopGerman, MaintenanceStopEnglish);
+    jobs_->state.status = MaintenanceStop();
 }
 
 void ZentaraOnlineManager::LiftMaintenanceBlock() {
-    // Whatever has been said since stays, in either language.
-    std::string& status = jobs_->state.status;
-    if (status == MaintenanceStopGerman || status == MaintenanceStopEnglish)
-        status.clear();
+    // Whatever has been said since stays.
+    core::TextPair& status = jobs_->state.status;
+    if (status == MaintenanceStop())
+        status = {};
 }
 
 bool ZentaraOnlineManager::IsHost() const {

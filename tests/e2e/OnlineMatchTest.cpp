@@ -324,7 +324,7 @@ TEST_F(OnlineMatch, ASeatThatTheServerShedsWaitsLongerEachTimeAndStillComesBackI
     bob.Transport().ShedLink();
     world.Pass(0.5);
     EXPECT_TRUE(Shows(bob, "The server is busy and closed the connection."));
-    EXPECT_EQ(bob.State().status, online::ServerBusyMessage());
+    EXPECT_EQ(bob.State().status, online::ServerBusyMessage().Text());
     EXPECT_TRUE(Shows(ann, "The opponent lost connection."));
 
     // About 1, 2, 4, 8 and 16 s apart: five dials where one a second would have made fifty.

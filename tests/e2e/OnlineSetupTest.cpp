@@ -86,7 +86,7 @@ TEST_F(OnlineSetup, FailuresShowInThePopupAndLeaveItUsable) {
 TEST_F(OnlineSetup, AJoinCodeIsTrimmedAndUpperCasedWhoeverPassesIt) {
     online::OnlineJobs& jobs = bob.Jobs();
     jobs.matchmaking.JoinPrivateSession(" \t ");
-    EXPECT_EQ(jobs.state.status, "Please enter a join code.");
+    EXPECT_EQ(jobs.state.status.english, "Please enter a join code.");
     EXPECT_FALSE(jobs.state.busy);
 
     const std::string code = world.HostPrivateSession(ann);
@@ -112,7 +112,7 @@ TEST_F(OnlineSetup, ALinkCutInTheSetupEndsItForBothAndTheyCanMeetAgain) {
 
 TEST_F(OnlineSetup, ASeatThatTheServerShedsInTheSetupSaysTheServerIsBusy) {
     const std::string code = world.HostPrivateSession(ann);
-    const std::string waiting = ann.Jobs().state.status;
+    const core::TextPair waiting = ann.Jobs().state.status;
     ann.Transport().ShedLink();
     world.Pass(0.5);
     EXPECT_EQ(ann.Jobs().state.status, online::ServerBusyMessage());
@@ -128,13 +128,30 @@ TEST_F(OnlineSetup, ASeatThatTheServerShedsInTheSetupSaysTheServerIsBusy) {
     EXPECT_TRUE(Shows(ann, "The other player left the connection. The online match has ended."));
 }
 
+// A relay that closes before it gives a seat says why in the game's words, drawn in the language on show.
+TEST_F(OnlineSetup, AJoinThatTheRelayClosesSaysWhyInTheLanguageOnShowAndTurnsWithIt) {
+    const std::string code = world.HostPrivateSession(ann);
+    bob.Transport().ShedLink();
+    world.JoinByCode(bob, code);
+    EXPECT_TRUE(Shows(bob, "Connection failed: The server is busy and closed the connection."));
+
+    Localization::SetCurrent(GameLanguage::German);
+    world.Pass(0.1);
+    const testing::AssertionResult german =
+        Shows(bob, "Verbindung fehlgeschlagen: Der Server ist ausgelastet und hat die Verbindung getrennt.");
+    Localization::SetCurrent(GameLanguage::English);
+    world.Pass(0.1);
+    EXPECT_TRUE(german);
+    EXPECT_TRUE(Shows(bob, "Connection failed: The server is busy and closed the connection."));
+}
+
 TEST_F(OnlineSetup, WhileACleanupLeavesItsSessionNoOtherRuns) {
     world.StartPrivateMatch(ann, bob);
     online::OnlineSession& session = bob.Jobs().session;
-    EXPECT_TRUE(session.Cleanup("Gone."));
+    EXPECT_TRUE(session.Cleanup(core::TextPair::Untranslated("Gone.")));
     ASSERT_TRUE(bob.Jobs().state.cleanupInProgress);
-    session.Interrupt("Gone again.");
-    EXPECT_EQ(bob.Jobs().state.status, "Gone.");
+    session.Interrupt(core::TextPair::Untranslated("Gone again."));
+    EXPECT_EQ(bob.Jobs().state.status.english, "Gone.");
     EXPECT_TRUE(bob.IsOn(ScreenMode::Board)) << "the game was told of a cleanup that did not run";
     world.Settle();
     EXPECT_FALSE(bob.Jobs().state.cleanupInProgress);

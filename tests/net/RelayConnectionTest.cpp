@@ -15,7 +15,7 @@ namespace {
 class HandSocket final : public WebSocket {
 public:
     State GetState() const override { return state; }
-    std::string Failure() const override { return "closed"; }
+    core::TextPair Failure() const override { return core::TextPair::Untranslated("closed"); }
     bool WasRefused() const override { return false; }
     uint16_t CloseCode() const override { return closeCode; }
     void Send(std::string) override {}

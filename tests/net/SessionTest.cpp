@@ -180,6 +180,39 @@ TEST_F(SessionTest, TheLongestMessageArrivesAndALongerOneIsRefused) {
     EXPECT_TRUE(guestSaw.Take() == (Lines{"0: " + longest, "0: "}));
 }
 
+TEST_F(SessionTest, AJoinThatFailsOnTheWayToTheRelaySaysWhyInBothLanguages) {
+    using Condition = void (support::FaultyTransport::*)();
+    struct Case {
+        Condition condition;
+        int seconds;
+        core::TextPair failure;
+    };
+    const Case cases[] = {
+        {&support::FaultyTransport::RestoreLink, 0, core::TextPair::Untranslated("No session has this join code.")},
+        {&support::FaultyTransport::CutLink,
+         0,
+         {"Der Server ist nicht erreichbar: The network is down.",
+          "The server cannot be reached: The network is down."}},
+        {&support::FaultyTransport::SilenceLink,
+         12,
+         {"Der Server ist nicht erreichbar: Er antwortet nicht.", "The server cannot be reached: It does not answer."}},
+        // Reached, the relay says why it closed: no word of being out of reach.
+        {&support::FaultyTransport::ShedLink,
+         0,
+         {"Der Server ist ausgelastet und hat die Verbindung getrennt.",
+          "The server is busy and closed the connection."}},
+    };
+    for (const auto& [condition, seconds, failure] : cases) {
+        (bob.transport.*condition)();
+        Task<std::shared_ptr<Session>> joining = bob.services.sessions.JoinByCodeAsync("NOSUCH");
+        PassSeconds(server, seconds);
+        const SessionError error = server.FailureOf<SessionError>(std::move(joining));
+        EXPECT_EQ(error.Message(), failure) << failure.english;
+        EXPECT_EQ(error.what(), failure.english);
+        bob.transport.RestoreLink();
+    }
+}
+
 TEST_F(SessionTest, LeavingDeliversWhatWasSentFirstAndEndsTheSession) {
     Meet();
     const std::string code = pair.host->Code();

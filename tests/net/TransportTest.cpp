@@ -177,7 +177,7 @@ TEST(TransportTest, ARefusedCertificateIsSaidAsSuchInTheTlsLibrarysWordsForTheCh
         WebSocketDialer dialer(each.authorities);
         const std::unique_ptr<WebSocket> socket = dialer.Dial(each.url + std::string(protocol::RelayPath), "token");
         AwaitClose(*socket);
-        EXPECT_EQ(socket->Failure(), "The server's certificate cannot be verified: " + each.dialCheck);
+        EXPECT_EQ(socket->Failure().english, "The server's certificate cannot be verified: " + each.dialCheck);
         EXPECT_TRUE(socket->WasRefused()) << "dialling again finds the same certificate";
     }
 }
@@ -212,35 +212,39 @@ TEST(TransportTest, AnUpgradeTurnedAwayForGoodIsARefusalInTheServersWords) {
                                                  status, body.size(), body));
             const std::unique_ptr<WebSocket> socket = dialer.Dial(port.url + std::string(protocol::RelayPath), "token");
             AwaitClose(*socket);
-            EXPECT_EQ(socket->Failure(), Localization::IsGerman() ? german : english) << status;
+            EXPECT_EQ(socket->Failure().Text(), Localization::IsGerman() ? german : english) << status;
             EXPECT_EQ(socket->WasRefused(), isRefusal) << status;
         }
     }
     Localization::SetCurrent(GameLanguage::English);
 }
 
-TEST(TransportTest, TheServersCloseIsHeardWithItsCodeAndReason) {
+TEST(TransportTest, TheServersCloseIsHeardWithItsCodeAndSaidInTheGamesWordsWithItsReasonInTheLog) {
+    const core::TextPair busy{"Der Server ist ausgelastet und hat die Verbindung getrennt.",
+                              "The server is busy and closed the connection."};
+    const core::TextPair closed{"Der Server hat die Verbindung getrennt.", "The server closed the connection."};
     struct Case {
         uint16_t code;
         std::string reason;
-        bool isShed;
+        core::TextPair failure;
     };
     const Case cases[] = {
-        {protocol::ShortOfMemoryCloseCode, "The server is short of memory. Please try again.", true},
-        {protocol::LeftUnreadCloseCode, "What the server sent was left unread.", true},
-        {1001, "Going away.", false},
-        {1011, "", false},
+        {protocol::ShortOfMemoryCloseCode, "The server is short of memory. Please try again.", busy},
+        {protocol::LeftUnreadCloseCode, "What the server sent was left unread.", busy},
+        {1001, "Going away.", closed},
+        {1011, "", closed},
     };
+    support::LogCapture log;
     WebSocketDialer dialer("");
-    for (const auto& [code, reason, isShed] : cases) {
+    for (const auto& [code, reason, failure] : cases) {
         const ClosingPort port({static_cast<boost::beast::websocket::close_code>(code), reason});
         const std::unique_ptr<WebSocket> socket = dialer.Dial(port.url + std::string(protocol::RelayPath), "token");
         AwaitClose(*socket);
         EXPECT_EQ(socket->CloseCode(), code);
-        EXPECT_EQ(socket->Failure(), reason.empty() ? socket->Failure() : reason) << code;
-        EXPECT_FALSE(socket->Failure().empty()) << code;
+        EXPECT_EQ(socket->Failure(), failure) << code;
         EXPECT_FALSE(socket->WasRefused()) << code;
-        EXPECT_EQ(protocol::IsShedding(socket->CloseCode()), isShed) << code;
+        EXPECT_EQ(protocol::IsShedding(socket->CloseCode()), failure == busy) << code;
+        EXPECT_TRUE(log.Contains(fmt::format("({}): {}", code, reason))) << code;
     }
 }
 

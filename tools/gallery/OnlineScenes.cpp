@@ -87,7 +87,17 @@ void ShowServerBusy(const Camera& camera) {
     rivals.Shoot(rivals.guest, "");
 }
 
+// A join that the relay closes before it gives a seat, with the longest of the relay's reasons.
+void ShowRelayClosed(const Camera& camera) {
+    Rivals rivals(camera);
+    const std::string code = rivals.world.HostPrivateSession(rivals.host);
+    rivals.guest.Transport().ShedLink();
+    rivals.world.JoinByCode(rivals.guest, code);
+    rivals.Shoot(rivals.guest, "");
+}
+
 const Area Online("online", {{"popup", ShowWaysIn},
+                             {"relay-closed", ShowRelayClosed},
                              {"given-up", ShowGivenUp},
                              {"challenge", ShowChallenge},
                              {"match", ShowMatch},

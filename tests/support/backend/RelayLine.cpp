@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "net/WebSocket.h"
+#include "net/WebSocketDialer.h"
 #include "protocol/Relay.h"
 
 #include <stdexcept>
@@ -17,7 +18,6 @@ using State = net::WebSocket::State;
 constexpr double PatienceSeconds = 60;
 constexpr int PauseMicroseconds = 20;
 constexpr std::string_view ProbeMark = "probe";
-constexpr std::string_view ShortOfMemory = "The server is short of memory. Please try again.";
 
 } // namespace
 
@@ -35,10 +35,10 @@ struct RelayLine::Wire {
         }
         state = real->GetState();
         if (state == State::Closed)
-            Close(real->Failure(), real->WasRefused());
+            Close(real->Failure(), real->WasRefused(), real->CloseCode());
     }
 
-    void Close(std::string cause, bool refused = false, uint16_t code = 0) {
+    void Close(core::TextPair cause, bool refused = false, uint16_t code = 0) {
         real.reset();
         state = State::Closed;
         failure = std::move(cause);
@@ -56,9 +56,10 @@ struct RelayLine::Wire {
         }
         inbox.clear();
         if (isShed)
-            Close(std::string(ShortOfMemory), false, protocol::ShortOfMemoryCloseCode);
+            Close(net::ClosedByServerMessage(protocol::ShortOfMemoryCloseCode), false,
+                  protocol::ShortOfMemoryCloseCode);
         else
-            Close("The link is cut.");
+            Close(core::TextPair::Untranslated("The link is cut."));
     }
 
     /// The relay takes no ping before the game's request.
@@ -84,7 +85,7 @@ struct RelayLine::Wire {
 
     std::unique_ptr<net::WebSocket> real;
     State state = State::Connecting;
-    std::string failure;
+    core::TextPair failure;
     bool wasRefused = false;
     uint16_t closeCode = 0;
     std::vector<std::string> inbox;
@@ -106,7 +107,7 @@ public:
     }
 
     State GetState() const override { return state_; }
-    std::string Failure() const override { return wire_->failure; }
+    core::TextPair Failure() const override { return wire_->failure; }
     bool WasRefused() const override { return wire_->wasRefused; }
     uint16_t CloseCode() const override { return wire_->closeCode; }
 
@@ -150,7 +151,7 @@ std::unique_ptr<net::WebSocket> RelayLine::Wrap(std::unique_ptr<net::WebSocket> 
     if (condition_ == Condition::Shedding)
         wire->Break(true);
     else if (!wire->real && !wire->isSilent)
-        wire->Close("The network is down.");
+        wire->Close(core::TextPair::Untranslated("The network is down."));
     return std::make_unique<Socket>(wire);
 }
 
