@@ -118,6 +118,22 @@ TEST(RelayFloodTest, ForfeitNoticesWhileTheDatabaseIsBusyDelayNoOtherSession) {
     });
 }
 
+TEST(RelayFloodTest, TheSessionOfADeletedAccountCannotBeJoined) {
+    support::TestServer server({.limits = {}});
+    const std::string& url = server.Address().url;
+    const std::string hostToken = SignIn(url, Flooder);
+    RawRelay host(url, Flooder, hostToken, SessionRequestFrame(SessionRequestKind::Create));
+    const auto session = core::TryFromJson<protocol::SessionData>(NextOfKind(host, FrameKind::Session)).value();
+    {
+        RawConnection deleting(url, Flooder);
+        deleting.Send(RawCall("ZentaraBackend/DeleteOwnPlayerAccount", "{}", hostToken));
+        ASSERT_TRUE(deleting.ReceiveResponse().starts_with("HTTP/1.1 200 "));
+    }
+    RawRelay guest(url, FairPlayer, SignIn(url, FairPlayer),
+                   SessionRequestFrame(SessionRequestKind::Join, session.Code));
+    EXPECT_EQ(NextOfKind(guest, FrameKind::Refusal), "No session has this join code.");
+}
+
 /// A handler that keeps every message aside until the test lets it go, as a relay thread behind with its work would.
 class Holding final : public WebSocketHandler {
 public:

@@ -243,7 +243,8 @@ void Relay::Admit(Client& client, protocol::Frame frame) {
 void Relay::Join(Context& context, Client& client, const std::string& code) {
     RefuseWhileGuessing(context, client.playerId);
     Room* const found = FindRoomByCode(code);
-    if (!found || found->HasLeft(HostClientId)) {
+    // The session of a deleted account went with it, although its room is kept until it ends.
+    if (!found || found->HasLeft(HostClientId) || !FindPlayer(database_, found->PlayerOf(HostClientId))) {
         CountWrongCode(context, client.playerId);
         Refuse("No session has this join code.");
     }
