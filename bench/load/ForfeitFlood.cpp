@@ -1,6 +1,7 @@
 #include "ForfeitFlood.h"
 
 #include "ServerProcess.h"
+#include "WriteFlood.h"
 #include "core/Clock.h"
 #include "core/Json.h"
 #include "protocol/Relay.h"
@@ -76,17 +77,6 @@ int64_t Listen(RawRelay& seat, const std::atomic<bool>& stopping) {
             return -1;
     }
     return messages;
-}
-
-std::string UnchangedProfile() {
-    const std::vector<std::string> none;
-    return core::JsonObject()
-        .With("commanderProfileId", "")
-        .With("bio", "")
-        .With("tags", none)
-        .With("selectedPrestigeTitleIds", none)
-        .With("showFounderBadge", false)
-        .Text();
 }
 
 /// One account saves its profile on every connection, round after round.

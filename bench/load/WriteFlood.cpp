@@ -21,6 +21,18 @@
 #include <thread>
 
 namespace zentara::load {
+
+std::string UnchangedProfile() {
+    const std::vector<std::string> none;
+    return core::JsonObject()
+        .With("commanderProfileId", "")
+        .With("bio", "")
+        .With("tags", none)
+        .With("selectedPrestigeTitleIds", none)
+        .With("showFounderBadge", false)
+        .Text();
+}
+
 namespace {
 
 using core::JsonObject;
@@ -55,21 +67,13 @@ std::string BugReport(const Account&) {
     return JsonObject().With("report", report).Text();
 }
 
-/// The profile that every account of the load has already, so that the call stores nothing new.
-std::string UnchangedProfile(const Account&) {
-    const std::vector<std::string> none;
-    return JsonObject()
-        .With("commanderProfileId", "")
-        .With("bio", "")
-        .With("tags", none)
-        .With("selectedPrestigeTitleIds", none)
-        .With("showFounderBadge", false)
-        .Text();
+std::string UnchangedProfileOf(const Account&) {
+    return UnchangedProfile();
 }
 
 constexpr FloodFunction Functions[] = {
     {"SubmitBugReport", BugReport},
-    {"SavePlayerProfile", UnchangedProfile},
+    {"SavePlayerProfile", UnchangedProfileOf},
     {"UpdateAlliance", UnchangedAlliance, FoundAlliances},
 };
 

@@ -24,6 +24,9 @@ struct FloodSettings {
 /// full, as the flood of one that stores nothing new would.
 server::ServerLimits FloodLimits();
 
+/// The profile that every account of the load has already, so that saving it stores nothing new.
+std::string UnchangedProfile();
+
 /// The functions that a flood can call.
 std::vector<std::string> FloodFunctions();
 

@@ -71,7 +71,8 @@ void SerialThread::Work() {
             repeatAt = std::chrono::steady_clock::now() + interval_;
             lock.lock();
         }
-        if (stopping_)
+        // What was handed ahead has been promised to whoever handed it, and is short: it is done before the end.
+        if (stopping_ && ahead_.empty())
             return;
         if (ahead_.empty() && jobs_.IsEmpty()) {
             changed_.wait_until(lock, repeatAt, [this] { return stopping_ || !ahead_.empty() || !jobs_.IsEmpty(); });

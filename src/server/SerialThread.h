@@ -24,8 +24,8 @@ public:
     ~SerialThread();
 
     void Start();
-    /// Finishes the job at hand and ends the thread. The jobs still waiting, and any handed in later, are dropped
-    /// with this object.
+    /// Finishes the job at hand and those handed ahead, and ends the thread. The other jobs still waiting, and any
+    /// handed in later, are dropped with this object.
     void Stop();
 
     /// From any thread. An exception that escapes a job is logged. Without a client, jobs are done in the order
@@ -34,8 +34,8 @@ public:
     void Post(const std::string& client, Job job);
     /// False, and nothing is done, when `mostWaiting` jobs of the client wait already.
     [[nodiscard]] bool TryPost(const std::string& client, Job job, size_t mostWaiting);
-    /// From any thread: done before every job that waits, after those handed in the same way earlier. For short work
-    /// whose amount is bounded elsewhere, which later jobs must find done.
+    /// From any thread: done before every job that waits, after those handed in the same way earlier, and before the
+    /// thread stops. For short work whose amount is bounded elsewhere, which later jobs must find done.
     void PostAhead(Job job);
     bool IsCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
     /// Whether jobs wait behind the one at hand.

@@ -631,9 +631,18 @@ TEST(LimitsTest, AFullDiskIsToldClearlyOnceAndPassesByItself) {
         EXPECT_EQ(CallFrom(url, Attacker, "Authentication/SignInAnonymously").status, 503);
     // Reading still works.
     EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", token).status, 200);
+    // The relay makes no session that it could not store, and says so as the calls do.
+    const auto opened = [&] {
+        RawRelay host(url, Owner, token, SessionRequestFrame(SessionRequestKind::Create));
+        return host.NextFrame();
+    };
+    const auto [refused, reason] = opened();
+    EXPECT_EQ(refused, FrameKind::Refusal);
+    EXPECT_TRUE(core::Contains(reason, "cannot store")) << reason;
 
     store.Execute("DROP TABLE filler");
     EXPECT_EQ(CallFrom(url, Attacker, "Authentication/SignInAnonymously").status, 200);
+    EXPECT_EQ(opened().first, FrameKind::Session);
     const std::string text = log.Text();
     EXPECT_EQ(Occurrences(text, "cannot be written"), 1) << text;
     EXPECT_TRUE(core::Contains(text, "can be written again"));

@@ -4,8 +4,12 @@
 #include "core/Json.h"
 #include "protocol/Relay.h"
 #include "protocol/SignIn.h"
+#include "server/Context.h"
+#include "server/Server.h"
 #include "server/http/HttpServer.h"
 #include "server/http/WebSocket.h"
+#include "server/matches/RelayThread.h"
+#include "server/matches/RoomBoard.h"
 #include "server/storage/Database.h"
 #include "support/backend/RawRelay.h"
 #include "support/backend/TestServer.h"
@@ -19,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace zentara::server {
 namespace {
@@ -111,6 +116,22 @@ TEST(RelayFloodTest, ForfeitNoticesWhileTheDatabaseIsBusyDelayNoOtherSession) {
     server.RunUntil([&] {
         return server.Store().Number("SELECT count(*) FROM matches WHERE id = ? AND is_settled", sessionId) == 1;
     });
+}
+
+TEST(RelayFloodTest, TheSessionOfADeletedAccountCannotBeJoined) {
+    support::TestServer server({.limits = {}});
+    const std::string& url = server.Address().url;
+    const std::string hostToken = SignIn(url, Flooder);
+    RawRelay host(url, Flooder, hostToken, SessionRequestFrame(SessionRequestKind::Create));
+    const auto session = core::TryFromJson<protocol::SessionData>(NextOfKind(host, FrameKind::Session)).value();
+    {
+        RawConnection deleting(url, Flooder);
+        deleting.Send(RawCall("ZentaraBackend/DeleteOwnPlayerAccount", "{}", hostToken));
+        ASSERT_TRUE(deleting.ReceiveResponse().starts_with("HTTP/1.1 200 "));
+    }
+    RawRelay guest(url, FairPlayer, SignIn(url, FairPlayer),
+                   SessionRequestFrame(SessionRequestKind::Join, session.Code));
+    EXPECT_EQ(NextOfKind(guest, FrameKind::Refusal), "No session has this join code.");
 }
 
 /// A handler that keeps every message aside until the test lets it go, as a relay thread behind with its work would.
@@ -211,6 +232,183 @@ TEST(RelayFloodTest, AConnectionWhoseMessagesWaitIsReadNoFurtherUntilTheyAreDeal
     http.Stop();
     serving.join();
     handler.Drop();
+}
+
+/// What the relay sent to the test's own sockets, in the order it sent it.
+class Heard {
+public:
+    struct Frame {
+        std::string socket;
+        FrameKind kind;
+        std::string body;
+    };
+
+    void Note(const std::string& socket, const std::string& message) {
+        const protocol::Frame frame = protocol::ReadFrame(message);
+        const std::lock_guard lock(mutex_);
+        frames_.push_back({socket, frame.kind, std::string(frame.body)});
+        changed_.notify_all();
+    }
+
+    /// Once `count` frames of this kind have gone to the socket, or after a while: all that was sent so far.
+    std::vector<Frame> Await(const std::string& socket, FrameKind kind, int count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(10), [&] {
+            return std::ranges::count_if(frames_, [&](const Frame& frame) {
+                       return frame.socket == socket && frame.kind == kind;
+                   }) >= count;
+        });
+        return frames_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Frame> frames_;
+};
+
+/// A connection without a network: what the relay sends it is heard, the rest does nothing.
+class SilentSocket final : public WebSocket {
+public:
+    SilentSocket(std::string name, Heard& heard) : name_(std::move(name)), heard_(heard) {}
+
+    void SetMessageLimit(size_t) override {}
+    void Send(std::string message) override { heard_.Note(name_, message); }
+    void Close() override {}
+    void Abort() override {}
+    void MarkAdmitted() override {}
+    void MarkDismissed() override {}
+    void PutAside(size_t) override {}
+    void Done(size_t) override {}
+
+private:
+    std::string name_;
+    Heard& heard_;
+};
+
+/// A relay thread on the test server's database beside the server's own, whose records are counted instead of
+/// stored; while held, the relay thread waits in the hand-over of the next one.
+class CountedRelay {
+public:
+    explicit CountedRelay(support::TestServer& server)
+        : relay_(
+              DatabaseFileIn(server.DataFolder()), [&server] { return server.Now(); }, std::make_shared<RoomBoard>(),
+              [](ServerMemory&) {}, [this](UtcTime, const std::function<void(Context&)>&) { Take(); }) {}
+
+    /// Opens a connection of a signed-in player.
+    std::shared_ptr<SilentSocket> Open(const std::string& name, const std::string& token, Heard& heard) {
+        auto socket = std::make_shared<SilentSocket>(name, heard);
+        relay_.OnOpened(socket, {.bearerToken = token, .clientAddress = FairPlayer});
+        return socket;
+    }
+
+    void Receive(WebSocket& socket, std::string message) { relay_.OnMessage(socket, std::move(message)); }
+
+    int Records() {
+        const std::lock_guard lock(mutex_);
+        return records_;
+    }
+
+    void Hold() {
+        const std::lock_guard lock(mutex_);
+        holding_ = true;
+    }
+
+    /// Until the relay thread waits in a hand-over, or a while.
+    bool AwaitHeld() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return held_; });
+    }
+
+    void Release() {
+        const std::lock_guard lock(mutex_);
+        holding_ = false;
+        changed_.notify_all();
+    }
+
+private:
+    void Take() {
+        std::unique_lock lock(mutex_);
+        ++records_;
+        held_ = holding_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return !holding_; });
+        held_ = false;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int records_ = 0;
+    bool holding_ = false;
+    bool held_ = false;
+    RelayThread relay_;
+};
+
+/// A host and a guest of one session on a CountedRelay.
+struct CountedSeats {
+    CountedSeats(support::TestServer& server, CountedRelay& relay, Heard& heard)
+        : host(relay.Open("host", SignIn(server.Address().url, FairPlayer), heard)),
+          guest(relay.Open("guest", SignIn(server.Address().url, FairPlayer), heard)) {
+        relay.Receive(*host, SessionRequestFrame(SessionRequestKind::Create));
+        const std::vector<Heard::Frame> opened = heard.Await("host", FrameKind::Session, 1);
+        const auto session = core::TryFromJson<protocol::SessionData>(opened.back().body).value();
+        relay.Receive(*guest, SessionRequestFrame(SessionRequestKind::Join, session.Code));
+        heard.Await("guest", FrameKind::Session, 1);
+        // The host hears of the guest.
+        heard.Await("host", FrameKind::Session, 2);
+    }
+
+    std::shared_ptr<SilentSocket> host;
+    std::shared_ptr<SilentSocket> guest;
+};
+
+int Count(const std::vector<Heard::Frame>& frames, const std::string& socket, FrameKind kind) {
+    return static_cast<int>(std::ranges::count_if(
+        frames, [&](const Heard::Frame& frame) { return frame.socket == socket && frame.kind == kind; }));
+}
+
+TEST(RelayFloodTest, OnlyTheFirstForfeitNoticeOfEachSeatIsHandedOnToBeStored) {
+    support::TestServer server({.limits = {}});
+    Heard heard;
+    CountedRelay relay(server);
+    const CountedSeats seats(server, relay, heard);
+    const int before = relay.Records();
+
+    constexpr int Notices = 5;
+    for (int index = 0; index < Notices; ++index) {
+        relay.Receive(*seats.host, Message(protocol::ForfeitMessage, "{}"));
+        relay.Receive(*seats.guest, Message(protocol::ForfeitMessage, "{}"));
+    }
+    // Each notice is passed on; the records go before them.
+    const std::vector<Heard::Frame> frames = heard.Await("host", FrameKind::Message, Notices);
+    EXPECT_EQ(Count(heard.Await("guest", FrameKind::Message, Notices), "guest", FrameKind::Message), Notices);
+    EXPECT_EQ(Count(frames, "host", FrameKind::Message), Notices);
+    EXPECT_EQ(relay.Records() - before, 2);
+}
+
+TEST(RelayFloodTest, AConnectionWhoseMessagesWaitForTheRelayWaitsForOneOfAnothersAtMost) {
+    support::TestServer server({.limits = {}});
+    Heard heard;
+    CountedRelay relay(server);
+    const CountedSeats seats(server, relay, heard);
+
+    // The guest's forfeit notice holds the relay thread while the host's pings and then the guest's pile up.
+    relay.Hold();
+    relay.Receive(*seats.guest, Message(protocol::ForfeitMessage, "{}"));
+    ASSERT_TRUE(relay.AwaitHeld());
+    constexpr int Pings = 20;
+    for (int index = 0; index < Pings; ++index)
+        relay.Receive(*seats.host, protocol::WriteFrame(FrameKind::Ping, "host"));
+    relay.Receive(*seats.guest, protocol::WriteFrame(FrameKind::Ping, "guest"));
+    relay.Release();
+
+    heard.Await("host", FrameKind::Pong, Pings);
+    const std::vector<Heard::Frame> frames = heard.Await("guest", FrameKind::Pong, 1);
+    const auto guestsPong = std::ranges::find_if(
+        frames, [](const Heard::Frame& frame) { return frame.socket == "guest" && frame.kind == FrameKind::Pong; });
+    ASSERT_NE(guestsPong, frames.end());
+    EXPECT_EQ(Count(frames, "host", FrameKind::Pong), Pings);
+    EXPECT_LE(Count({frames.begin(), guestsPong}, "host", FrameKind::Pong), 1);
 }
 
 } // namespace

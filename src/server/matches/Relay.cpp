@@ -44,6 +44,13 @@ void LimitNewSessions(Context& context, const std::string& playerId) {
              protocol::FailureReason::TooManyRequests, message);
 }
 
+/// A session or seat that is not stored would count for nothing stored after it (a ranked result, a challenge, a
+/// restart), although its players were told that it is made: while writes fail, none is made.
+void RefuseWhileWritesFail(Context& context) {
+    if (context.Memory<StorageHealth>().IsFailing())
+        throw StorageUnavailable();
+}
+
 /// Wrong join codes make an account and an address wait, so that guessing one takes longer than it lives.
 struct JoinGuessLimits {
     RateLimiter& byAccount;
@@ -236,7 +243,8 @@ void Relay::Admit(Client& client, protocol::Frame frame) {
 void Relay::Join(Context& context, Client& client, const std::string& code) {
     RefuseWhileGuessing(context, client.playerId);
     Room* const found = FindRoomByCode(code);
-    if (!found || found->HasLeft(HostClientId)) {
+    // The session of a deleted account went with it, although its room is kept until it ends.
+    if (!found || found->HasLeft(HostClientId) || !FindPlayer(database_, found->PlayerOf(HostClientId))) {
         CountWrongCode(context, client.playerId);
         Refuse("No session has this join code.");
     }
@@ -250,6 +258,7 @@ void Relay::Join(Context& context, Client& client, const std::string& code) {
         Refuse("The session is full.");
     if (!room.SocketOf(HostClientId))
         Refuse("The session's host is not connected.");
+    RefuseWhileWritesFail(context);
     // A seat in another's session is one of the player's sessions, as one of their own would be.
     LimitNewSessions(context, client.playerId);
     MakeRoomForSession(context, client.playerId);
@@ -299,6 +308,7 @@ void Relay::Resume(Client& client, const std::string& sessionId) {
 }
 
 Room& Relay::OpenRoom(Context& context, std::string_view hostId, std::optional<std::string_view> guestId) {
+    RefuseWhileWritesFail(context);
     MakeRoomForSession(context, std::string(hostId));
     if (guestId)
         MakeRoomForSession(context, std::string(*guestId));

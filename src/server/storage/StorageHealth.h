@@ -22,6 +22,8 @@ public:
     void NoteFailure(const std::exception_ptr& failure);
     /// After a transaction that has written something.
     void NoteWritten();
+    /// Since the last failure, nothing has been written.
+    bool IsFailing() const { return failing_; }
 
 private:
     std::atomic<bool> failing_ = false;
