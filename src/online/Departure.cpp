@@ -58,8 +58,8 @@ void Departure::OnClientConnected() {
         state_.session.opponentDeparturePending = false;
         // Only a ranked match warned the player to stay for the points.
         if (state_.session.quickMatchSession) {
-            state_.status = T("Gegenseite wieder verbunden.", "Opponent reconnected.");
-            game_.ShowNotice(state_.status);
+            state_.status = core::TextPair("Gegenseite wieder verbunden.", "Opponent reconnected.");
+            game_.ShowNotice(state_.status.Text());
         }
         sync_.Resynchronize();
     } else if (state_.session.isHost && !state_.session.matchStarted) {

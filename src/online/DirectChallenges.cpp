@@ -27,43 +27,44 @@ namespace {
 constexpr int ShortestBotAnswerMilliseconds = 5000;
 constexpr int LongestBotAnswerMilliseconds = 10000;
 
-std::string ChallengingMessage(const std::string& name) {
-    return T("Fordere {} heraus …", "Challenging {} …", name);
+core::TextPair ChallengingMessage(const std::string& name) {
+    return core::TextPair::Format("Fordere {} heraus …", "Challenging {} …", name);
 }
 
-std::string DailyDirectChallengeLimitMessage() {
-    return T("Das tägliche Limit von 3 Herausforderungen gegen diesen Spieler ist erreicht.",
-             "The daily limit of 3 challenges against this player has been reached.");
+core::TextPair DailyDirectChallengeLimitMessage() {
+    return core::TextPair("Das tägliche Limit von 3 Herausforderungen gegen diesen Spieler ist erreicht.",
+                          "The daily limit of 3 challenges against this player has been reached.");
 }
 
-std::string RefusalMessage(const std::string& status) {
+core::TextPair RefusalMessage(const std::string& status) {
     if (status == Status::DailyLimitReached)
         return DailyDirectChallengeLimitMessage();
     if (status == Status::Offline)
-        return T("Spieler ist nicht online. Quick Match bleibt verfügbar.",
-                 "Player is not online. Quick Match remains available.");
+        return core::TextPair("Spieler ist nicht online. Quick Match bleibt verfügbar.",
+                              "Player is not online. Quick Match remains available.");
     if (status == Status::Unavailable)
-        return T("Dieser Spieler kann derzeit nicht herausgefordert werden.",
-                 "This player cannot be challenged right now.");
-    return T("Außerhalb von fünf Rangplätzen muss der Spieler PvP im Profil aktiviert haben.",
-             "Outside five ranking positions, the player must have PvP enabled in their profile.");
+        return core::TextPair("Dieser Spieler kann derzeit nicht herausgefordert werden.",
+                              "This player cannot be challenged right now.");
+    return core::TextPair("Außerhalb von fünf Rangplätzen muss der Spieler PvP im Profil aktiviert haben.",
+                          "Outside five ranking positions, the player must have PvP enabled in their profile.");
 }
 
-std::string BotRefusalMessage(const std::string& status) {
+core::TextPair BotRefusalMessage(const std::string& status) {
     if (status == Status::OutOfRange)
-        return T("Dieser Bot kann nur innerhalb von fünf Rangplätzen herausgefordert werden.",
-                 "This bot can only be challenged within five ranking positions.");
-    return T("Dieser Bot kann derzeit nicht herausgefordert werden.", "This bot cannot be challenged right now.");
+        return core::TextPair("Dieser Bot kann nur innerhalb von fünf Rangplätzen herausgefordert werden.",
+                              "This bot can only be challenged within five ranking positions.");
+    return core::TextPair("Dieser Bot kann derzeit nicht herausgefordert werden.",
+                          "This bot cannot be challenged right now.");
 }
 
 /// None while it is worth waiting on.
-std::optional<std::string> EndOfWaitMessage(const std::string& status) {
+std::optional<core::TextPair> EndOfWaitMessage(const std::string& status) {
     if (status == Status::DailyLimitReached)
         return DailyDirectChallengeLimitMessage();
     if (status == Status::Declined)
-        return T("Herausforderung abgelehnt.", "Challenge declined.");
+        return core::TextPair("Herausforderung abgelehnt.", "Challenge declined.");
     if (status == Status::Expired)
-        return T("Herausforderung abgelaufen.", "Challenge expired.");
+        return core::TextPair("Herausforderung abgelaufen.", "Challenge expired.");
     return std::nullopt;
 }
 
@@ -118,15 +119,18 @@ Task<> DirectChallenges::ChallengePersonAsync(services::PlayerRankingEntry targe
             use_.session.Adopt(std::exchange(room, {}));
             use_.setup.BeginChallengeSetup(answer.ArenaCombatAllowed);
             outgoingDirectChallengeId_ = answer.ChallengeId;
-            use_.state.status = T("Herausforderung an {} gesendet …", "Challenge sent to {} …", target.PlayerName) +
-                                "\n" + RankedMatchesRemainingMessage(answer.RankedMatchesRemainingToday);
+            const auto sent =
+                core::TextPair::Format("Herausforderung an {} gesendet …", "Challenge sent to {} …", target.PlayerName);
+            const core::TextPair remaining = RankedMatchesRemainingMessage(answer.RankedMatchesRemainingToday);
+            use_.state.status =
+                core::TextPair(sent.german + "\n" + remaining.german, sent.english + "\n" + remaining.english);
             OpenDirectChallengeWaitingRoom();
         } else if (operation.IsCurrent()) {
             HandleDirectChallengeUnavailable(RefusalMessage(answer.Status));
         }
     } catch (const std::exception& error) {
         if (operation.IsCurrent())
-            Fail(T("Herausforderung fehlgeschlagen", "Challenge failed"), error);
+            Fail(Bilingual{"Herausforderung fehlgeschlagen", "Challenge failed"}, error);
     }
     use_.session.LeaveSupersededSession(room);
 }
@@ -146,7 +150,8 @@ Task<> DirectChallenges::ChallengeBotAsync(services::PlayerRankingEntry target) 
             HandleDirectChallengeUnavailable(BotRefusalMessage(answer.Status));
             co_return;
         }
-        use_.state.status = T("Warte auf Antwort von {} …", "Waiting for {} to respond …", target.PlayerName);
+        use_.state.status =
+            core::TextPair::Format("Warte auf Antwort von {} …", "Waiting for {} to respond …", target.PlayerName);
         co_await use_.scheduler.Delay(
             use_.random.Range(ShortestBotAnswerMilliseconds, LongestBotAnswerMilliseconds + 1) / 1000.0);
 
@@ -154,19 +159,19 @@ Task<> DirectChallenges::ChallengeBotAsync(services::PlayerRankingEntry target) 
         if (!operation.IsCurrent() || !use_.game.IsMenuShown() || use_.localMatchSetup.IsOpen())
             co_return;
         use_.fallback.PrepareDirectBotChallenge(answer);
-        use_.state.status =
-            T("{} hat angenommen. Konfiguriere das Match.", "{} accepted. Configure the match.", target.PlayerName);
+        use_.state.status = core::TextPair::Format("{} hat angenommen. Konfiguriere das Match.",
+                                                   "{} accepted. Configure the match.", target.PlayerName);
         OpenDirectChallengeWaitingRoom();
     } catch (const std::exception& error) {
         if (operation.IsCurrent())
-            Fail(T("Bot-Herausforderung fehlgeschlagen", "Bot challenge failed"), error);
+            Fail(Bilingual{"Bot-Herausforderung fehlgeschlagen", "Bot challenge failed"}, error);
     }
 }
 
 Task<> DirectChallenges::PollOutgoingAsync(std::string challengeId) {
     try {
         const auto answer = co_await use_.services.matchResultBackend.GetDirectChallengeAsync(challengeId);
-        const std::optional<std::string> message = EndOfWaitMessage(answer.Status);
+        const std::optional<core::TextPair> message = EndOfWaitMessage(answer.Status);
         if (message && challengeId == outgoingDirectChallengeId_ && !use_.state.session.matchStarted) {
             use_.session.Cleanup(*message);
             HandleDirectChallengeUnavailable(*message);
@@ -201,8 +206,8 @@ Task<> DirectChallenges::RespondAsync(std::string challengeId, bool accepted) {
         else if (accepted && answer.Status == Status::DailyLimitReached)
             HandleDirectChallengeUnavailable(DailyDirectChallengeLimitMessage());
     } catch (const std::exception& error) {
-        use_.state.status = FriendlyError(T("Antwort fehlgeschlagen", "Response failed"), error);
-        Log::Warning("[CHALLENGE] {}", use_.state.status);
+        use_.state.status = FriendlyError(Bilingual{"Antwort fehlgeschlagen", "Response failed"}, error);
+        Log::Warning("[CHALLENGE] {}", use_.state.status.english);
     }
 }
 
@@ -228,19 +233,19 @@ void DirectChallenges::OpenDirectChallengeWaitingRoom() {
     use_.state.ShowOnlinePopup(true);
 }
 
-void DirectChallenges::HandleDirectChallengeUnavailable(const std::string& message) {
+void DirectChallenges::HandleDirectChallengeUnavailable(const StatusLine& message) {
     use_.state.status = message;
     if (IsOpen(use_.hooks.chat))
-        use_.hooks.chat->ShowChallengeRefusal(message);
+        use_.hooks.chat->ShowChallengeRefusal(message.Text());
     else if (IsOpen(use_.hooks.rankings))
-        use_.hooks.rankings->ShowChallengeRefusal(message);
+        use_.hooks.rankings->ShowChallengeRefusal(message.Text());
     else
-        use_.game.ShowNotice(message);
+        use_.game.ShowNotice(message.Text());
 }
 
-void DirectChallenges::Fail(const std::string& prefix, const std::exception& error) {
+void DirectChallenges::Fail(Bilingual prefix, const std::exception& error) {
     HandleDirectChallengeUnavailable(FriendlyError(prefix, error));
-    Log::Warning("[CHALLENGE] {}", use_.state.status);
+    Log::Warning("[CHALLENGE] {}", use_.state.status.english);
 }
 
 } // namespace zentara::online

@@ -2,6 +2,7 @@
 
 #include "core/RepeatedFailureLog.h"
 #include "core/Task.h"
+#include "online/OnlineState.h"
 #include "protocol/RankedPlay.h"
 #include "services/RankingDataPage.h"
 
@@ -78,8 +79,8 @@ private:
     bool RefusesWithoutName(const Operation& operation);
     bool CanReceiveDirectChallenge() const;
     void OpenDirectChallengeWaitingRoom();
-    void HandleDirectChallengeUnavailable(const std::string& message);
-    void Fail(const std::string& prefix, const std::exception& error);
+    void HandleDirectChallengeUnavailable(const StatusLine& message);
+    void Fail(Bilingual prefix, const std::exception& error);
 
     Needs use_;
     std::string outgoingDirectChallengeId_;

@@ -16,7 +16,8 @@ namespace zentara::online {
 using protocol::ZentaraFallbackMatchResponse;
 
 Task<> FallbackSetup::PrepareQuickMatchBotFallbackAsync() {
-    const Operation operation(state_, T("Bot wird für das Match vorbereitet …", "Preparing bot for the match …"));
+    const Operation operation(state_,
+                              core::TextPair("Bot wird für das Match vorbereitet …", "Preparing bot for the match …"));
     setup_.BeginBotFallbackSetup();
     SeatOpponent({});
 
@@ -32,8 +33,8 @@ Task<> FallbackSetup::PrepareQuickMatchBotFallbackAsync() {
     if (!operation.IsCurrent())
         co_return;
     SeatOpponent(registered);
-    state_.status =
-        T("Bot gefunden und eingecheckt. Konfiguriere das Match.", "Bot found and checked in. Configure the match.");
+    state_.status = core::TextPair("Bot gefunden und eingecheckt. Konfiguriere das Match.",
+                                   "Bot found and checked in. Configure the match.");
 }
 
 void FallbackSetup::PrepareDirectBotChallenge(const ZentaraFallbackMatchResponse& registered) {

@@ -44,9 +44,10 @@ void GuestSetup::ReceiveMatchSetup(const OnlineMatchSetupState& received) {
     player_.ApplyArmyColorsToGame(setup);
     setupReceived_ = true;
 
-    state_.status = setup.GuestCheckedIn
-                        ? T("Eingecheckt. Warte auf den Host …", "Checked in. Waiting for the host …")
-                        : T("Match gefunden. Wähle deine Offiziere.", "Match found. Choose your officers.");
+    state_.status =
+        setup.GuestCheckedIn
+            ? core::TextPair("Eingecheckt. Warte auf den Host …", "Checked in. Waiting for the host …")
+            : core::TextPair("Match gefunden. Wähle deine Offiziere.", "Match found. Choose your officers.");
     if (setup.GuestPlayerName.empty())
         SendGuestMatchSetup();
 }
@@ -78,7 +79,7 @@ void GuestSetup::CheckInGuest() {
     setup.GuestAllowsArenaCombat = player_.AllowsArenaCombat();
     setup.ArenaCombat = setup.ArenaCombat && setup.GuestAllowsArenaCombat;
     SendGuestMatchSetup();
-    state_.status = T("Check-in gesendet. Warte auf den Host …", "Checked in. Waiting for the host …");
+    state_.status = core::TextPair("Check-in gesendet. Warte auf den Host …", "Checked in. Waiting for the host …");
 }
 
 void GuestSetup::Reset() {

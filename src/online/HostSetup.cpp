@@ -65,8 +65,8 @@ void HostSetup::PushOnlineHostSetupDraft() {
     if (!setup.HasSameTermsAs(before) && state_.session.botFallbackSetup) {
         SelectBotOfficers();
         if (!state_.busy)
-            state_.status =
-                T("Bot eingecheckt. Match kann gestartet werden.", "Bot checked in. The match can be started.");
+            state_.status = core::TextPair("Bot eingecheckt. Match kann gestartet werden.",
+                                           "Bot checked in. The match can be started.");
     } else if (!setup.HasSameTermsAs(before)) {
         setup.GuestCheckedIn = false;
         setup.GuestOfficerMask = TrimMask(setup.GuestOfficerMask, CountBits(setup.HostOfficerMask));
@@ -87,7 +87,7 @@ void HostSetup::CheckInHost() {
         return;
     }
     state_.matchSetup.HostCheckedIn = true;
-    state_.status = T("Bereit. Warte auf den Gast …", "Ready. Waiting for the guest …");
+    state_.status = core::TextPair("Bereit. Warte auf den Gast …", "Ready. Waiting for the guest …");
     PublishMatchSetup();
 }
 
@@ -163,9 +163,10 @@ void HostSetup::TakeGuestChoice(const GuestMatchSetupState& guest) {
     setup.GuestCheckedIn = guest.GuestCheckedIn && isComplete;
     ReceiveAdminQuickMatchTestMap(guest.AdminTestMapJson);
 
-    state_.status = setup.GuestCheckedIn ? T("Gegner eingecheckt. Match kann gestartet werden.",
-                                             "Opponent checked in. Match can be started.")
-                                         : T("Gegner wählt Offiziere …", "Opponent is choosing officers …");
+    state_.status = setup.GuestCheckedIn
+                        ? core::TextPair("Gegner eingecheckt. Match kann gestartet werden.",
+                                         "Opponent checked in. Match can be started.")
+                        : core::TextPair("Gegner wählt Offiziere …", "Opponent is choosing officers …");
     if (setup.GuestSelectionExtension && setup.GuestCheckedIn) {
         setup.GuestSelectionExtension = false;
         setup.SetupDeadlineUnixMilliseconds = 0;
@@ -204,8 +205,8 @@ void HostSetup::AssignHostOfficers() {
     setup.GuestOfficerMask = 0;
     setup.GuestSelectionExtension = true;
     setup.SetupDeadlineUnixMilliseconds = DeadlineIn(QuickMatchGuestExtensionSeconds, clock_.UtcNow());
-    state_.status = T("Dem Host wurden zwei Offiziere zugelost. Der Gast hat noch 10 Sekunden.",
-                      "The host was assigned two officers. The guest has 10 more seconds.");
+    state_.status = core::TextPair("Dem Host wurden zwei Offiziere zugelost. Der Gast hat noch 10 Sekunden.",
+                                   "The host was assigned two officers. The guest has 10 more seconds.");
 }
 
 void HostSetup::AssignGuestOfficers() {
@@ -218,8 +219,8 @@ void HostSetup::AssignGuestOfficers() {
     setup.GuestSelectionExtension = false;
     setup.SetupDeadlineUnixMilliseconds = 0;
     quickMatchAutoStartRequested_ = true;
-    state_.status = T("Zeit abgelaufen: Dem Gast wurden zwei Offiziere zugelost.",
-                      "Time expired: the guest was assigned two officers.");
+    state_.status = core::TextPair("Zeit abgelaufen: Dem Gast wurden zwei Offiziere zugelost.",
+                                   "Time expired: the guest was assigned two officers.");
 }
 
 } // namespace zentara::online

@@ -75,7 +75,7 @@ void IncomingChallengePopup::Draw(ui::Gui& gui) {
     gui.DrawVeil(0.78f);
     gui.DrawSignalWindowFrame(DirectChallengePanelRect, Rgb(3, 15, 26, 252));
     gui.Label(TitleRect, T("HERAUSFORDERUNG", "CHALLENGE"), ui::PopupTitleStyle);
-    const std::string remaining = RankedMatchesRemainingMessage(challenge.RankedMatchesRemainingToday);
+    const std::string remaining = RankedMatchesRemainingMessage(challenge.RankedMatchesRemainingToday).Text();
     gui.Label(BodyRect, core::Join({Invitation(challenge), Standing(challenge), remaining}, "\n"), ui::SubtitleStyle);
     for (const AnswerButton& button : AnswerButtons)
         gui.Button(button.rect, button.label.Text(), ui::PvpPopupButtonStyle.WithSize(16));

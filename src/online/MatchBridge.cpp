@@ -77,8 +77,8 @@ bool MatchBridge::ShowsForfeitBanner() const {
 bool MatchBridge::EnsureGameplayAvailable() {
     if (!match_.links.player.BlockGameplayIfMaintenance())
         return true;
-    state_.status = T("Serverwartung aktiv. Gameplay ist vorübergehend nicht verfügbar.",
-                      "Server maintenance is active. Gameplay is temporarily unavailable.");
+    state_.status = core::TextPair("Serverwartung aktiv. Gameplay ist vorübergehend nicht verfügbar.",
+                                   "Server maintenance is active. Gameplay is temporarily unavailable.");
     return false;
 }
 

@@ -27,8 +27,8 @@ bool MatchLaunch::CanStartMatch() const {
 
 void MatchLaunch::StartHostMatch() {
     if (!CanStartMatch()) {
-        state_.status = T("Zum Start müssen zwei Spieler verbunden und der Gast eingecheckt sein.",
-                          "Two players must be connected and the guest must be checked in.");
+        state_.status = core::TextPair("Zum Start müssen zwei Spieler verbunden und der Gast eingecheckt sein.",
+                                       "Two players must be connected and the guest must be checked in.");
         return;
     }
     if (!game_.EnsureGameplayAvailable())
@@ -41,7 +41,7 @@ void MatchLaunch::StartHostMatch() {
         StartAgainstGuest();
     } else {
         hostStartRequested_ = true;
-        state_.status = T("Gegner wird synchronisiert …", "Synchronizing opponent …");
+        state_.status = core::TextPair("Gegner wird synchronisiert …", "Synchronizing opponent …");
     }
 }
 
@@ -52,7 +52,8 @@ void MatchLaunch::ReceiveClientReady() {
     session_.CompleteMatchStartConnection();
 
     const bool started = state_.session.matchStarted;
-    state_.status = started ? T("Gegner synchronisiert.", "Opponent synchronized.") : OpponentConnectedMessage();
+    state_.status =
+        started ? core::TextPair("Gegner synchronisiert.", "Opponent synchronized.") : OpponentConnectedMessage();
     if (std::exchange(hostStartRequested_, false))
         return StartHostMatch();
 
@@ -79,7 +80,7 @@ void MatchLaunch::Reset() {
 
 // From here on it is an offline match, and online play is idle again.
 void MatchLaunch::StartAgainstBot() {
-    state_.status = T("Bot-Match wird gestartet …", "Starting bot match …");
+    state_.status = core::TextPair("Bot-Match wird gestartet …", "Starting bot match …");
     game_.StartQuickMatchBotFallback();
     session_.ResetSessionState();
 }
@@ -89,7 +90,7 @@ void MatchLaunch::StartAgainstGuest() {
     state_.session.matchStarted = true;
     reports_.CaptureMatchIdentity(session_.Identity());
     reports_.BeginMatch();
-    state_.status = T("Match gestartet.", "Match started.");
+    state_.status = core::TextPair("Match gestartet.", "Match started.");
     sync_.PublishInitialState();
 }
 

@@ -23,7 +23,7 @@ void Matchmaking::JoinPrivateSession(std::string_view joinCode) {
     if (!MayBegin())
         return;
     if (core::IsBlank(joinCode))
-        state_.status = T("Bitte einen Join-Code eingeben.", "Please enter a join code.");
+        state_.status = core::TextPair("Bitte einen Join-Code eingeben.", "Please enter a join code.");
     else
         tasks_.Spawn(JoinAsync(core::ToUpper(core::Trim(joinCode))));
 }
@@ -38,7 +38,7 @@ void Matchmaking::CancelQuickMatch() {
         return;
     Log::Info("[MATCHMAKING] Search cancellation requested");
     StopSearch();
-    state_.status = T("Suche abgebrochen.", "Search canceled.");
+    state_.status = core::TextPair("Suche abgebrochen.", "Search canceled.");
     Log::Info("[MATCHMAKING] Search cancelled");
 }
 
@@ -64,7 +64,8 @@ void Matchmaking::StopSearch() {
 // The profile's start includes the sign-in, and the setup wants the player's name and consent to duels. A player
 // without a name is online nowhere: one whose start-up could not sign in is asked for it only now.
 Task<> Matchmaking::CreateAsync() {
-    const Operation operation(state_, T("Online-Dienste werden initialisiert …", "Online services are initializing …"));
+    const Operation operation(
+        state_, core::TextPair("Online-Dienste werden initialisiert …", "Online services are initializing …"));
     try {
         co_await services_.profile.InitializeAsync();
         if (RefusesWithoutName(operation, "[ONLINE]"))
@@ -73,17 +74,18 @@ Task<> Matchmaking::CreateAsync() {
         if (!TryAdopt(operation, created))
             co_return;
         setup_.BeginPrivateSetup();
-        state_.status = T("Session erstellt. Warte auf Gegner …", "Session created. Waiting for opponent …");
+        state_.status =
+            core::TextPair("Session erstellt. Warte auf Gegner …", "Session created. Waiting for opponent …");
         Log::Info("[ONLINE] Host session created");
         Log::Info("[ONLINE] Join code: {}", created->Code());
     } catch (const std::exception& error) {
         Fail(operation, "[ONLINE]",
-             FriendlyError(T("Session konnte nicht erstellt werden", "Could not create session"), error));
+             FriendlyError(Bilingual{"Session konnte nicht erstellt werden", "Could not create session"}, error));
     }
 }
 
 Task<> Matchmaking::JoinAsync(std::string code) {
-    const Operation operation(state_, T("Verbindung wird hergestellt …", "Connecting …"));
+    const Operation operation(state_, core::TextPair("Verbindung wird hergestellt …", "Connecting …"));
     try {
         co_await services_.profile.InitializeAsync();
         if (!operation.IsCurrent() || RefusesWithoutName(operation, "[ONLINE]"))
@@ -91,17 +93,17 @@ Task<> Matchmaking::JoinAsync(std::string code) {
         const auto joined = co_await services_.sessions.JoinByCodeAsync(code);
         if (!TryAdopt(operation, joined))
             co_return;
-        state_.status = T("Verbunden. Warte auf den Host …", "Connected. Waiting for the host …");
+        state_.status = core::TextPair("Verbunden. Warte auf den Host …", "Connected. Waiting for the host …");
         Log::Info("[ONLINE] Client connected");
         Log::Info("[ONLINE] Player assigned: P2");
     } catch (const std::exception& error) {
-        Fail(operation, "[ONLINE]", FriendlyError(T("Verbindung fehlgeschlagen", "Connection failed"), error));
+        Fail(operation, "[ONLINE]", FriendlyError(Bilingual{"Verbindung fehlgeschlagen", "Connection failed"}, error));
     }
 }
 
 // Whoever cancels the search moves the generation first, so that its failure changes nothing.
 Task<> Matchmaking::SearchAsync() {
-    const Operation operation(state_, T("Gegner wird gesucht …", "Searching for opponent …"));
+    const Operation operation(state_, core::TextPair("Gegner wird gesucht …", "Searching for opponent …"));
     searchEndsAt_ = clock_.UnscaledTime() + QuickMatchBotFallbackSeconds;
     Log::Info("[MATCHMAKING] Search started: {}", protocol::QuickMatchQueue);
     try {
@@ -115,12 +117,13 @@ Task<> Matchmaking::SearchAsync() {
         state_.session.quickMatchSession = true;
         if (found->IsHost())
             setup_.BeginQuickMatchSetup();
-        state_.status = T("Match gefunden. Verbindung als Spieler {0} …", "Match found. Connecting as Player {0} …",
-                          found->IsHost() ? 1 : 2);
+        state_.status = core::TextPair::Format("Match gefunden. Verbindung als Spieler {0} …",
+                                               "Match found. Connecting as Player {0} …", found->IsHost() ? 1 : 2);
         Log::Info("[MATCHMAKING] Match found: {}", found->Id());
         Log::Info("[MATCHMAKING] Role assigned: {}", found->IsHost() ? "Host / P1" : "Client / P2");
     } catch (const std::exception& error) {
-        Fail(operation, "[MATCHMAKING]", FriendlyError(T("Quick Match fehlgeschlagen", "Quick Match failed"), error));
+        Fail(operation, "[MATCHMAKING]",
+             FriendlyError(Bilingual{"Quick Match fehlgeschlagen", "Quick Match failed"}, error));
     }
 }
 
@@ -139,10 +142,10 @@ bool Matchmaking::TryAdopt(const Operation& operation, const std::shared_ptr<net
     return operation.IsCurrent();
 }
 
-void Matchmaking::Fail(const Operation& operation, std::string_view logTag, std::string status) {
+void Matchmaking::Fail(const Operation& operation, std::string_view logTag, StatusLine status) {
     if (!operation.IsCurrent())
         return;
-    Log::Error("{} {}", logTag, status);
+    Log::Error("{} {}", logTag, status.english);
     session_.Cleanup(status);
 }
 

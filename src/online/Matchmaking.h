@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Task.h"
+#include "online/OnlineState.h"
 
 #include <memory>
 #include <optional>
@@ -56,7 +57,7 @@ private:
     /// True when the player has no name yet, and the operation has ended saying so.
     bool RefusesWithoutName(const Operation& operation, std::string_view logTag);
     bool TryAdopt(const Operation& operation, const std::shared_ptr<net::Session>& session);
-    void Fail(const Operation& operation, std::string_view logTag, std::string status);
+    void Fail(const Operation& operation, std::string_view logTag, StatusLine status);
 
     OnlineState& state_;
     services::Services& services_;

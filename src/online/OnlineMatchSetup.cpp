@@ -131,7 +131,7 @@ void OnlineMatchSetup::DrawHeading(ui::Gui& gui) const {
     gui.Label(TitleRect, title, ui::PopupTitleStyle);
 
     const std::string code = state_.session.isHost ? session_.JoinCode() : "";
-    const std::string status = core::ReplaceAll(state_.status, "\n", "  ·  ");
+    const std::string status = core::ReplaceAll(state_.status.Text(), "\n", "  ·  ");
     gui.Label(StatusRect, code.empty() ? status : "JOIN-CODE: " + code + "  ·  " + status, ui::ControlHintStyle);
 
     if (state_.HasQuickMatchSetupCountdown()) {

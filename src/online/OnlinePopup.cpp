@@ -84,7 +84,7 @@ void OnlinePopup::Draw(ui::Gui& gui) {
 
     gui.DrawSignalWindowFrame(OnlinePopupRect, Rgb(3, 15, 26, 253));
     gui.Label(TitleRect, T("WÄHLE DEN MATCH-TYP", "CHOOSE MATCH TYPE"), ui::PopupTitleStyle);
-    gui.Label(StatusRect, state_.status, ui::SmallStyle.Aligned(ui::Align::MiddleCenter));
+    gui.Label(StatusRect, state_.status.Text(), ui::SmallStyle.Aligned(ui::Align::MiddleCenter));
     if (matchmaking_.IsSearchingQuickMatch())
         gui.Button(OnlineQuickMatchRect, T("SUCHE ABBRECHEN", "CANCEL SEARCH"), ui::PvpPopupButtonStyle);
     else

@@ -55,7 +55,7 @@ void OnlineSession::UpdateWatchdog() {
         FailMatchStart("Match start connection timed out.");
 }
 
-bool OnlineSession::Cleanup(const std::string& message) {
+bool OnlineSession::Cleanup(const StatusLine& message) {
     if (state_.cleanupInProgress || (!state_.busy && !state_.HasRole()))
         return false;
     state_.cleanupInProgress = true;

@@ -2,6 +2,7 @@
 
 #include "core/Task.h"
 #include "online/MatchIdentity.h"
+#include "online/OnlineState.h"
 #include "online/PeerMessages.h"
 
 #include <memory>
@@ -63,7 +64,7 @@ public:
 
     /// Ends the session, search or setup, and leaves the game where it is. False when there was nothing to end, or
     /// another cleanup is still leaving its session.
-    bool Cleanup(const std::string& message);
+    bool Cleanup(const StatusLine& message);
 
     /// The same, and an unfinished match gives way to the main menu with the message.
     void Interrupt(const std::string& message);
@@ -92,7 +93,7 @@ private:
     std::shared_ptr<net::Session> session_;
     std::optional<double> matchStartDeadline_;
     /// What the status said before the relay shed the seat outside a match, to say again once it is back.
-    std::string statusBeforeBusy_;
+    StatusLine statusBeforeBusy_;
     core::TaskScope tasks_;
 };
 

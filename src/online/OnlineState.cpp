@@ -11,7 +11,7 @@ bool OnlineState::HasQuickMatchSetupCountdown() const {
     return session.quickMatchSession && !session.matchStarted && matchSetup.SetupDeadlineUnixMilliseconds > 0;
 }
 
-Operation::Operation(OnlineState& state, std::string status)
+Operation::Operation(OnlineState& state, StatusLine status)
     : state_(state), generation_(state.onlineOperationGeneration) {
     state_.busy = true;
     state_.status = std::move(status);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "missions/CustomMapDefinition.h"
 #include "online/MatchTimes.h"
 #include "online/SetupRecords.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zentara::online {
 
@@ -39,9 +41,24 @@ struct AdminTest {
     std::optional<missions::CustomMapDefinition> pendingMap;
 };
 
+/// The status line of online play, kept in both languages so that it is said in the one on show and turns with it.
+/// Words that come finished, such as a peer's, stay as they came.
+struct StatusLine : core::TextPair {
+    StatusLine() = default;
+    StatusLine(core::TextPair text) : TextPair(std::move(text)) {}
+    StatusLine(Bilingual text) : TextPair(text) {}
+    StatusLine(std::string words) : TextPair(Untranslated(std::move(words))) {}
+    StatusLine(const char* words) : StatusLine(std::string(words)) {}
+
+    bool empty() const { return german.empty() && english.empty(); }
+    void clear() { *this = {}; }
+    /// What it says now, in the language on show.
+    bool operator==(std::string_view words) const { return Text() == words; }
+};
+
 /// What the jobs of online play share. What only one of them needs is its own.
 struct OnlineState {
-    std::string status;
+    StatusLine status;
     bool busy = false;
     bool cleanupInProgress = false;
 
@@ -65,7 +82,7 @@ struct OnlineState {
 /// Keeps online play busy while a way into a session is under way, unless a cleanup overtakes it.
 class Operation {
 public:
-    Operation(OnlineState& state, std::string status);
+    Operation(OnlineState& state, StatusLine status);
     Operation(const Operation&) = delete;
     Operation& operator=(const Operation&) = delete;
     ~Operation();

@@ -6,10 +6,11 @@
 
 namespace zentara::online {
 
-std::string FriendlyError(const std::string& prefix, const std::exception& error) {
-    const std::string message = core::MessageTextOf(error);
-    return prefix + ": " +
-           (core::IsBlank(message) ? T("Unbekannter Netzwerkfehler.", "Unknown network error.") : message);
+core::TextPair FriendlyError(Bilingual prefix, const std::exception& error) {
+    core::TextPair message = core::MessageOf(error);
+    if (core::IsBlank(message.german) || core::IsBlank(message.english))
+        message = {"Unbekannter Netzwerkfehler.", "Unknown network error."};
+    return {std::string(prefix.german) + ": " + message.german, std::string(prefix.english) + ": " + message.english};
 }
 
 std::string ClientDisconnectMessage() {
@@ -37,22 +38,23 @@ std::string ServerBusyEndMessage() {
              "The server is busy and closed the connection. The online match has ended.");
 }
 
-std::string OpponentConnectedMessage() {
-    return T("Gegner verbunden. Match kann gestartet werden.", "Opponent connected. Match can be started.");
+core::TextPair OpponentConnectedMessage() {
+    return core::TextPair("Gegner verbunden. Match kann gestartet werden.",
+                          "Opponent connected. Match can be started.");
 }
 
-std::string TwoOfficersMessage() {
-    return T("Bitte genau zwei Offiziere auswählen.", "Please select exactly two officers.");
+core::TextPair TwoOfficersMessage() {
+    return core::TextPair("Bitte genau zwei Offiziere auswählen.", "Please select exactly two officers.");
 }
 
-std::string RankedMatchesRemainingMessage(int remaining) {
-    return T("Heute noch {0} von 3 gewerteten Kämpfen gegen diesen Spieler.",
-             "{0} of 3 ranked matches against this player remaining today.", remaining);
+core::TextPair RankedMatchesRemainingMessage(int remaining) {
+    return core::TextPair::Format("Heute noch {0} von 3 gewerteten Kämpfen gegen diesen Spieler.",
+                                  "{0} of 3 ranked matches against this player remaining today.", remaining);
 }
 
-std::string NameNeededMessage() {
-    return T("Gib deinem Kommandanten zuerst einen Namen, dann versuche es noch einmal.",
-             "Give your commander a name first, then try again.");
+core::TextPair NameNeededMessage() {
+    return core::TextPair("Gib deinem Kommandanten zuerst einen Namen, dann versuche es noch einmal.",
+                          "Give your commander a name first, then try again.");
 }
 
 } // namespace zentara::online

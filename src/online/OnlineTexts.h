@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
+
 #include <exception>
 #include <string>
 
 // Status lines that more than one job of online play shows.
 namespace zentara::online {
 
-std::string FriendlyError(const std::string& prefix, const std::exception& error);
+/// "Connection failed: " and the failure's message, each in both languages.
+core::TextPair FriendlyError(Bilingual prefix, const std::exception& error);
 
 /// The guest has lost the host.
 std::string ClientDisconnectMessage();
@@ -17,10 +20,10 @@ std::string MatchStartFailureMessage();
 std::string ServerBusyMessage();
 /// The same, where it ends a session whose match has not begun.
 std::string ServerBusyEndMessage();
-std::string OpponentConnectedMessage();
-std::string TwoOfficersMessage();
-std::string RankedMatchesRemainingMessage(int remaining);
+core::TextPair OpponentConnectedMessage();
+core::TextPair TwoOfficersMessage();
+core::TextPair RankedMatchesRemainingMessage(int remaining);
 /// Nobody goes online without a name; the commander setup asks for it.
-std::string NameNeededMessage();
+core::TextPair NameNeededMessage();
 
 } // namespace zentara::online

@@ -30,12 +30,13 @@ bool OpensDuel(const OnlineStateEnvelope& envelope) {
     return envelope.Result && envelope.Result->Success && envelope.Result->RequiresArenaCombat;
 }
 
-std::string SynchronizedStatus(const OnlineStateEnvelope& envelope) {
+StatusLine SynchronizedStatus(const OnlineStateEnvelope& envelope) {
     if (envelope.InitialSnapshot)
-        return T("Match gestartet. Synchronisierung OK.", "Match started. Synchronization OK.");
+        return core::TextPair("Match gestartet. Synchronisierung OK.", "Match started. Synchronization OK.");
     if (envelope.Result && !envelope.Result->Success)
-        return T("Aktion abgewiesen", "Action rejected") + ": " + envelope.Result->FailureReason;
-    return T("Synchronisierung OK.", "Synchronization OK.");
+        return core::Prefixed({"Aktion abgewiesen: ", "Action rejected: "},
+                              core::TextPair::Untranslated(envelope.Result->FailureReason));
+    return core::TextPair("Synchronisierung OK.", "Synchronization OK.");
 }
 
 } // namespace
@@ -57,7 +58,7 @@ MatchActionResult StateSync::SubmitAction(const MatchAction& action) {
         return MatchActionResult::Rejected("The online connection was interrupted.");
     }
     session.pendingAction = {action.ActionSequence, action.UnitId, action.Type};
-    state_.status = T("Aktion wird ausgeführt …", "Performing action …");
+    state_.status = core::TextPair("Aktion wird ausgeführt …", "Performing action …");
     LogAction(action);
     return MatchActionResult::WaitingForHost();
 }
@@ -211,9 +212,9 @@ bool StateSync::VerifyRestoredModel(const OnlineStateEnvelope& envelope) {
     }
     const bool isRepaired =
         model.RestoreState(*envelope.Snapshot) && MatchStateHasher::Compute(model) == envelope.HostHash;
-    state_.status = isRepaired ? T("Synchronisierung wiederhergestellt.", "Synchronization restored.")
-                               : T("DESYNC: Host-Snapshot konnte nicht bestätigt werden.",
-                                   "DESYNC: Host snapshot could not be verified.");
+    state_.status = isRepaired ? core::TextPair("Synchronisierung wiederhergestellt.", "Synchronization restored.")
+                               : core::TextPair("DESYNC: Host-Snapshot konnte nicht bestätigt werden.",
+                                                "DESYNC: Host snapshot could not be verified.");
     return isRepaired;
 }
 

@@ -85,13 +85,13 @@ void ZentaraOnlineManager::ApplyMaintenanceBlock() {
     if (HasMatchStarted())
         return;
     LeaveOnlineSession();
-    jobs_->state.status = T(MaintenanceStopGerman, MaintenanceStopEnglish);
+    jobs_->state.status = Bilingual{MaintenanceStopGerman, MaintenanceStopEnglish};
 }
 
 void ZentaraOnlineManager::LiftMaintenanceBlock() {
     // Whatever has been said since stays, in either language.
-    std::string& status = jobs_->state.status;
-    if (status == MaintenanceStopGerman || status == MaintenanceStopEnglish)
+    StatusLine& status = jobs_->state.status;
+    if (status.english == MaintenanceStopEnglish)
         status.clear();
 }
 

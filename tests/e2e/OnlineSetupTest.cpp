@@ -112,7 +112,7 @@ TEST_F(OnlineSetup, ALinkCutInTheSetupEndsItForBothAndTheyCanMeetAgain) {
 
 TEST_F(OnlineSetup, ASeatThatTheServerShedsInTheSetupSaysTheServerIsBusy) {
     const std::string code = world.HostPrivateSession(ann);
-    const std::string waiting = ann.Jobs().state.status;
+    const std::string waiting = ann.Jobs().state.status.Text();
     ann.Transport().ShedLink();
     world.Pass(0.5);
     EXPECT_EQ(ann.Jobs().state.status, online::ServerBusyMessage());

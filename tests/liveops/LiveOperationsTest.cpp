@@ -130,9 +130,10 @@ TEST(WorldChatChecks, RefuseWhatTheServerRefusesAndSayWhyInBothLanguages) {
               "Die englische Vorlage darf mit einem Namen von 20 Zeichen höchstens 400 Zeichen haben.");
     const protocol::RemoteCallError refusal =
         server.FailureOf(messaging.SendSystemMessageAdminAsync("zwei\nZeilen", "two\nlines", false));
-    EXPECT_TRUE(MessagingFailureText(refusal).starts_with("Der Weltchat nimmt den Text nicht")) << refusal.what();
+    EXPECT_TRUE(MessagingFailureText(refusal).Text().starts_with("Der Weltchat nimmt den Text nicht"))
+        << refusal.what();
     const protocol::RemoteCallError other(protocol::FailureReason::Unknown, "The server cannot be reached.");
-    EXPECT_EQ(MessagingFailureText(other), "The server cannot be reached.");
+    EXPECT_EQ(MessagingFailureText(other).Text(), "The server cannot be reached.");
     Localization::SetCurrent(GameLanguage::English);
 }
 
