@@ -182,6 +182,24 @@ TEST(BotAdministration, APressOnTheStatusOrTheNameActsAtOnceAndAPressElsewhereDr
     EXPECT_EQ(root.ExceptionCount(), 0);
 }
 
+TEST(BotAdministration, AFailedRequestTurnsWholeWithTheLanguage) {
+    support::AdminDriver root;
+    root.OpenTool({"BOT ADMIN"});
+    root.Transport().offline = true;
+    root.ClickText("REFRESH");
+    root.Frame();
+    const std::pair<GameLanguage, std::string_view> lines[] = {
+        {GameLanguage::German, "Zugriff fehlgeschlagen: Der Server ist nicht erreichbar: The network is down."},
+        {GameLanguage::English, "Access failed: The server cannot be reached: The network is down."},
+    };
+    for (const auto& [language, line] : lines) {
+        Localization::SetCurrent(language);
+        root.Frame();
+        EXPECT_TRUE(root.Shows(line)) << root.AllText();
+    }
+    Localization::SetCurrent(GameLanguage::English);
+}
+
 TEST(BotAdministration, WhileARequestRunsThePressesOnTheListAreIgnoredButItStillScrolls) {
     support::AdminDriver root;
     root.OpenTool({"BOT ADMIN"});
