@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -11,10 +13,13 @@ namespace zentara::core {
 using Path = std::filesystem::path;
 
 /// Its message names the file and the reason.
-class FileError : public std::runtime_error {
+class FileError : public std::runtime_error, public LocalizedFailure {
 public:
     explicit FileError(const std::string& message, std::error_code code = {})
-        : std::runtime_error(message), code_(code) {}
+        : std::runtime_error(message), LocalizedFailure(TextPair::Untranslated(message)), code_(code) {}
+    /// For a reason of the game's own, in both languages.
+    FileError(TextPair message, std::error_code code)
+        : std::runtime_error(message.english), LocalizedFailure(std::move(message)), code_(code) {}
 
     /// What the system gave as the cause, when it gave one.
     std::error_code Code() const { return code_; }

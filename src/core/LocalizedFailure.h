@@ -14,6 +14,11 @@ struct TextPair {
     std::string german;
     std::string english;
 
+    TextPair() = default;
+    TextPair(std::string german, std::string english) : german(std::move(german)), english(std::move(english)) {}
+    /// A table's text, kept in both languages.
+    TextPair(Bilingual text) : german(text.german), english(text.english) {}
+
     /// The same words in both, such as what a server or a library said.
     static TextPair Untranslated(std::string words) { return {words, std::move(words)}; }
 

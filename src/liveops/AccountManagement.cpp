@@ -104,13 +104,13 @@ void AccountManagement::RefreshAccountManagement(int pageIndex) {
         return;
     request_.Run(
         profiles_.GetAdminPlayerAccountsAsync(core::Trim(search_.Text()), pageIndex, AccountManagementPageSize),
-        {.working = T("Konten werden geladen …", "Loading accounts …"),
-         .failure = T("Konten konnten nicht geladen werden.", "Could not load accounts."),
+        {.working = core::TextPair("Konten werden geladen …", "Loading accounts …"),
+         .failure = core::TextPair("Konten konnten nicht geladen werden.", "Could not load accounts."),
          .logPrefix = "[ACCOUNT MANAGEMENT] Load failed: "},
         [this](protocol::AdminPlayerAccountPageData page) {
             page_ = std::move(page);
             if (page_.TotalCount == 0)
-                request_.SetStatus(T("Keine passenden Konten gefunden.", "No matching accounts found."));
+                request_.SetStatus(core::TextPair("Keine passenden Konten gefunden.", "No matching accounts found."));
         });
 }
 

@@ -180,7 +180,7 @@ void AnnouncementAdministration::LoadAdminAnnouncements() {
     announcements_.clear();
     request_.Run(feed_.WhileBusy(service_.GetAdminAsync()), {}, [this](std::vector<Announcement> stored) {
         announcements_ = std::move(stored);
-        request_.SetStatus(T("Meldungen geladen.", "Announcements loaded."));
+        request_.SetStatus(core::TextPair("Meldungen geladen.", "Announcements loaded."));
     });
 }
 
@@ -188,7 +188,8 @@ void AnnouncementAdministration::SaveAdminAnnouncement() {
     const auto start = UtcTime::ParseMinutes(start_.Text());
     const auto end = UtcTime::ParseMinutes(end_.Text());
     if (!start || !end)
-        return request_.SetError(T("Zeitformat: JJJJ-MM-TT HH:mm (UTC)", "Time format: YYYY-MM-DD HH:mm (UTC)"));
+        return request_.SetError(
+            core::TextPair("Zeitformat: JJJJ-MM-TT HH:mm (UTC)", "Time format: YYYY-MM-DD HH:mm (UTC)"));
 
     draft_.Title = title_.Text();
     draft_.Message = message_.Text();
@@ -210,18 +211,18 @@ void AnnouncementAdministration::ShowSaved(const Announcement& sent) {
     if (found)
         SelectAdminAnnouncement(*saved);
     if (sent.ShowOnEveryLogin && !(found && saved->ShowOnEveryLogin))
-        request_.SetError(
-            T("Der Server hat 'Bei jedem Login' nicht gespeichert. Das Cirrex-Modul muss aktualisiert werden.",
-              "The server did not save 'Every login'. The Cirrex module must be updated."));
+        request_.SetError(core::TextPair(
+            "Der Server hat 'Bei jedem Login' nicht gespeichert. Das Cirrex-Modul muss aktualisiert werden.",
+            "The server did not save 'Every login'. The Cirrex module must be updated."));
     else
-        request_.SetStatus(T("Meldung gespeichert.", "Announcement saved."));
+        request_.SetStatus(core::TextPair("Meldung gespeichert.", "Announcement saved."));
 }
 
 void AnnouncementAdministration::DeleteAdminAnnouncement() {
     request_.Run(feed_.WhileBusy(service_.DeleteAdminAsync(draft_.Id)), {}, [this](std::vector<Announcement> stored) {
         announcements_ = std::move(stored);
         NewAdminAnnouncement();
-        request_.SetStatus(T("Meldung gelöscht.", "Announcement deleted."));
+        request_.SetStatus(core::TextPair("Meldung gelöscht.", "Announcement deleted."));
     });
 }
 

@@ -163,8 +163,8 @@ void BotAdministration::PressList(Vec2 point) {
 }
 
 void BotAdministration::Request(Task<Data> request, const Bilingual& working, const Bilingual& failure,
-                                std::string done) {
-    request_.Run(std::move(request), {.working = working.Text(), .failure = failure.Text() + "{}"},
+                                core::TextPair done) {
+    request_.Run(std::move(request), {.working = working, .failure = core::Prefixed(failure, {"{}", "{}"})},
                  [this, done = std::move(done)](Data data) {
                      ApplyBotAdministrationData(std::move(data));
                      request_.SetStatus(done);
@@ -185,19 +185,19 @@ void BotAdministration::SaveConfiguration() {
     try {
         Request(service_.UpdateConfigurationAsync(form_.Parse()),
                 {"Konfiguration wird gespeichert …", "Saving configuration …"}, SaveFailedPrefix,
-                T("Konfiguration gespeichert.", "Configuration saved."));
+                core::TextPair("Konfiguration gespeichert.", "Configuration saved."));
     } catch (const std::invalid_argument& error) {
-        request_.SetError(SaveFailedPrefix.Text() + error.what());
+        request_.SetError(core::Prefixed(SaveFailedPrefix, core::MessageOf(error)));
     }
 }
 
 void BotAdministration::RunSimulation() {
     request_.Run(service_.RunSimulationAsync(),
-                 {.working = SimulationRunning.Text(), .failure = SimulationFailed.Text() + "{}"},
+                 {.working = SimulationRunning, .failure = core::Prefixed(SimulationFailed, {"{}", "{}"})},
                  [this](const protocol::BotSimulationResult& result) {
                      Request(service_.GetAsync(), SimulationRunning, SimulationFailed,
-                             T("{} Matches simuliert ({}).", "{} matches simulated ({}).", result.MatchesSimulated,
-                               result.Status));
+                             core::TextPair::Format("{} Matches simuliert ({}).", "{} matches simulated ({}).",
+                                                    result.MatchesSimulated, result.Status));
                  });
 }
 
@@ -212,20 +212,22 @@ void BotAdministration::UpdateRenamePopup(const ui::Input& input) {
 void BotAdministration::SaveName() {
     const std::string name = core::Trim(newName_.Text());
     if (!protocol::IsValidBotName(name))
-        return renaming_.SetError(
-            T("Der Name muss 3–32 Zeichen lang sein. Erlaubt sind Buchstaben, Zahlen, Leerzeichen, -, _ und '.",
-              "The name must be 3–32 characters. Letters, digits, spaces, -, _ and ' are allowed."));
+        return renaming_.SetError(core::TextPair(
+            "Der Name muss 3–32 Zeichen lang sein. Erlaubt sind Buchstaben, Zahlen, Leerzeichen, -, _ und '.",
+            "The name must be 3–32 characters. Letters, digits, spaces, -, _ and ' are allowed."));
     const auto hasThatName = [&](const Bot& other) {
         return other.Id != renamedBot_->Id && core::EqualsIgnoreCase(other.DisplayName, name);
     };
     if (std::any_of(data_->Bots.begin(), data_->Bots.end(), hasThatName))
-        return renaming_.SetError(T("Dieser Botname wird bereits verwendet.", "This bot name is already in use."));
+        return renaming_.SetError(
+            core::TextPair("Dieser Botname wird bereits verwendet.", "This bot name is already in use."));
 
     renaming_.Run(service_.RenameAsync(renamedBot_->Id, renamedBot_->Active, name),
-                  {.working = T("Name wird gespeichert …", "Saving name …"), .failure = SaveFailedPrefix.Text() + "{}"},
+                  {.working = core::TextPair("Name wird gespeichert …", "Saving name …"),
+                   .failure = core::Prefixed(SaveFailedPrefix, {"{}", "{}"})},
                   [this](Data data) {
                       ApplyBotAdministrationData(std::move(data));
-                      request_.SetStatus(T("Botname gespeichert.", "Bot name saved."));
+                      request_.SetStatus(core::TextPair("Botname gespeichert.", "Bot name saved."));
                       CloseRenamePopup();
                   });
 }

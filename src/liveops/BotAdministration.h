@@ -35,7 +35,7 @@ private:
     std::vector<const Bot*> VisibleBots() const;
     void PressList(Vec2 point);
 
-    void Request(Task<Data> request, const Bilingual& working, const Bilingual& failure, std::string done = {});
+    void Request(Task<Data> request, const Bilingual& working, const Bilingual& failure, core::TextPair done = {});
     void ApplyBotAdministrationData(Data data);
     void LoadBotAdministration();
     void SaveConfiguration();

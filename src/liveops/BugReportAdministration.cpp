@@ -141,10 +141,10 @@ void BugReportAdministration::LoadAdminBugReports() {
     if (request_.IsBusy())
         return;
     nextPollAt_ = clock_.UnscaledTime() + PollSeconds;
-    Request(service_.GetAdminAsync(), T("Bugreports werden geladen …", "Loading bug reports …"));
+    Request(service_.GetAdminAsync(), core::TextPair("Bugreports werden geladen …", "Loading bug reports …"));
 }
 
-void BugReportAdministration::Request(Task<std::vector<Report>> request, std::string working) {
+void BugReportAdministration::Request(Task<std::vector<Report>> request, core::TextPair working) {
     request_.Run(std::move(request), {.working = std::move(working)},
                  [this](std::vector<Report> reports) { ApplyAdminBugReports(std::move(reports)); });
 }
@@ -156,7 +156,7 @@ void BugReportAdministration::ApplyAdminBugReports(std::vector<Report> reports) 
     if (!reports_.empty())
         Select(Find(selectedId_) ? selectedId_ : reports_.front().Id);
     UpdateUnreadAdminBugReports();
-    request_.SetStatus(T("{} Bugreports geladen.", "{} bug reports loaded.", reports_.size()));
+    request_.SetStatus(core::TextPair::Format("{} Bugreports geladen.", "{} bug reports loaded.", reports_.size()));
 }
 
 void BugReportAdministration::AskToDelete(const std::string& id) {

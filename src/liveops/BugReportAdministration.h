@@ -44,7 +44,7 @@ private:
 
     void TurnListByWheel(const ui::Input& input);
     void LoadAdminBugReports();
-    void Request(Task<std::vector<Report>> request, std::string working = {});
+    void Request(Task<std::vector<Report>> request, core::TextPair working = {});
     void ApplyAdminBugReports(std::vector<Report> reports);
     void AskToDelete(const std::string& id);
     void Select(const std::string& id);

@@ -72,15 +72,17 @@ std::string DeviceDetail(std::string_view text) {
 }
 
 /// The server's refusals that the player can do something about, in the player's language; others as they came.
-std::string FailureText(const std::exception& error) {
+core::TextPair FailureText(const std::exception& error) {
     const auto* refusal = dynamic_cast<const protocol::RemoteCallError*>(&error);
     if (refusal && refusal->Reason() == protocol::FailureReason::TooManyRequests)
-        return T("Zu viele Bugreports. Bitte später erneut senden.", "Too many bug reports. Please send again later.");
+        return core::TextPair("Zu viele Bugreports. Bitte später erneut senden.",
+                              "Too many bug reports. Please send again later.");
     if (refusal && refusal->Code() == protocol::BugReportErrors::TooManyOpen)
-        return T("Du hast zu viele offene Bugreports.", "You have too many open bug reports.");
+        return core::TextPair("Du hast zu viele offene Bugreports.", "You have too many open bug reports.");
     if (refusal && refusal->Code() == protocol::BugReportErrors::StoreFull)
-        return T("Der Server nimmt keine Bugreports mehr an.", "The server takes no more bug reports for now.");
-    return core::MessageTextOf(error);
+        return core::TextPair("Der Server nimmt keine Bugreports mehr an.",
+                              "The server takes no more bug reports for now.");
+    return core::MessageOf(error);
 }
 
 void DrawCaption(ui::Gui& gui, Rect control, std::string_view caption) {
@@ -111,7 +113,7 @@ BugReportPopup::BugReportPopup(services::ZentaraBugReportService& service,
 void BugReportPopup::Open(std::string_view fallbackName) {
     open_ = true;
     submittedReference_.reset();
-    status_.clear();
+    status_ = {};
     const std::string_view name = core::IsBlank(profile_.DisplayName()) ? fallbackName : profile_.DisplayName();
     playerName_.SetText(
         core::Truncate(Rules::WithoutForbiddenCharacters(name, Lines::One), Rules::MaxPlayerNameLength));
@@ -152,17 +154,17 @@ void BugReportPopup::SubmitBugReport() {
     const protocol::ZentaraBugReport report = Report();
     if (!Rules::IsFilledIn(report.PlayerName) || !Rules::IsFilledIn(report.Subject) ||
         !Rules::IsFilledIn(report.Description))
-        status_ = T("Spielername, Betreff und Beschreibung sind Pflichtfelder.",
-                    "Player name, subject and description are required.");
+        status_ = core::TextPair("Spielername, Betreff und Beschreibung sind Pflichtfelder.",
+                                 "Player name, subject and description are required.");
     else if (!Rules::IsValidEmail(report.SenderEmail))
-        status_ = T("Bitte gib eine gültige E-Mail-Adresse ein.", "Please enter a valid email address.");
+        status_ = core::TextPair("Bitte gib eine gültige E-Mail-Adresse ein.", "Please enter a valid email address.");
     else
         tasks_.Spawn(SendAsync(report));
 }
 
 Task<> BugReportPopup::SendAsync(protocol::ZentaraBugReport report) {
     busy_ = true;
-    status_ = T("Bugreport wird gesendet …", "Sending bug report …");
+    status_ = core::TextPair("Bugreport wird gesendet …", "Sending bug report …");
     try {
         const protocol::ZentaraBugReport stored = co_await service_.SubmitAsync(report);
         submittedReference_ = stored.ReferenceNumber;
@@ -221,7 +223,8 @@ void BugReportPopup::DrawForm(ui::Gui& gui) {
     DrawField(gui, actual_, T("TATSÄCHLICH", "ACTUAL"));
 
     gui.Label({195, 596, 300, 27}, T("E-Mail nur für Rückfragen.", "Email only for follow-up."), ui::ControlHintStyle);
-    gui.Label({500, 596, 560, 27}, status_, busy_ ? ui::ControlHintStyle : ui::ControlHintStyle.WithColor(ui::Orange));
+    gui.Label({500, 596, 560, 27}, status_.Text(),
+              busy_ ? ui::ControlHintStyle : ui::ControlHintStyle.WithColor(ui::Orange));
     gui.Button(BugReportEmailScreenshotRect, EmailScreenshotCaption.Text(), ui::DifficultyButtonStyle);
     gui.Button(BugReportSendRect, T("SENDEN", "SEND"), ui::DifficultyButtonStyle, !busy_);
     gui.Button(BugReportCloseRect, CloseCaption.Text(), ui::DifficultyButtonStyle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "core/Task.h"
 #include "protocol/BugReport.h"
 #include "ui/FocusGroup.h"
@@ -54,7 +55,7 @@ private:
     bool open_ = false;
     bool busy_ = false;
     std::optional<std::string> submittedReference_; ///< Set while the thanks replace the form.
-    std::string status_;
+    core::TextPair status_;                         ///< Said in the language on show.
     std::size_t category_ = 0;
     ui::TextEditor playerName_;
     ui::TextEditor email_;

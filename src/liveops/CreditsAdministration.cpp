@@ -36,10 +36,10 @@ void CreditsAdministration::Open() {
     ShowStoredNames();
     if (holdsStoredNames_)
         return;
-    request_.Run(credits_.RefreshKickstarterCredits(), {.working = T("Lade …", "Loading …")}, [this] {
+    request_.Run(credits_.RefreshKickstarterCredits(), {.working = core::TextPair("Lade …", "Loading …")}, [this] {
         ShowStoredNames();
         if (!holdsStoredNames_)
-            request_.SetError(T("Credits konnten nicht geladen werden.", "Could not load credits."));
+            request_.SetError(core::TextPair("Credits konnten nicht geladen werden.", "Could not load credits."));
     });
 }
 
@@ -73,17 +73,17 @@ void CreditsAdministration::ShowStoredNames() {
 
 void CreditsAdministration::Save() {
     if (!holdsStoredNames_)
-        return request_.SetError(SaveFailure.Text());
+        return request_.SetError(SaveFailure);
 
     std::vector<std::string> names = core::Split(core::ReplaceAll(editor_.Text(), "\r", "\n"), '\n');
     std::erase(names, "");
     request_.Run(credits_.SaveKickstarterCredits(std::move(names)),
-                 {.working = T("Credits werden gespeichert …", "Saving credits …"),
-                  .failure = SaveFailure.Text(),
+                 {.working = core::TextPair("Credits werden gespeichert …", "Saving credits …"),
+                  .failure = SaveFailure,
                   .logPrefix = "[CREDITS] Save failed: "},
                  [this] {
                      ShowStoredNames();
-                     request_.SetStatus(T("Credits gespeichert.", "Credits saved."));
+                     request_.SetStatus(core::TextPair("Credits gespeichert.", "Credits saved."));
                  });
 }
 

@@ -70,12 +70,12 @@ void GlobalSystemMessageAdministration::SendGlobalSystemMessage() {
     if (fault.empty())
         fault = SystemMessageFault(english_.Text(), EnglishMessageName);
     if (!fault.empty())
-        return request_.SetError(std::move(fault));
+        return request_.SetError(core::TextPair::Untranslated(std::move(fault)));
     request_.Run(service_.SendSystemMessageAdminAsync(german_.Text(), english_.Text(), toDiscord_),
                  {.onFailure = [this](const std::exception& error) { request_.SetError(MessagingFailureText(error)); }},
                  [this] {
                      ClearTexts();
-                     request_.SetStatus(T("System-Nachricht gesendet.", "System message sent."));
+                     request_.SetStatus(core::TextPair("System-Nachricht gesendet.", "System message sent."));
                  });
 }
 

@@ -86,8 +86,8 @@ void MonthFinalization::AskToFinalize() {
 
 void MonthFinalization::FinalizeSelectedAdminMonth() {
     request_.Run(rankings_.FinalizeMonthAdminAsync(month_.year, month_.month),
-                 {.working = T("Monatsabschluss läuft …", "Finalizing month …"),
-                  .failure = T("Monatsabschluss fehlgeschlagen: ", "Monthly finalization failed: ") + "{}",
+                 {.working = core::TextPair("Monatsabschluss läuft …", "Finalizing month …"),
+                  .failure = core::TextPair("Monatsabschluss fehlgeschlagen: {}", "Monthly finalization failed: {}"),
                   .logPrefix = "[RANKING] Manual finalization failed: "},
                  [this, month = month_](const protocol::MonthlyRankingSnapshotData& snapshot) {
                      const std::string winner = snapshot.TopThree.empty() ? "—" : snapshot.TopThree.front().DisplayName;
@@ -95,11 +95,11 @@ void MonthFinalization::FinalizeSelectedAdminMonth() {
                  });
 }
 
-std::string MonthFinalization::ResultText(YearMonth month, const std::string& winner) const {
+core::TextPair MonthFinalization::ResultText(YearMonth month, const std::string& winner) const {
     if (month == LastMonth())
-        return T("{} abgeschlossen · Punkte: 1.000 · Sieger: {}", "{} finalized · points: 1,000 · winner: {}",
-                 Written(month), winner);
-    return T("{} abgeschlossen · Sieger: {}", "{} finalized · winner: {}", Written(month), winner);
+        return core::TextPair::Format("{} abgeschlossen · Punkte: 1.000 · Sieger: {}",
+                                      "{} finalized · points: 1,000 · winner: {}", Written(month), winner);
+    return core::TextPair::Format("{} abgeschlossen · Sieger: {}", "{} finalized · winner: {}", Written(month), winner);
 }
 
 } // namespace zentara::liveops

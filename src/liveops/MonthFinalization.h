@@ -30,7 +30,7 @@ private:
     void Select(protocol::YearMonth month);
     void AskToFinalize();
     void FinalizeSelectedAdminMonth();
-    std::string ResultText(protocol::YearMonth month, const std::string& winner) const;
+    core::TextPair ResultText(protocol::YearMonth month, const std::string& winner) const;
 
     services::IRankingService& rankings_;
     const core::Clock& clock_;

@@ -50,7 +50,7 @@ void OnlineMessagingAdministration::Open() {
     navigation_.Show(ui::ScreenMode::OnlineMessagingAdministration);
     webhook_.SetText({});
     if (!request_.IsBusy())
-        request_.Run(service_.GetAdminAsync(), {.working = T("Lade …", "Loading …")},
+        request_.Run(service_.GetAdminAsync(), {.working = core::TextPair("Lade …", "Loading …")},
                      [this](const OnlineMessagingAdminData& data) { ApplyOnlineMessagingData(data); });
 }
 
@@ -100,7 +100,7 @@ void OnlineMessagingAdministration::Save(bool testAfterSave) {
     if (fault.empty())
         fault = TemplateFault(english_.Text(), EnglishTemplateName);
     if (!fault.empty())
-        return request_.SetError(std::move(fault));
+        return request_.SetError(core::TextPair::Untranslated(std::move(fault)));
     request_.Run(service_.SaveAdminAsync(enabled_, webhook_.Text(), german_.Text(), english_.Text(), postToWorldChat_),
                  {.onFailure = [this](const std::exception& error) { request_.SetError(MessagingFailureText(error)); }},
                  [this, testAfterSave](const OnlineMessagingAdminData& data) {
@@ -108,13 +108,13 @@ void OnlineMessagingAdministration::Save(bool testAfterSave) {
                      if (testAfterSave)
                          SendTest();
                      else
-                         request_.SetStatus(T("Einstellungen gespeichert.", "Settings saved."));
+                         request_.SetStatus(core::TextPair("Einstellungen gespeichert.", "Settings saved."));
                  });
 }
 
 void OnlineMessagingAdministration::SendTest() {
     request_.Run(service_.TestAdminAsync(), {},
-                 [this] { request_.SetStatus(T("Testnachricht gesendet.", "Test message sent.")); });
+                 [this] { request_.SetStatus(core::TextPair("Testnachricht gesendet.", "Test message sent.")); });
 }
 
 void OnlineMessagingAdministration::ApplyOnlineMessagingData(const OnlineMessagingAdminData& data) {

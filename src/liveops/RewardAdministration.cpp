@@ -36,8 +36,8 @@ void RewardAdministration::UpdateTool(const ui::Input& input) {
 
 /// A failure that comes after the screen was left is only logged.
 ui::RequestOptions RewardAdministration::SearchOptions() {
-    return {.working = T("Spieler wird gesucht …", "Searching for player …"),
-            .failure = T("Spielersuche fehlgeschlagen.", "Player search failed."),
+    return {.working = core::TextPair("Spieler wird gesucht …", "Searching for player …"),
+            .failure = core::TextPair("Spielersuche fehlgeschlagen.", "Player search failed."),
             .logPrefix = "[PROFILE] Admin player search failed: ",
             .onFailure = [this](const std::exception&) {
                 if (!IsShown())
@@ -49,7 +49,7 @@ void RewardAdministration::FindRewardAdministrationPlayer() {
     const std::string query = core::Trim(search_.Text());
     if (query.empty())
         return request_.SetStatus(
-            T("Bitte Spielernamen oder Nimbo-UUID eingeben.", "Enter a player name or Nimbo UUID."));
+            core::TextPair("Bitte Spielernamen oder Nimbo-UUID eingeben.", "Enter a player name or Nimbo UUID."));
 
     request_.Run(profiles_.FindAdminPlayerAsync(query), SearchOptions(),
                  [this](const std::optional<protocol::PlayerProfileData>& player) {
@@ -58,7 +58,7 @@ void RewardAdministration::FindRewardAdministrationPlayer() {
                      if (player)
                          OpenProfile(*player);
                      else
-                         request_.SetStatus(T("Spieler nicht gefunden.", "Player not found."));
+                         request_.SetStatus(core::TextPair("Spieler nicht gefunden.", "Player not found."));
                  });
 }
 

@@ -35,16 +35,17 @@ std::string TemplateFault(std::string_view text, const Bilingual& field) {
     return {};
 }
 
-std::string MessagingFailureText(const std::exception& error) {
+core::TextPair MessagingFailureText(const std::exception& error) {
     const auto* refusal = dynamic_cast<const protocol::RemoteCallError*>(&error);
     if (refusal && refusal->Code() == protocol::MessagingErrors::NotForWorldChat) {
-        return T("Der Weltchat nimmt den Text nicht: eine Zeile, 1–{} Zeichen, ohne Steuer- und "
-                 "Schreibrichtungszeichen.",
-                 "World chat does not take the text: one line, 1–{} characters, no control or text direction "
-                 "characters.",
-                 protocol::MaxChatMessageLength);
+        return core::TextPair::Format(
+            "Der Weltchat nimmt den Text nicht: eine Zeile, 1–{} Zeichen, ohne Steuer- und "
+            "Schreibrichtungszeichen.",
+            "World chat does not take the text: one line, 1–{} characters, no control or text direction "
+            "characters.",
+            protocol::MaxChatMessageLength);
     }
-    return core::MessageTextOf(error);
+    return core::MessageOf(error);
 }
 
 } // namespace zentara::liveops

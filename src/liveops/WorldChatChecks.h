@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Localization.h"
+#include "core/LocalizedFailure.h"
 
 #include <exception>
 #include <string>
@@ -21,8 +22,8 @@ std::string SystemMessageFault(std::string_view text, const Bilingual& field);
 /// The same for a template of the online notice, which counts as the notice that the longest name makes of it.
 std::string TemplateFault(std::string_view text, const Bilingual& field);
 
-/// For a status line that shows the error's message: the server's refusal under these rules in the current language,
-/// else the message itself.
-std::string MessagingFailureText(const std::exception& error);
+/// For a status line that shows the error's message: the server's refusal under these rules in both languages, else
+/// the message itself.
+core::TextPair MessagingFailureText(const std::exception& error);
 
 } // namespace zentara::liveops

@@ -36,7 +36,10 @@ void CreateSecretOnce(const core::Path& file) {
         core::ReplaceFile(draft, protocol::NewSecret(), core::FileAccess::OwnerOnly);
     } catch (const core::FileError& error) {
         const std::error_code cause = error.Code();
-        throw core::FileError(file.string() + ": " + (cause ? cause.message() : "cannot be made"), cause);
+        if (cause)
+            throw core::FileError(file.string() + ": " + cause.message(), cause);
+        throw core::FileError(
+            core::TextPair::Format("{}: lässt sich nicht anlegen", "{}: cannot be made", file.string()), cause);
     }
     std::error_code ignored;
     if (::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0)

@@ -35,11 +35,12 @@ void AllianceDetailsPopup::OpenAllianceDetails(const protocol::AllianceData& all
     alliance_ = alliance;
     members_.clear();
     list_.ScrollTo(0);
-    load_.Run(source_.LoadDetailsAsync(alliance.AllianceId),
-              {.working = T("Mitglieder werden geladen …", "Loading members …"),
-               .failure = T("Allianzdetails konnten nicht geladen werden.", "Could not load alliance details."),
-               .logPrefix = "[ALLIANCE] Detail load failed: "},
-              [this](protocol::AllianceDetailsResponse details) { Show(std::move(details)); });
+    load_.Run(
+        source_.LoadDetailsAsync(alliance.AllianceId),
+        {.working = core::TextPair("Mitglieder werden geladen …", "Loading members …"),
+         .failure = core::TextPair("Allianzdetails konnten nicht geladen werden.", "Could not load alliance details."),
+         .logPrefix = "[ALLIANCE] Detail load failed: "},
+        [this](protocol::AllianceDetailsResponse details) { Show(std::move(details)); });
 }
 
 void AllianceDetailsPopup::Close() {

@@ -21,10 +21,11 @@ AllianceHistory::AllianceHistory(services::AllianceDataSource& source, const Per
 /// The rows on show stay until the answer replaces them, or a failure empties them.
 void AllianceHistory::RefreshAllianceHistory() {
     list_.ScrollTo(0);
-    const ui::RequestOptions options{.working = "…",
-                                     .failure = T("Allianz-Wertung nicht verfügbar.", "Alliance ranking unavailable."),
-                                     .logPrefix = "[ALLIANCES] Historical ranking request failed: ",
-                                     .onFailure = [this](const std::exception&) { rows_.clear(); }};
+    const ui::RequestOptions options{
+        .working = core::TextPair::Untranslated("…"),
+        .failure = core::TextPair("Allianz-Wertung nicht verfügbar.", "Alliance ranking unavailable."),
+        .logPrefix = "[ALLIANCES] Historical ranking request failed: ",
+        .onFailure = [this](const std::exception&) { rows_.clear(); }};
     const auto show = [this](auto snapshot) { rows_ = std::move(snapshot.Alliances); };
     const protocol::YearMonth month = period_.Month();
     if (period_.IsMonth())

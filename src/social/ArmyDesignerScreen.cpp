@@ -171,7 +171,7 @@ void ArmyDesignerScreen::ApplyHex() {
     if (const std::optional<Color> color = assets::ParseColor(hex); color && hex.size() == HexLength)
         SetColor(*color);
     else
-        request_.SetError(T("Ungültige HEX-Farbe.", "Invalid HEX color."));
+        request_.SetError(core::TextPair("Ungültige HEX-Farbe.", "Invalid HEX color."));
     ShowCurrentColor();
 }
 
@@ -181,15 +181,16 @@ void ArmyDesignerScreen::NoteChange() {
 }
 
 void ArmyDesignerScreen::Save() {
-    request_.Run(profiles_.SaveArmyColorsAsync(draft_.Scheme()),
-                 {.working = T("Armeefarben werden gespeichert …", "Saving army colors …"),
-                  .failure = T("Armeefarben konnten nicht gespeichert werden.", "Could not save army colors."),
-                  .logPrefix = "[ARMY COLORS] Save failed: "},
-                 [this](const protocol::PlayerProfileData& saved) {
-                     units_.Colors().LoadLocalArmyColorScheme(saved.ArmyColorsJson);
-                     draft_.ReplaceScheme(units_.Colors().LocalScheme());
-                     request_.SetStatus(T("Armeefarben gespeichert.", "Army colors saved."));
-                 });
+    request_.Run(
+        profiles_.SaveArmyColorsAsync(draft_.Scheme()),
+        {.working = core::TextPair("Armeefarben werden gespeichert …", "Saving army colors …"),
+         .failure = core::TextPair("Armeefarben konnten nicht gespeichert werden.", "Could not save army colors."),
+         .logPrefix = "[ARMY COLORS] Save failed: "},
+        [this](const protocol::PlayerProfileData& saved) {
+            units_.Colors().LoadLocalArmyColorScheme(saved.ArmyColorsJson);
+            draft_.ReplaceScheme(units_.Colors().LocalScheme());
+            request_.SetStatus(core::TextPair("Armeefarben gespeichert.", "Army colors saved."));
+        });
 }
 
 void ArmyDesignerScreen::Draw(ui::Gui& gui) {

@@ -241,12 +241,12 @@ void ChatPopup::InsertSmiley(std::string_view smiley) {
 
 void ChatPopup::CopySelectedMessage() {
     clipboard_.SetText(ChatMessageDisplayText(*room_.Selected()));
-    room_.SetStatus(T("Nachricht kopiert.", "Message copied."));
+    room_.SetStatus(core::TextPair("Nachricht kopiert.", "Message copied."));
 }
 
 void ChatPopup::ChallengeChatPlayer(const ChatPlayer& player, bool isBot) {
     fields_.Blur();
-    room_.SetStatus(T("Fordere {} heraus …", "Challenging {} …", player.DisplayName));
+    room_.SetStatus(core::TextPair::Format("Fordere {} heraus …", "Challenging {} …", player.DisplayName));
     onlinePlay->StartDirectChallenge({.PlayerId = player.PlayerId, .PlayerName = player.DisplayName, .IsBot = isBot});
 }
 

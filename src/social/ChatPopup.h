@@ -38,7 +38,9 @@ public:
     void Draw(ui::Gui& gui) override;
 
     void CloseForChallenge() override { Close(); }
-    void ShowChallengeRefusal(const std::string& message) override { room_.SetStatus(message); }
+    void ShowChallengeRefusal(const std::string& message) override {
+        room_.SetStatus(core::TextPair::Untranslated(message));
+    }
 
     /// Where challenges go.
     online::OnlinePlay* onlinePlay = nullptr;

@@ -37,17 +37,17 @@ constexpr Refusal Refusals[] = {
     {Errors::InvalidRecipient, {"Empfänger nicht gefunden.", "Recipient not found."}},
 };
 
-std::string ChatSendError(std::string_view code) {
+core::TextPair ChatSendError(std::string_view code) {
     for (const Refusal& refusal : Refusals) {
         if (refusal.code == code)
-            return refusal.text.Text();
+            return refusal.text;
     }
-    return T("Nachricht ungültig (1–400 Zeichen).", "Invalid message (1–400 characters).");
+    return {"Nachricht ungültig (1–400 Zeichen).", "Invalid message (1–400 characters)."};
 }
 
 /// The server's reason when it refused the call outright, storing nothing: such a send is not one to retry unchanged.
 /// Without a reason the send may have been stored, and the answer lost on the way.
-std::optional<std::string> ReasonForRefusal(const std::exception& error) {
+std::optional<core::TextPair> ReasonForRefusal(const std::exception& error) {
     const auto* failure = dynamic_cast<const protocol::RemoteCallError*>(&error);
     if (!failure)
         return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<std::string> ReasonForRefusal(const std::exception& error) {
     case InvalidArgument:
     case Unauthorized:
     case TooManyRequests:
-    case ScriptError: return failure->Message().Text();
+    case ScriptError: return failure->Message();
     default: return std::nullopt;
     }
 }
@@ -89,7 +89,7 @@ void ChatRoom::Enter() {
     peer_.reset();
     SelectTab(ChatTab::World);
     nextPollAt_ = 0;
-    SetStatus(T("Chat wird geladen …", "Loading chat …"));
+    SetStatus(core::TextPair("Chat wird geladen …", "Loading chat …"));
 }
 
 void ChatRoom::Leave() {
@@ -102,8 +102,8 @@ void ChatRoom::PollIfDue(bool hasFocus) {
     if (Now() < nextPollAt_ || poll_.IsBusy() || action_.IsBusy())
         return;
     const auto retryLater = [this](const std::exception&) {
-        SetStatus(
-            T("Chat nicht erreichbar. Erneuter Versuch in 15 Sekunden.", "Chat unavailable. Retrying in 15 seconds."));
+        SetStatus(core::TextPair("Chat nicht erreichbar. Erneuter Versuch in 15 Sekunden.",
+                                 "Chat unavailable. Retrying in 15 seconds."));
         nextPollAt_ = Now() + PollSecondsAfterFailure;
     };
     poll_.Run(service_.RefreshAsync(tab_ == ChatTab::World && hasFocus), {.onFailure = retryLater},
@@ -206,8 +206,8 @@ void ChatRoom::Send(const std::string& draft, std::function<void(const std::stri
             ShowRefusal(std::move(*reason));
     };
     action_.Run(service_.SendAsync(requestId_, outgoing.text, outgoing.recipientId, tab_ == ChatTab::Alliance),
-                {.failure = T("Senden nicht bestätigt. Text bleibt erhalten; bitte erneut senden.",
-                              "Send not confirmed. Your text is kept; please retry."),
+                {.failure = core::TextPair("Senden nicht bestätigt. Text bleibt erhalten; bitte erneut senden.",
+                                           "Send not confirmed. Your text is kept; please retry."),
                  .onFailure = onFailure},
                 onAnswer);
 }
@@ -229,11 +229,12 @@ void ChatRoom::Find(const std::string& name, std::function<void(const ChatPlayer
     const auto onAnswer = [this, onFound = std::move(onFound)](const std::optional<ChatPlayer>& player) {
         if (player && !IsLocal(player->PlayerId))
             return onFound(*player);
-        SetStatus(T("Kein anderer Spieler mit diesem Namen gefunden.", "No other player with that name found."));
+        SetStatus(
+            core::TextPair("Kein anderer Spieler mit diesem Namen gefunden.", "No other player with that name found."));
     };
     BeginAction(true);
     action_.Run(service_.FindAsync(core::Trim(name)),
-                {.failure = T("Spielersuche fehlgeschlagen.", "Player search failed.")}, onAnswer);
+                {.failure = core::TextPair("Spielersuche fehlgeschlagen.", "Player search failed.")}, onAnswer);
 }
 
 void ChatRoom::SetBlocked(const ChatPlayer& player, bool blocked) {
@@ -243,14 +244,14 @@ void ChatRoom::SetBlocked(const ChatPlayer& player, bool blocked) {
         ApplyBlock(player, blocked);
         if (blocked)
             selected_.reset();
-        SetStatus(blocked ? T("Spieler blockiert.", "Player blocked.")
-                          : T("Blockierung aufgehoben.", "Player unblocked."));
+        SetStatus(blocked ? core::TextPair("Spieler blockiert.", "Player blocked.")
+                          : core::TextPair("Blockierung aufgehoben.", "Player unblocked."));
         nextPollAt_ = Now() + PollSecondsAfterBlock;
     };
     BeginAction(false);
     action_.Run(service_.BlockAsync(player.PlayerId, blocked),
-                {.failure = T("Blockierliste konnte nicht gespeichert werden (max. 100 Spieler).",
-                              "Could not save block list (max. 100 players).")},
+                {.failure = core::TextPair("Blockierliste konnte nicht gespeichert werden (max. 100 Spieler).",
+                                           "Could not save block list (max. 100 players).")},
                 onAnswer);
 }
 
@@ -283,7 +284,7 @@ void ChatRoom::BeginAction(bool isSearch) {
 }
 
 /// The next polls leave it standing: it stays true until the player tries again.
-void ChatRoom::ShowRefusal(std::string reason) {
+void ChatRoom::ShowRefusal(core::TextPair reason) {
     action_.SetError(std::move(reason));
     keepsStatus_ = true;
 }

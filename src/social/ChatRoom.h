@@ -65,7 +65,7 @@ public:
 
     bool IsBusy() const { return action_.IsBusy(); }
     std::string Status() const;
-    void SetStatus(std::string status) {
+    void SetStatus(core::TextPair status) {
         keepsStatus_ = false;
         action_.SetStatus(std::move(status));
     }
@@ -90,7 +90,7 @@ private:
     };
 
     void BeginAction(bool isSearch);
-    void ShowRefusal(std::string reason);
+    void ShowRefusal(core::TextPair reason);
     void ApplyFeed(ChatFeed feed);
     void ApplySent(ChatTab tab, ChatMessage message);
     void ApplyBlock(const ChatPlayer& player, bool blocked);

@@ -88,22 +88,23 @@ void CommanderSetupPopup::SaveCommanderName() {
     std::string name;
     std::string error;
     if (profiles_.NeedsProfileSetup() && !protocol::PlayerDisplayNameRules::TryValidate(name_.Text(), name, error))
-        return request_.SetError(error);
+        return request_.SetError(core::TextPair::Untranslated(error));
     const std::optional<int> month = core::ParseInt(birthMonth_.Text());
     const std::optional<int> year = core::ParseInt(birthYear_.Text());
     if (!month || !year) {
-        return request_.SetError(
-            T("Bitte Geburtsmonat und Geburtsjahr angeben.", "Please enter your birth month and birth year."));
+        return request_.SetError(core::TextPair("Bitte Geburtsmonat und Geburtsjahr angeben.",
+                                                "Please enter your birth month and birth year."));
     }
     if (!protocol::PlayerAgeRules::TryValidate(*month, *year, clock_.UtcNow(), error))
-        return request_.SetError(error);
+        return request_.SetError(core::TextPair::Untranslated(error));
 
     const auto onFailure = [this](const std::exception& failure) {
         if (dynamic_cast<const services::DisplayNameUnavailableException*>(&failure))
-            request_.SetError(T("Dieser Name ist bereits vergeben.", "This name is already taken."));
+            request_.SetError(core::TextPair("Dieser Name ist bereits vergeben.", "This name is already taken."));
     };
     request_.Run(SaveAsync(name, *month, *year),
-                 {.failure = T("Die Angaben konnten nicht gespeichert werden.", "The information could not be saved."),
+                 {.failure = core::TextPair("Die Angaben konnten nicht gespeichert werden.",
+                                            "The information could not be saved."),
                   .logPrefix = "[PROFILE] Initial setup save failed: ",
                   .onFailure = onFailure},
                  [this] {

@@ -192,9 +192,10 @@ void HallOfHonors::PressAward(const ProfileAward& award) {
 
     const std::string_view id = award.definition->Id;
     if (!award.IsEarned()) {
-        viewed_.SetMessage(T("Dieser Titel ist noch nicht freigeschaltet.", "This title is not unlocked yet."));
+        viewed_.SetMessage(
+            core::TextPair("Dieser Titel ist noch nicht freigeschaltet.", "This title is not unlocked yet."));
     } else if (!Holds(titles_, id) && std::ssize(titles_) >= protocol::PlayerProfileRules::MaxPrestigeTitles) {
-        viewed_.SetMessage(T("Maximal fünf Prestige-Titel.", "At most five prestige titles."));
+        viewed_.SetMessage(core::TextPair("Maximal fünf Prestige-Titel.", "At most five prestige titles."));
     } else {
         Toggle(titles_, id);
         viewed_.SetMessage({});

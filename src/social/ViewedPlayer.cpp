@@ -14,7 +14,7 @@ void ViewedPlayer::Load(std::string playerId, Callback onLoaded) {
     profile_.PlayerId = playerId;
     Run(
         Activity::Loading, [&] { return LoadAsync(playerId); },
-        {.failure = T("Profil konnte nicht geladen werden.", "Could not load profile."),
+        {.failure = core::TextPair("Profil konnte nicht geladen werden.", "Could not load profile."),
          .logPrefix = "[PROFILE] Load failed: "},
         std::move(onLoaded));
 }
@@ -49,9 +49,9 @@ void ViewedPlayer::SavePlayerProfile(std::string commanderId, std::string bio, s
     changed.Bio = std::move(bio);
     changed.Tags = std::move(tags);
     Save(changed,
-         {.done = T("Profil gespeichert.", "Profile saved."),
-          .failure = T("Profil ungültig. Bitte keine Kontaktdaten eingeben.",
-                       "Invalid profile. Please do not enter contact details."),
+         {.done = core::TextPair("Profil gespeichert.", "Profile saved."),
+          .failure = core::TextPair("Profil ungültig. Bitte keine Kontaktdaten eingeben.",
+                                    "Invalid profile. Please do not enter contact details."),
           .logPrefix = "[PROFILE] Save failed: "},
          std::move(onSaved));
 }
@@ -60,8 +60,9 @@ void ViewedPlayer::SavePrestigeTitles(std::vector<std::string> awardIds, Callbac
     PlayerProfileData changed = profile_;
     changed.SelectedPrestigeTitleIds = std::move(awardIds);
     Save(changed,
-         {.done = T("Prestige-Titel gespeichert.", "Prestige titles saved."),
-          .failure = T("Prestige-Titel konnten nicht gespeichert werden.", "Prestige titles could not be saved."),
+         {.done = core::TextPair("Prestige-Titel gespeichert.", "Prestige titles saved."),
+          .failure =
+              core::TextPair("Prestige-Titel konnten nicht gespeichert werden.", "Prestige titles could not be saved."),
           .logPrefix = "[PROFILE] Prestige title save failed: "},
          std::move(onSaved));
 }
@@ -70,11 +71,12 @@ void ViewedPlayer::SaveFounderVisibility(bool visible) {
     PlayerProfileData changed = profile_;
     changed.ShowFounderBadge = visible;
     Save(changed,
-         {.done = visible ? T("Founder Badge wird im Profil und in der Liga angezeigt.",
-                              "Founder badge is shown in the profile and league.")
-                          : T("Founder Badge ist im Profil und in der Liga verborgen.",
-                              "Founder badge is hidden in the profile and league."),
-          .failure = T("Founder-Anzeige konnte nicht gespeichert werden.", "Could not save Founder visibility."),
+         {.done = visible ? core::TextPair("Founder Badge wird im Profil und in der Liga angezeigt.",
+                                           "Founder badge is shown in the profile and league.")
+                          : core::TextPair("Founder Badge ist im Profil und in der Liga verborgen.",
+                                           "Founder badge is hidden in the profile and league."),
+          .failure =
+              core::TextPair("Founder-Anzeige konnte nicht gespeichert werden.", "Could not save Founder visibility."),
           .logPrefix = "[PROFILE] Founder visibility save failed: "},
          [this] { Notify(hooks_.founderVisibilityChanged, profile_.PlayerId, profile_.ShowFounderBadge); });
 }
@@ -82,28 +84,30 @@ void ViewedPlayer::SaveFounderVisibility(bool visible) {
 void ViewedPlayer::SignInExistingAccount() {
     if (accountBusy_)
         return;
-    Texts texts{.done = T("Bestehendes Konto erfolgreich angemeldet.", "Existing account signed in successfully."),
-                .failure = T("Kontoanmeldung fehlgeschlagen.", "Account sign-in failed."),
-                .logPrefix = "[AUTH] Account sign-in failed: "};
+    Texts texts{
+        .done = core::TextPair("Bestehendes Konto erfolgreich angemeldet.", "Existing account signed in successfully."),
+        .failure = core::TextPair("Kontoanmeldung fehlgeschlagen.", "Account sign-in failed."),
+        .logPrefix = "[AUTH] Account sign-in failed: "};
     tasks_.Spawn(RunInBrowserAsync(SignInAsync(), std::move(texts)));
 }
 
 void ViewedPlayer::LinkSuperadminAccess() {
     if (accountBusy_ || account_.IsLinked())
         return;
-    Texts texts{.done = T("Superadmin-Zugang wurde dauerhaft verknüpft.", "Superadmin access was linked permanently."),
-                .failure = T("Verknüpfung fehlgeschlagen. Die bisherige Installation noch nicht löschen.",
-                             "Linking failed. Do not delete the current installation yet."),
+    Texts texts{.done = core::TextPair("Superadmin-Zugang wurde dauerhaft verknüpft.",
+                                       "Superadmin access was linked permanently."),
+                .failure = core::TextPair("Verknüpfung fehlgeschlagen. Die bisherige Installation noch nicht löschen.",
+                                          "Linking failed. Do not delete the current installation yet."),
                 .logPrefix = "[AUTH] Superadmin link failed: "};
     tasks_.Spawn(RunInBrowserAsync(account_.LinkAsync(), std::move(texts)));
 }
 
 void ViewedPlayer::DeleteOwnPlayerAccount() {
     Run(Activity::Administering, [this] { return account_.DeleteAsync(); },
-        {.working =
-             T("Spielkonto und zugehörige Daten werden gelöscht …", "Deleting game account and associated data …"),
-         .failure = T("Das Spielkonto konnte nicht vollständig und geprüft gelöscht werden.",
-                      "The game account could not be deleted completely and verified."),
+        {.working = core::TextPair("Spielkonto und zugehörige Daten werden gelöscht …",
+                                   "Deleting game account and associated data …"),
+         .failure = core::TextPair("Das Spielkonto konnte nicht vollständig und geprüft gelöscht werden.",
+                                   "The game account could not be deleted completely and verified."),
          .logPrefix = "[PROFILE] Account deletion failed: "});
 }
 
@@ -111,40 +115,41 @@ void ViewedPlayer::SetViewedPlayerBan(int banDays) {
     const bool lifts = banDays == protocol::LiftBanDays;
     Run(Activity::Administering,
         [&] { return ApplyStatusAsync(profile_.PlayerId, profiles_.SetBanAsync(profile_.PlayerId, banDays)); },
-        {.working = lifts ? T("Spieler wird entsperrt …", "Unbanning player …")
-                          : T("Spieler wird gesperrt …", "Banning player …"),
-         .done = lifts ? T("Spieler wurde entsperrt.", "Player was unbanned.")
-                       : T("Spieler wurde gesperrt.", "Player was banned."),
-         .failure = T("Sperre konnte nicht geändert werden.", "Could not change player ban."),
+        {.working = lifts ? core::TextPair("Spieler wird entsperrt …", "Unbanning player …")
+                          : core::TextPair("Spieler wird gesperrt …", "Banning player …"),
+         .done = lifts ? core::TextPair("Spieler wurde entsperrt.", "Player was unbanned.")
+                       : core::TextPair("Spieler wurde gesperrt.", "Player was banned."),
+         .failure = core::TextPair("Sperre konnte nicht geändert werden.", "Could not change player ban."),
          .logPrefix = "[PROFILE] Player ban update failed: "});
 }
 
 void ViewedPlayer::SetViewedPlayerModerator(bool enabled) {
     Run(Activity::Administering,
         [&] { return ApplyStatusAsync(profile_.PlayerId, profiles_.SetModeratorAsync(profile_.PlayerId, enabled)); },
-        {.working = enabled ? T("Moderatorrechte werden vergeben …", "Granting moderator rights …")
-                            : T("Moderatorrechte werden entzogen …", "Removing moderator rights …"),
-         .done = enabled ? T("Moderatorrechte vergeben.", "Moderator rights granted.")
-                         : T("Moderatorrechte entzogen.", "Moderator rights removed."),
-         .failure = T("Moderatorrechte konnten nicht geändert werden.", "Moderator rights could not be changed."),
+        {.working = enabled ? core::TextPair("Moderatorrechte werden vergeben …", "Granting moderator rights …")
+                            : core::TextPair("Moderatorrechte werden entzogen …", "Removing moderator rights …"),
+         .done = enabled ? core::TextPair("Moderatorrechte vergeben.", "Moderator rights granted.")
+                         : core::TextPair("Moderatorrechte entzogen.", "Moderator rights removed."),
+         .failure =
+             core::TextPair("Moderatorrechte konnten nicht geändert werden.", "Moderator rights could not be changed."),
          .logPrefix = "[PROFILE] Moderator update failed: "});
 }
 
 void ViewedPlayer::SetViewedPlayerReward(std::string rewardId, const std::string& rewardName, bool enabled) {
     Run(Activity::Administering, [&] { return SetRewardAsync(profile_.PlayerId, rewardId, enabled); },
-        {.working = enabled ? T("{} wird vergeben …", "Granting {} …", rewardName)
-                            : T("{} wird entzogen …", "Revoking {} …", rewardName),
-         .done = enabled ? T("{} wurde vergeben.", "{} granted.", rewardName)
-                         : T("{} wurde entzogen.", "{} revoked.", rewardName),
-         .failure = T("Belohnung konnte nicht geändert werden.", "Could not update reward."),
+        {.working = enabled ? core::TextPair::Format("{} wird vergeben …", "Granting {} …", rewardName)
+                            : core::TextPair::Format("{} wird entzogen …", "Revoking {} …", rewardName),
+         .done = enabled ? core::TextPair::Format("{} wurde vergeben.", "{} granted.", rewardName)
+                         : core::TextPair::Format("{} wurde entzogen.", "{} revoked.", rewardName),
+         .failure = core::TextPair("Belohnung konnte nicht geändert werden.", "Could not update reward."),
          .logPrefix = "[PROFILE] Reward update failed: "});
 }
 
 void ViewedPlayer::DeleteViewedPlayerAccount(Callback onDeleted) {
     Run(
         Activity::Administering, [this] { return profiles_.DeleteAdminAccountAsync(profile_.PlayerId); },
-        {.working = T("Spieler wird gelöscht …", "Deleting player …"),
-         .failure = T("Spieler konnte nicht gelöscht werden.", "Could not delete player."),
+        {.working = core::TextPair("Spieler wird gelöscht …", "Deleting player …"),
+         .failure = core::TextPair("Spieler konnte nicht gelöscht werden.", "Could not delete player."),
          .logPrefix = "[PROFILE] Admin delete failed: "},
         std::move(onDeleted));
 }
@@ -231,8 +236,8 @@ Task<> ViewedPlayer::SignInAsync() {
 Task<> ViewedPlayer::RunInBrowserAsync(Task<> action, Texts texts) {
     const std::string startedOn = profile_.PlayerId;
     accountBusy_ = true;
-    SetMessage(T("Kontoanmeldung wird geöffnet …", "Opening account sign-in …"));
-    std::string outcome = texts.done;
+    SetMessage(core::TextPair("Kontoanmeldung wird geöffnet …", "Opening account sign-in …"));
+    core::TextPair outcome = texts.done;
     try {
         co_await action;
     } catch (const std::exception& error) {

@@ -51,7 +51,7 @@ public:
     bool IsAccountBusy() const { return accountBusy_; }
 
     std::string Message() const { return request_.Status(); }
-    void SetMessage(std::string message) { request_.SetStatus(std::move(message)); }
+    void SetMessage(core::TextPair message) { request_.SetStatus(std::move(message)); }
 
     // The own profile.
 
@@ -78,9 +78,9 @@ private:
 
     /// What a request says while it runs and when it has ended.
     struct Texts {
-        std::string working{};
-        std::string done{};
-        std::string failure{};
+        core::TextPair working{};
+        core::TextPair done{};
+        core::TextPair failure{};
         std::string logPrefix{};
     };
 

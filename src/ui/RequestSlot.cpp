@@ -17,22 +17,22 @@ void RequestSlot::Cancel() {
 }
 
 std::string RequestSlot::Status() const {
-    return reason_ ? core::ReplaceAll(status_, "{}", reason_->Text()) : status_;
+    return reason_ ? core::ReplaceAll(status_.Text(), "{}", reason_->Text()) : status_.Text();
 }
 
-void RequestSlot::SetStatus(std::string status) {
+void RequestSlot::SetStatus(core::TextPair status) {
     status_ = std::move(status);
     reason_.reset();
     statusIsError_ = false;
 }
 
-void RequestSlot::SetError(std::string status) {
+void RequestSlot::SetError(core::TextPair status) {
     status_ = std::move(status);
     reason_.reset();
     statusIsError_ = true;
 }
 
-std::uint64_t RequestSlot::Begin(std::string status) {
+std::uint64_t RequestSlot::Begin(core::TextPair status) {
     busy_ = true;
     SetStatus(std::move(status));
     return ++generation_;

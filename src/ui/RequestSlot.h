@@ -13,12 +13,12 @@
 
 namespace zentara::ui {
 
-/// What a RequestSlot says about one request.
+/// What a RequestSlot says about one request. Its lines are kept in both languages, and said in the one on show.
 struct RequestOptions {
-    std::string working; ///< The status line while it runs.
+    core::TextPair working; ///< The status line while it runs.
     /// The status line when it fails. A "{}" in it, as in the default, becomes the error's message: the game's own
     /// words in the language on show, whenever it changes.
-    std::string failure = "{}";
+    core::TextPair failure = {"{}", "{}"};
     std::string logPrefix; ///< If set, a failure is logged as a warning: this, then the error's message.
     /// Called once the status line is set, for a screen that has more to do or to say.
     std::function<void(const std::exception&)> onFailure;
@@ -42,10 +42,11 @@ public:
     void Cancel();
 
     bool IsBusy() const { return busy_; }
+    /// The status line in the language on show.
     std::string Status() const;
     bool StatusIsError() const { return statusIsError_; }
-    void SetStatus(std::string status);
-    void SetError(std::string status);
+    void SetStatus(core::TextPair status);
+    void SetError(core::TextPair status);
 
 private:
     template <class Value, class OnAnswer>
@@ -70,14 +71,14 @@ private:
         }
     }
 
-    std::uint64_t Begin(std::string status);
+    std::uint64_t Begin(core::TextPair status);
     /// False for a request that no longer counts.
     bool TryFinish(std::uint64_t generation);
     void Fail(std::uint64_t generation, const RequestOptions& options, const std::exception& error);
 
     std::uint64_t generation_ = 0;
     bool busy_ = false;
-    std::string status_;
+    core::TextPair status_;
     /// What a "{}" in the status stands for, after a failure.
     std::optional<core::TextPair> reason_;
     bool statusIsError_ = false;

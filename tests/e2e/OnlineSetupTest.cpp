@@ -82,6 +82,32 @@ TEST_F(OnlineSetup, FailuresShowInThePopupAndLeaveItUsable) {
     EXPECT_FALSE(bob.State().options.versusComputer);
 }
 
+// The line on show is made again in each frame: a switch of language turns it, the start of a failure too.
+TEST_F(OnlineSetup, AStatusLineOnShowTurnsWithTheLanguage) {
+    struct Case {
+        std::function<void()> cause;
+        std::string german, english;
+    };
+    const Case cases[] = {
+        {[&] { world.JoinByCode(bob, ""); }, "Bitte einen Join-Code eingeben.", "Please enter a join code."},
+        {[&] {
+             bob.Transport().offline = true;
+             world.Click(bob, "QUICK MATCH");
+             bob.Transport().offline = false;
+         },
+         "Quick Match fehlgeschlagen: ", "Quick Match failed: "},
+    };
+    for (const Case& shown : cases) {
+        shown.cause();
+        Localization::SetCurrent(GameLanguage::German);
+        bob.Frame();
+        EXPECT_TRUE(Shows(bob, shown.german));
+        Localization::SetCurrent(GameLanguage::English);
+        bob.Frame();
+        EXPECT_TRUE(Shows(bob, shown.english));
+    }
+}
+
 // Not every code comes through the popup's field: an accepted challenge passes the server's on.
 TEST_F(OnlineSetup, AJoinCodeIsTrimmedAndUpperCasedWhoeverPassesIt) {
     online::OnlineJobs& jobs = bob.Jobs();

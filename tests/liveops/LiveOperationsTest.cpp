@@ -130,9 +130,10 @@ TEST(WorldChatChecks, RefuseWhatTheServerRefusesAndSayWhyInBothLanguages) {
               "Die englische Vorlage darf mit einem Namen von 20 Zeichen höchstens 400 Zeichen haben.");
     const protocol::RemoteCallError refusal =
         server.FailureOf(messaging.SendSystemMessageAdminAsync("zwei\nZeilen", "two\nlines", false));
-    EXPECT_TRUE(MessagingFailureText(refusal).starts_with("Der Weltchat nimmt den Text nicht")) << refusal.what();
+    EXPECT_TRUE(MessagingFailureText(refusal).Text().starts_with("Der Weltchat nimmt den Text nicht"))
+        << refusal.what();
     const protocol::RemoteCallError other(protocol::FailureReason::Unknown, "The server cannot be reached.");
-    EXPECT_EQ(MessagingFailureText(other), "The server cannot be reached.");
+    EXPECT_EQ(MessagingFailureText(other).Text(), "The server cannot be reached.");
     Localization::SetCurrent(GameLanguage::English);
 }
 
@@ -179,6 +180,24 @@ TEST(BotAdministration, APressOnTheStatusOrTheNameActsAtOnceAndAPressElsewhereDr
     EXPECT_FLOAT_EQ(rowTop(2), firstRowTop);
     EXPECT_TRUE(showsActive(1));
     EXPECT_EQ(root.ExceptionCount(), 0);
+}
+
+TEST(BotAdministration, AFailedRequestTurnsWholeWithTheLanguage) {
+    support::AdminDriver root;
+    root.OpenTool({"BOT ADMIN"});
+    root.Transport().offline = true;
+    root.ClickText("REFRESH");
+    root.Frame();
+    const std::pair<GameLanguage, std::string_view> lines[] = {
+        {GameLanguage::German, "Zugriff fehlgeschlagen: Der Server ist nicht erreichbar: The network is down."},
+        {GameLanguage::English, "Access failed: The server cannot be reached: The network is down."},
+    };
+    for (const auto& [language, line] : lines) {
+        Localization::SetCurrent(language);
+        root.Frame();
+        EXPECT_TRUE(root.Shows(line)) << root.AllText();
+    }
+    Localization::SetCurrent(GameLanguage::English);
 }
 
 TEST(BotAdministration, WhileARequestRunsThePressesOnTheListAreIgnoredButItStillScrolls) {

@@ -80,13 +80,25 @@ TEST_F(Chat, ASendWhoseAnswerWasLostIsNotPostedTwice) {
 
 TEST_F(Chat, ARefusedMessageKeepsItsText) {
     OpenChat();
-    const std::pair<std::string, const char*> refusals[] = {{"Unavailable", "are unavailable."},
-                                                            {"Novel", "Invalid message (1–400 characters)."},
-                                                            {"SlowDown", "Please wait three seconds"}};
-    for (const auto& [code, text] : refusals) {
+    struct Refusal {
+        std::string code;
+        const char* german;
+        const char* english;
+    };
+    const Refusal refusals[] = {
+        {"Unavailable", "sind nicht möglich.", "are unavailable."},
+        {"Novel", "Nachricht ungültig (1–400 Zeichen).", "Invalid message (1–400 characters)."},
+        {"SlowDown", "Bitte drei Sekunden zwischen Nachrichten warten.", "Please wait three seconds"},
+    };
+    for (const auto& [code, german, text] : refusals) {
         Transport().AnswerNext("SendChatMessage", {200, R"({"Error":")" + code + R"("})"});
         Send("Hello");
         EXPECT_TRUE(Shows(text) && Shows("5/400")) << AllText();
+        Localization::SetCurrent(GameLanguage::German);
+        Frame();
+        EXPECT_TRUE(Shows(german)) << "the refusal on show turns with the language";
+        Localization::SetCurrent(GameLanguage::English);
+        Frame();
     }
     ClickText("SEND");
     EXPECT_EQ(CallsOf("SendChatMessage"), 3);

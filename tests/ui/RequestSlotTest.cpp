@@ -15,9 +15,10 @@ TEST(RequestSlot, IsFreeAgainWhenItHandsOverTheAnswer) {
     RequestSlot slot;
     const core::Promise<int> load;
     const core::Promise<> save;
-    slot.Run(load.GetTask(), {.working = "Loading"}, [&](int value) {
+    slot.Run(load.GetTask(), {.working = core::TextPair::Untranslated("Loading")}, [&](int value) {
         EXPECT_FALSE(slot.IsBusy());
-        slot.Run(save.GetTask(), {.working = "Saving " + std::to_string(value)}, [&] { slot.SetStatus("Saved"); });
+        slot.Run(save.GetTask(), {.working = core::TextPair::Untranslated("Saving " + std::to_string(value))},
+                 [&] { slot.SetStatus(core::TextPair::Untranslated("Saved")); });
     });
     EXPECT_EQ(slot.Status(), "Loading");
     load.Resolve(7);
@@ -35,7 +36,9 @@ TEST(RequestSlot, ShowsAndLogsAFailure) {
     load.Reject(Offline());
     bool told = false;
     slot.Run(load.GetTask(),
-             {.failure = "Failed: {}", .logPrefix = "[TEST] ", .onFailure = [&](auto&) { told = true; }},
+             {.failure = core::TextPair::Untranslated("Failed: {}"),
+              .logPrefix = "[TEST] ",
+              .onFailure = [&](auto&) { told = true; }},
              [](int) { ADD_FAILURE(); });
     EXPECT_FALSE(slot.IsBusy());
     EXPECT_TRUE(slot.StatusIsError() && told);
@@ -45,14 +48,20 @@ TEST(RequestSlot, ShowsAndLogsAFailure) {
 
 TEST(RequestSlot, AReasonOfTheGamesOwnFollowsTheLanguageOnShow) {
     RequestSlot slot;
-    const core::Promise<int> load;
-    load.Reject(std::make_exception_ptr(core::LocalizedError({"Server weg", "Server gone"})));
-    slot.Run(load.GetTask(), {.failure = "Failed: {}"}, [](int) { ADD_FAILURE(); });
+    const core::Promise<int> load, fails;
+    slot.Run(load.GetTask(), {.working = {"Lädt …", "Loading …"}}, [](int) {});
     Localization::SetCurrent(GameLanguage::German);
-    EXPECT_EQ(slot.Status(), "Failed: Server weg");
+    EXPECT_EQ(slot.Status(), "Lädt …");
+    Localization::SetCurrent(GameLanguage::English);
+    EXPECT_EQ(slot.Status(), "Loading …");
+
+    fails.Reject(std::make_exception_ptr(core::LocalizedError({"Server weg", "Server gone"})));
+    slot.Run(fails.GetTask(), {.failure = {"Fehlgeschlagen: {}", "Failed: {}"}}, [](int) { ADD_FAILURE(); });
+    Localization::SetCurrent(GameLanguage::German);
+    EXPECT_EQ(slot.Status(), "Fehlgeschlagen: Server weg");
     Localization::SetCurrent(GameLanguage::English);
     EXPECT_EQ(slot.Status(), "Failed: Server gone");
-    slot.SetError("Other");
+    slot.SetError({"Anders", "Other"});
     EXPECT_EQ(slot.Status(), "Other") << "a new status line has no reason of the old";
 }
 
@@ -62,7 +71,7 @@ TEST(RequestSlot, DropsLateAnswers) {
     auto slot = std::make_unique<RequestSlot>();
     slot->Run(superseded.GetTask(), {}, never);
     slot->Run(failing.GetTask(), {}, never);
-    slot->Run(abandoned.GetTask(), {.working = "Latest"}, never);
+    slot->Run(abandoned.GetTask(), {.working = core::TextPair::Untranslated("Latest")}, never);
     superseded.Resolve();
     failing.Reject(Offline());
     EXPECT_TRUE(slot->IsBusy());

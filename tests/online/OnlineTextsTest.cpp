@@ -1,0 +1,33 @@
+#include "online/OnlineTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace zentara::online {
+namespace {
+
+TEST(OnlineTexts, AFailureIsSaidWholeInEachLanguage) {
+    struct Case {
+        std::exception_ptr failure;
+        std::string german, english;
+    };
+    const Case cases[] = {
+        {std::make_exception_ptr(core::LocalizedError({"Server weg.", "Server gone."})),
+         "Verbindung fehlgeschlagen: Server weg.", "Connection failed: Server gone."},
+        {std::make_exception_ptr(std::runtime_error("refused by peer")), "Verbindung fehlgeschlagen: refused by peer",
+         "Connection failed: refused by peer"},
+        {std::make_exception_ptr(std::runtime_error(" ")), "Verbindung fehlgeschlagen: Unbekannter Netzwerkfehler.",
+         "Connection failed: Unknown network error."},
+    };
+    for (const Case& shown : cases) {
+        try {
+            std::rethrow_exception(shown.failure);
+        } catch (const std::exception& error) {
+            const core::TextPair line = FriendlyError({"Verbindung fehlgeschlagen", "Connection failed"}, error);
+            EXPECT_EQ(line.german, shown.german);
+            EXPECT_EQ(line.english, shown.english);
+        }
+    }
+}
+
+} // namespace
+} // namespace zentara::online
