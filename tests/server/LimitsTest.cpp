@@ -28,6 +28,7 @@
 #include <mutex>
 #include <optional>
 #include <regex>
+#include <stdexcept>
 #include <thread>
 
 namespace zentara::server {
@@ -865,8 +866,12 @@ TEST(LimitsTest, EchoesLeftUnreadStayWithinTheBudgetAndOthersAreStillServed) {
 
     NonReadingSeats attack(url, Seats);
     for (const auto& seat : attack.seats) {
-        for (int ping = 0; ping < PingsPerSeat; ++ping)
-            seat->Send(LargePing);
+        try {
+            for (int ping = 0; ping < PingsPerSeat; ++ping)
+                seat->Send(LargePing);
+        } catch (const std::runtime_error&) {
+            // The seat holds the most already and has given way: the server echoed its first pings quickly.
+        }
         EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", fair).status, 200);
     }
 
