@@ -28,6 +28,7 @@
 #include <mutex>
 #include <optional>
 #include <regex>
+#include <stdexcept>
 #include <thread>
 
 namespace zentara::server {
@@ -841,6 +842,16 @@ bool HeldFallsTo(const support::TestServer& server, size_t bytes) {
     return false;
 }
 
+/// Until the server has closed so many connections to keep within its budget, as long as a busy machine may take.
+bool ClosedRisesTo(const support::TestServer& server, uint64_t closed) {
+    for (int look = 0; look < 300; ++look) {
+        if (server.ClientMemory().ClosedCount() >= closed)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
 /// A server with one limit set apart from the defaults, and a player signed in to it.
 struct ServerWithLimit {
     explicit ServerWithLimit(std::string_view limit) : server(OptionsWith(limit)) {}
@@ -867,14 +878,19 @@ TEST(LimitsTest, EchoesLeftUnreadStayWithinTheBudgetAndOthersAreStillServed) {
 
     NonReadingSeats attack(url, Seats);
     for (const auto& seat : attack.seats) {
-        for (int ping = 0; ping < PingsPerSeat; ++ping)
-            seat->Send(LargePing);
+        try {
+            for (int ping = 0; ping < PingsPerSeat; ++ping)
+                seat->Send(LargePing);
+        } catch (const std::runtime_error&) {
+            // The seat holds the most already and has given way: the server echoed its first pings quickly.
+        }
         EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", fair).status, 200);
     }
 
-    // Those that hold the most give way.
+    // Those that hold the most give way, once the server has echoed enough to pass the budget: until then, on a busy
+    // machine, the server may hold less than the budget only because it has not got that far.
+    EXPECT_TRUE(ClosedRisesTo(server, 1)) << server.ClientMemory().HeldBytes();
     EXPECT_TRUE(HeldFallsTo(server, limit)) << server.ClientMemory().HeldBytes();
-    EXPECT_GE(server.ClientMemory().ClosedCount(), 1u);
     // Unchecked, the seats would hold six times the budget; what overshoots is what arrives while the largest close.
     EXPECT_LE(server.ClientMemory().PeakBytes(), limit + Seats / 2 * protocol::MaximumTransportPayloadBytes);
     EXPECT_EQ(CallFrom(url, Owner, "Authentication/GetPlayerInfo", "{}", fair).status, 200);
@@ -924,16 +940,6 @@ TEST(LimitsTest, ASeatThatOutgrowsTheBudgetWhileItSendsIsToldWhy) {
     EXPECT_EQ(seat.Next(), "");
     EXPECT_EQ(seat.closeCode, 1013);
     EXPECT_TRUE(HeldFallsTo(limited.server, 0)) << limited.server.ClientMemory().HeldBytes();
-}
-
-/// Until the server has closed so many connections to keep within its budget, as long as a busy machine may take.
-bool ClosedRisesTo(const support::TestServer& server, uint64_t closed) {
-    for (int look = 0; look < 300; ++look) {
-        if (server.ClientMemory().ClosedCount() >= closed)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
 }
 
 /// Arguments of about so many bytes, of which the functions read none.

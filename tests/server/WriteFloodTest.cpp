@@ -203,8 +203,15 @@ TEST_F(WriteFloodLimitTest, AnAddressWithTooManyWritesWaitingIsRefusedAndNoOther
     {
         Transaction holding(server.Store());
         flood = Flood(Connections, 1);
-        // The address is full while the writing thread is held: what comes of the flood now is refused.
-        server.AwaitWaitingCalls({FloodAddress(0)}, &WaitingCalls::writes, MostWaiting);
+        // The address is full while the writing thread is held: what comes of the flood now is refused at once. The
+        // thread holds one call at the lock, which it took either before the address was full or after, once the rest
+        // of the flood had found it full; so all but that one are refused or waiting.
+        server.RunUntil([&] {
+            const auto refused = std::count_if(flood.begin(), flood.end(),
+                                               [](const auto& connection) { return connection->HasSentSomething(); });
+            const size_t waiting = server.WaitingCallsOf(FloodAddress(0)).writes;
+            return static_cast<size_t>(refused) + waiting >= static_cast<size_t>(Connections - 1);
+        });
         SendFairWrite(fair);
         server.AwaitWaitingCalls({FairPlayer}, &WaitingCalls::writes, 1);
         holding.Commit();
@@ -225,9 +232,10 @@ TEST_F(WriteFloodLimitTest, AnAddressWithTooManyWritesWaitingIsRefusedAndNoOther
             EXPECT_TRUE(core::Contains(response, "The server is busy. Please try again.")) << response;
         }
     }
-    // Those that found room were all done: the waiting ones at least, and one more if the writing thread had taken
-    // one before it stopped at the lock (and not its periodic work).
+    // Those that found room were all done: the waiting ones, and one more if the writing thread had taken one before
+    // the address was full.
     EXPECT_GE(answered, MostWaiting);
+    EXPECT_LE(answered, MostWaiting + 1);
     EXPECT_GE(refused, 1);
     EXPECT_EQ(StoredReports(), answered);
 

@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fmt/core.h>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -89,6 +90,11 @@ bool RawConnection::IsClosed() {
     while ((count = ::recv(socket_, chunk, sizeof chunk, 0)) > 0)
         received_.append(chunk, count);
     return count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+bool RawConnection::HasSentSomething() const {
+    pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+    return !received_.empty() || ::poll(&ready, 1, 0) > 0;
 }
 
 bool RawConnection::ReceiveMore() {

@@ -28,6 +28,8 @@ public:
     std::string Receive(size_t count);
     /// True once the server has closed the connection, false if it is still open after a while.
     bool IsClosed();
+    /// Whether the server has sent anything, or closed, that has not been received yet; at once, without waiting.
+    bool HasSentSomething() const;
 
 private:
     bool ReceiveMore();
