@@ -291,6 +291,55 @@ ChatSendResponse SendNewMessage(Call& call, const std::string& requestId) {
     return {"", Store(call, std::move(message), allianceId, requestId)};
 }
 
+/// Removes the oldest of one channel beyond its newest `kept`, at most `most` of them. Answers how many went.
+int64_t ForgetOldestOfChannel(Database& db, const std::optional<std::string>& allianceId, int64_t kept, int64_t most) {
+    std::optional<int64_t> newestForgotten;
+    {
+        Query row = db.Select(R"sql(
+            SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
+            WHERE recipient_id IS NULL AND alliance_id IS ?
+            ORDER BY send_order DESC LIMIT 1 OFFSET ?)sql",
+                              allianceId, kept);
+        if (row.Next())
+            newestForgotten = row.Int64(0);
+    }
+    if (!newestForgotten)
+        return 0;
+    db.Execute(R"sql(
+        DELETE FROM chat_messages WHERE send_order IN (
+            SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
+            WHERE recipient_id IS NULL AND alliance_id IS ? AND send_order <= ?
+            ORDER BY send_order LIMIT ?))sql",
+               allianceId, *newestForgotten, most);
+    return db.Number("SELECT changes()");
+}
+
+/// The chat of each alliance that has had messages since `seenUpTo` (of every alliance without it), within its
+/// bound. Answers whether all are, and moves `seenUpTo` on only then.
+bool ForgetOldAllianceChat(Context& context, std::optional<int64_t>& seenUpTo) {
+    const int64_t newest = context.db.Number("SELECT coalesce(max(send_order), 0) FROM chat_messages");
+    std::vector<std::string> alliances;
+    {
+        // At first every alliance, then those of the messages since, found by their numbers alone.
+        Query row = !seenUpTo ? context.db.Select("SELECT id FROM alliances")
+                              : context.db.Select(R"sql(
+            SELECT DISTINCT alliance_id FROM chat_messages NOT INDEXED
+            WHERE send_order > ? AND send_order <= ? AND alliance_id IS NOT NULL)sql",
+                                                  *seenUpTo, newest);
+        while (row.Next())
+            alliances.push_back(row.Text(0));
+    }
+    int64_t left = RowsForgottenAtOnce;
+    for (const std::string& allianceId : alliances) {
+        left -=
+            ForgetOldestOfChannel(context.db, allianceId, context.Memory<ServerLimits>().allianceChatMessages, left);
+        if (left == 0)
+            return false;
+    }
+    seenUpTo = newest;
+    return true;
+}
+
 } // namespace
 
 bool FitsWorldChat(const ChatMessage& message) {
@@ -309,41 +358,32 @@ bool PostToWorldChat(Context& context, ChatMessage message) {
 }
 
 void ForgetOldChat(Context& context) {
-    // Counting world chat reads as many entries of an index as it keeps, so it is done only so often while the world
-    // stays within its bounds: what comes meanwhile is bounded by the rates, and no feed reaches it anyway.
+    // Counting a channel reads as many entries of an index as it keeps, so it is done only so often while the
+    // channels stay within their bounds: what comes meanwhile is bounded by the rates, and no feed reaches it anyway.
     constexpr double SecondsBetweenCounts = 10;
     struct Progress {
         /// Of world chat when it last was within its bounds, and when that was.
         int64_t keptRevision = -1;
         UtcTime countedAt;
+        /// The newest message whose alliance's chat was within its bound when last counted, and when that was.
+        std::optional<int64_t> alliancesSeenUpTo;
+        std::optional<UtcTime> alliancesCountedAt;
     };
     Progress& progress = context.Memory<Progress>();
+    if (!progress.alliancesCountedAt ||
+        std::abs(context.now.SecondsSince(*progress.alliancesCountedAt)) >= SecondsBetweenCounts) {
+        if (!ForgetOldAllianceChat(context, progress.alliancesSeenUpTo))
+            return;
+        progress.alliancesCountedAt = context.now;
+    }
     const int64_t revision = context.db.Number("SELECT revision FROM world_chat");
     if (revision == progress.keptRevision ||
         (progress.keptRevision >= 0 && std::abs(context.now.SecondsSince(progress.countedAt)) < SecondsBetweenCounts))
         return;
 
-    const int64_t kept = context.Memory<ServerLimits>().worldChatMessages;
-    std::optional<int64_t> newestForgotten;
-    {
-        Query row = context.db.Select(R"sql(
-            SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
-            WHERE recipient_id IS NULL AND alliance_id IS NULL
-            ORDER BY send_order DESC LIMIT 1 OFFSET ?)sql",
-                                      kept);
-        if (row.Next())
-            newestForgotten = row.Int64(0);
-    }
-    if (newestForgotten) {
-        context.db.Execute(R"sql(
-            DELETE FROM chat_messages WHERE send_order IN (
-                SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
-                WHERE recipient_id IS NULL AND alliance_id IS NULL AND send_order <= ?
-                ORDER BY send_order LIMIT ?))sql",
-                           *newestForgotten, RowsForgottenAtOnce);
-        if (context.db.Number("SELECT changes()") == RowsForgottenAtOnce)
-            return;
-    }
+    if (ForgetOldestOfChannel(context.db, std::nullopt, context.Memory<ServerLimits>().worldChatMessages,
+                              RowsForgottenAtOnce) == RowsForgottenAtOnce)
+        return;
     progress.keptRevision = context.db.Number("SELECT revision FROM world_chat");
     progress.countedAt = context.now;
 }
