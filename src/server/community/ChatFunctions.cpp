@@ -172,6 +172,8 @@ std::optional<std::vector<ChatMessage>> LoadWorldPastBlocked(Database& db, const
     return messages;
 }
 
+/// Both halves come newest first out of their indexes, so that the newest are merged without sorting all that the
+/// reader has received or sent; a blocked sender's messages are not in the first index.
 std::vector<ChatMessage> LoadPrivateMessages(Database& db, std::string_view readerId) {
     return ReadMessages(db.Select(R"sql(
         SELECT * FROM chat_messages WHERE send_order IN (
@@ -179,7 +181,8 @@ std::vector<ChatMessage> LoadPrivateMessages(Database& db, std::string_view read
             WHERE recipient_id = ?1 AND hidden = 0
               AND sender_id NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?1)
             UNION ALL
-            SELECT send_order FROM chat_messages WHERE sender_id = ?1 AND recipient_id IS NOT NULL
+            SELECT send_order FROM chat_messages INDEXED BY chat_sent_privately
+            WHERE sender_id = ?1 AND recipient_id IS NOT NULL
             ORDER BY send_order DESC LIMIT ?2)
         ORDER BY send_order DESC)sql",
                                   readerId, FeedLength));
