@@ -271,7 +271,7 @@ TEST_F(Chat, ChannelChatBeyondTheReachOfEveryFeedGoesAndNoFeedChanges) {
             "SELECT count(*) FROM chat_messages WHERE recipient_id IS NULL AND (alliance_id IS NULL) = ?", ofWorld);
     };
     server.Advance(60);
-    // Alliances' chat goes first, in the same steps.
+    // Alliances' chat goes in the same steps as the world's.
     server.RunUntil([&] { return stored(true) <= Blocked * EachWrote + 100; });
     EXPECT_EQ(stored(true), Blocked * EachWrote + 100);
     EXPECT_EQ(stored(false), Blocked * EachWrote + 100);

@@ -317,30 +317,48 @@ int64_t ForgetOldestOfChannel(Database& db, const std::optional<std::string>& al
     return db.Number("SELECT changes()");
 }
 
-/// The chat of each alliance that has had messages since `seenUpTo` (of every alliance without it), within its
-/// bound. Answers whether all are, and moves `seenUpTo` on only then.
-bool ForgetOldAllianceChat(Context& context, std::optional<int64_t>& seenUpTo) {
-    const int64_t newest = context.db.Number("SELECT coalesce(max(send_order), 0) FROM chat_messages");
-    std::vector<std::string> alliances;
-    {
-        // At first every alliance, then those of the messages since, found by their numbers alone.
-        Query row = !seenUpTo ? context.db.Select("SELECT id FROM alliances")
-                              : context.db.Select(R"sql(
+/// Counting a channel reads as many entries of an index as it keeps, so it is done only so often while the channels
+/// stay within their bounds: what comes meanwhile is bounded by the rates, and no feed reaches it anyway.
+constexpr double SecondsBetweenCounts = 10;
+
+/// Which alliances' chat the periodic work counts. Of the writing thread.
+struct AllianceChatCount {
+    /// So many at most in one step, so that a step costs about as much as world chat's.
+    static constexpr size_t CountedAtOnce = 4;
+    /// Those still to count, each once, the latest listed last.
+    std::vector<std::string> toCount;
+    /// The newest message whose alliance has been or is to be counted, and when they were listed.
+    std::optional<int64_t> seenUpTo;
+    UtcTime listedAt;
+};
+
+/// Keeps the chat of each alliance that has had messages since it was last listed (at first each alliance's) within
+/// its bound, a step at a time, the latest listed first.
+void ForgetOldAllianceChat(Context& context) {
+    AllianceChatCount& count = context.Memory<AllianceChatCount>();
+    if (!count.seenUpTo || std::abs(context.now.SecondsSince(count.listedAt)) >= SecondsBetweenCounts) {
+        const int64_t newest = context.db.Number("SELECT coalesce(max(send_order), 0) FROM chat_messages");
+        // Those of the messages since are found by their numbers alone.
+        const std::vector<std::string> listed = !count.seenUpTo ? context.db.Texts("SELECT id FROM alliances")
+                                                                : context.db.Texts(R"sql(
             SELECT DISTINCT alliance_id FROM chat_messages NOT INDEXED
             WHERE send_order > ? AND send_order <= ? AND alliance_id IS NOT NULL)sql",
-                                                  *seenUpTo, newest);
-        while (row.Next())
-            alliances.push_back(row.Text(0));
+                                                                                   *count.seenUpTo, newest);
+        const std::set<std::string> again(listed.begin(), listed.end());
+        std::erase_if(count.toCount, [&](const std::string& allianceId) { return again.contains(allianceId); });
+        count.toCount.insert(count.toCount.end(), listed.begin(), listed.end());
+        count.seenUpTo = newest;
+        count.listedAt = context.now;
     }
+    const int64_t kept = context.Memory<ServerLimits>().allianceChatMessages;
     int64_t left = RowsForgottenAtOnce;
-    for (const std::string& allianceId : alliances) {
-        left -=
-            ForgetOldestOfChannel(context.db, allianceId, context.Memory<ServerLimits>().allianceChatMessages, left);
-        if (left == 0)
-            return false;
+    for (size_t counted = 0; counted < AllianceChatCount::CountedAtOnce && !count.toCount.empty() && left > 0;
+         ++counted) {
+        left -= ForgetOldestOfChannel(context.db, count.toCount.back(), kept, left);
+        // One that used up the step may have more, and is counted again.
+        if (left > 0)
+            count.toCount.pop_back();
     }
-    seenUpTo = newest;
-    return true;
 }
 
 } // namespace
@@ -361,24 +379,13 @@ bool PostToWorldChat(Context& context, ChatMessage message) {
 }
 
 void ForgetOldChat(Context& context) {
-    // Counting a channel reads as many entries of an index as it keeps, so it is done only so often while the
-    // channels stay within their bounds: what comes meanwhile is bounded by the rates, and no feed reaches it anyway.
-    constexpr double SecondsBetweenCounts = 10;
+    ForgetOldAllianceChat(context);
     struct Progress {
         /// Of world chat when it last was within its bounds, and when that was.
         int64_t keptRevision = -1;
         UtcTime countedAt;
-        /// The newest message whose alliance's chat was within its bound when last counted, and when that was.
-        std::optional<int64_t> alliancesSeenUpTo;
-        std::optional<UtcTime> alliancesCountedAt;
     };
     Progress& progress = context.Memory<Progress>();
-    if (!progress.alliancesCountedAt ||
-        std::abs(context.now.SecondsSince(*progress.alliancesCountedAt)) >= SecondsBetweenCounts) {
-        if (!ForgetOldAllianceChat(context, progress.alliancesSeenUpTo))
-            return;
-        progress.alliancesCountedAt = context.now;
-    }
     const int64_t revision = context.db.Number("SELECT revision FROM world_chat");
     if (revision == progress.keptRevision ||
         (progress.keptRevision >= 0 && std::abs(context.now.SecondsSince(progress.countedAt)) < SecondsBetweenCounts))
