@@ -450,8 +450,9 @@ Answer SetChatBlocked(Call& call) {
     const std::string otherId = call.Text("playerId");
     // What the other sent privately, at most as many as chat keeps of one sender to one recipient.
     const auto hide = [&](bool hidden) {
-        call.db.Execute("UPDATE chat_messages SET hidden = ? WHERE sender_id = ? AND recipient_id = ?", hidden, otherId,
-                        call.caller.id);
+        call.db.Execute(
+            "UPDATE chat_messages INDEXED BY chat_by_sender SET hidden = ? WHERE sender_id = ? AND recipient_id = ?",
+            hidden, otherId, call.caller.id);
     };
     if (!call.Flag("blocked")) {
         call.db.Execute("DELETE FROM chat_blocks WHERE player_id = ? AND blocked_id = ?", call.caller.id, otherId);
