@@ -231,34 +231,51 @@ TEST_F(Chat, EachSendersOldMessagesGoOnceNoFeedShowsThem) {
     EXPECT_EQ(stored(ann), (std::array<int64_t, 3>{Some, Some, Some}));
 }
 
-TEST_F(Chat, WorldChatBeyondTheReachOfEveryFeedGoesAndNoFeedChanges) {
-    // Ann blocks the hundred who wrote the newest 10,000 world messages, so her feed reaches back to the three who
-    // wrote the 300 before, the furthest that any feed can reach.
+TEST_F(Chat, ChannelChatBeyondTheReachOfEveryFeedGoesAndNoFeedChanges) {
+    // Ann blocks the hundred who wrote the newest 10,000 messages of world chat and of her alliance's (where they
+    // are former members), so her feeds reach back to the three who wrote the 300 before, the furthest that any feed
+    // can reach.
     constexpr int Blocked = 100, Early = 3, EachWrote = 100;
     FillLeaderboard(server, Blocked + Early, 1000);
-    server.Store().Execute(R"sql(
-        WITH RECURSIVE numbers (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < ?2 * ?3)
-        INSERT INTO chat_messages (id, is_bot, is_system, sender_id, sender_name, recipient_name, text, text_german,
-                                   text_english, sent_at)
-        SELECT 'm' || n, 0, 0, 'Filler' || (?2 + 1 + n % ?1), 'Early', '', 'early ' || n, '', '', ?4 FROM numbers
-        WHERE n <= ?1 * ?3
-        UNION ALL SELECT 'n' || n, 0, 0, 'Filler' || (1 + n % ?2), 'Late', '', 'late ' || n, '', '', ?4 FROM numbers
-        WHERE n <= ?2 * ?3)sql",
-                           Early, Blocked, EachWrote, server.Now());
+    const auto team =
+        server.Await(ann.services.alliances.CreateAllianceAsync({.name = "Team", .tag = "TM", .emblemId = "hel1"}));
+    server.Await(bob.services.alliances.JoinAllianceAsync(team->AllianceId));
+    for (const std::string& allianceId : {std::string(), team->AllianceId}) {
+        server.Store().Execute(R"sql(
+            WITH RECURSIVE numbers (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < ?2 * ?3)
+            INSERT INTO chat_messages (id, is_bot, is_system, sender_id, sender_name, recipient_name, text,
+                                       text_german, text_english, sent_at, alliance_id)
+            SELECT 'm' || n, 0, 0, 'Filler' || (?2 + 1 + n % ?1), 'Early', '', 'early ' || n, '', '', ?4,
+                   nullif(?5, '') FROM numbers
+            WHERE n <= ?1 * ?3
+            UNION ALL SELECT 'n' || n, 0, 0, 'Filler' || (1 + n % ?2), 'Late', '', 'late ' || n, '', '', ?4,
+                   nullif(?5, '') FROM numbers
+            WHERE n <= ?2 * ?3)sql",
+                               Early, Blocked, EachWrote, server.Now(), allianceId);
+    }
     for (int number = 1; number <= Blocked; ++number)
         server.Await(ann.services.chat.BlockAsync("Filler" + std::to_string(number), true));
     server.Await(eve.services.chat.BlockAsync("Filler1", true));
 
-    const Lines before[] = {TextsOf(Feed(ann).World), TextsOf(Feed(bob).World), TextsOf(Feed(eve).World)};
+    const auto feeds = [&] {
+        const protocol::ChatFeed ofAnn = Feed(ann), ofBob = Feed(bob);
+        return std::vector<Lines>{TextsOf(ofAnn.World), TextsOf(ofBob.World), TextsOf(Feed(eve).World),
+                                  TextsOf(ofAnn.Alliance), TextsOf(ofBob.Alliance)};
+    };
+    const std::vector<Lines> before = feeds();
     ASSERT_EQ(before[0].size(), 100u);
     ASSERT_EQ(before[0].front(), "early 201");
-    const auto stored = [&] { return server.Store().Number("SELECT count(*) FROM chat_messages"); };
+    ASSERT_EQ(before[3].front(), "early 201");
+    const auto stored = [&](bool ofWorld) {
+        return server.Store().Number(
+            "SELECT count(*) FROM chat_messages WHERE recipient_id IS NULL AND (alliance_id IS NULL) = ?", ofWorld);
+    };
     server.Advance(60);
-    server.RunUntil([&] { return stored() <= Blocked * EachWrote + 100; });
-    EXPECT_EQ(stored(), Blocked * EachWrote + 100);
-    const Lines after[] = {TextsOf(Feed(ann).World), TextsOf(Feed(bob).World), TextsOf(Feed(eve).World)};
-    for (int reader = 0; reader < 3; ++reader)
-        EXPECT_EQ(after[reader], before[reader]) << reader;
+    // Alliances' chat goes in the same steps as the world's.
+    server.RunUntil([&] { return stored(true) <= Blocked * EachWrote + 100; });
+    EXPECT_EQ(stored(true), Blocked * EachWrote + 100);
+    EXPECT_EQ(stored(false), Blocked * EachWrote + 100);
+    EXPECT_EQ(feeds(), before);
 }
 
 TEST_F(Chat, ADatabaseOfBeforeLosesOnlyWhatNoFeedShows) {

@@ -172,6 +172,8 @@ std::optional<std::vector<ChatMessage>> LoadWorldPastBlocked(Database& db, const
     return messages;
 }
 
+/// Both halves come newest first out of their indexes, so that the newest are merged without sorting all that the
+/// reader has received or sent; a blocked sender's messages are not in the first index.
 std::vector<ChatMessage> LoadPrivateMessages(Database& db, std::string_view readerId) {
     return ReadMessages(db.Select(R"sql(
         SELECT * FROM chat_messages WHERE send_order IN (
@@ -179,7 +181,8 @@ std::vector<ChatMessage> LoadPrivateMessages(Database& db, std::string_view read
             WHERE recipient_id = ?1 AND hidden = 0
               AND sender_id NOT IN (SELECT blocked_id FROM chat_blocks WHERE player_id = ?1)
             UNION ALL
-            SELECT send_order FROM chat_messages WHERE sender_id = ?1 AND recipient_id IS NOT NULL
+            SELECT send_order FROM chat_messages INDEXED BY chat_sent_privately
+            WHERE sender_id = ?1 AND recipient_id IS NOT NULL
             ORDER BY send_order DESC LIMIT ?2)
         ORDER BY send_order DESC)sql",
                                   readerId, FeedLength));
@@ -291,6 +294,73 @@ ChatSendResponse SendNewMessage(Call& call, const std::string& requestId) {
     return {"", Store(call, std::move(message), allianceId, requestId)};
 }
 
+/// Removes the oldest of one channel beyond its newest `kept`, at most `most` of them. Answers how many went.
+int64_t ForgetOldestOfChannel(Database& db, const std::optional<std::string>& allianceId, int64_t kept, int64_t most) {
+    std::optional<int64_t> newestForgotten;
+    {
+        Query row = db.Select(R"sql(
+            SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
+            WHERE recipient_id IS NULL AND alliance_id IS ?
+            ORDER BY send_order DESC LIMIT 1 OFFSET ?)sql",
+                              allianceId, kept);
+        if (row.Next())
+            newestForgotten = row.Int64(0);
+    }
+    if (!newestForgotten)
+        return 0;
+    db.Execute(R"sql(
+        DELETE FROM chat_messages WHERE send_order IN (
+            SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
+            WHERE recipient_id IS NULL AND alliance_id IS ? AND send_order <= ?
+            ORDER BY send_order LIMIT ?))sql",
+               allianceId, *newestForgotten, most);
+    return db.Number("SELECT changes()");
+}
+
+/// Counting a channel reads as many entries of an index as it keeps, so it is done only so often while the channels
+/// stay within their bounds: what comes meanwhile is bounded by the rates, and no feed reaches it anyway.
+constexpr double SecondsBetweenCounts = 10;
+
+/// Which alliances' chat the periodic work counts. Of the writing thread.
+struct AllianceChatCount {
+    /// So many at most in one step, so that a step costs about as much as world chat's.
+    static constexpr size_t CountedAtOnce = 4;
+    /// Those still to count, each once, the latest listed last.
+    std::vector<std::string> toCount;
+    /// The newest message whose alliance has been or is to be counted, and when they were listed.
+    std::optional<int64_t> seenUpTo;
+    UtcTime listedAt;
+};
+
+/// Keeps the chat of each alliance that has had messages since it was last listed (at first each alliance's) within
+/// its bound, a step at a time, the latest listed first.
+void ForgetOldAllianceChat(Context& context) {
+    AllianceChatCount& count = context.Memory<AllianceChatCount>();
+    if (!count.seenUpTo || std::abs(context.now.SecondsSince(count.listedAt)) >= SecondsBetweenCounts) {
+        const int64_t newest = context.db.Number("SELECT coalesce(max(send_order), 0) FROM chat_messages");
+        // Those of the messages since are found by their numbers alone.
+        const std::vector<std::string> listed = !count.seenUpTo ? context.db.Texts("SELECT id FROM alliances")
+                                                                : context.db.Texts(R"sql(
+            SELECT DISTINCT alliance_id FROM chat_messages NOT INDEXED
+            WHERE send_order > ? AND send_order <= ? AND alliance_id IS NOT NULL)sql",
+                                                                                   *count.seenUpTo, newest);
+        const std::set<std::string> again(listed.begin(), listed.end());
+        std::erase_if(count.toCount, [&](const std::string& allianceId) { return again.contains(allianceId); });
+        count.toCount.insert(count.toCount.end(), listed.begin(), listed.end());
+        count.seenUpTo = newest;
+        count.listedAt = context.now;
+    }
+    const int64_t kept = context.Memory<ServerLimits>().allianceChatMessages;
+    int64_t left = RowsForgottenAtOnce;
+    for (size_t counted = 0; counted < AllianceChatCount::CountedAtOnce && !count.toCount.empty() && left > 0;
+         ++counted) {
+        left -= ForgetOldestOfChannel(context.db, count.toCount.back(), kept, left);
+        // One that used up the step may have more, and is counted again.
+        if (left > 0)
+            count.toCount.pop_back();
+    }
+}
+
 } // namespace
 
 bool FitsWorldChat(const ChatMessage& message) {
@@ -309,9 +379,7 @@ bool PostToWorldChat(Context& context, ChatMessage message) {
 }
 
 void ForgetOldChat(Context& context) {
-    // Counting world chat reads as many entries of an index as it keeps, so it is done only so often while the world
-    // stays within its bounds: what comes meanwhile is bounded by the rates, and no feed reaches it anyway.
-    constexpr double SecondsBetweenCounts = 10;
+    ForgetOldAllianceChat(context);
     struct Progress {
         /// Of world chat when it last was within its bounds, and when that was.
         int64_t keptRevision = -1;
@@ -323,27 +391,9 @@ void ForgetOldChat(Context& context) {
         (progress.keptRevision >= 0 && std::abs(context.now.SecondsSince(progress.countedAt)) < SecondsBetweenCounts))
         return;
 
-    const int64_t kept = context.Memory<ServerLimits>().worldChatMessages;
-    std::optional<int64_t> newestForgotten;
-    {
-        Query row = context.db.Select(R"sql(
-            SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
-            WHERE recipient_id IS NULL AND alliance_id IS NULL
-            ORDER BY send_order DESC LIMIT 1 OFFSET ?)sql",
-                                      kept);
-        if (row.Next())
-            newestForgotten = row.Int64(0);
-    }
-    if (newestForgotten) {
-        context.db.Execute(R"sql(
-            DELETE FROM chat_messages WHERE send_order IN (
-                SELECT send_order FROM chat_messages INDEXED BY chat_by_channel
-                WHERE recipient_id IS NULL AND alliance_id IS NULL AND send_order <= ?
-                ORDER BY send_order LIMIT ?))sql",
-                           *newestForgotten, RowsForgottenAtOnce);
-        if (context.db.Number("SELECT changes()") == RowsForgottenAtOnce)
-            return;
-    }
+    if (ForgetOldestOfChannel(context.db, std::nullopt, context.Memory<ServerLimits>().worldChatMessages,
+                              RowsForgottenAtOnce) == RowsForgottenAtOnce)
+        return;
     progress.keptRevision = context.db.Number("SELECT revision FROM world_chat");
     progress.countedAt = context.now;
 }
@@ -400,8 +450,9 @@ Answer SetChatBlocked(Call& call) {
     const std::string otherId = call.Text("playerId");
     // What the other sent privately, at most as many as chat keeps of one sender to one recipient.
     const auto hide = [&](bool hidden) {
-        call.db.Execute("UPDATE chat_messages SET hidden = ? WHERE sender_id = ? AND recipient_id = ?", hidden, otherId,
-                        call.caller.id);
+        call.db.Execute(
+            "UPDATE chat_messages INDEXED BY chat_by_sender SET hidden = ? WHERE sender_id = ? AND recipient_id = ?",
+            hidden, otherId, call.caller.id);
     };
     if (!call.Flag("blocked")) {
         call.db.Execute("DELETE FROM chat_blocks WHERE player_id = ? AND blocked_id = ?", call.caller.id, otherId);

@@ -80,6 +80,8 @@ constexpr Setting Settings[] = {
     {"world-chat-messages", &ServerLimits::worldChatMessages, "newest world chat messages kept in all", 1},
     {"alliance-chat-messages-per-sender", &ServerLimits::allianceChatMessagesPerSender,
      "newest messages kept of each sender in each alliance's chat", 1},
+    {"alliance-chat-messages", &ServerLimits::allianceChatMessages,
+     "newest messages kept of each alliance's chat in all", 1},
     {"private-chat-messages-per-recipient", &ServerLimits::privateChatMessagesPerRecipient,
      "newest private messages kept of each sender to each recipient", 1},
 };

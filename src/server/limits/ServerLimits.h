@@ -84,6 +84,8 @@ struct ServerLimits {
     int worldChatMessagesPerSender = 100;
     int worldChatMessages = 10'100;
     int allianceChatMessagesPerSender = 100;
+    /// Of each alliance's chat in all, which former members' messages would grow without it: as world chat's.
+    int allianceChatMessages = 10'100;
     int privateChatMessagesPerRecipient = 100;
 
     /// For the server inside the game, whose one player must never meet a limit.
