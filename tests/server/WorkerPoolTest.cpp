@@ -16,6 +16,7 @@ namespace {
 class WorkerPoolTest : public testing::Test {
 protected:
     static constexpr int Threads = 3;
+    static constexpr size_t MostWaitingInAll = 16;
 
     ~WorkerPoolTest() override {
         const std::lock_guard lock(mutex);
@@ -54,7 +55,7 @@ protected:
     int endings = 0;
     bool ending = false;
     // Ends first, once the held jobs are let go.
-    WorkerPool pool{Threads};
+    WorkerPool pool{Threads, MostWaitingInAll};
 };
 
 TEST_F(WorkerPoolTest, AClientWaitsForNoBacklogOfAnotherOnAnyThread) {
@@ -83,6 +84,21 @@ TEST_F(WorkerPoolTest, AClientWaitsForNoBacklogOfAnotherOnAnyThread) {
     EXPECT_EQ(at("second 1"), Threads + 1);
     EXPECT_EQ(at("second 2"), Threads + 3);
     EXPECT_EQ(begun[Threads + 2], "flood");
+}
+
+TEST_F(WorkerPoolTest, WhenTheMostInAllWaitEveryClientIsRefusedUntilOneIsTaken) {
+    constexpr size_t MostWaiting = 10;
+    for (int index = 0; index < Threads; ++index)
+        ASSERT_TRUE(pool.TryAdd("flood", Job("held"), MostWaiting));
+    AwaitBegun(Threads);
+    for (size_t index = 0; index < MostWaiting; ++index)
+        ASSERT_TRUE(pool.TryAdd("flood", Job("flood"), MostWaiting));
+    for (size_t index = MostWaiting; index < MostWaitingInAll; ++index)
+        ASSERT_TRUE(pool.TryAdd("second", Job("second"), MostWaiting));
+    EXPECT_FALSE(pool.TryAdd("fair", Job("refused"), MostWaiting));
+    EXPECT_EQ(pool.WaitingOf("fair"), 0U);
+    Next();
+    EXPECT_TRUE(pool.TryAdd("fair", Job("fair"), MostWaiting));
 }
 
 } // namespace
