@@ -169,6 +169,10 @@ void Dispatcher::CheckSession(HttpRequest request, Verdict verdict) {
         verdict(Busy());
 }
 
+bool Dispatcher::TryRead(const std::string& client, std::function<void()> job) {
+    return reading_->TryAdd(client, std::move(job), mostWaitingReads_);
+}
+
 // A reading call that comes after the relay has told a player what it decided must find it stored, and one that finds
 // no record waiting finds every one before it committed.
 void Dispatcher::Store(UtcTime at, Record record) {

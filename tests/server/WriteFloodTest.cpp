@@ -1,4 +1,4 @@
-// What a flood of calls that write from other addresses does to a fair player's write, tried on loopback.
+// What a flood of calls from other addresses does to a fair player's calls, tried on loopback.
 // 127.0.0.1 is the fair player; 127.0.0.2 and up flood.
 
 #include "core/Json.h"
@@ -14,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <limits>
 #include <memory>
+#include <mutex>
 
 namespace zentara::server {
 namespace {
@@ -179,6 +182,84 @@ TEST_F(WriteFloodTest, AFairSignInWaitsForNoBacklogOfPasswordChecks) {
     EXPECT_EQ(StatusOf(fair.ReceiveResponse()), 200);
     // It waited for about the checks under way, not for the backlog.
     EXPECT_LT(server.Store().Number("SELECT sessions FROM flood_at_fair_sign_in") - begunBefore, SignIns / 4);
+    for (const auto& connection : flood)
+        EXPECT_EQ(StatusOf(connection->ReceiveResponse()), 200);
+}
+
+/// Jobs that take a reading thread each until the test lets them go, as long reads would.
+class ReadingThreadsHeld {
+public:
+    /// As many as the server has (docs/server.md).
+    static constexpr int ReadingThreads = 4;
+
+    explicit ReadingThreadsHeld(support::TestServer& server) : server_(server) {}
+    ~ReadingThreadsHeld() { LetGo(std::numeric_limits<int>::max()); }
+
+    /// Holds every reading thread.
+    void HoldAll() {
+        Add(ReadingThreads);
+        std::unique_lock lock(state_->mutex);
+        state_->changed.wait(lock, [&] { return state_->holding == ReadingThreads; });
+    }
+
+    /// More jobs that wait for the holder's turns.
+    void Add(int count) {
+        for (int index = 0; index < count; ++index) {
+            const bool added = server_.TryRead(Holder, [state = state_] {
+                std::unique_lock lock(state->mutex);
+                ++state->holding;
+                state->changed.notify_all();
+                state->changed.wait(lock, [&] { return state->ends > 0; });
+                --state->ends;
+                --state->holding;
+            });
+            if (!added)
+                throw std::runtime_error("The reading threads refused a job.");
+        }
+    }
+
+    /// Lets `count` of the jobs end, those held now or the next to begin.
+    void LetGo(int count) {
+        const std::lock_guard lock(state_->mutex);
+        state_->ends = count;
+        state_->changed.notify_all();
+    }
+
+private:
+    static constexpr const char* Holder = "127.0.0.200";
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int holding = 0;
+        int ends = 0;
+    };
+
+    support::TestServer& server_;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+TEST_F(WriteFloodTest, AFairReadIsDoneWhileMostOfAFloodOfReadsStillWaits) {
+    constexpr int Connections = 64;
+    constexpr int Threads = ReadingThreadsHeld::ReadingThreads;
+    ReadingThreadsHeld held(server);
+    held.HoldAll();
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int index = 0; index < Connections; ++index) {
+        flood.push_back(std::make_unique<RawConnection>(url, FloodAddress(0)));
+        flood.back()->Send(RawCall("Authentication/GetPlayerInfo", "{}", floodTokens[0]));
+    }
+    server.AwaitWaitingCalls({FloodAddress(0)}, &WaitingCalls::reads, Connections);
+    RawConnection fair(url, FairPlayer);
+    fair.Send(RawCall("Authentication/GetPlayerInfo", "{}", fairToken));
+    server.AwaitWaitingCalls({FairPlayer}, &WaitingCalls::reads, 1);
+    // The threads let go take the next jobs in turn until the holder's take them all again.
+    held.Add(Threads);
+    held.LetGo(Threads);
+    EXPECT_EQ(StatusOf(fair.ReceiveResponse()), 200);
+    // In arrival order the whole flood would have gone before it.
+    EXPECT_GE(server.WaitingCallsOf(FloodAddress(0)).reads, static_cast<size_t>(Connections - 2 * Threads));
+
+    held.LetGo(std::numeric_limits<int>::max());
     for (const auto& connection : flood)
         EXPECT_EQ(StatusOf(connection->ReceiveResponse()), 200);
 }
