@@ -17,6 +17,7 @@ class WorkerPoolTest : public testing::Test {
 protected:
     static constexpr int Threads = 3;
     static constexpr size_t MostWaitingInAll = 16;
+    static constexpr size_t MostWaiting = 10;
 
     ~WorkerPoolTest() override {
         const std::lock_guard lock(mutex);
@@ -40,6 +41,15 @@ protected:
         changed.wait(lock, [&] { return begun.size() >= count; });
     }
 
+    /// Every thread busy with a job of the flood, and its most waiting.
+    void FillWithFlood() {
+        for (int index = 0; index < Threads; ++index)
+            ASSERT_TRUE(pool.TryAdd("flood", Job("held"), MostWaiting));
+        AwaitBegun(Threads);
+        for (size_t index = 0; index < MostWaiting; ++index)
+            ASSERT_TRUE(pool.TryAdd("flood", Job("flood"), MostWaiting));
+    }
+
     /// Lets one job end, and waits for the one that begins in its place.
     void Next() {
         std::unique_lock lock(mutex);
@@ -59,12 +69,7 @@ protected:
 };
 
 TEST_F(WorkerPoolTest, AClientWaitsForNoBacklogOfAnotherOnAnyThread) {
-    constexpr size_t MostWaiting = 10;
-    for (int index = 0; index < Threads; ++index)
-        ASSERT_TRUE(pool.TryAdd("flood", Job("held"), MostWaiting));
-    AwaitBegun(Threads);
-    for (size_t index = 0; index < MostWaiting; ++index)
-        ASSERT_TRUE(pool.TryAdd("flood", Job("flood"), MostWaiting));
+    ASSERT_NO_FATAL_FAILURE(FillWithFlood());
     // Only the address that has its most waiting is refused.
     EXPECT_FALSE(pool.TryAdd("flood", Job("refused"), MostWaiting));
     EXPECT_EQ(pool.WaitingOf("flood"), MostWaiting);
@@ -87,12 +92,7 @@ TEST_F(WorkerPoolTest, AClientWaitsForNoBacklogOfAnotherOnAnyThread) {
 }
 
 TEST_F(WorkerPoolTest, WhenTheMostInAllWaitEveryClientIsRefusedUntilOneIsTaken) {
-    constexpr size_t MostWaiting = 10;
-    for (int index = 0; index < Threads; ++index)
-        ASSERT_TRUE(pool.TryAdd("flood", Job("held"), MostWaiting));
-    AwaitBegun(Threads);
-    for (size_t index = 0; index < MostWaiting; ++index)
-        ASSERT_TRUE(pool.TryAdd("flood", Job("flood"), MostWaiting));
+    ASSERT_NO_FATAL_FAILURE(FillWithFlood());
     for (size_t index = MostWaiting; index < MostWaitingInAll; ++index)
         ASSERT_TRUE(pool.TryAdd("second", Job("second"), MostWaiting));
     EXPECT_FALSE(pool.TryAdd("fair", Job("refused"), MostWaiting));
