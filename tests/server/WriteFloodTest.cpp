@@ -264,13 +264,20 @@ TEST_F(WriteFloodTest, AFairReadIsDoneWhileMostOfAFloodOfReadsStillWaits) {
         EXPECT_EQ(StatusOf(connection->ReceiveResponse()), 200);
 }
 
+void ExpectBusy(const std::string& response) {
+    EXPECT_EQ(StatusOf(response), 503) << response;
+    EXPECT_TRUE(core::Contains(response, "Retry-After: 1\r\n")) << response;
+    EXPECT_TRUE(core::Contains(response, R"("Reason":9)")) << response;
+    EXPECT_TRUE(core::Contains(response, "The server is busy. Please try again.")) << response;
+}
+
 class WriteFloodLimitTest : public WriteFloodTest {
 protected:
     static constexpr int MostWaiting = 4;
 
     static ServerLimits Limits() {
         ServerLimits limits = ServerLimits::ForOnePlayer();
-        limits.waitingWritesPerAddress = MostWaiting;
+        limits.waitingWritesPerAddress = limits.waitingReadsPerAddress = MostWaiting;
         return limits;
     }
 
@@ -300,10 +307,7 @@ TEST_F(WriteFloodLimitTest, AnAddressWithTooManyWritesWaitingIsRefusedAndNoOther
             ++answered;
         } else {
             ++refused;
-            EXPECT_EQ(StatusOf(response), 503) << response;
-            EXPECT_TRUE(core::Contains(response, "Retry-After: 1\r\n")) << response;
-            EXPECT_TRUE(core::Contains(response, R"("Reason":9)")) << response;
-            EXPECT_TRUE(core::Contains(response, "The server is busy. Please try again.")) << response;
+            ExpectBusy(response);
         }
     }
     // Those that found room were all done: the waiting ones at least, and one more if the writing thread had taken
@@ -315,6 +319,34 @@ TEST_F(WriteFloodLimitTest, AnAddressWithTooManyWritesWaitingIsRefusedAndNoOther
     // Once its backlog is done, the address is served again.
     const std::unique_ptr<RawConnection> later = std::move(Flood(1, 1).front());
     EXPECT_EQ(StatusOf(later->ReceiveResponse()), 200);
+}
+
+TEST_F(WriteFloodLimitTest, AnAddressWithTooManyReadsWaitingIsRefusedAndNoOtherIs) {
+    constexpr int Refused = 3;
+    ReadingThreadsHeld held(server);
+    held.HoldAll();
+    // No thread takes a read meanwhile: the first calls wait, and every one past the bound is refused at once.
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int index = 0; index < MostWaiting + Refused; ++index) {
+        flood.push_back(std::make_unique<RawConnection>(url, FloodAddress(0)));
+        flood.back()->Send(RawCall("Authentication/GetPlayerInfo", "{}", floodTokens[0]));
+        if (index < MostWaiting)
+            server.AwaitWaitingCalls({FloodAddress(0)}, &WaitingCalls::reads, static_cast<size_t>(index) + 1);
+        else
+            ExpectBusy(flood.back()->ReceiveResponse());
+    }
+    RawConnection fair(url, FairPlayer);
+    fair.Send(RawCall("Authentication/GetPlayerInfo", "{}", fairToken));
+    server.AwaitWaitingCalls({FairPlayer}, &WaitingCalls::reads, 1);
+    held.LetGo(std::numeric_limits<int>::max());
+    EXPECT_EQ(StatusOf(fair.ReceiveResponse()), 200);
+    for (int index = 0; index < MostWaiting; ++index)
+        EXPECT_EQ(StatusOf(flood[static_cast<size_t>(index)]->ReceiveResponse()), 200);
+
+    // Once its backlog is done, the address is served again.
+    RawConnection later(url, FloodAddress(0));
+    later.Send(RawCall("Authentication/GetPlayerInfo", "{}", floodTokens[0]));
+    EXPECT_EQ(StatusOf(later.ReceiveResponse()), 200);
 }
 
 } // namespace
