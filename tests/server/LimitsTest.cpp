@@ -185,6 +185,7 @@ TEST(LimitsTest, TheRelayOpensOnlyWithAValidSession) {
         }
     }
     // The request sent with a refused upgrade never reaches the relay.
+    server.AwaitStored();
     EXPECT_EQ(server.Store().Number("SELECT count(*) FROM match_sessions"), 1);
 }
 
@@ -491,6 +492,7 @@ TEST(LimitsTest, SessionsPerAccountAndAddressAreCapped) {
     }
     // The third session ended the first.
     EXPECT_EQ(hosts[0]->NextFrame().first, FrameKind::Refusal);
+    server.AwaitStored();
     EXPECT_EQ(server.Store().Number("SELECT count(*) FROM match_sessions WHERE closed_at IS NULL"), 2);
 
     // Anonymous accounts made by one address are few, and those never used again go.
@@ -544,6 +546,7 @@ TEST(LimitsTest, JoinedSessionsCountAgainstTheSessionCaps) {
     const std::string attacker = CallFrom(url, Attacker, "Authentication/SignInAnonymously").Token();
     // Nobody else joins.
     const auto seatsOfAttacker = [&] {
+        server.AwaitStored();
         return server.Store().Number(
             "SELECT count(*) FROM match_sessions WHERE closed_at IS NULL AND guest_id IS NOT NULL");
     };

@@ -151,6 +151,8 @@ public:
 
     /// Throws if the condition has not come true after a long while.
     void RunUntil(const std::function<bool()>& condition);
+    /// Waits until what the relay has decided so far is stored, as a call would find it.
+    void AwaitStored();
 
     core::Scheduler& Scheduler() { return scheduler_; }
     const core::Clock& Clock() const { return clock_; }
