@@ -60,6 +60,12 @@ core::JsonDocument ParseArguments(const std::string& body) {
     RefuseArgument("The arguments must be one JSON object.");
 }
 
+/// What may wait for the threads of one kind in all. A connection has one call under way at most, but one whose
+/// session check waits may give way to another meanwhile, and its check still waits.
+size_t MostWaitingInAll(ServerMemory& memory) {
+    return static_cast<size_t>(memory.Get<ServerLimits>().connections);
+}
+
 /// Too much work of the caller's address waits already, on the reading threads, the writing thread or a worker.
 HttpResponse Busy() {
     return ResponseTo(RemoteCallError(FailureReason::ServiceUnavailable, "The server is busy. Please try again."));
@@ -101,8 +107,10 @@ Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now,
       mostWaitingWrites_(static_cast<size_t>(memory.Get<ServerLimits>().waitingWritesPerAddress)),
       mostWaitingReads_(static_cast<size_t>(memory.Get<ServerLimits>().waitingReadsPerAddress)), now_(std::move(now)),
       file_(std::move(file)), setup_(std::move(setup)),
-      writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }), computing_(ThreadsPerKindOfWork),
-      checking_(CheckingThreads), waiting_(ThreadsPerKindOfWork), reading_(std::in_place, ReadingThreads) {
+      writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }),
+      computing_(ThreadsPerKindOfWork, MostWaitingInAll(memory)), checking_(CheckingThreads, MostWaitingInAll(memory)),
+      waiting_(ThreadsPerKindOfWork, MostWaitingInAll(memory)),
+      reading_(std::in_place, ReadingThreads, MostWaitingInAll(memory)) {
     for (const Function& function : FunctionTable())
         functionsByPath_[fmt::format("{}{}/{}", protocol::ApiPrefix, function.module, function.name)] = &function;
     // The first round of periodic work (the default computer players among it) is done before anyone can call.
@@ -159,6 +167,10 @@ void Dispatcher::CheckSession(HttpRequest request, Verdict verdict) {
     auto check = [this, request = std::move(request), verdict]() { verdict(RefusalOfSession(request)); };
     if (!reading_->TryAdd(client, std::move(check), mostWaitingReads_))
         verdict(Busy());
+}
+
+bool Dispatcher::TryRead(const std::string& client, std::function<void()> job) {
+    return reading_->TryAdd(client, std::move(job), mostWaitingReads_);
 }
 
 // A reading call that comes after the relay has told a player what it decided must find it stored, and one that finds

@@ -40,6 +40,10 @@ public:
     /// reading thread, so that neither the serving threads nor the relay wait for the database.
     void CheckSession(HttpRequest request, Verdict verdict);
 
+    /// From any thread: work that only reads, done on the reading threads in the client's turn as its calls are;
+    /// false when as many of the client's wait as its calls may.
+    [[nodiscard]] bool TryRead(const std::string& client, std::function<void()> job);
+
     /// What another thread has decided, to be stored.
     using Record = std::function<void(Context&)>;
     /// From any thread: stores the record on the writing thread in a transaction of its own, at the time given, after

@@ -19,6 +19,7 @@ void FairQueue::Push(const std::string& client, Job job) {
         }
     }
     waiting.jobs.push_back(std::move(job));
+    ++size_;
 }
 
 bool FairQueue::TryPush(const std::string& client, Job job, size_t mostWaiting) {
@@ -43,6 +44,7 @@ FairQueue::Job FairQueue::Pop() {
     waiting.lastRound = turn.round;
     Job job = std::move(waiting.jobs.front());
     waiting.jobs.pop_front();
+    --size_;
     if (!waiting.jobs.empty())
         turns_.push_back({std::move(turn.client), turn.round + 1});
     return job;

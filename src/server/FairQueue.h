@@ -34,6 +34,8 @@ public:
     [[nodiscard]] bool TryPush(const std::string& client, Job job, size_t mostWaiting);
 
     bool IsEmpty() const { return turns_.empty(); }
+    /// The jobs of all clients that wait.
+    size_t Size() const { return size_; }
     /// The jobs of the client that wait, not counting those handed out.
     size_t WaitingOf(const std::string& client) const;
     /// The job whose turn it is. Only when not empty.
@@ -65,6 +67,7 @@ private:
     uint64_t round_ = 1;
     /// How many turns at the front belong to clients that came with nothing waiting during the current round.
     size_t freshTurns_ = 0;
+    size_t size_ = 0;
 };
 
 } // namespace zentara::server

@@ -89,6 +89,9 @@ public:
     const MemoryBudget& ClientMemory() const { return http_.ClientMemory(); }
     bool IsStoring() const { return dispatcher_->IsStoring(); }
     WaitingCalls WaitingCallsOf(const std::string& address) { return dispatcher_->WaitingOf(address); }
+    bool TryRead(const std::string& address, std::function<void()> job) {
+        return dispatcher_->TryRead(address, std::move(job));
+    }
 
 private:
     static std::unique_ptr<Database> OpenPrepared(const std::string& file, const std::string& dataFolder,
@@ -148,6 +151,10 @@ bool Server::IsStoring() const {
 
 WaitingCalls Server::WaitingCallsOf(const std::string& address) const {
     return running_->WaitingCallsOf(address);
+}
+
+bool Server::TryRead(const std::string& address, std::function<void()> job) {
+    return running_->TryRead(address, std::move(job));
 }
 
 std::string DatabaseFileIn(const std::string& dataFolder) {

@@ -42,6 +42,9 @@ public:
     /// Whether what the relay has decided still waits to be stored, for a reader of the database behind its back.
     bool IsStoring() const;
     WaitingCalls WaitingCallsOf(const std::string& address) const;
+    /// Work that only reads, done on the reading threads in the address's turn as its calls are; false when as many
+    /// of the address's wait as its calls may. So a tool or a test can take those threads as a long read would.
+    [[nodiscard]] bool TryRead(const std::string& address, std::function<void()> job);
 
 private:
     class Running;

@@ -4,7 +4,7 @@
 
 namespace zentara::server {
 
-WorkerPool::WorkerPool(int threadCount) {
+WorkerPool::WorkerPool(int threadCount, size_t mostWaitingInAll) : mostWaitingInAll_(mostWaitingInAll) {
     for (int i = 0; i < threadCount; ++i)
         threads_.emplace_back([this] { Work(); });
 }
@@ -22,7 +22,7 @@ WorkerPool::~WorkerPool() {
 bool WorkerPool::TryAdd(const std::string& client, Job job, size_t mostWaiting) {
     {
         const std::lock_guard lock(mutex_);
-        if (!waiting_.TryPush(client, std::move(job), mostWaiting))
+        if (waiting_.Size() >= mostWaitingInAll_ || !waiting_.TryPush(client, std::move(job), mostWaiting))
             return false;
     }
     changed_.notify_one();

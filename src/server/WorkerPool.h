@@ -28,12 +28,13 @@ class WorkerPool {
 public:
     using Job = FairQueue::Job;
 
-    explicit WorkerPool(int threadCount);
+    /// At most `mostWaitingInAll` jobs wait, whoever handed them in.
+    WorkerPool(int threadCount, size_t mostWaitingInAll);
     /// Waits for running jobs and drops the waiting ones.
     ~WorkerPool();
 
-    /// False, and nothing is done, when `mostWaiting` jobs of the client wait already. An exception that escapes a
-    /// job is logged.
+    /// False, and nothing is done, when `mostWaiting` jobs of the client wait already, or the most of all. An exception
+    /// that escapes a job is logged.
     [[nodiscard]] bool TryAdd(const std::string& client, Job job, size_t mostWaiting);
     /// The jobs of the client that wait for a thread.
     size_t WaitingOf(const std::string& client);
@@ -41,6 +42,7 @@ public:
 private:
     void Work();
 
+    size_t mostWaitingInAll_;
     std::mutex mutex_;
     std::condition_variable changed_;
     FairQueue waiting_{FairQueue::Newcomers::First};

@@ -16,6 +16,8 @@ namespace {
 class WorkerPoolTest : public testing::Test {
 protected:
     static constexpr int Threads = 3;
+    static constexpr size_t MostWaitingInAll = 16;
+    static constexpr size_t MostWaiting = 10;
 
     ~WorkerPoolTest() override {
         const std::lock_guard lock(mutex);
@@ -39,6 +41,15 @@ protected:
         changed.wait(lock, [&] { return begun.size() >= count; });
     }
 
+    /// Every thread busy with a job of the flood, and its most waiting.
+    void FillWithFlood() {
+        for (int index = 0; index < Threads; ++index)
+            ASSERT_TRUE(pool.TryAdd("flood", Job("held"), MostWaiting));
+        AwaitBegun(Threads);
+        for (size_t index = 0; index < MostWaiting; ++index)
+            ASSERT_TRUE(pool.TryAdd("flood", Job("flood"), MostWaiting));
+    }
+
     /// Lets one job end, and waits for the one that begins in its place.
     void Next() {
         std::unique_lock lock(mutex);
@@ -54,16 +65,11 @@ protected:
     int endings = 0;
     bool ending = false;
     // Ends first, once the held jobs are let go.
-    WorkerPool pool{Threads};
+    WorkerPool pool{Threads, MostWaitingInAll};
 };
 
 TEST_F(WorkerPoolTest, AClientWaitsForNoBacklogOfAnotherOnAnyThread) {
-    constexpr size_t MostWaiting = 10;
-    for (int index = 0; index < Threads; ++index)
-        ASSERT_TRUE(pool.TryAdd("flood", Job("held"), MostWaiting));
-    AwaitBegun(Threads);
-    for (size_t index = 0; index < MostWaiting; ++index)
-        ASSERT_TRUE(pool.TryAdd("flood", Job("flood"), MostWaiting));
+    ASSERT_NO_FATAL_FAILURE(FillWithFlood());
     // Only the address that has its most waiting is refused.
     EXPECT_FALSE(pool.TryAdd("flood", Job("refused"), MostWaiting));
     EXPECT_EQ(pool.WaitingOf("flood"), MostWaiting);
@@ -83,6 +89,16 @@ TEST_F(WorkerPoolTest, AClientWaitsForNoBacklogOfAnotherOnAnyThread) {
     EXPECT_EQ(at("second 1"), Threads + 1);
     EXPECT_EQ(at("second 2"), Threads + 3);
     EXPECT_EQ(begun[Threads + 2], "flood");
+}
+
+TEST_F(WorkerPoolTest, WhenTheMostInAllWaitEveryClientIsRefusedUntilOneIsTaken) {
+    ASSERT_NO_FATAL_FAILURE(FillWithFlood());
+    for (size_t index = MostWaiting; index < MostWaitingInAll; ++index)
+        ASSERT_TRUE(pool.TryAdd("second", Job("second"), MostWaiting));
+    EXPECT_FALSE(pool.TryAdd("fair", Job("refused"), MostWaiting));
+    EXPECT_EQ(pool.WaitingOf("fair"), 0U);
+    Next();
+    EXPECT_TRUE(pool.TryAdd("fair", Job("fair"), MostWaiting));
 }
 
 } // namespace

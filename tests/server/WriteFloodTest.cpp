@@ -1,4 +1,4 @@
-// What a flood of calls that write from other addresses does to a fair player's write, tried on loopback.
+// What a flood of calls from other addresses does to a fair player's calls, tried on loopback.
 // 127.0.0.1 is the fair player; 127.0.0.2 and up flood.
 
 #include "core/Json.h"
@@ -14,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <limits>
 #include <memory>
+#include <mutex>
 
 namespace zentara::server {
 namespace {
@@ -183,13 +186,98 @@ TEST_F(WriteFloodTest, AFairSignInWaitsForNoBacklogOfPasswordChecks) {
         EXPECT_EQ(StatusOf(connection->ReceiveResponse()), 200);
 }
 
+/// Jobs that take a reading thread each until the test lets them go, as long reads would.
+class ReadingThreadsHeld {
+public:
+    /// As many as the server has (docs/server.md).
+    static constexpr int ReadingThreads = 4;
+
+    explicit ReadingThreadsHeld(support::TestServer& server) : server_(server) {}
+    ~ReadingThreadsHeld() { LetGo(std::numeric_limits<int>::max()); }
+
+    /// Holds every reading thread.
+    void HoldAll() {
+        Add(ReadingThreads);
+        std::unique_lock lock(state_->mutex);
+        state_->changed.wait(lock, [&] { return state_->holding == ReadingThreads; });
+    }
+
+    /// More jobs that wait for the holder's turns.
+    void Add(int count) {
+        for (int index = 0; index < count; ++index) {
+            const bool added = server_.TryRead(Holder, [state = state_] {
+                std::unique_lock lock(state->mutex);
+                ++state->holding;
+                state->changed.notify_all();
+                state->changed.wait(lock, [&] { return state->ends > 0; });
+                --state->ends;
+                --state->holding;
+            });
+            if (!added)
+                throw std::runtime_error("The reading threads refused a job.");
+        }
+    }
+
+    /// Lets `count` of the jobs end, those held now or the next to begin.
+    void LetGo(int count) {
+        const std::lock_guard lock(state_->mutex);
+        state_->ends = count;
+        state_->changed.notify_all();
+    }
+
+private:
+    static constexpr const char* Holder = "127.0.0.200";
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int holding = 0;
+        int ends = 0;
+    };
+
+    support::TestServer& server_;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+TEST_F(WriteFloodTest, AFairReadIsDoneWhileMostOfAFloodOfReadsStillWaits) {
+    constexpr int Connections = 64;
+    constexpr int Threads = ReadingThreadsHeld::ReadingThreads;
+    ReadingThreadsHeld held(server);
+    held.HoldAll();
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int index = 0; index < Connections; ++index) {
+        flood.push_back(std::make_unique<RawConnection>(url, FloodAddress(0)));
+        flood.back()->Send(RawCall("Authentication/GetPlayerInfo", "{}", floodTokens[0]));
+    }
+    server.AwaitWaitingCalls({FloodAddress(0)}, &WaitingCalls::reads, Connections);
+    RawConnection fair(url, FairPlayer);
+    fair.Send(RawCall("Authentication/GetPlayerInfo", "{}", fairToken));
+    server.AwaitWaitingCalls({FairPlayer}, &WaitingCalls::reads, 1);
+    // The threads let go take the next jobs in turn until the holder's take them all again.
+    held.Add(Threads);
+    held.LetGo(Threads);
+    EXPECT_EQ(StatusOf(fair.ReceiveResponse()), 200);
+    // In arrival order the whole flood would have gone before it.
+    EXPECT_GE(server.WaitingCallsOf(FloodAddress(0)).reads, static_cast<size_t>(Connections - 2 * Threads));
+
+    held.LetGo(std::numeric_limits<int>::max());
+    for (const auto& connection : flood)
+        EXPECT_EQ(StatusOf(connection->ReceiveResponse()), 200);
+}
+
+void ExpectBusy(const std::string& response) {
+    EXPECT_EQ(StatusOf(response), 503) << response;
+    EXPECT_TRUE(core::Contains(response, "Retry-After: 1\r\n")) << response;
+    EXPECT_TRUE(core::Contains(response, R"("Reason":9)")) << response;
+    EXPECT_TRUE(core::Contains(response, "The server is busy. Please try again.")) << response;
+}
+
 class WriteFloodLimitTest : public WriteFloodTest {
 protected:
     static constexpr int MostWaiting = 4;
 
     static ServerLimits Limits() {
         ServerLimits limits = ServerLimits::ForOnePlayer();
-        limits.waitingWritesPerAddress = MostWaiting;
+        limits.waitingWritesPerAddress = limits.waitingReadsPerAddress = MostWaiting;
         return limits;
     }
 
@@ -226,10 +314,7 @@ TEST_F(WriteFloodLimitTest, AnAddressWithTooManyWritesWaitingIsRefusedAndNoOther
             ++answered;
         } else {
             ++refused;
-            EXPECT_EQ(StatusOf(response), 503) << response;
-            EXPECT_TRUE(core::Contains(response, "Retry-After: 1\r\n")) << response;
-            EXPECT_TRUE(core::Contains(response, R"("Reason":9)")) << response;
-            EXPECT_TRUE(core::Contains(response, "The server is busy. Please try again.")) << response;
+            ExpectBusy(response);
         }
     }
     // Those that found room were all done: the waiting ones, and one more if the writing thread had taken one before
@@ -242,6 +327,34 @@ TEST_F(WriteFloodLimitTest, AnAddressWithTooManyWritesWaitingIsRefusedAndNoOther
     // Once its backlog is done, the address is served again.
     const std::unique_ptr<RawConnection> later = std::move(Flood(1, 1).front());
     EXPECT_EQ(StatusOf(later->ReceiveResponse()), 200);
+}
+
+TEST_F(WriteFloodLimitTest, AnAddressWithTooManyReadsWaitingIsRefusedAndNoOtherIs) {
+    constexpr int Refused = 3;
+    ReadingThreadsHeld held(server);
+    held.HoldAll();
+    // No thread takes a read meanwhile: the first calls wait, and every one past the bound is refused at once.
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int index = 0; index < MostWaiting + Refused; ++index) {
+        flood.push_back(std::make_unique<RawConnection>(url, FloodAddress(0)));
+        flood.back()->Send(RawCall("Authentication/GetPlayerInfo", "{}", floodTokens[0]));
+        if (index < MostWaiting)
+            server.AwaitWaitingCalls({FloodAddress(0)}, &WaitingCalls::reads, static_cast<size_t>(index) + 1);
+        else
+            ExpectBusy(flood.back()->ReceiveResponse());
+    }
+    RawConnection fair(url, FairPlayer);
+    fair.Send(RawCall("Authentication/GetPlayerInfo", "{}", fairToken));
+    server.AwaitWaitingCalls({FairPlayer}, &WaitingCalls::reads, 1);
+    held.LetGo(std::numeric_limits<int>::max());
+    EXPECT_EQ(StatusOf(fair.ReceiveResponse()), 200);
+    for (int index = 0; index < MostWaiting; ++index)
+        EXPECT_EQ(StatusOf(flood[static_cast<size_t>(index)]->ReceiveResponse()), 200);
+
+    // Once its backlog is done, the address is served again.
+    RawConnection later(url, FloodAddress(0));
+    later.Send(RawCall("Authentication/GetPlayerInfo", "{}", floodTokens[0]));
+    EXPECT_EQ(StatusOf(later.ReceiveResponse()), 200);
 }
 
 } // namespace

@@ -192,6 +192,10 @@ void TestServer::Settle() {
             scheduler->Update();
     });
     // What the relay decided on the way is stored too.
+    AwaitStored();
+}
+
+void TestServer::AwaitStored() {
     RunUntil([this] { return !server_->IsStoring(); });
 }
 

@@ -94,6 +94,9 @@ public:
     const std::string& DataFolder() const { return options_.dataFolder; }
     const server::MemoryBudget& ClientMemory() const { return server_->ClientMemory(); }
     server::WaitingCalls WaitingCallsOf(const std::string& address) const { return server_->WaitingCallsOf(address); }
+    [[nodiscard]] bool TryRead(const std::string& address, std::function<void()> job) {
+        return server_->TryRead(address, std::move(job));
+    }
     /// Waits until the calls of the addresses that wait for threads of the kind come to at least `count` in all;
     /// throws if they have not after a long while.
     void AwaitWaitingCalls(const std::vector<std::string>& addresses, size_t server::WaitingCalls::*kind,
@@ -148,6 +151,8 @@ public:
 
     /// Throws if the condition has not come true after a long while.
     void RunUntil(const std::function<bool()>& condition);
+    /// Waits until what the relay has decided so far is stored, as a call would find it.
+    void AwaitStored();
 
     core::Scheduler& Scheduler() { return scheduler_; }
     const core::Clock& Clock() const { return clock_; }
