@@ -30,6 +30,17 @@
 #include <regex>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ALLOCATED_BY_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ALLOCATED_BY_SANITIZER
+#endif
+#endif
+#ifdef ALLOCATED_BY_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace zentara::server {
 namespace {
 
@@ -959,32 +970,27 @@ TEST(LimitsTest, BodiesThatWaitForTheWritingThreadCountUntilTheirCallsAreDone) {
     EXPECT_TRUE(HeldFallsTo(server, 0)) << server.ClientMemory().HeldBytes();
 }
 
-/// What the process holds of its allocator; nothing to go by where a sanitizer allocates.
-std::optional<size_t> AllocatedBytes() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return std::nullopt;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    return std::nullopt;
-#endif
-#endif
+/// What the process holds of its allocator, or of the sanitizer's where one allocates.
+size_t AllocatedBytes() {
+#ifdef ALLOCATED_BY_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+#endif
 }
 
 TEST(LimitsTest, ARefusedBodyIsLetGoWhileItsConnectionLingers) {
     constexpr int Connections = 24;
     constexpr size_t ChunkBytes = 16 * 1024;
     const support::TestServer server(Defaults());
-    if (!AllocatedBytes())
-        GTEST_SKIP() << "The allocator cannot be asked what it holds.";
     const std::string chunk = fmt::format("{:x}\r\n{}\r\n", ChunkBytes, std::string(ChunkBytes, 'x'));
     std::string request = "POST /v1/Authentication/SignInAnonymously HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                           "Transfer-Encoding: chunked\r\n\r\n";
     for (size_t sent = 0; sent <= HttpServer::MaxBodyBytes; sent += ChunkBytes)
         request += chunk;
 
-    const size_t before = *AllocatedBytes();
+    const size_t before = AllocatedBytes();
     std::vector<std::unique_ptr<RawConnection>> refused;
     for (int connection = 0; connection < Connections; ++connection) {
         refused.push_back(std::make_unique<RawConnection>(server.Address().url, Attacker));
@@ -992,7 +998,8 @@ TEST(LimitsTest, ARefusedBodyIsLetGoWhileItsConnectionLingers) {
         EXPECT_EQ(ReadReply(refused.back()->ReceiveResponse()).status, 413);
     }
     // Each connection stays open, as its client has not closed it, but no longer keeps what it read.
-    EXPECT_LT(*AllocatedBytes() - std::min(before, *AllocatedBytes()), Connections * HttpServer::MaxBodyBytes / 2);
+    const size_t after = AllocatedBytes();
+    EXPECT_LT(after - std::min(before, after), Connections * HttpServer::MaxBodyBytes / 2);
 }
 
 TEST(LimitsTest, AFairCallOutlastsTheConnectionsOfAnAddressThatHoldsMore) {
