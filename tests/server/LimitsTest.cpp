@@ -911,6 +911,27 @@ TEST(LimitsTest, OutputLeftUnreadEndsTheSeatAndALargeMessageLeavesNoLargeBuffer)
     EXPECT_EQ(reading.NextFrame(), std::make_pair(FrameKind::Pong, std::string("and you?")));
 }
 
+TEST(LimitsTest, MoreOutputThanASeatMayKeepEndsItWithALineInTheLog) {
+    const support::LogCapture log;
+    // Long enough that only what waits can end the seat.
+    const ServerWithLimit limited("unread-output-seconds=600");
+    NonReadingSeats stalled(limited.url, 1);
+    // Even where the first echo has gone into the socket, what follows is more than a seat may keep.
+    constexpr int Pings = WebSocket::MaxQueuedBytes / 2'000'000 + 2;
+    try {
+        for (int ping = 0; ping < Pings; ++ping)
+            stalled.seats[0]->Send(LargePing);
+    } catch (const std::runtime_error&) {
+        // The seat may have ended before the last one arrived.
+    }
+    constexpr std::string_view Line = "bytes: more of its output waited than a connection may keep.";
+    for (int look = 0; look < 300 && !log.Contains(Line); ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(log.Contains(Line)) << log.Text();
+    EXPECT_TRUE(log.Contains("the latest, of 127.0.0.1, held ")) << log.Text();
+    EXPECT_TRUE(HeldFallsTo(limited.server, 0)) << limited.server.ClientMemory().HeldBytes();
+}
+
 TEST(LimitsTest, ASeatThatOutgrowsTheBudgetWhileItSendsIsToldWhy) {
     const ServerWithLimit limited("client-memory-bytes=1048576");
     RawRelay seat(limited.url, Owner, limited.token, SessionRequestFrame(SessionRequestKind::Create));

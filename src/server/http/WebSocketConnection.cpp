@@ -262,8 +262,11 @@ private:
         if (closing_)
             return;
         queuedBytes_ += QueueEntryBytes + message.size();
-        if (queuedBytes_ > MaxQueuedBytes)
+        if (queuedBytes_ > MaxQueuedBytes) {
+            if (closes_)
+                closes_->Note("more of its output waited than a connection may keep", address_, queuedBytes_);
             return AbortNow();
+        }
         outbox_.push_back(std::move(message));
         Account();
         if (outbox_.size() == 1) {
