@@ -24,6 +24,7 @@
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <malloc.h>
 #include <mutex>
 #include <optional>
@@ -820,24 +821,24 @@ struct NonReadingSeats {
 /// Echoes that the asker never reads are what it makes the relay hold.
 const std::string LargePing = protocol::WriteFrame(FrameKind::Ping, std::string(2'000'000, 'p'));
 
-/// Until the server holds at least so many bytes for its clients, as long as a busy machine may take.
-bool HeldRisesTo(const support::TestServer& server, size_t bytes) {
+/// Until `holds` is true, as long as a busy machine may take.
+bool Eventually(const std::function<bool()>& holds) {
     for (int look = 0; look < 300; ++look) {
-        if (server.ClientMemory().HeldBytes() >= bytes)
+        if (holds())
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
 }
 
+/// Until the server holds at least so many bytes for its clients.
+bool HeldRisesTo(const support::TestServer& server, size_t bytes) {
+    return Eventually([&] { return server.ClientMemory().HeldBytes() >= bytes; });
+}
+
 /// Waits long enough for a seat's grace to pass on a busy machine, and returns as soon as it has.
 bool HeldFallsTo(const support::TestServer& server, size_t bytes) {
-    for (int look = 0; look < 300; ++look) {
-        if (server.ClientMemory().HeldBytes() <= bytes)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return Eventually([&] { return server.ClientMemory().HeldBytes() <= bytes; });
 }
 
 /// A server with one limit set apart from the defaults, and a player signed in to it.
@@ -925,9 +926,7 @@ TEST(LimitsTest, MoreOutputThanASeatMayKeepEndsItWithALineInTheLog) {
         // The seat may have ended before the last one arrived.
     }
     constexpr std::string_view Line = "bytes: more of its output waited than a connection may keep.";
-    for (int look = 0; look < 300 && !log.Contains(Line); ++look)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(log.Contains(Line)) << log.Text();
+    EXPECT_TRUE(Eventually([&] { return log.Contains(Line); })) << log.Text();
     EXPECT_TRUE(log.Contains("the latest, of 127.0.0.1, held ")) << log.Text();
     EXPECT_TRUE(HeldFallsTo(limited.server, 0)) << limited.server.ClientMemory().HeldBytes();
 }
@@ -944,16 +943,6 @@ TEST(LimitsTest, ASeatThatOutgrowsTheBudgetWhileItSendsIsToldWhy) {
     EXPECT_EQ(seat.Next(), "");
     EXPECT_EQ(seat.closeCode, 1013);
     EXPECT_TRUE(HeldFallsTo(limited.server, 0)) << limited.server.ClientMemory().HeldBytes();
-}
-
-/// Until the server has closed so many connections to keep within its budget, as long as a busy machine may take.
-bool ClosedRisesTo(const support::TestServer& server, uint64_t closed) {
-    for (int look = 0; look < 300; ++look) {
-        if (server.ClientMemory().ClosedCount() >= closed)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
 }
 
 /// Arguments of about so many bytes, of which the functions read none.
@@ -978,7 +967,8 @@ TEST(LimitsTest, BodiesThatWaitForTheWritingThreadCountUntilTheirCallsAreDone) {
         }
         // Five bodies fit; one that arrives beyond them makes its address give way while it is read, and what the
         // waiting calls hold still counts.
-        EXPECT_TRUE(ClosedRisesTo(server, 1)) << server.ClientMemory().HeldBytes();
+        EXPECT_TRUE(Eventually([&] { return server.ClientMemory().ClosedCount() >= 1; }))
+            << server.ClientMemory().HeldBytes();
         EXPECT_GE(server.ClientMemory().HeldBytes(), 4 * BodyBytes);
         EXPECT_LE(server.ClientMemory().ClosedCount(), static_cast<uint64_t>(Calls - 4));
         holding.Commit();
@@ -1038,9 +1028,8 @@ TEST(LimitsTest, AFairCallOutlastsTheConnectionsOfAnAddressThatHoldsMore) {
                                           "Content-Length: {}\r\n\r\n{{",
                                           AnnouncedBytes));
     }
-    for (int look = 0; look < 300 && server.ClientMemory().HeldBy(Attacker) < Trickles * AnnouncedBytes; ++look)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_GE(server.ClientMemory().HeldBy(Attacker), Trickles * AnnouncedBytes);
+    ASSERT_TRUE(Eventually([&] { return server.ClientMemory().HeldBy(Attacker) >= Trickles * AnnouncedBytes; }))
+        << server.ClientMemory().HeldBy(Attacker);
 
     // Larger than any of them, but the attacker holds more in all.
     EXPECT_EQ(CallFrom(limited.url, Owner, "Authentication/GetPlayerInfo", Padded(200'000), limited.token).status, 200);
