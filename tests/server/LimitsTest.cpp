@@ -196,7 +196,8 @@ TEST(LimitsTest, TheRelayOpensOnlyWithAValidSession) {
             EXPECT_TRUE(relay.connection.IsClosed()) << attempt.what;
         }
     }
-    // The request sent with a refused upgrade never reaches the relay.
+    // The request sent with a refused upgrade never reaches the relay, once the relay's records are stored.
+    server.Settle();
     EXPECT_EQ(server.Store().Number("SELECT count(*) FROM match_sessions"), 1);
 }
 
