@@ -504,6 +504,7 @@ TEST(LimitsTest, SessionsPerAccountAndAddressAreCapped) {
     }
     // The third session ended the first.
     EXPECT_EQ(hosts[0]->NextFrame().first, FrameKind::Refusal);
+    server.Settle();
     EXPECT_EQ(server.Store().Number("SELECT count(*) FROM match_sessions WHERE closed_at IS NULL"), 2);
 
     // Anonymous accounts made by one address are few, and those never used again go.
@@ -555,8 +556,9 @@ TEST(LimitsTest, JoinedSessionsCountAgainstTheSessionCaps) {
     }
 
     const std::string attacker = CallFrom(url, Attacker, "Authentication/SignInAnonymously").Token();
-    // Nobody else joins.
+    // Nobody else joins. Counted once the relay's records are stored.
     const auto seatsOfAttacker = [&] {
+        server.Settle();
         return server.Store().Number(
             "SELECT count(*) FROM match_sessions WHERE closed_at IS NULL AND guest_id IS NOT NULL");
     };
