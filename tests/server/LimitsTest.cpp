@@ -24,12 +24,24 @@
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <malloc.h>
 #include <mutex>
 #include <optional>
 #include <regex>
 #include <stdexcept>
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ALLOCATED_BY_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ALLOCATED_BY_SANITIZER
+#endif
+#endif
+#ifdef ALLOCATED_BY_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace zentara::server {
 namespace {
@@ -185,7 +197,7 @@ TEST(LimitsTest, TheRelayOpensOnlyWithAValidSession) {
             EXPECT_TRUE(relay.connection.IsClosed()) << attempt.what;
         }
     }
-    // The request sent with a refused upgrade never reaches the relay.
+    // The request sent with a refused upgrade never reaches the relay, once the relay's records are stored.
     server.Settle();
     EXPECT_EQ(server.Store().Number("SELECT count(*) FROM match_sessions"), 1);
 }
@@ -545,7 +557,7 @@ TEST(LimitsTest, JoinedSessionsCountAgainstTheSessionCaps) {
     }
 
     const std::string attacker = CallFrom(url, Attacker, "Authentication/SignInAnonymously").Token();
-    // Nobody else joins.
+    // Nobody else joins. Counted once the relay's records are stored.
     const auto seatsOfAttacker = [&] {
         server.Settle();
         return server.Store().Number(
@@ -822,34 +834,29 @@ struct NonReadingSeats {
 /// Echoes that the asker never reads are what it makes the relay hold.
 const std::string LargePing = protocol::WriteFrame(FrameKind::Ping, std::string(2'000'000, 'p'));
 
-/// Until the server holds at least so many bytes for its clients, as long as a busy machine may take.
-bool HeldRisesTo(const support::TestServer& server, size_t bytes) {
+/// Until `holds` is true, as long as a busy machine may take.
+bool Eventually(const std::function<bool()>& holds) {
     for (int look = 0; look < 300; ++look) {
-        if (server.ClientMemory().HeldBytes() >= bytes)
+        if (holds())
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
+}
+
+/// Until the server holds at least so many bytes for its clients.
+bool HeldRisesTo(const support::TestServer& server, size_t bytes) {
+    return Eventually([&] { return server.ClientMemory().HeldBytes() >= bytes; });
 }
 
 /// Waits long enough for a seat's grace to pass on a busy machine, and returns as soon as it has.
 bool HeldFallsTo(const support::TestServer& server, size_t bytes) {
-    for (int look = 0; look < 300; ++look) {
-        if (server.ClientMemory().HeldBytes() <= bytes)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return Eventually([&] { return server.ClientMemory().HeldBytes() <= bytes; });
 }
 
 /// Until the server has closed so many connections to keep within its budget, as long as a busy machine may take.
 bool ClosedRisesTo(const support::TestServer& server, uint64_t closed) {
-    for (int look = 0; look < 300; ++look) {
-        if (server.ClientMemory().ClosedCount() >= closed)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return Eventually([&] { return server.ClientMemory().ClosedCount() >= closed; });
 }
 
 /// A server with one limit set apart from the defaults, and a player signed in to it.
@@ -928,6 +935,25 @@ TEST(LimitsTest, OutputLeftUnreadEndsTheSeatAndALargeMessageLeavesNoLargeBuffer)
     EXPECT_EQ(reading.NextFrame(), std::make_pair(FrameKind::Pong, std::string("and you?")));
 }
 
+TEST(LimitsTest, MoreOutputThanASeatMayKeepEndsItWithALineInTheLog) {
+    const support::LogCapture log;
+    // Long enough that only what waits can end the seat.
+    const ServerWithLimit limited("unread-output-seconds=600");
+    NonReadingSeats stalled(limited.url, 1);
+    // Even where the first echo has gone into the socket, what follows is more than a seat may keep.
+    constexpr int Pings = WebSocket::MaxQueuedBytes / 2'000'000 + 2;
+    try {
+        for (int ping = 0; ping < Pings; ++ping)
+            stalled.seats[0]->Send(LargePing);
+    } catch (const std::runtime_error&) {
+        // The seat may have ended before the last one arrived.
+    }
+    constexpr std::string_view Line = "bytes: more of its output waited than a connection may keep.";
+    EXPECT_TRUE(Eventually([&] { return log.Contains(Line); })) << log.Text();
+    EXPECT_TRUE(log.Contains("the latest, of 127.0.0.1, held ")) << log.Text();
+    EXPECT_TRUE(HeldFallsTo(limited.server, 0)) << limited.server.ClientMemory().HeldBytes();
+}
+
 TEST(LimitsTest, ASeatThatOutgrowsTheBudgetWhileItSendsIsToldWhy) {
     const ServerWithLimit limited("client-memory-bytes=1048576");
     RawRelay seat(limited.url, Owner, limited.token, SessionRequestFrame(SessionRequestKind::Create));
@@ -964,7 +990,8 @@ TEST(LimitsTest, BodiesThatWaitForTheWritingThreadCountUntilTheirCallsAreDone) {
         }
         // Five bodies fit; one that arrives beyond them makes its address give way while it is read, and what the
         // waiting calls hold still counts.
-        EXPECT_TRUE(ClosedRisesTo(server, 1)) << server.ClientMemory().HeldBytes();
+        EXPECT_TRUE(Eventually([&] { return server.ClientMemory().ClosedCount() >= 1; }))
+            << server.ClientMemory().HeldBytes();
         EXPECT_GE(server.ClientMemory().HeldBytes(), 4 * BodyBytes);
         EXPECT_LE(server.ClientMemory().ClosedCount(), static_cast<uint64_t>(Calls - 4));
         holding.Commit();
@@ -977,32 +1004,27 @@ TEST(LimitsTest, BodiesThatWaitForTheWritingThreadCountUntilTheirCallsAreDone) {
     EXPECT_TRUE(HeldFallsTo(server, 0)) << server.ClientMemory().HeldBytes();
 }
 
-/// What the process holds of its allocator; nothing to go by where a sanitizer allocates.
-std::optional<size_t> AllocatedBytes() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return std::nullopt;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    return std::nullopt;
-#endif
-#endif
+/// What the process holds of its allocator, or of the sanitizer's where one allocates.
+size_t AllocatedBytes() {
+#ifdef ALLOCATED_BY_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+#endif
 }
 
 TEST(LimitsTest, ARefusedBodyIsLetGoWhileItsConnectionLingers) {
     constexpr int Connections = 24;
     constexpr size_t ChunkBytes = 16 * 1024;
     const support::TestServer server(Defaults());
-    if (!AllocatedBytes())
-        GTEST_SKIP() << "The allocator cannot be asked what it holds.";
     const std::string chunk = fmt::format("{:x}\r\n{}\r\n", ChunkBytes, std::string(ChunkBytes, 'x'));
     std::string request = "POST /v1/Authentication/SignInAnonymously HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                           "Transfer-Encoding: chunked\r\n\r\n";
     for (size_t sent = 0; sent <= HttpServer::MaxBodyBytes; sent += ChunkBytes)
         request += chunk;
 
-    const size_t before = *AllocatedBytes();
+    const size_t before = AllocatedBytes();
     std::vector<std::unique_ptr<RawConnection>> refused;
     for (int connection = 0; connection < Connections; ++connection) {
         refused.push_back(std::make_unique<RawConnection>(server.Address().url, Attacker));
@@ -1010,7 +1032,8 @@ TEST(LimitsTest, ARefusedBodyIsLetGoWhileItsConnectionLingers) {
         EXPECT_EQ(ReadReply(refused.back()->ReceiveResponse()).status, 413);
     }
     // Each connection stays open, as its client has not closed it, but no longer keeps what it read.
-    EXPECT_LT(*AllocatedBytes() - std::min(before, *AllocatedBytes()), Connections * HttpServer::MaxBodyBytes / 2);
+    const size_t after = AllocatedBytes();
+    EXPECT_LT(after - std::min(before, after), Connections * HttpServer::MaxBodyBytes / 2);
 }
 
 TEST(LimitsTest, AFairCallOutlastsTheConnectionsOfAnAddressThatHoldsMore) {
@@ -1028,9 +1051,8 @@ TEST(LimitsTest, AFairCallOutlastsTheConnectionsOfAnAddressThatHoldsMore) {
                                           "Content-Length: {}\r\n\r\n{{",
                                           AnnouncedBytes));
     }
-    for (int look = 0; look < 300 && server.ClientMemory().HeldBy(Attacker) < Trickles * AnnouncedBytes; ++look)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_GE(server.ClientMemory().HeldBy(Attacker), Trickles * AnnouncedBytes);
+    ASSERT_TRUE(Eventually([&] { return server.ClientMemory().HeldBy(Attacker) >= Trickles * AnnouncedBytes; }))
+        << server.ClientMemory().HeldBy(Attacker);
 
     // Larger than any of them, but the attacker holds more in all.
     EXPECT_EQ(CallFrom(limited.url, Owner, "Authentication/GetPlayerInfo", Padded(200'000), limited.token).status, 200);

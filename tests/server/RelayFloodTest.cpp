@@ -8,6 +8,7 @@
 #include "server/Server.h"
 #include "server/http/HttpServer.h"
 #include "server/http/WebSocket.h"
+#include "server/limits/MemoryBudget.h"
 #include "server/matches/RelayThread.h"
 #include "server/matches/RoomBoard.h"
 #include "server/storage/Database.h"
@@ -215,6 +216,8 @@ TEST(RelayFloodTest, AConnectionWhoseMessagesWaitIsReadNoFurtherUntilTheyAreDeal
     // Too short a look only lets a fault pass unseen.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(handler.Received(), ReadBeforePause);
+    // What waits counts against the memory budget until it has been dealt with.
+    EXPECT_GE(http.ClientMemory().HeldBytes(), ReadBeforePause * CountedBytes);
 
     // Once the messages have been dealt with, the connection reads again, as far as the next pause.
     for (int received = handler.Received(); received < Messages;) {
@@ -226,6 +229,8 @@ TEST(RelayFloodTest, AConnectionWhoseMessagesWaitIsReadNoFurtherUntilTheyAreDeal
             break;
         }
     }
+    handler.LetGo();
+    EXPECT_EQ(http.ClientMemory().HeldBytes(), 0u);
     // Also ends a send that the server no longer reads.
     client.connection.Shutdown();
     sending.join();

@@ -197,6 +197,8 @@ public:
             if (const auto self = weak.lock())
                 asio::post(self->stream_.get_executor(), [self] { self->Shed(ShortOfMemory); });
         });
+        // Closing the connection would not free what its handler keeps of it any sooner.
+        putAside_ = budget_.Open(address_, nullptr);
         stream_.async_accept(upgrade,
                              [self = this->shared_from_this(), request = std::move(request)](error_code error) {
                                  if (error)
@@ -228,10 +230,14 @@ public:
 
     void MarkDismissed() override { MarkIdle(); }
 
-    void PutAside(size_t bytes) override { putAsideBytes_ += QueueEntryBytes + bytes; }
+    void PutAside(size_t bytes) override {
+        putAsideBytes_ += QueueEntryBytes + bytes;
+        putAside_.Add(QueueEntryBytes + bytes);
+    }
 
     // Costs the strand nothing unless reading waits for it, so that a message passed on costs no extra hand-over.
     void Done(size_t bytes) override {
+        putAside_.Remove(QueueEntryBytes + bytes);
         const size_t waiting = putAsideBytes_ -= QueueEntryBytes + bytes;
         if (waiting <= MaxPutAsideBytes && readingPaused_)
             OnStrand([](WebSocketConnection& self) { self.ResumeReading(); });
@@ -256,8 +262,11 @@ private:
         if (closing_)
             return;
         queuedBytes_ += QueueEntryBytes + message.size();
-        if (queuedBytes_ > MaxQueuedBytes)
+        if (queuedBytes_ > MaxQueuedBytes) {
+            if (closes_)
+                closes_->Note("more of its output waited than a connection may keep", address_, queuedBytes_);
             return AbortNow();
+        }
         outbox_.push_back(std::move(message));
         Account();
         if (outbox_.size() == 1) {
@@ -416,6 +425,8 @@ private:
     CloseLog* closes_;
     std::string address_;
     MemoryBudget::Share share_;
+    /// What the handler keeps of the messages read until it has dealt with them; changed on either thread.
+    MemoryBudget::Share putAside_;
     boost::beast::flat_buffer input_;
     std::deque<std::string> outbox_;
     size_t queuedBytes_ = 0;

@@ -25,7 +25,17 @@ MemoryBudget::Share::~Share() {
 
 void MemoryBudget::Share::Hold(size_t bytes) {
     if (budget_ && std::exchange(held_, bytes) != bytes)
-        budget_->Hold(id_, bytes);
+        budget_->Change(id_, [bytes](size_t) { return bytes; });
+}
+
+void MemoryBudget::Share::Add(size_t bytes) {
+    if (budget_)
+        budget_->Change(id_, [bytes](size_t held) { return held + bytes; });
+}
+
+void MemoryBudget::Share::Remove(size_t bytes) {
+    if (budget_)
+        budget_->Change(id_, [bytes](size_t held) { return held - std::min(bytes, held); });
 }
 
 MemoryBudget::Share MemoryBudget::Open(const std::string& address, Closer close) {
@@ -58,11 +68,13 @@ uint64_t MemoryBudget::ClosedCount() const {
     return closed_;
 }
 
-void MemoryBudget::Hold(uint64_t id, size_t bytes) {
+template <class To>
+void MemoryBudget::Change(uint64_t id, To to) {
     std::vector<Closing> toClose;
     {
         const std::lock_guard lock(mutex_);
         Entry& entry = entries_.at(id);
+        const size_t bytes = to(entry.bytes);
         held_ = held_ - entry.bytes + bytes;
         if (entry.closing)
             closingBytes_ = closingBytes_ - entry.bytes + bytes;

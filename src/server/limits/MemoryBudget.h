@@ -14,22 +14,24 @@ namespace zentara::server {
 class CloseLog;
 
 /// What the server holds for its clients in all: output that waits to be read, bodies that are being read or wait for
-/// their call, and read buffers grown past their base. Each share belongs to a client address and tells what it holds
-/// now, until it ends.
+/// their call, messages that wait for their handler, and read buffers grown past their base. Each share belongs to a
+/// client address and tells what it holds now, until it ends.
 ///
 /// Once the total passes the budget, the address that holds the most gives way first: its largest connections are
 /// closed until the rest fits. The budget's fair part for an address is the budget shared evenly among the addresses
 /// that hold anything, and no connection of an address at or below its fair part is closed for another's sake. While
 /// the total is over the budget the address holding the most is always over its fair part, so there is always one to
-/// give way; only when all that such addresses hold is what no close frees sooner (bodies that wait for their calls)
-/// does the total stay over, by no more than the addresses within their fair parts hold, which is less than the budget
-/// again, and the next connection of an address over its part that grows is closed. Safe to use from any thread.
+/// give way, unless all that such addresses hold is what no close frees sooner (bodies and messages that wait). Then
+/// the total stays over by what waits so, and the addresses within their parts may still fill them: the budget does
+/// not bound what waits, the bounds on waiting work do, and it is freed as that work is done. Safe to use from any
+/// thread.
 class MemoryBudget {
 public:
     /// Closes a connection to free what it holds. Called at most once, on any thread, with no lock held.
     using Closer = std::function<void()>;
 
-    /// What one connection, or one body that waits for its call, holds; it holds nothing once this ends.
+    /// What one connection, one body that waits for its call, or the messages of a connection that wait for their
+    /// handler, hold; it holds nothing once this ends.
     class Share {
     public:
         Share() = default;
@@ -42,6 +44,10 @@ public:
         /// The share now holds so many bytes. Past the budget, this closes connections of the address that holds the
         /// most, which may be this one.
         void Hold(size_t bytes);
+        /// For a share whose bytes come on one thread and go on another: each is safe from any thread, but not
+        /// together with Hold on the same share. Adding may close as Hold does.
+        void Add(size_t bytes);
+        void Remove(size_t bytes);
 
     private:
         MemoryBudget* budget_ = nullptr;
@@ -90,7 +96,10 @@ private:
         size_t bytes = 0;
     };
 
-    void Hold(uint64_t id, size_t bytes);
+    /// The entry now holds what `to` makes of what it held; past the budget, what is chosen is closed once the mutex
+    /// is let go.
+    template <class To>
+    void Change(uint64_t id, To to);
     void Release(uint64_t id);
     /// Picks the connections to close while what the others hold is over the budget, and marks them.
     std::vector<Closing> ChooseToClose();
