@@ -40,13 +40,7 @@ constexpr const char* FairPlayer = "127.0.0.1";
 constexpr const char* Flooder = "127.0.0.2";
 
 std::string SignIn(const std::string& url, const std::string& from) {
-    RawConnection connection(url, from);
-    connection.Send(RawCall("Authentication/SignInAnonymously", "{}"));
-    const std::string response = connection.ReceiveResponse();
-    const auto answer = core::TryFromJson<protocol::SignInResponse>(response.substr(response.find("\r\n\r\n") + 4));
-    if (!answer)
-        throw std::runtime_error("Cannot sign in: " + response);
-    return answer->SessionToken;
+    return support::SignInAnonymouslyFrom(url, from).SessionToken;
 }
 
 /// The next frame of this kind; the others on the way are skipped.

@@ -37,14 +37,9 @@ int StatusOf(const std::string& response) {
 }
 
 protocol::PlayerInfo SignIn(const std::string& url, const std::string& from, std::string& token) {
-    RawConnection connection(url, from);
-    connection.Send(RawCall("Authentication/SignInAnonymously", "{}"));
-    const std::string response = connection.ReceiveResponse();
-    const auto answer = core::TryFromJson<protocol::SignInResponse>(response.substr(response.find("\r\n\r\n") + 4));
-    if (!answer)
-        throw std::runtime_error("Cannot sign in: " + response);
-    token = answer->SessionToken;
-    return answer->Player;
+    protocol::SignInResponse answer = support::SignInAnonymouslyFrom(url, from);
+    token = std::move(answer.SessionToken);
+    return answer.Player;
 }
 
 std::string Credentials(std::string_view user) {

@@ -128,4 +128,13 @@ RawReply CallOn(RawConnection& connection, std::string_view function, std::strin
     return ReadReply(connection.ReceiveResponse());
 }
 
+protocol::SignInResponse SignInAnonymouslyFrom(const std::string& url, const std::string& from) {
+    RawConnection connection(url, from);
+    const RawReply reply = CallOn(connection, "Authentication/SignInAnonymously");
+    const auto answer = core::TryFromJson<protocol::SignInResponse>(reply.body);
+    if (!answer)
+        throw std::runtime_error("Cannot sign in: " + reply.head + reply.body);
+    return *answer;
+}
+
 } // namespace zentara::support

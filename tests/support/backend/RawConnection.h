@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/SignIn.h"
+
 #include <string>
 #include <string_view>
 
@@ -55,5 +57,8 @@ RawReply ReadReply(const std::string& response);
 /// Sends the call and waits for its response.
 RawReply CallOn(RawConnection& connection, std::string_view function, std::string_view body = "{}",
                 std::string_view token = "");
+
+/// Makes a new player from the address `from`; throws when no session comes back.
+protocol::SignInResponse SignInAnonymouslyFrom(const std::string& url, const std::string& from);
 
 } // namespace zentara::support
