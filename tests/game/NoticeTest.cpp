@@ -9,9 +9,9 @@
 #include "support/core/LogCapture.h"
 #include "support/game/GameDriver.h"
 
-#include <memory>
-
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace zentara::game {
 namespace {
@@ -88,10 +88,13 @@ TEST(SavingNotice, ComesOnceWhenSavingFailsAndOnceWhenItWorksAgainAndKeepsTheOld
     EXPECT_TRUE(driver.Shows("SAVING AGAIN")) << driver.AllText();
     EXPECT_EQ(CountOf(log.Text(), "Saving works again"), 1u);
     EXPECT_NE(core::ReadFile(save).find("Changed since"), std::string::npos);
-    EXPECT_LE(driver.Game().SecondsUntilDue(), ui::Notice::GoodNewsSeconds) << "a still window wakes when it goes";
-    driver.Advance(ui::Notice::GoodNewsSeconds - 0.5);
+    // The save may have been told a few frames before the last one, as the writer's thread finished it.
+    const double left = driver.Game().Parts().notice.SecondsUntilChange();
+    EXPECT_LE(left, ui::Notice::GoodNewsSeconds);
+    EXPECT_LE(driver.Game().SecondsUntilDue(), left) << "a still window wakes when it goes";
+    driver.Advance(std::max(0.0, left - 0.2));
     EXPECT_TRUE(driver.Shows("SAVING AGAIN"));
-    driver.Advance(0.5);
+    driver.Advance(0.4);
     EXPECT_FALSE(driver.Shows("SAVING AGAIN")) << "good news goes by itself";
     EXPECT_TRUE(driver.Shows("MAIN MENU")) << "and the board under it shows again";
 }
