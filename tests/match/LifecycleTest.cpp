@@ -113,12 +113,20 @@ TEST_F(MatchTest, ASavedMatchComesBackAsItWas) {
 TEST_F(MatchTest, AMatchLeftStaysLeftWhateverTheDiskDidAndANewMatchIsSavedAsEver) {
     State().options.versusComputer = true;
     const auto file = missions::ActiveMatchStorage(game.folder.Path()).SavePath(game.playerId);
+    const auto note = game.folder.Path() / "left-matches.json";
+    // An outcome's callback may hand over more, such as the note of a failed removal, and the writer tries the owed
+    // removal again before that; all of it is done before the disk changes again, or it races the disk.
+    const auto settle = [&] {
+        while (game.files.HasWork())
+            game.files.Finish();
+    };
     const auto leaveWhileBlocked = [&] {
         game->starter.Restart();
-        game.files.Finish();
+        settle();
         support::BlockedFolder matches(file.parent_path());
         game->starter.AbandonMatchToMenu(true);
-        game.files.Finish();
+        settle();
+        ASSERT_TRUE(core::FileExists(note)) << "the failed removal is noted while the folder is still blocked";
     };
 
     // The removal overtakes a save still on its way.
@@ -138,7 +146,8 @@ TEST_F(MatchTest, AMatchLeftStaysLeftWhateverTheDiskDidAndANewMatchIsSavedAsEver
     game.Play({11, 2}, {10, 2});
     const std::string hash = rules::MatchStateHasher::Compute(Model());
     game->autosave.SaveActiveMatch();
-    game.files.Finish();
+    settle();
+    EXPECT_FALSE(core::FileExists(note)) << "the new match on the disk ends the note";
     ASSERT_TRUE(game.RestartAndRestore()) << "the new match takes the place of the removal still owed";
     EXPECT_EQ(rules::MatchStateHasher::Compute(Model()), hash);
 }
