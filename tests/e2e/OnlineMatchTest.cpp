@@ -277,6 +277,34 @@ TEST_F(OnlineMatch, PlayGoesOnAfterACutOnTheBoardAndAServerRestart) {
     EXPECT_GT(Points(bob), Points(ann));
 }
 
+// What online play writes on the board's status line is kept in both languages and turns with a switch.
+TEST_F(OnlineMatch, TheBoardsStatusLineTurnsWithTheLanguage) {
+    struct Case {
+        std::function<void()> cause;
+        std::string german, english;
+    };
+    const Case cases[] = {
+        {[&] { world.Pass(20.5); }, "Zeit von Spieler 1 abgelaufen.", "Player 1 ran out of time."},
+        {[&] { CutFor(bob, 30); }, "Gegenseite wieder verbunden.", "Opponent reconnected."},
+        {[&] {
+             world.Click(bob, "MAIN MENU");
+             bob.GetMatch().starter.AbandonMatchToMenu(true);
+             world.Pass(3);
+         },
+         "Die Gegenseite hat aufgegeben. Der Sieg und die Punkte wurden gewertet.",
+         "The opponent forfeited. The win and points were awarded."},
+    };
+    PlaceBoth();
+    world.StartQuickMatch(ann, bob);
+    for (const Case& shown : cases) {
+        shown.cause();
+        Localization::SetCurrent(GameLanguage::German);
+        EXPECT_EQ(ann.State().status.Text(), shown.german);
+        Localization::SetCurrent(GameLanguage::English);
+        EXPECT_EQ(ann.State().status.Text(), shown.english);
+    }
+}
+
 TEST_F(OnlineMatch, AnUnrankedMatchDoesNotAnnounceTheReturn) {
     world.StartPrivateMatch(ann, bob);
     CutFor(bob, 5);
