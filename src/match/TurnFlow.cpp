@@ -244,7 +244,10 @@ bool TurnFlow::MustPass() const {
 }
 
 void TurnFlow::OpenNextTurn() {
-    state_.status = state_.chapterOneMission.Active() ? state_.chapterOneMission.Status() : TurnStatus(state_);
+    if (state_.chapterOneMission.Active())
+        state_.status = state_.chapterOneMission.Status();
+    else
+        state_.status = TurnStatus(state_);
     if (!state_.pendingOfficerStatus.empty())
         state_.status = std::exchange(state_.pendingOfficerStatus, {});
     ApplyGenericMissionNotices(state_, links_.storyNames);

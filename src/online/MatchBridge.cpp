@@ -20,13 +20,13 @@ std::string ParticipantNameOrFallback(const std::string& name, Player side) {
     return core::IsBlank(name) ? T("SPIELER {0}", "PLAYER {0}", PlayerNumber(side)) : name;
 }
 
-std::string GuestTurnStatus(const ZentarisModel& model) {
+core::TextPair GuestTurnStatus(const ZentarisModel& model) {
     if (model.Turn() != Player::P2)
-        return T("Warte auf den Gegner.", "Waiting for opponent.");
+        return core::TextPair::Format("Warte auf den Gegner.", "Waiting for opponent.");
     if (model.UnitAbilityUsedThisTurn())
-        return T("Spezialaktion ausgeführt · bewege oder greife mit einer anderen Einheit an.",
-                 "Special action used · move or attack with another unit.");
-    return T("Du bist am Zug.", "Your turn.");
+        return core::TextPair::Format("Spezialaktion ausgeführt · bewege oder greife mit einer anderen Einheit an.",
+                                      "Special action used · move or attack with another unit.");
+    return core::TextPair::Format("Du bist am Zug.", "Your turn.");
 }
 
 MatchAction EndTurnAction(ZentarisModel& model, bool checkVictory) {

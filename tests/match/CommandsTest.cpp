@@ -56,6 +56,40 @@ TEST_F(MatchTest, AUnitAbilityKeepsTheTurnAndCanBeCancelled) {
     EXPECT_FALSE(State().interaction.selected);
 }
 
+// The status line keeps both languages of what it says, so that a switch of language turns it on the spot.
+TEST_F(MatchTest, TheStatusLineTurnsWithTheLanguage) {
+    struct Case {
+        std::function<void()> cause;
+        std::string german, english;
+    };
+    const Case cases[] = {
+        {[&] {
+             PressAbility({1, 9});
+             game->abilities.Press(ButtonSpot::LeftHalf);
+         },
+         "Spezialaktion abgewählt.", "Special action cancelled."},
+        {[&] {
+             game->abilities.Press(ButtonSpot::RightHalf);
+             Tap({0, 9});
+         },
+         "Schild aktiv: +1 DEF, Ziel −1 ATK. Andere Einheit bewegen oder angreifen.",
+         "Shield active: +1 DEF, target −1 ATK. Move or attack with another unit."},
+        {[&] {
+             Tap({11, 2});
+             Tap({10, 2});
+         },
+         "Spieler 2 ist am Zug.", "Player 2 turn."},
+    };
+    Put(Player::P1, UnitType::Mech, {1, 9});
+    for (const Case& shown : cases) {
+        shown.cause();
+        Localization::SetCurrent(GameLanguage::German);
+        EXPECT_EQ(State().status.Text(), shown.german);
+        Localization::SetCurrent(GameLanguage::English);
+        EXPECT_EQ(State().status.Text(), shown.english);
+    }
+}
+
 TEST_F(MatchTest, EveryOfficerAbilityThatEndsTheTurnIsReachedByItsButton) {
     struct Case {
         std::string_view officer;
