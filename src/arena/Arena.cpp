@@ -201,7 +201,7 @@ void Arena::EndArena() {
     hasEnded_ = true;
     match_.links.stage.ShowBoard();
     if (outcome == DuelOutcome::AttackerRetreated)
-        state.status = T("Angreifer hat sich zurückgezogen.", "Attacker retreated.");
+        state.status = core::TextPair::Format("Angreifer hat sich zurückgezogen.", "Attacker retreated.");
 
     if (struckFromHiding) {
         EndTaliaHiddenAttack(state.model, attacker);
@@ -210,8 +210,9 @@ void Arena::EndArena() {
     }
     match_.turns.FinishTurn();
     if (outcome == DuelOutcome::OutOfAmmunition && !state.model.GameOver())
-        state.status = T("Arena beendet – keine Munition. Beide Einheiten bleiben auf ihren Feldern.",
-                         "Arena ended – out of ammunition. Both units remain on their original tiles.");
+        state.status =
+            core::TextPair::Format("Arena beendet – keine Munition. Beide Einheiten bleiben auf ihren Feldern.",
+                                   "Arena ended – out of ammunition. Both units remain on their original tiles.");
 }
 
 } // namespace zentara::arena

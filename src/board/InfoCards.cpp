@@ -74,7 +74,7 @@ std::string DescribeUnit(const match::MatchState& state, GridPos cell, const Abi
                  "BREACHING ORDER READY · next attack +1 ATK · ignores cover and target-terrain DEF");
     }
     if (state.interaction.target.kind == match::TargetKind::AircraftDrop)
-        return state.status;
+        return state.status.Text();
     if (hasControls)
         return controls.summary;
     return OfficerDescription(*unit) + CargoDescription(*unit) + "\n" + TerrainName(model.Terrain[cell]);

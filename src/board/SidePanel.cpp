@@ -145,7 +145,7 @@ void SidePanel::DrawSkirmishPanel(ui::Gui& gui) {
     const std::string heading = state_.options.arenaOn
                                     ? T("ARENA FIGHT AN · Echtzeitkampf", "ARENA FIGHT ON · Real-time combat")
                                     : T("ARENA FIGHT AUS · Direkte Berechnung", "ARENA FIGHT OFF · Direct resolution");
-    statusBox_.DrawBoardStatusPanel(gui, StatusRect, heading, state_.status, ui::Cyan, false);
+    statusBox_.DrawBoardStatusPanel(gui, StatusRect, heading, state_.status.Text(), ui::Cyan, false);
 }
 
 void SidePanel::DrawBoardFactionHeader(ui::Gui& gui) const {

@@ -82,8 +82,9 @@ std::string MissionPanel::MissionStatus() const {
 
 std::string MissionPanel::Guidance() const {
     const std::string standing = MissionStatus();
-    const bool hasNews = !core::IsBlank(state_.status) && state_.status != standing;
-    return hasNews ? state_.status + "\n\n" + standing : standing;
+    const std::string status = state_.status.Text();
+    const bool hasNews = !core::IsBlank(status) && status != standing;
+    return hasNews ? status + "\n\n" + standing : standing;
 }
 
 void MissionPanel::DrawRoundBar(ui::Gui& gui) const {

@@ -39,7 +39,7 @@ void MenuParts::SelectLanguage(GameLanguage language) {
     if (language == Localization::Current())
         return;
     Localization::Choose(language, preferences_);
-    status_ = T("Sprache: Deutsch", "Language: English");
+    status_ = core::TextPair{"Sprache: Deutsch", "Language: English"};
 }
 
 void MenuParts::AddAdminEntry(std::vector<MenuArea>& areas) {

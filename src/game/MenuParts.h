@@ -71,7 +71,7 @@ public:
     std::string SoundCaption() const;
 
 private:
-    std::string& status_;
+    match::StatusLine& status_;
     core::Preferences& preferences_;
     ui::Navigation& navigation_;
     platform::Links& browser_;

@@ -21,8 +21,9 @@ bool AbilityCommands::Press(ButtonSpot spot) {
         return false;
     const Actor actor{state_.model.Board[*cell], *cell};
     if (state_.model.UnitAbilityUsedThisTurn() && actor.unit->IsOfficer()) {
-        state_.status = T("Die Spezialaktion wurde bereits ausgeführt. Bewege jetzt eine andere Einheit.",
-                          "The special action has already been used. Move another unit now.");
+        state_.status =
+            core::TextPair::Format("Die Spezialaktion wurde bereits ausgeführt. Bewege jetzt eine andere Einheit.",
+                                   "The special action has already been used. Move another unit now.");
         return true;
     }
 
@@ -77,7 +78,8 @@ bool AbilityCommands::PressHalf(AbilitySet set, bool isLeft, const Actor& actor)
 void AbilityCommands::CallAirStrike(const Actor& marcus) {
     const ZentarisModel& model = state_.model;
     if (!model.Cells().Any([&](GridPos cell) { return CanExecuteMarcusAirStrike(model, marcus.unit, cell); }))
-        state_.status = T("Kein gültiges Ziel für den Luftschlag.", "No valid target for the air strike.");
+        state_.status =
+            core::TextPair::Format("Kein gültiges Ziel für den Luftschlag.", "No valid target for the air strike.");
     else
         AwaitTarget(TargetKind::AirStrike, marcus,
                     T("LUFTSCHLAG: Gegnerisches Ziel auswählen.", "AIR STRIKE: Select an enemy target."));
@@ -86,11 +88,12 @@ void AbilityCommands::CallAirStrike(const Actor& marcus) {
 void AbilityCommands::OrderBreach(const Actor& jarek) {
     const ZentarisModel& model = state_.model;
     if (!IsJarekBreachingOrderReady(model, jarek.unit))
-        state_.status = T("Breschenbefehl in {0} Runden wieder bereit.", "Breaching Order ready again in {0} rounds.",
-                          JarekBreachingOrderCooldownRemaining(model, jarek.unit));
+        state_.status = core::TextPair::Format("Breschenbefehl in {0} Runden wieder bereit.",
+                                               "Breaching Order ready again in {0} rounds.",
+                                               JarekBreachingOrderCooldownRemaining(model, jarek.unit));
     else if (!HasJarekBreachingOrderTarget(model, jarek.cell, jarek.unit))
-        state_.status = T("Keine unmarkierte verbündete Bodeneinheit im Radius 2.",
-                          "No unmarked allied ground unit within radius 2.");
+        state_.status = core::TextPair::Format("Keine unmarkierte verbündete Bodeneinheit im Radius 2.",
+                                               "No unmarked allied ground unit within radius 2.");
     else
         AwaitTarget(TargetKind::JarekBreachingOrder, jarek,
                     T("BRESCHENBEFEHL: Verbündete Bodeneinheit im Radius 2 wählen.",
@@ -99,29 +102,33 @@ void AbilityCommands::OrderBreach(const Actor& jarek) {
 
 void AbilityCommands::DeployInfantry(const Actor& elara) {
     if (!TryAct(OfficerAbilityType::DeployElaraInfantry, elara))
-        state_.status = T("Für alle Infanterieeinheiten werden freie Felder im Umkreis von 2 Feldern benötigt.",
-                          "Free tiles within 2 tiles are required for all infantry units.");
+        state_.status = core::TextPair::Format(
+            "Für alle Infanterieeinheiten werden freie Felder im Umkreis von 2 Feldern benötigt.",
+            "Free tiles within 2 tiles are required for all infantry units.");
 }
 
 void AbilityCommands::Hide(const Actor& talia) {
     if (TryAct(OfficerAbilityType::ActivateTaliaHide, talia))
         return;
     if (IsTaliaHidden(state_.model, talia.unit))
-        state_.status = T("Talia ist bereits verborgen.", "Talia is already hidden.");
+        state_.status = core::TextPair::Format("Talia ist bereits verborgen.", "Talia is already hidden.");
     else
-        state_.status = T("Tarnung in {0} Runden wieder bereit.", "Hide ready again in {0} rounds.",
-                          TaliaHideCooldownRemaining(state_.model, talia.unit));
+        state_.status =
+            core::TextPair::Format("Tarnung in {0} Runden wieder bereit.", "Hide ready again in {0} rounds.",
+                                   TaliaHideCooldownRemaining(state_.model, talia.unit));
 }
 
 void AbilityCommands::LaunchDrone(const Actor& talia) {
     if (!TryAct(OfficerAbilityType::TaliaDroneAttack, talia))
-        state_.status = T("Drohnen-Angriff in {0} Runden wieder bereit.", "Drone strike ready again in {0} rounds.",
-                          TaliaDroneCooldownRemaining(state_.model, talia.unit));
+        state_.status = core::TextPair::Format("Drohnen-Angriff in {0} Runden wieder bereit.",
+                                               "Drone strike ready again in {0} rounds.",
+                                               TaliaDroneCooldownRemaining(state_.model, talia.unit));
 }
 
 void AbilityCommands::ChooseGate(const Actor& cassian) {
     if (!HasCassianGateTarget(state_.model, cassian.cell, cassian.unit))
-        state_.status = T("Im Umkreis von 5 Feldern befindet sich kein Gate.", "There is no gate within 5 tiles.");
+        state_.status = core::TextPair::Format("Im Umkreis von 5 Feldern befindet sich kein Gate.",
+                                               "There is no gate within 5 tiles.");
     else
         AwaitTarget(
             TargetKind::CassianGate, cassian,
@@ -131,11 +138,12 @@ void AbilityCommands::ChooseGate(const Actor& cassian) {
 void AbilityCommands::Convert(const Actor& cassian) {
     const ZentarisModel& model = state_.model;
     if (!IsCassianConversionReady(model, cassian.unit))
-        state_.status = T("Konvertierung in {0} Runden wieder bereit.", "Conversion ready again in {0} rounds.",
-                          CassianConversionCooldownRemaining(model, cassian.unit));
+        state_.status = core::TextPair::Format("Konvertierung in {0} Runden wieder bereit.",
+                                               "Conversion ready again in {0} rounds.",
+                                               CassianConversionCooldownRemaining(model, cassian.unit));
     else if (!HasCassianConversionTarget(model, cassian.cell, cassian.unit))
-        state_.status = T("Keine konvertierbare Allianz-Einheit in wirksamer Reichweite.",
-                          "No convertible Alliance unit within effective range.");
+        state_.status = core::TextPair::Format("Keine konvertierbare Allianz-Einheit in wirksamer Reichweite.",
+                                               "No convertible Alliance unit within effective range.");
     else
         AwaitTarget(TargetKind::CassianConversion, cassian,
                     T("KONVERTIERUNG: Allianz-Einheit in weniger als 10 Feldern Entfernung wählen.",
@@ -145,11 +153,12 @@ void AbilityCommands::Convert(const Actor& cassian) {
 void AbilityCommands::Blitzkrieg(const Actor& kael) {
     const ZentarisModel& model = state_.model;
     if (!IsKaelBlitzkriegReady(model, kael.unit))
-        state_.status = T("Blitzkrieg in {0} Runden wieder bereit.", "Blitzkrieg ready again in {0} rounds.",
-                          KaelBlitzkriegCooldownRemaining(model, kael.unit));
-    else if (!HasKaelBlitzkriegTarget(model, kael.cell, kael.unit))
         state_.status =
-            T("Kein freies, begehbares Zielfeld in Reichweite 5.", "No free, passable destination within range 5.");
+            core::TextPair::Format("Blitzkrieg in {0} Runden wieder bereit.", "Blitzkrieg ready again in {0} rounds.",
+                                   KaelBlitzkriegCooldownRemaining(model, kael.unit));
+    else if (!HasKaelBlitzkriegTarget(model, kael.cell, kael.unit))
+        state_.status = core::TextPair::Format("Kein freies, begehbares Zielfeld in Reichweite 5.",
+                                               "No free, passable destination within range 5.");
     else
         AwaitTarget(TargetKind::KaelBlitzkrieg, kael,
                     T("BLITZKRIEG: Freies Zielfeld in bis zu 5 Feldern Entfernung wählen.",
@@ -160,34 +169,34 @@ void AbilityCommands::CallArtillery(const Actor& varek) {
     if (TryAct(OfficerAbilityType::VarekArtillery, varek))
         return;
     if (varek.unit->VarekArtilleryCalled)
-        state_.status = T("Artillerie-Unterstützung wurde in dieser Mission bereits eingesetzt.",
-                          "Artillery support has already been used in this mission.");
+        state_.status = core::TextPair::Format("Artillerie-Unterstützung wurde in dieser Mission bereits eingesetzt.",
+                                               "Artillery support has already been used in this mission.");
     else
-        state_.status = T("Drei freie, begehbare Felder im Umkreis von 2 Feldern werden benötigt.",
-                          "Three free, passable tiles within 2 tiles are required.");
+        state_.status = core::TextPair::Format("Drei freie, begehbare Felder im Umkreis von 2 Feldern werden benötigt.",
+                                               "Three free, passable tiles within 2 tiles are required.");
 }
 
 void AbilityCommands::Freeze(const Actor& nyx) {
     if (!TryAct(OfficerAbilityType::NyxFreeze, nyx))
-        state_.status = T("Der globale Freeze wurde in dieser Mission bereits eingesetzt.",
-                          "The global freeze has already been used in this mission.");
+        state_.status = core::TextPair::Format("Der globale Freeze wurde in dieser Mission bereits eingesetzt.",
+                                               "The global freeze has already been used in this mission.");
 }
 
 void AbilityCommands::SummonGhosts(const Actor& nyx) {
     if (TryAct(OfficerAbilityType::NyxGhosts, nyx))
         return;
     if (nyx.unit->NyxGhostsCast)
-        state_.status = T("Die Ghosts wurden in dieser Mission bereits beschworen.",
-                          "The ghosts have already been summoned in this mission.");
+        state_.status = core::TextPair::Format("Die Ghosts wurden in dieser Mission bereits beschworen.",
+                                               "The ghosts have already been summoned in this mission.");
     else
-        state_.status = T("Vier freie, begehbare Felder ohne Missionsobjekt werden benötigt.",
-                          "Four free, passable tiles without mission features are required.");
+        state_.status = core::TextPair::Format("Vier freie, begehbare Felder ohne Missionsobjekt werden benötigt.",
+                                               "Four free, passable tiles without mission features are required.");
 }
 
 void AbilityCommands::TakeOver(const Actor& mara) {
     if (!HasMaraTakeoverTarget(state_.model, mara.cell, mara.unit))
-        state_.status =
-            T("Kein übernehmbares Allianz-Asset in Reichweite.", "No capturable Alliance asset within range.");
+        state_.status = core::TextPair::Format("Kein übernehmbares Allianz-Asset in Reichweite.",
+                                               "No capturable Alliance asset within range.");
     else
         AwaitTarget(TargetKind::MaraTakeover, mara,
                     T("ASSET ÜBERNEHMEN: Allianz-Einheit oder Anlage in höchstens 10 Feldern wählen.",
@@ -200,8 +209,9 @@ void AbilityCommands::UseUnitAbility(UnitAbilityType ability, const Actor& actor
         target = {};
         state_.status = UnitAbilityCancelled();
     } else if (!IsUnitAbilityReady(state_.model, actor.unit)) {
-        state_.status = T("Spezialaktion in {0} Runden wieder bereit.", "Special action ready again in {0} rounds.",
-                          UnitAbilityCooldownRemaining(state_.model, actor.unit));
+        state_.status = core::TextPair::Format("Spezialaktion in {0} Runden wieder bereit.",
+                                               "Special action ready again in {0} rounds.",
+                                               UnitAbilityCooldownRemaining(state_.model, actor.unit));
     } else if (!ActsAtOnce(ability)) {
         AwaitTarget(TargetKind::UnitAbility, actor, UnitAbilityPrompt(ability));
         target.ability = ability;

@@ -63,9 +63,10 @@ bool CellCommands::TapFactory(GridPos cell) {
     if (hasOwnOrder || CanOrderFactory(model, cell, model.Turn()))
         state_.interaction.choice = {ChoiceKind::Factory, cell};
     else if (RemainingSpecialUses(model, cell) == 0)
-        state_.status = T("Diese Fabrik ist verbraucht.", "This factory is exhausted.");
+        state_.status = core::TextPair::Format("Diese Fabrik ist verbraucht.", "This factory is exhausted.");
     else
-        state_.status = T("Diese Fabrik gehört der anderen Fraktion.", "This factory belongs to the other faction.");
+        state_.status = core::TextPair::Format("Diese Fabrik gehört der anderen Fraktion.",
+                                               "This factory belongs to the other faction.");
     return true;
 }
 
@@ -74,12 +75,13 @@ bool CellCommands::TapTrappedUnit(GridPos cell) {
         return false;
     state_.interaction.Inspect(cell);
     if (state_.chapterOneMission.Active())
-        state_.status = T("Diese Einheit ist eingeschlossen. Erreiche R1 mit einem freien Allianzverband.",
-                          "This unit is trapped. Reach R1 with a free Alliance unit.");
-    else
         state_.status =
-            T("Diese Einheit ist eingeschlossen. Erreiche das Rettungsziel mit einer freien Allianz-Einheit.",
-              "This unit is trapped. Reach the rescue objective with a free Alliance unit.");
+            core::TextPair::Format("Diese Einheit ist eingeschlossen. Erreiche R1 mit einem freien Allianzverband.",
+                                   "This unit is trapped. Reach R1 with a free Alliance unit.");
+    else
+        state_.status = core::TextPair::Format(
+            "Diese Einheit ist eingeschlossen. Erreiche das Rettungsziel mit einer freien Allianz-Einheit.",
+            "This unit is trapped. Reach the rescue objective with a free Alliance unit.");
     return true;
 }
 
@@ -89,9 +91,9 @@ bool CellCommands::TapProtectedHQ(GridPos cell) {
     if (!state_.interaction.selected || !unit || unit->Type != UnitType::HQ || unit->Owner == model.Turn() ||
         CanAttackHQ(model, unit->Owner))
         return false;
-    state_.status =
-        T("HQ geschützt – zuerst weitere Einheiten ausschalten ({0} verbleiben).",
-          "HQ protected – eliminate more units first ({0} remaining).", RemainingCombatUnits(model, unit->Owner));
+    state_.status = core::TextPair::Format("HQ geschützt – zuerst weitere Einheiten ausschalten ({0} verbleiben).",
+                                           "HQ protected – eliminate more units first ({0} remaining).",
+                                           RemainingCombatUnits(model, unit->Owner));
     return true;
 }
 
@@ -142,9 +144,9 @@ void CellCommands::SelectOrInspect(GridPos cell) {
         state_.status = UnitName(unit->Type) + T(" gewählt – Ziel auswählen.", " selected – choose a target.");
     } else {
         interaction.Deselect();
-        state_.status =
-            T("Diese Einheit hat bereits ihre Spezialaktion ausgeführt. Wähle eine andere Einheit für die Bewegung.",
-              "This unit already used its special action. Select another unit to move.");
+        state_.status = core::TextPair::Format(
+            "Diese Einheit hat bereits ihre Spezialaktion ausgeführt. Wähle eine andere Einheit für die Bewegung.",
+            "This unit already used its special action. Select another unit to move.");
     }
 }
 

@@ -25,14 +25,14 @@ void ChoiceCommands::Close() {
 
 void ChoiceCommands::OrderUnit(UnitType unit) {
     if (gateway_.QueueFactory(state_.interaction.choice.cell, unit).Success)
-        state_.status = T("{0} bestellt · {1} eigene Züge.", "{0} ordered · {1} own turns.", UnitName(unit),
-                          FactoryProductionTurns(unit));
+        state_.status = core::TextPair::Format("{0} bestellt · {1} eigene Züge.", "{0} ordered · {1} own turns.",
+                                               UnitName(unit), FactoryProductionTurns(unit));
     Close();
 }
 
 void ChoiceCommands::CancelProduction() {
     if (gateway_.Execute(MatchActionType::CancelFactory, std::nullopt, state_.interaction.choice.cell).Success)
-        state_.status = T("Fabrikproduktion abgebrochen.", "Factory production cancelled.");
+        state_.status = core::TextPair::Format("Fabrikproduktion abgebrochen.", "Factory production cancelled.");
     Close();
 }
 
@@ -54,8 +54,9 @@ void ChoiceCommands::GoThroughLyraGate() {
     if (result.Success)
         turns_.FinishTurn();
     else if (!result.Pending)
-        state_.status = T("Lyra kann dieses Gate derzeit nicht betreten oder der Ausgang ist blockiert.",
-                          "Lyra cannot enter this gate now or its exit is blocked.");
+        state_.status =
+            core::TextPair::Format("Lyra kann dieses Gate derzeit nicht betreten oder der Ausgang ist blockiert.",
+                                   "Lyra cannot enter this gate now or its exit is blocked.");
 }
 
 void ChoiceCommands::DismantleLyraGate() {

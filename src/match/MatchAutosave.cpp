@@ -92,7 +92,7 @@ ActiveMatchData MatchAutosave::Capture() {
             .AwaitingTaliaRetreat = target.kind == TargetKind::TaliaRetreat,
             .TaliaRetreatRow = target.origin.Row,
             .TaliaRetreatColumn = target.origin.Col,
-            .Status = state_.status};
+            .Status = state_.status.Text()};
 }
 
 void MatchAutosave::RestoreMissions(const ActiveMatchData& saved) {

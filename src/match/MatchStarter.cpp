@@ -17,11 +17,11 @@ using missions::MissionDefinition;
 
 namespace {
 
-std::string OpeningStatus(const MissionDefinition& mission) {
-    const std::string status = T(mission.StatusGerman, mission.StatusEnglish);
-    return core::IsBlank(status)
-               ? T("Kapitel {0} · Mission {1}", "Chapter {0} · Mission {1}", mission.Chapter, mission.Mission)
-               : status;
+core::TextPair OpeningStatus(const MissionDefinition& mission) {
+    if (!core::IsBlank(T(mission.StatusGerman, mission.StatusEnglish)))
+        return {mission.StatusGerman, mission.StatusEnglish};
+    return core::TextPair::Format("Kapitel {0} · Mission {1}", "Chapter {0} · Mission {1}", mission.Chapter,
+                                  mission.Mission);
 }
 
 } // namespace
@@ -128,7 +128,7 @@ void MatchStarter::AbandonMatchToMenu(bool leaveOnlineSession) {
     autosave_.Clear();
     ClearMatchState();
     state_.model.ClearMatch();
-    state_.status = T("Bereit.", "Ready.");
+    state_.status = core::TextPair::Format("Bereit.", "Ready.");
     links_.stage.ShowMenu();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "match/BoardInteraction.h"
 #include "match/MatchOptions.h"
 #include "missions/ChapterOneMission.h"
@@ -7,6 +8,24 @@
 #include "rules/ZentarisModel.h"
 
 namespace zentara::match {
+
+/// The board's status line, kept in both languages so that it is drawn in the one on show. Words that came finished,
+/// such as a mission's or a server's, are the same in both.
+struct StatusLine : core::TextPair {
+    StatusLine() = default;
+    StatusLine(core::TextPair text) : core::TextPair(std::move(text)) {}
+    StatusLine(core::Bilingual text) : core::TextPair(text) {}
+    StatusLine(std::string words) : core::TextPair(Untranslated(std::move(words))) {}
+    StatusLine(const char* words) : StatusLine(std::string(words)) {}
+
+    bool empty() const { return german.empty() && english.empty(); }
+    /// Adds the same words to both, or each language's own.
+    StatusLine& operator+=(const core::TextPair& more) {
+        german += more.german;
+        english += more.english;
+        return *this;
+    }
+};
 
 struct SideStatistics {
     int shots = 0;
@@ -66,8 +85,8 @@ struct MatchState {
     std::optional<missions::CustomMapDefinition> activeCustomMap;
     std::optional<missions::MissionDefinition> activeStoryMission;
 
+    StatusLine status;
     /// Texts keep the language in which they were made.
-    std::string status;
     std::string pendingOfficerStatus; ///< News of one action, which become the status when its turn ends.
     std::string missionResultCommunication;
 

@@ -42,11 +42,11 @@ std::string CurrentQuickMatchBotName(const MatchState& state) {
     return core::IsBlank(name) ? "BOT" : core::Trim(name);
 }
 
-std::string TurnStatus(const MatchState& state) {
+core::TextPair TurnStatus(const MatchState& state) {
     if (state.model.Turn() == Player::P1)
-        return T("Spieler 1 ist am Zug.", "Player 1 turn.");
-    return state.options.versusComputer ? T("Computer ist am Zug.", "Computer turn.")
-                                        : T("Spieler 2 ist am Zug.", "Player 2 turn.");
+        return core::TextPair::Format("Spieler 1 ist am Zug.", "Player 1 turn.");
+    return state.options.versusComputer ? core::TextPair::Format("Computer ist am Zug.", "Computer turn.")
+                                        : core::TextPair::Format("Spieler 2 ist am Zug.", "Player 2 turn.");
 }
 
 std::string UnitAbilityPrompt(UnitAbilityType ability) {
@@ -60,35 +60,37 @@ std::string UnitAbilityPrompt(UnitAbilityType ability) {
     }
 }
 
-std::string UnitAbilityResult(UnitAbilityType ability, int affectedCount) {
+core::TextPair UnitAbilityResult(UnitAbilityType ability, int affectedCount) {
     switch (ability) {
     case UnitAbilityType::MarkTarget:
-        return T("Ziel markiert: −1 DEF für 2 Runden.", "Target marked: −1 DEF for 2 rounds.");
+        return core::TextPair::Format("Ziel markiert: −1 DEF für 2 Runden.", "Target marked: −1 DEF for 2 rounds.");
     case UnitAbilityType::Fortify:
-        return T("Soldat befestigt: +1 DEF bis zur nächsten Bewegung.",
-                 "Soldier fortified: +1 DEF until its next movement.");
+        return core::TextPair::Format("Soldat befestigt: +1 DEF bis zur nächsten Bewegung.",
+                                      "Soldier fortified: +1 DEF until its next movement.");
     case UnitAbilityType::SupportFire:
-        return T("Unterstützungsfeuer: {0} Einheiten erhalten +1 ATK und +1 DEF.",
-                 "Support fire: {0} units gain +1 ATK and +1 DEF.", affectedCount);
+        return core::TextPair::Format("Unterstützungsfeuer: {0} Einheiten erhalten +1 ATK und +1 DEF.",
+                                      "Support fire: {0} units gain +1 ATK and +1 DEF.", affectedCount);
     case UnitAbilityType::Suppression:
-        return T("Ziel unterdrückt: −1 ATK und −1 MOV für 2 Runden.",
-                 "Target suppressed: −1 ATK and −1 MOV for 2 rounds.");
+        return core::TextPair::Format("Ziel unterdrückt: −1 ATK und −1 MOV für 2 Runden.",
+                                      "Target suppressed: −1 ATK and −1 MOV for 2 rounds.");
     case UnitAbilityType::Melee:
-        return T("Nahkampf aktiv: +1 ATK, Ziel −1 DEF.", "Melee active: +1 ATK, target −1 DEF.");
+        return core::TextPair::Format("Nahkampf aktiv: +1 ATK, Ziel −1 DEF.", "Melee active: +1 ATK, target −1 DEF.");
     case UnitAbilityType::Shield:
-        return T("Schild aktiv: +1 DEF, Ziel −1 ATK.", "Shield active: +1 DEF, target −1 ATK.");
+        return core::TextPair::Format("Schild aktiv: +1 DEF, Ziel −1 ATK.", "Shield active: +1 DEF, target −1 ATK.");
     default: return {};
     }
 }
 
-std::string UnitAbilityFailure(UnitAbilityType ability) {
+core::TextPair UnitAbilityFailure(UnitAbilityType ability) {
     if (ability == UnitAbilityType::SupportFire)
-        return T("Keine verbündete Einheit grenzt an den Panzer.", "No allied unit is adjacent to the tank.");
-    return T("Diese Spezialaktion ist derzeit nicht möglich.", "This special action is currently unavailable.");
+        return core::TextPair::Format("Keine verbündete Einheit grenzt an den Panzer.",
+                                      "No allied unit is adjacent to the tank.");
+    return core::TextPair::Format("Diese Spezialaktion ist derzeit nicht möglich.",
+                                  "This special action is currently unavailable.");
 }
 
-std::string UnitAbilityCancelled() {
-    return T("Spezialaktion abgewählt.", "Special action cancelled.");
+core::TextPair UnitAbilityCancelled() {
+    return core::TextPair::Format("Spezialaktion abgewählt.", "Special action cancelled.");
 }
 
 std::string AirStrikeReport(const AirStrikeResolution& strike) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "rules/GridPos.h"
 #include "rules/UnitState.h"
 
@@ -22,12 +23,12 @@ std::string MatchParticipantName(const MatchState& state, const MatchPlayer& pla
 std::string CurrentQuickMatchBotName(const MatchState& state);
 
 /// "Player 1 turn." and its kin.
-std::string TurnStatus(const MatchState& state);
+core::TextPair TurnStatus(const MatchState& state);
 
 std::string UnitAbilityPrompt(rules::UnitAbilityType ability);
-std::string UnitAbilityResult(rules::UnitAbilityType ability, int affectedCount);
-std::string UnitAbilityFailure(rules::UnitAbilityType ability);
-std::string UnitAbilityCancelled();
+core::TextPair UnitAbilityResult(rules::UnitAbilityType ability, int affectedCount);
+core::TextPair UnitAbilityFailure(rules::UnitAbilityType ability);
+core::TextPair UnitAbilityCancelled();
 
 std::string AirStrikeReport(const rules::AirStrikeResolution& strike);
 

@@ -74,7 +74,8 @@ void TurnFlow::ContinueAfterUnitAbility() {
     const Player side = state_.model.Turn();
     if (!TryFindBestMove(state_.model, side, random_) || !state_.CanAnyUnitAct(side))
         return FinishTurn();
-    state_.status += T(" Andere Einheit bewegen oder angreifen.", " Move or attack with another unit.");
+    state_.status +=
+        core::TextPair::Format(" Andere Einheit bewegen oder angreifen.", " Move or attack with another unit.");
     ScheduleComputer();
     autosave_.SaveActiveMatch();
 }
@@ -99,8 +100,8 @@ void TurnFlow::BeginAircraftDrop(GridPos aircraft) {
         return FinishTurn();
     state_.interaction.Select(aircraft);
     state_.interaction.target = {TargetKind::AircraftDrop, state_.model.UnitAt(aircraft), aircraft};
-    state_.status = T("Absetzpunkt erreicht – grünes Nachbarfeld für eine Frachteinheit wählen.",
-                      "Drop point reached – choose a green adjacent tile for one cargo unit.");
+    state_.status = core::TextPair::Format("Absetzpunkt erreicht – grünes Nachbarfeld für eine Frachteinheit wählen.",
+                                           "Drop point reached – choose a green adjacent tile for one cargo unit.");
 }
 
 bool TurnFlow::BeginTaliaRetreat(const UnitPtr& talia) {
@@ -119,8 +120,9 @@ bool TurnFlow::BeginTaliaRetreat(const UnitPtr& talia) {
     }
     state_.interaction.selected.reset();
     state_.interaction.target = {TargetKind::TaliaRetreat, talia, *origin};
-    state_.status = T("TALIA-RÜCKZUG: Freies Feld bis zu 3 Felder entfernt wählen oder Talia anklicken, um zu bleiben.",
-                      "TALIA RETREAT: Choose a free tile up to 3 tiles away or click Talia to stay.");
+    state_.status = core::TextPair::Format(
+        "TALIA-RÜCKZUG: Freies Feld bis zu 3 Felder entfernt wählen oder Talia anklicken, um zu bleiben.",
+        "TALIA RETREAT: Choose a free tile up to 3 tiles away or click Talia to stay.");
     autosave_.SaveActiveMatch();
     return true;
 }
@@ -242,7 +244,10 @@ bool TurnFlow::MustPass() const {
 }
 
 void TurnFlow::OpenNextTurn() {
-    state_.status = state_.chapterOneMission.Active() ? state_.chapterOneMission.Status() : TurnStatus(state_);
+    if (state_.chapterOneMission.Active())
+        state_.status = state_.chapterOneMission.Status();
+    else
+        state_.status = TurnStatus(state_);
     if (!state_.pendingOfficerStatus.empty())
         state_.status = std::exchange(state_.pendingOfficerStatus, {});
     ApplyGenericMissionNotices(state_, links_.storyNames);

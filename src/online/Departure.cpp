@@ -60,7 +60,7 @@ void Departure::OnClientConnected() {
         // Only a ranked match warned the player to stay for the points.
         if (state_.session.quickMatchSession) {
             state_.status = core::TextPair{"Gegenseite wieder verbunden.", "Opponent reconnected."};
-            game_.ShowNotice(state_.status.Text());
+            game_.ShowNotice(state_.status);
         }
         sync_.Resynchronize();
     } else if (state_.session.isHost && !state_.session.matchStarted) {
@@ -134,7 +134,7 @@ void Departure::FreezeBoard(const core::TextPair& message) {
     session.pendingAction.reset();
     session.times.StopTurnClock();
     state_.status = message;
-    game_.ShowNotice(message.Text());
+    game_.ShowNotice(message);
 }
 
 Task<> Departure::ForfeitAsync() {
@@ -156,7 +156,7 @@ Task<> Departure::ClaimWinAsync(Verdicts verdicts) {
     }
     if (state_.onlineOperationGeneration != generation)
         co_return;
-    game_.HandleOnlineOpponentForfeit(message.Text());
+    game_.HandleOnlineOpponentForfeit(message);
     session_.Cleanup(message);
 }
 

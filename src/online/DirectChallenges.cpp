@@ -243,7 +243,7 @@ void DirectChallenges::HandleDirectChallengeUnavailable(const core::TextPair& me
     else if (IsOpen(use_.hooks.rankings))
         use_.hooks.rankings->ShowChallengeRefusal(message.Text());
     else
-        use_.game.ShowNotice(message.Text());
+        use_.game.ShowNotice(message);
 }
 
 void DirectChallenges::Fail(const core::TextPair& prefix, const std::exception& error) {

@@ -20,13 +20,13 @@ std::string ParticipantNameOrFallback(const std::string& name, Player side) {
     return core::IsBlank(name) ? T("SPIELER {0}", "PLAYER {0}", PlayerNumber(side)) : name;
 }
 
-std::string GuestTurnStatus(const ZentarisModel& model) {
+core::TextPair GuestTurnStatus(const ZentarisModel& model) {
     if (model.Turn() != Player::P2)
-        return T("Warte auf den Gegner.", "Waiting for opponent.");
+        return core::TextPair::Format("Warte auf den Gegner.", "Waiting for opponent.");
     if (model.UnitAbilityUsedThisTurn())
-        return T("Spezialaktion ausgeführt · bewege oder greife mit einer anderen Einheit an.",
-                 "Special action used · move or attack with another unit.");
-    return T("Du bist am Zug.", "Your turn.");
+        return core::TextPair::Format("Spezialaktion ausgeführt · bewege oder greife mit einer anderen Einheit an.",
+                                      "Special action used · move or attack with another unit.");
+    return core::TextPair::Format("Du bist am Zug.", "Your turn.");
 }
 
 MatchAction EndTurnAction(ZentarisModel& model, bool checkVictory) {
@@ -86,7 +86,8 @@ void MatchBridge::StartOnlineHostMatch() {
     AdoptSetupOptions();
     TakeSeat(Player::P1);
     StartBoard(false);
-    match_.state.status = T("Online-Match gestartet · Spieler 1 ist am Zug.", "Online match started · Player 1 turn.");
+    match_.state.status = core::TextPair::Format("Online-Match gestartet · Spieler 1 ist am Zug.",
+                                                 "Online match started · Player 1 turn.");
 }
 
 void MatchBridge::StartQuickMatchBotFallback() {
@@ -95,11 +96,12 @@ void MatchBridge::StartQuickMatchBotFallback() {
     match_.state.online = {};
     StartBoard(true);
     if (core::IsBlank(Fallback().rankedFallbackMatchId))
-        match_.state.status = T("Kein Online-Gegner gefunden · Ungewertetes Bot-Match gestartet.",
-                                "No online opponent found · Unranked bot match started.");
+        match_.state.status = core::TextPair::Format("Kein Online-Gegner gefunden · Ungewertetes Bot-Match gestartet.",
+                                                     "No online opponent found · Unranked bot match started.");
     else
-        match_.state.status = T("Quickmatch gegen {0} · 50 % Ranglistenpunkte.",
-                                "Quick match against {0} · 50% ranking points.", Fallback().quickMatchBotOpponentName);
+        match_.state.status = core::TextPair::Format("Quickmatch gegen {0} · 50 % Ranglistenpunkte.",
+                                                     "Quick match against {0} · 50% ranking points.",
+                                                     Fallback().quickMatchBotOpponentName);
 }
 
 MatchActionResult MatchBridge::ExecuteRemoteOnlineAction(MatchAction action) {
@@ -135,7 +137,8 @@ MatchActionResult MatchBridge::HandleOnlineTurnTimeout() {
     if (!result.Success)
         return result;
     match_.turns.ResetInteraction();
-    match_.state.status = T("Zeit von Spieler {0} abgelaufen.", "Player {0} ran out of time.", PlayerNumber(side));
+    match_.state.status =
+        core::TextPair::Format("Zeit von Spieler {0} abgelaufen.", "Player {0} ran out of time.", PlayerNumber(side));
     if (IsMatchOver())
         match_.ending.ShowVictory();
     return result;
@@ -156,7 +159,8 @@ void MatchBridge::ShowHostState(const std::optional<MatchActionResult>& result) 
         match_.links.stage.ShowBoard();
 
     if (result && !result->Success)
-        match_.state.status = T("Action abgewiesen: ", "Action rejected: ") + result->FailureReason;
+        match_.state.status = core::Prefixed({"Aktion abgewiesen: ", "Action rejected: "},
+                                             core::TextPair::Untranslated(result->FailureReason));
     else if (!result || IsMatchOver() || !TryBeginFollowUp(*result))
         match_.state.status = GuestTurnStatus(Model());
 }
@@ -171,16 +175,16 @@ void MatchBridge::PlayOnlineMovementConfirmation(int unitId) {
         match_.turns.PlayMovementConfirmation(Model().UnitAt(*cell));
 }
 
-void MatchBridge::ShowNotice(const std::string& message) {
+void MatchBridge::ShowNotice(const core::TextPair& message) {
     match_.state.status = message;
 }
 
-void MatchBridge::HandleOnlineDisconnect(const std::string& message) {
+void MatchBridge::HandleOnlineDisconnect(const core::TextPair& message) {
     match_.starter.AbandonMatchToMenu(false);
     match_.state.status = message;
 }
 
-void MatchBridge::HandleOnlineOpponentForfeit(const std::string& message) {
+void MatchBridge::HandleOnlineOpponentForfeit(const core::TextPair& message) {
     if (!IsOnlineMatch() || IsMatchOver())
         return;
     match::OnlineSeats& seats = match_.state.online;

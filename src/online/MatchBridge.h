@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocalizedFailure.h"
 #include "rules/MatchAction.h"
 
 #include <optional>
@@ -71,9 +72,9 @@ public:
     // The end of the connection.
 
     /// Makes the message the game's status line.
-    void ShowNotice(const std::string& message);
-    void HandleOnlineDisconnect(const std::string& message);
-    void HandleOnlineOpponentForfeit(const std::string& message);
+    void ShowNotice(const core::TextPair& message);
+    void HandleOnlineDisconnect(const core::TextPair& message);
+    void HandleOnlineOpponentForfeit(const core::TextPair& message);
 
 private:
     void AdoptSetupOptions();

@@ -75,7 +75,7 @@ bool OnlineSession::Cleanup(const core::TextPair& message) {
 
 void OnlineSession::Interrupt(const core::TextPair& message) {
     if (Cleanup(message) && !game_.IsMatchOver())
-        game_.HandleOnlineDisconnect(message.Text());
+        game_.HandleOnlineDisconnect(message);
 }
 
 void OnlineSession::ResetSessionState() {

@@ -336,7 +336,7 @@ TEST_F(ArenaScreenTest, OutOfAmmunitionLeavesBothWhereTheyStood) {
     Frame();
     ASSERT_EQ(CurrentScreen(), ScreenMode::Board);
     EXPECT_EQ(Model().Board[Clash::From]->Hp, 0.1f);
-    EXPECT_TRUE(State().status.starts_with("Arena ended – out of ammunition."));
+    EXPECT_TRUE(State().status.Text().starts_with("Arena ended – out of ammunition."));
 }
 
 TEST_F(ArenaScreenTest, WhenBothFallAnOfficerWithdrawsAndOnlyTheOtherIsLost) {
@@ -348,7 +348,7 @@ TEST_F(ArenaScreenTest, WhenBothFallAnOfficerWithdrawsAndOnlyTheOtherIsLost) {
     ASSERT_TRUE(AwaitBoard());
     EXPECT_FALSE(Model().Board[Clash::From] || Model().Board[Clash::To]);
     EXPECT_TRUE(jarek->OfficerRetreated);
-    EXPECT_EQ(State().status, jarek->Officer->RetreatStatusEnglish);
+    EXPECT_EQ(State().status.Text(), jarek->Officer->RetreatStatusEnglish);
     EXPECT_EQ(State().statistics.p1.losses, 0);
     EXPECT_EQ(State().statistics.p2.losses, 1);
 }

@@ -190,7 +190,7 @@ TEST_F(BoardScreenTest, EveryAbilityButtonActsOrMarksItsTargets) {
             EXPECT_EQ(marks.legal.empty(), State().interaction.target.kind != TargetKind::AirStrike);
             ClickCell(*test.target);
         }
-        EXPECT_GT(Model().NextActionSequence(), sequence) << State().status;
+        EXPECT_GT(Model().NextActionSequence(), sequence) << State().status.Text();
     }
 }
 

@@ -76,7 +76,7 @@ TEST_P(ShippedMission, IsWonByItsObjectivesAndEndsTheSameAfterARestore) {
     }
     EXPECT_TRUE(WinsByObjectives(interrupted));
     EXPECT_EQ(interrupted.Hash(), unbroken->Hash());
-    EXPECT_EQ(interrupted.match.State().status, unbroken->match.State().status);
+    EXPECT_EQ(interrupted.match.State().status.Text(), unbroken->match.State().status.Text());
     EXPECT_FALSE(interrupted.match.RestartAndRestore());
 }
 
@@ -125,7 +125,7 @@ TEST(FirstMission, TheHintForATrappedUnitNamesTheRescuePointByTheCodeOnTheBoard)
     match->starter.StartChapterOneMission();
     match->cells.OnCell(missions::ChapterOneMap::TrappedUnits[1]);
     const std::string code = ObjectiveCode(match.Model().GetSpecialSettings(missions::ChapterOneMap::RescuePoint));
-    EXPECT_TRUE(core::Contains(match.State().status, "Reach " + code)) << match.State().status;
+    EXPECT_TRUE(core::Contains(match.State().status.Text(), "Reach " + code)) << match.State().status.Text();
 }
 
 } // namespace

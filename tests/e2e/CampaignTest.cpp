@@ -95,10 +95,10 @@ TEST_F(CampaignTest, AMissionSpeaksShowsItsOfficersAndSurvivesACrash) {
     ClickText("CLOSE");
 
     support::MissionPlayer player(1);
-    while (!State().status.starts_with("Darius Kane: ") && CurrentScreen() == ScreenMode::Board) {
+    while (!State().status.Text().starts_with("Darius Kane: ") && CurrentScreen() == ScreenMode::Board) {
         State().options.arenaOn = false;
         player.PlayTurn(GetMatch());
-        if (!State().status.starts_with("Darius Kane: "))
+        if (!State().status.Text().starts_with("Darius Kane: "))
             AdvanceUntil([&] { return !State().aiMoveAt; });
     }
     ASSERT_EQ(CurrentScreen(), ScreenMode::Board);

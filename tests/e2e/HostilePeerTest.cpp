@@ -203,7 +203,7 @@ TEST_F(HostilePeer, AForfeitNoticeLosesTheMatchEvenIfItIsNeverSubmitted) {
     const MatchIdentity match = ann.Jobs().session.Identity();
     Send(ForfeitSignal());
     world.Pass(50, 1);
-    EXPECT_EQ(ann.State().status, "The opponent forfeited. The win and points were awarded.");
+    EXPECT_EQ(ann.State().status.Text(), "The opponent forfeited. The win and points were awarded.");
 
     const auto claim = eve.services.matchResultBackend.SubmitDisconnectWinAsync(match.matchId, match.player1Id,
                                                                                 match.player2Id, ann.PlayerId());
@@ -236,7 +236,7 @@ TEST_F(HostilePeer, AHostsNonsenseCrashesNothingAndIsNoticed) {
         state.Result = {.Success = true, .UnitId = 5, .HasFinalPosition = true, .FinalRow = -9, .ArenaToRow = 99};
         (*state.Result).*followUp = true;
         Send(state);
-        EXPECT_EQ(ann.State().status, "Your turn.");
+        EXPECT_EQ(ann.State().status.Text(), "Your turn.");
     }
     Send(Action(MatchActionType::EndTurn, Player::P2, {}, {}));
     EXPECT_EQ(ann.Hash(), state.HostHash);

@@ -157,7 +157,7 @@ TEST_F(OnlineMatch, EachSideChoosesOnlyItsOwnAircraftDrop) {
     world.Move(ann, {1, 1}, {2, 1});
     EXPECT_EQ(bob.State().interaction.target.kind, match::TargetKind::None);
     world.Pass(20.5);
-    EXPECT_EQ(ann.State().status, "Player 1 ran out of time.");
+    EXPECT_EQ(ann.State().status.Text(), "Player 1 ran out of time.");
     EXPECT_EQ(ann.State().interaction.target.kind, match::TargetKind::None);
 
     world.Move(bob, {6, 5}, {5, 5});
@@ -218,7 +218,7 @@ TEST_F(OnlineMatch, AfterASkippedFrozenTurnTheGuestHasItsFullTime) {
     world.Pass(10);
     EXPECT_TRUE(Shows(bob, "10"));
     world.Move(bob, BobsMech, {5, 3});
-    EXPECT_EQ(bob.State().status, "Your turn.");
+    EXPECT_EQ(bob.State().status.Text(), "Your turn.");
     EXPECT_EQ(bob.Model().Round(), 2);
     EXPECT_EQ(SecondsLeft(bob), 20);
 }
@@ -264,7 +264,7 @@ TEST_F(OnlineMatch, PlayGoesOnAfterACutOnTheBoardAndAServerRestart) {
     ann.GetMatch().cells.OnCell(AnnsMech);
     ann.GetMatch().cells.OnCell({2, 3});
     CutFor(bob, 30);
-    EXPECT_EQ(ann.State().status, "Opponent reconnected.");
+    EXPECT_EQ(ann.State().status.Text(), "Opponent reconnected.");
     EXPECT_EQ(bob.Hash(), ann.Hash());
     EXPECT_GE(SecondsLeft(bob), 19);
 
@@ -277,10 +277,38 @@ TEST_F(OnlineMatch, PlayGoesOnAfterACutOnTheBoardAndAServerRestart) {
     EXPECT_GT(Points(bob), Points(ann));
 }
 
+// What online play writes on the board's status line is kept in both languages and turns with a switch.
+TEST_F(OnlineMatch, TheBoardsStatusLineTurnsWithTheLanguage) {
+    struct Case {
+        std::function<void()> cause;
+        std::string german, english;
+    };
+    const Case cases[] = {
+        {[&] { world.Pass(20.5); }, "Zeit von Spieler 1 abgelaufen.", "Player 1 ran out of time."},
+        {[&] { CutFor(bob, 30); }, "Gegenseite wieder verbunden.", "Opponent reconnected."},
+        {[&] {
+             world.Click(bob, "MAIN MENU");
+             bob.GetMatch().starter.AbandonMatchToMenu(true);
+             world.Pass(3);
+         },
+         "Die Gegenseite hat aufgegeben. Der Sieg und die Punkte wurden gewertet.",
+         "The opponent forfeited. The win and points were awarded."},
+    };
+    PlaceBoth();
+    world.StartQuickMatch(ann, bob);
+    for (const Case& shown : cases) {
+        shown.cause();
+        Localization::SetCurrent(GameLanguage::German);
+        EXPECT_EQ(ann.State().status.Text(), shown.german);
+        Localization::SetCurrent(GameLanguage::English);
+        EXPECT_EQ(ann.State().status.Text(), shown.english);
+    }
+}
+
 TEST_F(OnlineMatch, AnUnrankedMatchDoesNotAnnounceTheReturn) {
     world.StartPrivateMatch(ann, bob);
     CutFor(bob, 5);
-    EXPECT_NE(ann.State().status, "Opponent reconnected.");
+    EXPECT_NE(ann.State().status.Text(), "Opponent reconnected.");
 }
 
 TEST_F(OnlineMatch, ADuelStandsStillDuringACutEvenIfItsStartWasLost) {
@@ -311,8 +339,8 @@ TEST_F(OnlineMatch, WhoStaysThroughTheGraceWinsThePoints) {
     world.Pass(4);
     EXPECT_TRUE(bob.IsOn(ScreenMode::Victory));
     EXPECT_FALSE(bob.Shows("Forfeit match?"));
-    EXPECT_EQ(bob.State().status, "The opponent did not return. The win and points were awarded.");
-    EXPECT_TRUE(core::Contains(ann.State().status, "being verified by the server"));
+    EXPECT_EQ(bob.State().status.Text(), "The opponent did not return. The win and points were awarded.");
+    EXPECT_TRUE(core::Contains(ann.State().status.Text(), "being verified by the server"));
     EXPECT_GT(Points(bob), 1000);
     EXPECT_LT(Points(ann), 1000);
     EXPECT_GE(bob.Calls("ReportMatchPresence"), 6);
@@ -324,7 +352,7 @@ TEST_F(OnlineMatch, ASeatThatTheServerShedsWaitsLongerEachTimeAndStillComesBackI
     bob.Transport().ShedLink();
     world.Pass(0.5);
     EXPECT_TRUE(Shows(bob, "The server is busy and closed the connection."));
-    EXPECT_EQ(bob.State().status, online::ServerBusyMessage().Text());
+    EXPECT_EQ(bob.State().status.Text(), online::ServerBusyMessage().Text());
     EXPECT_TRUE(Shows(ann, "The opponent lost connection."));
 
     // About 1, 2, 4, 8 and 16 s apart: five dials where one a second would have made fifty.
@@ -354,7 +382,7 @@ TEST_F(OnlineMatch, ASilentLinkEndsAPrivateMatchUnrankedWithTheBanner) {
     world.StartPrivateMatch(ann, bob);
     bob.Transport().SilenceLink();
     ASSERT_TRUE(world.PassUntil([&] { return ann.IsOn(ScreenMode::Victory); }, 80));
-    EXPECT_EQ(ann.State().status, "The opponent did not return. You win by disconnect.");
+    EXPECT_EQ(ann.State().status.Text(), "The opponent did not return. You win by disconnect.");
     EXPECT_TRUE(Shows(ann, "WIN"));
     EXPECT_EQ(ann.Calls("SubmitDisconnectWin") + ann.Calls("SubmitMatchResult"), 0);
     world.Pass(3.5);
@@ -374,7 +402,7 @@ TEST_F(OnlineMatch, AForfeitCountsOnceAndNoLateStateBringsTheLeaverBack) {
     EXPECT_TRUE(bob.IsOn(ScreenMode::Menu) && bob.Online().IsIdle());
     EXPECT_EQ(bob.Calls("SubmitForfeit"), 2);
     EXPECT_TRUE(ann.IsOn(ScreenMode::Victory));
-    EXPECT_EQ(ann.State().status, "The opponent forfeited. The win and points were awarded.");
+    EXPECT_EQ(ann.State().status.Text(), "The opponent forfeited. The win and points were awarded.");
 
     const auto afterForfeit = Points(ann);
     PlaceBoth();

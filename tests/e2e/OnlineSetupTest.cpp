@@ -250,7 +250,7 @@ TEST_F(OnlineSetup, WithNobodyToFindARatedComputerStandsInAndTheResultCountsOnce
     world.ClickInTurn(ann, {"Darius Kane", "Marcus Rhen", "OFF"});
     EXPECT_TRUE(Shows(ann, bot + " · DIDURIZI (2/2)"));
     world.Click(ann, "START MATCH");
-    EXPECT_EQ(ann.State().status, "Quick match against " + bot + " · 50% ranking points.");
+    EXPECT_EQ(ann.State().status.Text(), "Quick match against " + bot + " · 50% ranking points.");
     EXPECT_TRUE(ann.State().options.versusComputer && ann.Online().IsIdle());
 
     ann.Model().EndMission("Spieler 1 gewinnt");
@@ -265,7 +265,7 @@ TEST_F(OnlineSetup, AFallbackThatTheServerRefusesIsPlayedUnranked) {
     ann.Transport().AnswerNext("CreateFallbackMatch", {200, R"({"Status":"Created"})"});
     world.Search(ann);
     world.PassUntil([&] { return ann.IsOn(ScreenMode::Board); }, 46);
-    EXPECT_EQ(ann.State().status, "No online opponent found · Unranked bot match started.");
+    EXPECT_EQ(ann.State().status.Text(), "No online opponent found · Unranked bot match started.");
     EXPECT_EQ(ann.State().options.allianceOfficerSelection.Count(), 2);
 }
 
@@ -328,10 +328,10 @@ TEST_F(Challenge, RefusalsReachTheChallengerAndFreeItsSession) {
     world.Pass(16);
     ann.Online().StartDirectChallenge(RowOf(world.AddGame({.name = "Cai"})));
     world.Settle();
-    EXPECT_TRUE(ann.State().status.starts_with("Outside five ranking positions"));
+    EXPECT_TRUE(ann.State().status.Text().starts_with("Outside five ranking positions"));
     ann.Online().StartDirectChallenge(RowOf(away));
     world.Settle();
-    EXPECT_EQ(ann.State().status, "Player is not online. Quick Match remains available.");
+    EXPECT_EQ(ann.State().status.Text(), "Player is not online. Quick Match remains available.");
     EXPECT_TRUE(ann.Online().IsIdle() && !ann.Online().IsOnlinePopupOpen());
 }
 
@@ -416,7 +416,7 @@ TEST(ChallengeWithoutName, NeitherAPersonNorAComputerPlayerIsChallengedBeforeThe
         driver.Advance(2);
         EXPECT_TRUE(parts.social.commanderSetup.IsOpen()) << target.PlayerName;
         // Where no popup of the challenge is open, its refusal is the status of the next match's board.
-        EXPECT_EQ(driver.GetMatch().state.status, "Give your commander a name first, then try again.");
+        EXPECT_EQ(driver.GetMatch().state.status.Text(), "Give your commander a name first, then try again.");
         EXPECT_TRUE(parts.onlineManager.IsIdle());
         const std::vector<std::string>& calls = driver.Transport().functions;
         for (const std::string_view challenge : {"CreateSimulatedChallenge", "CreateDirectChallenge"})

@@ -46,7 +46,7 @@ protected:
         Choose(move.To);
         if (State().interaction.target.kind == match::TargetKind::AircraftDrop)
             Choose(TryFindDropField(Model(), State().interaction.target.origin).value());
-        ASSERT_GT(Model().NextActionSequence(), sequence) << State().status;
+        ASSERT_GT(Model().NextActionSequence(), sequence) << State().status.Text();
 
         for (int wait = 0; wait < 10 && State().IsComputersTurn(); ++wait)
             Frame(0.3);

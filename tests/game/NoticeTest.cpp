@@ -120,7 +120,7 @@ TEST(SavingNotice, AnUnsavedMatchLeavesTheLastSaveToComeBack) {
 
     driver.Restart();
     EXPECT_EQ(driver.CurrentScreen(), ui::ScreenMode::Board) << "the match saved before is restored";
-    EXPECT_NE(driver.GetMatch().state.status, "Never saved");
+    EXPECT_NE(driver.GetMatch().state.status.Text(), "Never saved");
 }
 
 /// Leaves the match for the main menu, as the player does.

@@ -9,14 +9,14 @@ namespace Officers = rules::OfficerCatalog;
 
 TEST_F(MatchTest, ATapSelectsInspectsOrMoves) {
     Tap({0, 9});
-    EXPECT_EQ(State().status, "Tank · Unit details");
+    EXPECT_EQ(State().status.Text(), "Tank · Unit details");
     Tap({5, 5});
-    EXPECT_EQ(State().status, "Plain");
+    EXPECT_EQ(State().status.Text(), "Plain");
     Tap({11, 2});
-    EXPECT_EQ(State().status, "Tank selected – choose a target.");
+    EXPECT_EQ(State().status.Text(), "Tank selected – choose a target.");
     Tap({10, 2});
     EXPECT_TRUE(Model().Board(10, 2));
-    EXPECT_EQ(State().status, "Player 2 turn.");
+    EXPECT_EQ(State().status.Text(), "Player 2 turn.");
     EXPECT_FALSE(State().TryGetBoardDetail());
 }
 
@@ -25,7 +25,7 @@ TEST_F(MatchTest, AProtectedHQSaysHowManyUnitsRemain) {
     Put(Player::P2, UnitType::Scout, {0, 1});
     Put(Player::P1, UnitType::Tank, {1, 11});
     game.Play({1, 11}, {0, 11});
-    EXPECT_EQ(State().status, "HQ protected – eliminate more units first (3 remaining).");
+    EXPECT_EQ(State().status.Text(), "HQ protected – eliminate more units first (3 remaining).");
     EXPECT_EQ(Model().Turn(), Player::P1);
 }
 
@@ -41,19 +41,53 @@ TEST_F(MatchTest, AUnitAbilityKeepsTheTurnAndCanBeCancelled) {
     Put(Player::P1, UnitType::Mech, {1, 9});
     PressAbility({1, 9});
     game->abilities.Press(ButtonSpot::LeftHalf);
-    EXPECT_EQ(State().status, "Special action cancelled.");
+    EXPECT_EQ(State().status.Text(), "Special action cancelled.");
     EXPECT_FALSE(game->abilities.Press(ButtonSpot::Elsewhere));
 
     game->abilities.Press(ButtonSpot::RightHalf);
     Tap({11, 2});
-    EXPECT_EQ(State().status, "Select an enemy unit as the target.");
+    EXPECT_EQ(State().status.Text(), "Select an enemy unit as the target.");
     Tap({0, 11});
-    EXPECT_EQ(State().status, "The target must occupy one of the eight directly adjacent tiles.");
+    EXPECT_EQ(State().status.Text(), "The target must occupy one of the eight directly adjacent tiles.");
     Tap({0, 9});
-    EXPECT_EQ(State().status, "Shield active: +1 DEF, target −1 ATK. Move or attack with another unit.");
+    EXPECT_EQ(State().status.Text(), "Shield active: +1 DEF, target −1 ATK. Move or attack with another unit.");
     EXPECT_EQ(Model().Turn(), Player::P1);
     Tap({1, 9});
     EXPECT_FALSE(State().interaction.selected);
+}
+
+// The status line keeps both languages of what it says, so that a switch of language turns it on the spot.
+TEST_F(MatchTest, TheStatusLineTurnsWithTheLanguage) {
+    struct Case {
+        std::function<void()> cause;
+        std::string german, english;
+    };
+    const Case cases[] = {
+        {[&] {
+             PressAbility({1, 9});
+             game->abilities.Press(ButtonSpot::LeftHalf);
+         },
+         "Spezialaktion abgewählt.", "Special action cancelled."},
+        {[&] {
+             game->abilities.Press(ButtonSpot::RightHalf);
+             Tap({0, 9});
+         },
+         "Schild aktiv: +1 DEF, Ziel −1 ATK. Andere Einheit bewegen oder angreifen.",
+         "Shield active: +1 DEF, target −1 ATK. Move or attack with another unit."},
+        {[&] {
+             Tap({11, 2});
+             Tap({10, 2});
+         },
+         "Spieler 2 ist am Zug.", "Player 2 turn."},
+    };
+    Put(Player::P1, UnitType::Mech, {1, 9});
+    for (const Case& shown : cases) {
+        shown.cause();
+        Localization::SetCurrent(GameLanguage::German);
+        EXPECT_EQ(State().status.Text(), shown.german);
+        Localization::SetCurrent(GameLanguage::English);
+        EXPECT_EQ(State().status.Text(), shown.english);
+    }
 }
 
 TEST_F(MatchTest, EveryOfficerAbilityThatEndsTheTurnIsReachedByItsButton) {
@@ -88,7 +122,7 @@ TEST_F(MatchTest, EveryOfficerAbilityThatEndsTheTurnIsReachedByItsButton) {
             EXPECT_EQ(Model().Turn(), side) << "a wrong target keeps the mode";
             Tap(*target);
         }
-        EXPECT_NE(Model().Turn(), side) << State().status;
+        EXPECT_NE(Model().Turn(), side) << State().status.Text();
     }
 }
 
@@ -99,11 +133,11 @@ TEST_F(MatchTest, AnAirStrikeIsReportedOnceAndKeepsTheTurn) {
     game->turns.FinishTurn();
     PressAbility({6, 6});
     Tap({3, 3});
-    EXPECT_TRUE(State().status.ends_with("· target destroyed.")) << State().status;
+    EXPECT_TRUE(State().status.Text().ends_with("· target destroyed.")) << State().status.Text();
     EXPECT_TRUE(State().airStrikeImpact);
 
     game.Play({11, 2}, {10, 2});
-    EXPECT_EQ(State().status, "Player 2 turn.");
+    EXPECT_EQ(State().status.Text(), "Player 2 turn.");
     EXPECT_EQ(State().statistics.p1.shots, 1);
     EXPECT_EQ(State().statistics.p2.losses, 1);
 }
@@ -118,7 +152,7 @@ TEST_F(MatchTest, HiddenTaliaChoosesHerRetreatAlsoAfterARestart) {
     ASSERT_EQ(State().interaction.target.kind, TargetKind::TaliaRetreat);
     Tap({3, 9});
     EXPECT_TRUE(rules::IsOfficer(Model().Board(3, 9), Officers::TaliaRourke));
-    EXPECT_EQ(State().status, "Computer turn.");
+    EXPECT_EQ(State().status.Text(), "Computer turn.");
 }
 
 TEST_F(MatchTest, ALoadedAircraftDropsItsCargoOrKeepsItWithoutRoom) {
@@ -126,7 +160,7 @@ TEST_F(MatchTest, ALoadedAircraftDropsItsCargoOrKeepsItWithoutRoom) {
     aircraft->TryLoadCargo(Model().CreateUnit(Player::P1, UnitType::Soldier));
     game.Play({6, 6}, {5, 6});
     Tap({9, 9});
-    EXPECT_EQ(State().status, "Choose a green, empty adjacent tile.");
+    EXPECT_EQ(State().status.Text(), "Choose a green, empty adjacent tile.");
     Tap({4, 6});
     EXPECT_FALSE(aircraft->HasCargo());
     EXPECT_EQ(Model().Turn(), Player::P2);
@@ -143,7 +177,7 @@ TEST_F(MatchTest, AFactoryOrderKeepsTheTurnUnlessTheSideIsFrozen) {
     Model().Specials(5, 5) = rules::SpecialTileType::Factory;
     Tap({5, 5});
     game->choices.OrderUnit(UnitType::Tank);
-    EXPECT_EQ(State().status, "Tank ordered · 3 own turns.");
+    EXPECT_EQ(State().status.Text(), "Tank ordered · 3 own turns.");
     EXPECT_EQ(Model().Turn(), Player::P1);
 
     Model().Board(11, 2)->NyxFrozenUntilRound = 9;
@@ -187,7 +221,7 @@ TEST_F(MatchTest, AFrozenSideIsSkipped) {
     PutOfficer(Officers::NyxVar, {6, 6});
     Model().PassTurn();
     PressAbility({6, 6});
-    EXPECT_EQ(State().status, "Player 1 skips the turn due to Nyx Var's freeze.");
+    EXPECT_EQ(State().status.Text(), "Player 1 skips the turn due to Nyx Var's freeze.");
     EXPECT_EQ(Model().Turn(), Player::P2);
 }
 

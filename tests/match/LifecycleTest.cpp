@@ -76,7 +76,7 @@ TEST_F(MatchTest, TheComputerWaitsItsPauseAndIgnoresTapsMeanwhile) {
     game.Play({11, 2}, {10, 2});
     Tap({0, 9});
     game->computer.ActIfDue(TurnFlow::ComputerPauseSeconds - 0.01);
-    EXPECT_EQ(State().status, "Computer turn.");
+    EXPECT_EQ(State().status.Text(), "Computer turn.");
     game.LetComputerPlay();
     EXPECT_EQ(Model().Turn(), Player::P1);
 }
@@ -190,7 +190,7 @@ TEST_F(MatchTest, TheWinnerIsReadFromTheResult) {
         Model().EndMission(result);
         game->ending.ShowVictory();
         EXPECT_EQ(game->ending.GetWinningPlayerNumber(), winner) << result;
-        EXPECT_EQ(State().status, english);
+        EXPECT_EQ(State().status.Text(), english);
     }
     EXPECT_EQ(game->ending.Record().wins, 1);
     EXPECT_EQ(game->ending.Record().losses, 2);
