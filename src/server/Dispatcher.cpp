@@ -23,11 +23,6 @@ constexpr double TickIntervalSeconds = 1;
 constexpr std::chrono::milliseconds TickCheckInterval{250};
 /// Later than this the writing thread is behind, or the time has jumped: a call that reads must wait for the work.
 constexpr double TickOverdueSeconds = 2;
-constexpr int ThreadsPerKindOfWork = 2;
-/// Password checks come in bursts, as when many players return at once; with this many, a sign-in that comes in the
-/// first round of one waits for a check of at most a quarter of the addresses in it.
-constexpr int CheckingThreads = 4;
-constexpr int ReadingThreads = 4;
 /// Of the background jobs that calls and the periodic work start, which belong to no client.
 constexpr size_t MaxWaitingJobs = 256;
 
@@ -105,12 +100,14 @@ struct Dispatcher::Reader {
 Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now, std::string file, MemorySetup setup)
     : database_(database), memory_(memory), health_(memory.Get<StorageHealth>()),
       mostWaitingWrites_(static_cast<size_t>(memory.Get<ServerLimits>().waitingWritesPerAddress)),
+      mostWaitingSlowWork_(static_cast<size_t>(memory.Get<ServerLimits>().waitingSlowWorkPerAddress)),
       mostWaitingReads_(static_cast<size_t>(memory.Get<ServerLimits>().waitingReadsPerAddress)), now_(std::move(now)),
       file_(std::move(file)), setup_(std::move(setup)),
       writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }),
-      computing_(ThreadsPerKindOfWork, MostWaitingInAll(memory)), checking_(CheckingThreads, MostWaitingInAll(memory)),
-      waiting_(ThreadsPerKindOfWork, MostWaitingInAll(memory)),
-      reading_(std::in_place, ReadingThreads, MostWaitingInAll(memory)) {
+      computing_(memory.Get<ServerLimits>().passwordHashingThreads, MostWaitingInAll(memory)),
+      checking_(memory.Get<ServerLimits>().passwordCheckingThreads, MostWaitingInAll(memory)),
+      waiting_(memory.Get<ServerLimits>().backgroundThreads, MostWaitingInAll(memory)),
+      reading_(std::in_place, memory.Get<ServerLimits>().readingThreads, MostWaitingInAll(memory)) {
     for (const Function& function : FunctionTable())
         functionsByPath_[fmt::format("{}{}/{}", protocol::ApiPrefix, function.module, function.name)] = &function;
     // The first round of periodic work (the default computer players among it) is done before anyone can call.
@@ -298,7 +295,7 @@ Answer Dispatcher::RunInTransaction(Seat seat, const PendingCall& pending, const
 }
 
 void Dispatcher::Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred deferred) {
-    // The slow work of an address waits its turn among the others', as many at most as its writes may.
+    // The slow work of an address waits its turn among the others'.
     const std::string client = pending->request.clientAddress;
     // The job hands the call on instead of copying it, so that its connection never ends on a worker thread.
     auto job = [this, client, pending = std::move(pending), work = std::move(deferred.work)]() mutable {
@@ -308,7 +305,7 @@ void Dispatcher::Defer(std::shared_ptr<PendingCall> pending, Answer::Deferred de
     WorkerPool& workers = deferred.kind == Work::Computing  ? computing_
                           : deferred.kind == Work::Checking ? checking_
                                                             : waiting_;
-    if (!workers.TryAdd(client, std::move(job), mostWaitingWrites_))
+    if (!workers.TryAdd(client, std::move(job), mostWaitingSlowWork_))
         throw RemoteCallError(FailureReason::ServiceUnavailable, "The server is busy. Please try again.");
 }
 

@@ -89,6 +89,8 @@ private:
     StorageHealth& health_;
     /// Calls of one address that may wait for the writing thread (ServerLimits::waitingWritesPerAddress).
     size_t mostWaitingWrites_;
+    /// Slow work of one address that may wait for the workers of its kind (ServerLimits::waitingSlowWorkPerAddress).
+    size_t mostWaitingSlowWork_;
     /// Calls that read and session checks of one address waiting for the reading threads.
     size_t mostWaitingReads_;
     TimeSource now_;

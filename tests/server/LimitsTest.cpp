@@ -796,10 +796,30 @@ TEST(LimitsTest, ASettingOutOfRangeIsRefusedNotWrapped) {
          {"connections=2147483648", "connections=1e30", "sessions-per-account=2.5", "database-bytes=1e19",
           "free-sign-in-failures=-1", "connections=nan", "accounts-per-address=0/60", "accounts-per-address=10",
           "speed=3", "connections", "head-bytes=300000", "head-bytes=0", "target-bytes=0",
-          "waiting-writes-per-address=0"}) {
+          "waiting-writes-per-address=0", "reading-threads=0", "relay-waiting-bytes-per-connection=1000"}) {
         ServerLimits unchanged;
         EXPECT_THROW(SetLimit(unchanged, wrong), std::invalid_argument) << wrong;
         EXPECT_EQ(DescribeLimits(unchanged), DescribeLimits(ServerLimits())) << wrong;
+    }
+}
+
+TEST(LimitsTest, ARenamedSettingIsStillReadUnderItsFormerName) {
+    const struct {
+        const char* former;
+        const char* current;
+    } renamed[] = {{"waiting-reads-per-address=7", "waiting-reads-and-session-checks-per-address=7"},
+                   {"sessions-created-per-account=3/4", "sessions-and-searches-per-account=3/4"},
+                   {"sessions-created-per-address=5/6", "sessions-and-searches-per-address=5/6"}};
+    for (const auto& [former, current] : renamed) {
+        ServerLimits byFormer;
+        ServerLimits byCurrent;
+        SetLimit(byFormer, former);
+        SetLimit(byCurrent, current);
+        EXPECT_EQ(DescribeLimits(byFormer), DescribeLimits(byCurrent)) << former;
+        EXPECT_NE(DescribeLimits(byFormer), DescribeLimits(ServerLimits())) << former;
+        // Only the current name is shown.
+        const std::string_view formerName = std::string_view(former).substr(0, std::string_view(former).find('=') + 1);
+        EXPECT_FALSE(core::Contains(DescribeLimits(byFormer), formerName)) << former;
     }
 }
 

@@ -184,8 +184,8 @@ TEST_F(WriteFloodTest, AFairSignInWaitsForNoBacklogOfPasswordChecks) {
 /// Jobs that take a reading thread each until the test lets them go, as long reads would.
 class ReadingThreadsHeld {
 public:
-    /// As many as the server has (docs/server.md).
-    static constexpr int ReadingThreads = 4;
+    /// As many as the server has.
+    static constexpr int ReadingThreads = ServerLimits{}.readingThreads;
 
     explicit ReadingThreadsHeld(support::TestServer& server) : server_(server) {}
     ~ReadingThreadsHeld() { LetGo(std::numeric_limits<int>::max()); }

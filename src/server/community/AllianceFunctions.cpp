@@ -109,25 +109,14 @@ bool IsAsStored(const AllianceSettings& settings, const AllianceData& alliance) 
            settings.allowBots == alliance.AllowBots && settings.maxBots == alliance.MaxBots;
 }
 
-struct FoundingLimiters {
-    RateLimiter byAccount;
-    RateLimiter byAddress;
-};
-
-/// Taken after every other check, so that a founding refused for another reason costs nothing, and from both
-/// limiters or neither.
+/// Taken after every other check, so that a founding refused for another reason costs nothing.
 void CountFounder(Call& call) {
-    const ServerLimits& limits = call.Memory<ServerLimits>();
-    FoundingLimiters& limiters = call.Memory<FoundingLimiters>();
-    const double wait =
-        std::max(limiters.byAccount.WaitFor(call.caller.id, limits.alliancesFoundedPerAccount, call.now),
-                 limiters.byAddress.WaitFor(call.clientAddress, limits.alliancesFoundedPerAddress, call.now));
-    if (wait > 0) {
+    const AccountAndAddressRates rates = FoundingRates(call.Memory<RateLimiters>(), call.Memory<ServerLimits>());
+    if (const double wait = rates.WaitFor(call.caller.id, call.clientAddress, call.now); wait > 0) {
         throw Throttled(protocol::FailureReason::TooManyRequests,
                         "You are founding alliances too often. Please try again later.", wait);
     }
-    limiters.byAccount.Take(call.caller.id, limits.alliancesFoundedPerAccount, call.now);
-    limiters.byAddress.Take(call.clientAddress, limits.alliancesFoundedPerAddress, call.now);
+    rates.Take(call.caller.id, call.clientAddress, call.now);
 }
 
 void RequireNoAlliance(Call& call) {

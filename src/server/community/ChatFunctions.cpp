@@ -247,11 +247,6 @@ bool HasJustWritten(Call& call) {
                           call.caller.id, call.now.AddSeconds(-SecondsBetweenMessages));
 }
 
-/// Of the server, in its memory.
-struct ChatLimiter {
-    RateLimiter byAddress;
-};
-
 ChatSendResponse Refused(std::string_view code) {
     return {std::string(code), std::nullopt};
 }
@@ -289,7 +284,8 @@ ChatSendResponse SendNewMessage(Call& call, const std::string& requestId) {
         return Refused(Codes::SlowDown);
     // Taken last, so that a message refused for another reason costs the address nothing.
     const ServerLimits& limits = call.Memory<ServerLimits>();
-    if (call.Memory<ChatLimiter>().byAddress.Take(call.clientAddress, limits.chatMessagesPerAddress, call.now) > 0)
+    if (call.Memory<RateLimiters>().chatMessagesByAddress.Take(call.clientAddress, limits.chatMessagesPerAddress,
+                                                               call.now) > 0)
         return Refused(Codes::SlowDown);
     return {"", Store(call, std::move(message), allianceId, requestId)};
 }

@@ -98,6 +98,7 @@ public:
                                                                  .patience = Milliseconds(options.patienceMilliseconds),
                                                                  .unreadOutput =
                                                                      Milliseconds(options.unreadOutputMilliseconds),
+                                                                 .webSocketWaitingBytes = options.webSocketWaitingBytes,
                                                                  .budget = &budget_,
                                                                  .closes = &closes_},
           caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)), tls_(LoadCertificate(options)),

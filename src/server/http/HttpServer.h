@@ -33,6 +33,8 @@ struct ListenOptions {
     size_t clientMemoryBytes = size_t{256} << 20;
     /// A WebSocket whose client takes nothing of its output for so long is closed.
     int unreadOutputMilliseconds = 10'000;
+    /// While a WebSocket's messages that wait for their handler hold more than this, it is not read.
+    size_t webSocketWaitingBytes = size_t{256} << 10;
 };
 
 /// The event loop of the serving threads: accepts connections, reads requests and writes responses,

@@ -16,6 +16,8 @@ struct Serving {
     Milliseconds patience{30'000};
     /// A WebSocket whose client takes no byte of its output for so long is closed.
     Milliseconds unreadOutput{10'000};
+    /// While a WebSocket's messages that its handler has put aside hold more than this, the connection reads no more.
+    size_t webSocketWaitingBytes = size_t{256} << 10;
     MemoryBudget* budget = nullptr;
     /// Where closes for memory or unread output are told.
     CloseLog* closes = nullptr;

@@ -27,9 +27,9 @@ public:
     /// From then on, while it closes, it is idle again: what it still owes its client never keeps another out.
     virtual void MarkDismissed() = 0;
 
-    /// While the messages that its handler has put aside hold more than this, the connection reads no more.
-    static constexpr size_t MaxPutAsideBytes = 256 << 10;
-    /// For a handler that deals with a message later, from OnMessage: the message waits, and counts, until Done.
+    /// For a handler that deals with a message later, from OnMessage: the message waits, and counts, until Done. While
+    /// what waits so holds more than the server's bound (ServerLimits::relayWaitingBytesPerConnection), the connection
+    /// reads no more.
     virtual void PutAside(size_t bytes) = 0;
     /// From any thread, once for each PutAside.
     virtual void Done(size_t bytes) = 0;

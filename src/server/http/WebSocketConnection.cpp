@@ -177,8 +177,8 @@ public:
     /// `early` holds what the client sent after the upgrade request, which is read first.
     WebSocketConnection(Stream stream, asio::const_buffer early, ConnectionCaps::Slot slot, const Serving& serving)
         : stream_(std::move(stream)), handler_(*serving.webSockets), slot_(std::move(slot)),
-          unreadOutput_(serving.unreadOutput), budget_(*serving.budget), closes_(serving.closes),
-          watch_(stream_.get_executor()) {
+          unreadOutput_(serving.unreadOutput), mostWaitingBytes_(serving.webSocketWaitingBytes),
+          budget_(*serving.budget), closes_(serving.closes), watch_(stream_.get_executor()) {
         auto& buffered = stream_.next_layer().next_layer().buffer();
         buffered.commit(asio::buffer_copy(buffered.prepare(early.size()), early));
         stream_.binary(true);
@@ -239,7 +239,7 @@ public:
     void Done(size_t bytes) override {
         putAside_.Remove(QueueEntryBytes + bytes);
         const size_t waiting = putAsideBytes_ -= QueueEntryBytes + bytes;
-        if (waiting <= MaxPutAsideBytes && readingPaused_)
+        if (waiting <= mostWaitingBytes_ && readingPaused_)
             OnStrand([](WebSocketConnection& self) { self.ResumeReading(); });
     }
 
@@ -381,7 +381,7 @@ private:
         handler_.OnMessage(*this, std::move(message));
         // A client that sends faster than its handler deals with the messages waits with the rest: its socket is
         // read again once that has caught up.
-        if (putAsideBytes_ <= MaxPutAsideBytes)
+        if (putAsideBytes_ <= mostWaitingBytes_)
             return ReadNext();
         readingPaused_ = true;
         // The handler may have caught up before it could see the pause.
@@ -389,7 +389,7 @@ private:
     }
 
     void ResumeReading() {
-        if (putAsideBytes_ <= MaxPutAsideBytes && readingPaused_.exchange(false))
+        if (putAsideBytes_ <= mostWaitingBytes_ && readingPaused_.exchange(false))
             ReadNext();
     }
 
@@ -421,6 +421,7 @@ private:
     WebSocketHandler& handler_;
     ConnectionCaps::Slot slot_;
     const Milliseconds unreadOutput_;
+    const size_t mostWaitingBytes_;
     MemoryBudget& budget_;
     CloseLog* closes_;
     std::string address_;

@@ -67,4 +67,23 @@ void Throttle(RateLimiter& limiter, const std::string& key, const Rate& rate, Ut
         throw Throttled(reason, message, wait);
 }
 
+double AccountAndAddressRates::WaitFor(const std::string& account, const std::string& address, UtcTime now) const {
+    return std::max(byAccount.WaitFor(account, perAccount, now), byAddress.WaitFor(address, perAddress, now));
+}
+
+void AccountAndAddressRates::Take(const std::string& account, const std::string& address, UtcTime now) const {
+    byAccount.Take(account, perAccount, now);
+    byAddress.Take(address, perAddress, now);
+}
+
+AccountAndAddressRates FoundingRates(RateLimiters& limiters, const ServerLimits& limits) {
+    return {limiters.alliancesFoundedByAccount, limiters.alliancesFoundedByAddress, limits.alliancesFoundedPerAccount,
+            limits.alliancesFoundedPerAddress};
+}
+
+AccountAndAddressRates WrongJoinCodeRates(RateLimiters& limiters, const ServerLimits& limits) {
+    return {limiters.failedJoinsByAccount, limiters.failedJoinsByAddress, limits.failedJoinsPerAccount,
+            limits.failedJoinsPerAddress};
+}
+
 } // namespace zentara::server

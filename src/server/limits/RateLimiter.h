@@ -52,7 +52,9 @@ private:
 void Throttle(RateLimiter& limiter, const std::string& key, const Rate& rate, UtcTime now,
               protocol::FailureReason reason, const std::string& message);
 
-/// Rate limiters of one server, in its memory.
+/// Every rate that the server keeps per client address or per account. Each thread that takes some keeps its own in its
+/// memory: the writing thread those of accounts, sign-ins, chat and foundings, the relay's thread those of sessions and
+/// join codes.
 struct RateLimiters {
     RateLimiter accountsByAddress;
     RateLimiter signInsByAddress;
@@ -60,6 +62,27 @@ struct RateLimiters {
     RateLimiter sessionsByAddress;
     RateLimiter failedJoinsByAccount;
     RateLimiter failedJoinsByAddress;
+    RateLimiter chatMessagesByAddress;
+    RateLimiter alliancesFoundedByAccount;
+    RateLimiter alliancesFoundedByAddress;
 };
+
+/// An account's bucket beside its address's, taken from both or from neither.
+struct AccountAndAddressRates {
+    RateLimiter& byAccount;
+    RateLimiter& byAddress;
+    const Rate& perAccount;
+    const Rate& perAddress;
+
+    /// The longer of the two waits; 0 when both have a token.
+    double WaitFor(const std::string& account, const std::string& address, UtcTime now) const;
+    void Take(const std::string& account, const std::string& address, UtcTime now) const;
+};
+
+/// Alliances founded (ServerLimits::alliancesFoundedPerAccount and ...PerAddress).
+AccountAndAddressRates FoundingRates(RateLimiters& limiters, const ServerLimits& limits);
+/// Join codes that match no session (ServerLimits::failedJoinsPerAccount and ...PerAddress): each makes the account and
+/// the address wait, so that guessing a code takes longer than it lives.
+AccountAndAddressRates WrongJoinCodeRates(RateLimiters& limiters, const ServerLimits& limits);
 
 } // namespace zentara::server

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 #include <variant>
 
 namespace zentara::server {
@@ -30,6 +31,18 @@ constexpr int64_t LeastHeadBytes = 1024;
 constexpr int64_t MostHeadBytes = 32 * 1024;
 /// Below this, one large relay frame and a few calls would not fit together.
 constexpr int64_t LeastClientMemoryBytes = 1 << 20;
+/// A relay connection must be read while one message of the largest waits; far beyond a few such, a flood would wait
+/// in the server and not in its sender's socket.
+constexpr int64_t LeastRelayWaitingBytes = 64 << 10;
+constexpr int64_t MostRelayWaitingBytes = 64 << 20;
+constexpr int64_t MostThreadsOfAKind = 64;
+
+/// Settings that had another name, which is still read.
+constexpr std::pair<std::string_view, std::string_view> FormerNames[] = {
+    {"waiting-reads-per-address", "waiting-reads-and-session-checks-per-address"},
+    {"sessions-created-per-account", "sessions-and-searches-per-account"},
+    {"sessions-created-per-address", "sessions-and-searches-per-address"},
+};
 
 constexpr Setting Settings[] = {
     {"accounts-per-address", &ServerLimits::accountsPerAddress, "new accounts per client address"},
@@ -39,9 +52,22 @@ constexpr Setting Settings[] = {
     {"connections-per-address", &ServerLimits::connectionsPerAddress, "open connections of one address"},
     {"connections", &ServerLimits::connections, "open connections in all"},
     {"waiting-writes-per-address", &ServerLimits::waitingWritesPerAddress,
-     "calls that write of one address waiting to be done", 1},
-    {"waiting-reads-per-address", &ServerLimits::waitingReadsPerAddress,
-     "calls that read of one address waiting to be done", 1},
+     "calls that write of one address waiting for the writing thread", 1},
+    {"waiting-slow-work-per-address", &ServerLimits::waitingSlowWorkPerAddress,
+     "password hashes and checks and webhooks of one address waiting for the workers", 1},
+    {"waiting-reads-and-session-checks-per-address", &ServerLimits::waitingReadsPerAddress,
+     "calls that read and relay session checks of one address waiting for the reading threads", 1},
+    {"relay-waiting-bytes-per-connection", &ServerLimits::relayWaitingBytesPerConnection,
+     "bytes of a relay connection's messages waiting for the relay, past which it is not read", LeastRelayWaitingBytes,
+     MostRelayWaitingBytes},
+    {"reading-threads", &ServerLimits::readingThreads, "threads for calls that read and relay session checks", 1,
+     MostThreadsOfAKind},
+    {"password-hashing-threads", &ServerLimits::passwordHashingThreads, "threads for new password hashes", 1,
+     MostThreadsOfAKind},
+    {"password-checking-threads", &ServerLimits::passwordCheckingThreads, "threads for password checks", 1,
+     MostThreadsOfAKind},
+    {"background-threads", &ServerLimits::backgroundThreads, "threads for webhooks and background jobs", 1,
+     MostThreadsOfAKind},
     {"head-bytes", &ServerLimits::headBytes, "bytes of a request's head, its request line and fields", LeastHeadBytes,
      MostHeadBytes},
     {"target-bytes", &ServerLimits::targetBytes, "bytes of a request's target", 1, MostHeadBytes},
@@ -55,10 +81,10 @@ constexpr Setting Settings[] = {
      "hours in which two accounts made from one address play each other unranked"},
     {"sessions-per-account", &ServerLimits::sessionsPerAccount,
      "relay sessions open at once per account, hosted or joined"},
-    {"sessions-created-per-account", &ServerLimits::sessionsCreatedPerAccount,
-     "relay sessions made or joined, and searches begun, per account"},
-    {"sessions-created-per-address", &ServerLimits::sessionsCreatedPerAddress,
-     "relay sessions made or joined, and searches begun, per address"},
+    {"sessions-and-searches-per-account", &ServerLimits::sessionsCreatedPerAccount,
+     "relay sessions made or joined, and quick-match searches begun, per account"},
+    {"sessions-and-searches-per-address", &ServerLimits::sessionsCreatedPerAddress,
+     "relay sessions made or joined, and quick-match searches begun, per address"},
     {"relay-request-seconds", &ServerLimits::relayRequestSeconds,
      "seconds in which a relay connection must ask for a session"},
     {"failed-joins-per-account", &ServerLimits::failedJoinsPerAccount, "wrong join codes per account"},
@@ -106,6 +132,14 @@ Whole WholeNumber(std::string_view text, std::string_view setting) {
     return static_cast<Whole>(number);
 }
 
+std::string_view CurrentName(std::string_view name) {
+    for (const auto& [former, current] : FormerNames) {
+        if (name == former)
+            return current;
+    }
+    return name;
+}
+
 std::string ValueOf(const ServerLimits& limits, const Member& member) {
     return std::visit(
         [&](auto pointer) -> std::string {
@@ -129,7 +163,7 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.failedJoinsPerAccount = limits.failedJoinsPerAddress = Plenty;
     limits.freeSignInFailures = 1'000'000;
     limits.connectionsPerAddress = limits.connections;
-    limits.waitingWritesPerAddress = limits.waitingReadsPerAddress = 1'000'000;
+    limits.waitingWritesPerAddress = limits.waitingSlowWorkPerAddress = limits.waitingReadsPerAddress = 1'000'000;
     limits.sessionsPerAccount = 1'000'000;
     limits.bugReportsPerAccount = limits.bugReportsPerAddress = Plenty;
     limits.alliancesFoundedPerAccount = limits.alliancesFoundedPerAddress = Plenty;
@@ -150,7 +184,7 @@ ServerLimits ServerLimits::ForOnePlayer() {
 
 void SetLimit(ServerLimits& limits, std::string_view setting) {
     const size_t equals = setting.find('=');
-    const std::string_view name = setting.substr(0, equals);
+    const std::string_view name = CurrentName(setting.substr(0, equals));
     const auto found = std::find_if(std::begin(Settings), std::end(Settings),
                                     [&](const Setting& candidate) { return candidate.name == name; });
     if (equals == setting.npos || found == std::end(Settings))

@@ -28,9 +28,24 @@ struct ServerLimits {
     /// Calls that write of one address waiting for the writing thread; more are refused until some are done. Each
     /// connection has one call under way at most, so this holds where the connections of an address are raised.
     int waitingWritesPerAddress = 256;
+    /// Slow work of one address's calls (password hashes and checks, webhooks) waiting for the workers of its kind;
+    /// a call whose slow work finds so many waiting is refused.
+    int waitingSlowWorkPerAddress = 256;
     /// Calls that read, and relay session checks, of one address waiting for the reading threads; more are refused.
     /// The addresses take turns on those threads whatever this is: it bounds what a flood holds there.
     int waitingReadsPerAddress = 64;
+    /// Bytes of one relay connection's messages that may wait for the relay's thread; past it the connection is not
+    /// read until the relay has caught up, so that a flood waits in its sender's socket.
+    int64_t relayWaitingBytesPerConnection = 256 << 10;
+
+    /// Threads besides the serving ones: for the calls that only read and the relay's session checks, for new
+    /// password hashes, for password checks, and for webhooks and background jobs.
+    int readingThreads = 4;
+    int passwordHashingThreads = 2;
+    /// Password checks come in bursts, as when many players return at once; with four, a sign-in that comes in the
+    /// first round of one waits for a check of at most a quarter of the addresses in it.
+    int passwordCheckingThreads = 4;
+    int backgroundThreads = 2;
     /// Of a request's head (request line and fields), and of its target alone.
     int headBytes = 8 * 1024;
     int targetBytes = 8 * 1024;

@@ -51,34 +51,17 @@ void RefuseWhileWritesFail(Context& context) {
         throw StorageUnavailable();
 }
 
-/// Wrong join codes make an account and an address wait, so that guessing one takes longer than it lives.
-struct JoinGuessLimits {
-    RateLimiter& byAccount;
-    RateLimiter& byAddress;
-    const Rate& perAccount;
-    const Rate& perAddress;
-};
-
-JoinGuessLimits JoinGuessLimitsOf(Context& context) {
-    RateLimiters& limiters = context.Memory<RateLimiters>();
-    return {limiters.failedJoinsByAccount, limiters.failedJoinsByAddress,
-            LimitOf(context, &ServerLimits::failedJoinsPerAccount),
-            LimitOf(context, &ServerLimits::failedJoinsPerAddress)};
-}
-
 void RefuseWhileGuessing(Context& context, const std::string& playerId) {
-    const JoinGuessLimits limits = JoinGuessLimitsOf(context);
-    const double wait = std::max(limits.byAccount.WaitFor(playerId, limits.perAccount, context.now),
-                                 limits.byAddress.WaitFor(context.clientAddress, limits.perAddress, context.now));
-    if (wait > 0)
+    const AccountAndAddressRates rates =
+        WrongJoinCodeRates(context.Memory<RateLimiters>(), context.Memory<ServerLimits>());
+    if (const double wait = rates.WaitFor(playerId, context.clientAddress, context.now); wait > 0)
         throw Throttled(protocol::FailureReason::TooManyRequests, "Too many wrong join codes. Please wait a moment.",
                         wait);
 }
 
 void CountWrongCode(Context& context, const std::string& playerId) {
-    const JoinGuessLimits limits = JoinGuessLimitsOf(context);
-    limits.byAccount.Take(playerId, limits.perAccount, context.now);
-    limits.byAddress.Take(context.clientAddress, limits.perAddress, context.now);
+    WrongJoinCodeRates(context.Memory<RateLimiters>(), context.Memory<ServerLimits>())
+        .Take(playerId, context.clientAddress, context.now);
 }
 
 double SecondsOf(UtcTime time) {

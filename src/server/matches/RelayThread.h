@@ -14,7 +14,8 @@ class RoomBoard;
 /// The relay on a thread and database connection of its own, so that no backend call delays a duel. The serving
 /// threads hand it what the sockets hear, and the sockets take what it sends back to their own threads. The
 /// connections take turns, so that one that sends much delays another's message by at most one of its own; a
-/// connection whose messages wait past WebSocket::MaxPutAsideBytes is not read until they have been dealt with.
+/// connection whose messages wait past ServerLimits::relayWaitingBytesPerConnection is not read until they have been
+/// dealt with.
 class RelayThread final : public WebSocketHandler {
 public:
     /// `setup` prepares the relay's memory, for what the threads share; `store` writes what the relay decides.
