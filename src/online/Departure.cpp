@@ -109,7 +109,7 @@ void Departure::UpdateGrace() {
         // Away from the relay, this device cannot tell which of the two left: the one that stayed claims the win.
         Log::Warning("[ONLINE][DISCONNECT] Grace period expired while this device was away from the relay; no win "
                      "is claimed.");
-        session_.Interrupt(OwnConnectionLostMessage());
+        session_.InterruptAndTell(OwnConnectionLostMessage());
         return;
     }
     if (!state_.session.quickMatchSession)

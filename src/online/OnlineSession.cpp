@@ -82,6 +82,13 @@ void OnlineSession::Interrupt(const core::TextPair& message) {
         game_.HandleOnlineDisconnect(message);
 }
 
+void OnlineSession::InterruptAndTell(const core::TextPair& message) {
+    if (Cleanup(message) && !game_.IsMatchOver()) {
+        game_.HandleOnlineDisconnect(message);
+        state_.ShowOnlinePopup(true);
+    }
+}
+
 void OnlineSession::ResetSessionState() {
     channel_.Detach();
     matchStartDeadline_.reset();
@@ -139,7 +146,7 @@ void OnlineSession::OnReconnected() {
 // Nothing dials a lost seat again, so whatever said that it would must give way, in the setup and in a match alike.
 void OnlineSession::OnSeatLost() {
     Log::Warning("[ONLINE] The local player's seat is lost; the session ends.");
-    Interrupt(SeatLostMessage());
+    InterruptAndTell(SeatLostMessage());
 }
 
 void OnlineSession::BeginMatchStartConnection() {

@@ -70,6 +70,8 @@ public:
 
     /// The same, and an unfinished match gives way to the main menu with the message.
     void Interrupt(const core::TextPair& message);
+    /// The same, and the online popup opens on the menu to say why, for an end that the player would not guess.
+    void InterruptAndTell(const core::TextPair& message);
 
     /// Forgets the session's state without touching the network.
     void ResetSessionState();

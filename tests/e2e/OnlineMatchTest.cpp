@@ -402,6 +402,7 @@ protected:
         EXPECT_TRUE(bob.IsOn(ScreenMode::Menu));
         EXPECT_TRUE(bob.Online().IsIdle());
         EXPECT_EQ(bob.State().status, message);
+        EXPECT_TRUE(Shows(bob, message.english));
         EXPECT_EQ(bob.Calls("SubmitDisconnectWin") + bob.Calls("SubmitMatchResult"), 0);
         EXPECT_FALSE(bob.Shows("Trying again") || bob.Shows("WIN") || bob.Shows("gewinnt"));
     }
