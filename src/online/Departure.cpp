@@ -105,6 +105,13 @@ void Departure::UpdateGrace() {
     if (!graceEndsAt_ || clock_.UnscaledTime() < *graceEndsAt_)
         return;
     graceEndsAt_.reset();
+    if (!session_.HoldsSeat()) {
+        // Away from the relay, this device cannot tell which of the two left: the one that stayed claims the win.
+        Log::Warning("[ONLINE][DISCONNECT] Grace period expired while this device was away from the relay; no win "
+                     "is claimed.");
+        session_.InterruptAndTell(OwnConnectionLostMessage());
+        return;
+    }
     if (!state_.session.quickMatchSession)
         Log::Warning("[ONLINE][DISCONNECT] Grace period expired; P2P disconnect is not submitted to ranking.");
     tasks_.Spawn(ClaimWinAsync({

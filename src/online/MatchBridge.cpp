@@ -179,6 +179,13 @@ void MatchBridge::ShowNotice(const core::TextPair& message) {
     match_.state.status = message;
 }
 
+void MatchBridge::ClearNotice(const core::TextPair& notice) {
+    if (!IsOnlineMatch() || IsMatchOver() || match_.state.status != notice)
+        return;
+    const bool isGuest = match_.state.online.onlineLocalPlayer == Player::P2;
+    match_.state.status = isGuest ? GuestTurnStatus(Model()) : match::TurnStatus(match_.state);
+}
+
 void MatchBridge::HandleOnlineDisconnect(const core::TextPair& message) {
     match_.starter.AbandonMatchToMenu(false);
     match_.state.status = message;

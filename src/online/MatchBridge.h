@@ -73,6 +73,8 @@ public:
 
     /// Makes the message the game's status line.
     void ShowNotice(const core::TextPair& message);
+    /// While the status line still shows the notice, it says whose turn it is instead.
+    void ClearNotice(const core::TextPair& notice);
     void HandleOnlineDisconnect(const core::TextPair& message);
     void HandleOnlineOpponentForfeit(const core::TextPair& message);
 

@@ -38,6 +38,10 @@ bool OnlineSession::IsGuestAdministrator() const {
     return session_ && session_->PlayerCount() > 1 && session_->Players()[net::GuestClientId].IsAdministrator;
 }
 
+bool OnlineSession::HoldsSeat() const {
+    return session_ && session_->State() != net::SessionState::Disconnected;
+}
+
 void OnlineSession::CompleteMatchStartConnection() {
     if (std::exchange(matchStartDeadline_, {}))
         Log::Info("[ONLINE] Both players confirmed over Lattix; match start timeout cleared.");
@@ -78,6 +82,13 @@ void OnlineSession::Interrupt(const core::TextPair& message) {
         game_.HandleOnlineDisconnect(message);
 }
 
+void OnlineSession::InterruptAndTell(const core::TextPair& message) {
+    if (Cleanup(message) && !game_.IsMatchOver()) {
+        game_.HandleOnlineDisconnect(message);
+        state_.ShowOnlinePopup(true);
+    }
+}
+
 void OnlineSession::ResetSessionState() {
     channel_.Detach();
     matchStartDeadline_.reset();
@@ -101,7 +112,7 @@ void OnlineSession::Subscribe() {
     session_->SetEvents({
         .playerJoined = [this](const std::string&) { BeginMatchStartConnection(); },
         .playerLeaving = [this](const std::string&) { FailMatchStart("Player left session during match start."); },
-        .removedFromSession = [this] { FailMatchStart("Local player was removed during match start."); },
+        .removedFromSession = [this] { OnSeatLost(); },
         .deleted = [this] { FailMatchStart("Session was deleted during match start."); },
         .stateChanged = onStateChanged,
         .networkStartFailed = [this] { FailMatchStart("Relay/Lattix start failed."); },
@@ -116,19 +127,26 @@ void OnlineSession::Subscribe() {
 
 // In a match the departure tells it, on the board and in its overlay.
 void OnlineSession::OnServerBusy() {
-    const bool isNew = !std::exchange(state_.session.serverBusy, true);
-    if (state_.session.matchStarted)
-        return;
-    if (isNew)
+    if (!std::exchange(state_.session.serverBusy, true))
         statusBeforeBusy_ = state_.status;
-    state_.status = ServerBusyMessage();
+    if (!state_.session.matchStarted)
+        state_.status = ServerBusyMessage();
 }
 
+// Whoever wrote the busy line, in the setup or on the board, it goes with the return.
 void OnlineSession::OnReconnected() {
     if (!std::exchange(state_.session.serverBusy, false))
         return;
-    if (!state_.session.matchStarted && state_.status == ServerBusyMessage())
+    if (state_.status == ServerBusyMessage())
         state_.status = std::move(statusBeforeBusy_);
+    if (state_.session.matchStarted)
+        game_.ClearNotice(ServerBusyMessage());
+}
+
+// Nothing dials a lost seat again, so whatever said that it would must give way, in the setup and in a match alike.
+void OnlineSession::OnSeatLost() {
+    Log::Warning("[ONLINE] The local player's seat is lost; the session ends.");
+    InterruptAndTell(SeatLostMessage());
 }
 
 void OnlineSession::BeginMatchStartConnection() {

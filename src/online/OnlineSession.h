@@ -56,6 +56,8 @@ public:
     std::string JoinCode() const;
     MatchIdentity Identity() const;
     bool IsGuestAdministrator() const;
+    /// Whether this player's own connection to the relay stands, so that the relay can tell what became of the other.
+    bool HoldsSeat() const;
 
     bool IsConnecting() const { return matchStartDeadline_.has_value(); }
     void CompleteMatchStartConnection();
@@ -68,6 +70,8 @@ public:
 
     /// The same, and an unfinished match gives way to the main menu with the message.
     void Interrupt(const core::TextPair& message);
+    /// The same, and the online popup opens on the menu to say why, for an end that the player would not guess.
+    void InterruptAndTell(const core::TextPair& message);
 
     /// Forgets the session's state without touching the network.
     void ResetSessionState();
@@ -80,6 +84,7 @@ private:
     void Subscribe();
     void OnServerBusy();
     void OnReconnected();
+    void OnSeatLost();
     void BeginMatchStartConnection();
     Task<> LeaveAsync(std::shared_ptr<net::Session> session);
 
@@ -92,7 +97,7 @@ private:
 
     std::shared_ptr<net::Session> session_;
     std::optional<double> matchStartDeadline_;
-    /// What the status said before the relay shed the seat outside a match, to say again once it is back.
+    /// What the status said before the relay shed the seat, to say again once it is back.
     core::TextPair statusBeforeBusy_;
     core::TaskScope tasks_;
 };

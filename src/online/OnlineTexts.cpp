@@ -40,6 +40,16 @@ core::TextPair ServerBusyEndMessage() {
         "The server is busy and closed the connection. The online match has ended."};
 }
 
+core::TextPair OwnConnectionLostMessage() {
+    return core::TextPair{"Deine Verbindung zum Server ist abgebrochen. Die Online-Partie wurde beendet.",
+                          "Your connection to the server was lost. The online match has ended."};
+}
+
+core::TextPair SeatLostMessage() {
+    return core::TextPair{"Der Server hält deinen Platz in dieser Sitzung nicht mehr. Die Online-Partie wurde beendet.",
+                          "The server no longer holds your seat in this session. The online match has ended."};
+}
+
 core::TextPair OpponentConnectedMessage() {
     return core::TextPair{"Gegner verbunden. Match kann gestartet werden.",
                           "Opponent connected. Match can be started."};

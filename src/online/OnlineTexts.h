@@ -19,6 +19,11 @@ core::TextPair MatchStartFailureMessage();
 core::TextPair ServerBusyMessage();
 /// The same, where it ends a session whose match has not begun.
 core::TextPair ServerBusyEndMessage();
+/// This player's own connection to the relay was still down when the wait for the other ended, so nobody knows who
+/// left: no win is claimed.
+core::TextPair OwnConnectionLostMessage();
+/// The relay has given this player's seat up for good; nothing dials again.
+core::TextPair SeatLostMessage();
 core::TextPair OpponentConnectedMessage();
 core::TextPair TwoOfficersMessage();
 core::TextPair RankedMatchesRemainingMessage(int remaining);

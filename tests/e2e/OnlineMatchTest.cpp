@@ -1,4 +1,5 @@
 #include "OnlineFixture.h"
+#include "online/Departure.h"
 #include "online/OnlineTexts.h"
 #include "rules/MoveSearch.h"
 #include "rules/OfficerCatalog.h"
@@ -340,7 +341,8 @@ TEST_F(OnlineMatch, WhoStaysThroughTheGraceWinsThePoints) {
     EXPECT_TRUE(bob.IsOn(ScreenMode::Victory));
     EXPECT_FALSE(bob.Shows("Forfeit match?"));
     EXPECT_EQ(bob.State().status.Text(), "The opponent did not return. The win and points were awarded.");
-    EXPECT_TRUE(core::Contains(ann.State().status.Text(), "being verified by the server"));
+    EXPECT_EQ(ann.State().status, online::OwnConnectionLostMessage());
+    EXPECT_EQ(ann.Calls("SubmitDisconnectWin"), 0);
     EXPECT_GT(Points(bob), 1000);
     EXPECT_LT(Points(ann), 1000);
     EXPECT_GE(bob.Calls("ReportMatchPresence"), 6);
@@ -375,6 +377,90 @@ TEST_F(OnlineMatch, ASeatThatTheServerShedsWaitsLongerEachTimeAndStillComesBackI
     bob.Transport().RestoreLink();
     world.Pass(1.5);
     EXPECT_FALSE(ann.Shows("CONNECTION LOST") || bob.Shows("CONNECTION LOST"));
+}
+
+/// A private match (false) or a quick match (true) in which the relay sheds a seat.
+class ShedSeat : public OnlineMatch, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        PlaceBoth();
+        GetParam() ? world.StartQuickMatch(ann, bob) : world.StartPrivateMatch(ann, bob);
+    }
+
+    void ShedBob() {
+        bob.Transport().ShedLink();
+        world.Pass(0.5);
+    }
+
+    std::string AnnsWin() const {
+        return GetParam() ? "The opponent did not return. The win and points were awarded."
+                          : "The opponent did not return. You win by disconnect.";
+    }
+
+    /// Bob is back in the menu with the message, in both languages, and has claimed nothing.
+    void ExpectBobEndedWith(const core::TextPair& message) {
+        EXPECT_TRUE(bob.IsOn(ScreenMode::Menu));
+        EXPECT_TRUE(bob.Online().IsIdle());
+        EXPECT_EQ(bob.State().status, message);
+        EXPECT_TRUE(Shows(bob, message.english));
+        EXPECT_EQ(bob.Calls("SubmitDisconnectWin") + bob.Calls("SubmitMatchResult"), 0);
+        EXPECT_FALSE(bob.Shows("Trying again") || bob.Shows("WIN") || bob.Shows("gewinnt"));
+    }
+
+    void ExpectAnnWins() {
+        ASSERT_TRUE(world.PassUntil([&] { return ann.IsOn(ScreenMode::Victory); },
+                                    online::Departure::TechnicalDisconnectGracePeriodSeconds + 1));
+        EXPECT_EQ(ann.State().status.Text(), AnnsWin());
+        if (GetParam()) {
+            EXPECT_GT(Points(ann), 1000);
+        }
+    }
+};
+
+// Away from the relay, Bob cannot tell which of the two left, and the relay took Ann's word that she stayed.
+TEST_P(ShedSeat, ASeatStillAwayWhenTheGraceEndsClaimsNoWinAndTheOtherWins) {
+    ShedBob();
+    world.Pass(online::Departure::TechnicalDisconnectGracePeriodSeconds);
+    ExpectBobEndedWith(online::OwnConnectionLostMessage());
+    EXPECT_EQ(bob.State().status.german,
+              "Deine Verbindung zum Server ist abgebrochen. Die Online-Partie wurde beendet.");
+    ExpectAnnWins();
+    if (GetParam()) {
+        EXPECT_LT(Points(bob), 1000);
+    }
+}
+
+// Once the relay has given the seat up, no dial can bring it back: Bob hears so at once, and Ann wins after the grace.
+TEST_P(ShedSeat, ASeatThatTheRelayGaveUpIsToldAsLostAndDialledNoMore) {
+    ShedBob();
+    world.server.Store().Execute("DELETE FROM session_tokens WHERE player_id = ?", bob.PlayerId());
+    bob.Transport().RestoreLink();
+    ASSERT_TRUE(world.PassUntil([&] { return !bob.IsOn(ScreenMode::Board); }, 5));
+    ExpectBobEndedWith(online::SeatLostMessage());
+    const int dials = bob.Transport().dials;
+    ExpectAnnWins();
+    EXPECT_EQ(bob.Transport().dials, dials);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineMatch, ShedSeat, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& kind) { return kind.param ? "Quick" : "Private"; });
+
+// Whichever side's seat comes back, the board no longer says that the server is busy. (In a quick match the return is
+// announced in its place.)
+TEST_F(OnlineMatch, TheBusyLineGoesWithTheReturn) {
+    world.StartPrivateMatch(ann, bob);
+    const std::pair<OnlineGame*, std::string> turnLines[] = {{&ann, "Player 1 turn."}, {&bob, "Waiting for opponent."}};
+    for (const auto& [shed, turnLine] : turnLines) {
+        shed->Transport().ShedLink();
+        world.Pass(3);
+        EXPECT_EQ(shed->State().status, online::ServerBusyMessage());
+        shed->Transport().RestoreLink();
+        ASSERT_TRUE(world.PassUntil([&] { return !shed->Jobs().state.session.serverBusy; }, 10));
+        world.Pass(0.5);
+        EXPECT_FALSE(ann.Shows("CONNECTION LOST") || bob.Shows("CONNECTION LOST"));
+        EXPECT_EQ(shed->State().status.Text(), turnLine);
+        EXPECT_FALSE(shed->Shows("The server is busy")) << turnLine;
+    }
 }
 
 TEST_F(OnlineMatch, ASilentLinkEndsAPrivateMatchUnrankedWithTheBanner) {

@@ -154,6 +154,30 @@ TEST_F(OnlineSetup, ASeatThatTheServerShedsInTheSetupSaysTheServerIsBusy) {
     EXPECT_TRUE(Shows(ann, "The other player left the connection. The online match has ended."));
 }
 
+// The relay holds the seat of a host whom nobody waits with for two minutes; the shed host comes back later.
+TEST_F(OnlineSetup, AHostedSeatThatTheRelayGaveUpIsToldAsLostAndDialledNoMore) {
+    constexpr double LongerThanTheRelayHoldsASeat = 130;
+    world.HostPrivateSession(ann);
+    ann.Transport().ShedLink();
+    world.Pass(LongerThanTheRelayHoldsASeat);
+    ann.Transport().RestoreLink();
+    ASSERT_TRUE(world.PassUntil([&] { return ann.Online().IsIdle(); }, 35));
+    EXPECT_EQ(ann.Jobs().state.status, online::SeatLostMessage());
+    EXPECT_TRUE(Shows(ann, "The server no longer holds your seat in this session. The online match has ended."));
+    EXPECT_FALSE(ann.Shows("Trying again"));
+
+    Localization::SetCurrent(GameLanguage::German);
+    ann.Frame();
+    const testing::AssertionResult german =
+        Shows(ann, "Der Server hält deinen Platz in dieser Sitzung nicht mehr. Die Online-Partie wurde beendet.");
+    Localization::SetCurrent(GameLanguage::English);
+    EXPECT_TRUE(german);
+
+    const int dials = ann.Transport().dials;
+    world.Pass(40);
+    EXPECT_EQ(ann.Transport().dials, dials);
+}
+
 // A relay that closes before it gives a seat says why in the game's words, drawn in the language on show.
 TEST_F(OnlineSetup, AJoinThatTheRelayClosesSaysWhyInTheLanguageOnShowAndTurnsWithIt) {
     const std::string code = world.HostPrivateSession(ann);

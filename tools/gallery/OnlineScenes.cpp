@@ -78,13 +78,37 @@ void ShowMatch(const Camera& camera) {
     rivals.Shoot(rivals.host, "win");
 }
 
-// The guest's own seat, shed by a server short of memory.
+// The guest's own seat, shed by a server short of memory, that misses the grace.
 void ShowServerBusy(const Camera& camera) {
     Rivals rivals(camera);
     rivals.world.StartQuickMatch(rivals.host, rivals.guest);
     rivals.guest.Transport().ShedLink();
     rivals.world.Pass(5);
     rivals.Shoot(rivals.guest, "");
+    rivals.world.Pass(56);
+    rivals.Shoot(rivals.guest, "away-at-the-end");
+}
+
+// The host's seat, shed in a private match, is back: the board says whose turn it is again.
+void ShowServerBack(const Camera& camera) {
+    Rivals rivals(camera);
+    rivals.world.StartPrivateMatch(rivals.host, rivals.guest);
+    rivals.host.Transport().ShedLink();
+    rivals.world.Pass(3);
+    rivals.host.Transport().RestoreLink();
+    rivals.world.Pass(6);
+    rivals.Shoot(rivals.host, "");
+}
+
+// A waiting host whose seat the relay gave up while the server shed it.
+void ShowSeatLost(const Camera& camera) {
+    Rivals rivals(camera);
+    rivals.world.HostPrivateSession(rivals.host);
+    rivals.host.Transport().ShedLink();
+    rivals.world.Pass(130);
+    rivals.host.Transport().RestoreLink();
+    rivals.world.Pass(35);
+    rivals.Shoot(rivals.host, "");
 }
 
 // A join that the relay closes before it gives a seat, with the longest of the relay's reasons.
@@ -101,7 +125,9 @@ const Area Online("online", {{"popup", ShowWaysIn},
                              {"given-up", ShowGivenUp},
                              {"challenge", ShowChallenge},
                              {"match", ShowMatch},
-                             {"server-busy", ShowServerBusy}});
+                             {"server-busy", ShowServerBusy},
+                             {"server-back", ShowServerBack},
+                             {"seat-lost", ShowSeatLost}});
 
 } // namespace
 } // namespace zentara::gallery
