@@ -2,6 +2,7 @@
 
 #include "server/http/Http.h"
 #include "server/http/RequestHead.h"
+#include "server/limits/TrustedProxies.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,8 @@ struct ListenOptions {
     size_t clientMemoryBytes = size_t{256} << 20;
     /// A WebSocket whose client takes nothing of its output for so long is closed.
     int unreadOutputMilliseconds = 10'000;
+    /// Proxies whose requests count under the clients they forward.
+    TrustedProxies trustedProxies;
 };
 
 /// The event loop of the serving threads: accepts connections, reads requests and writes responses,
