@@ -116,6 +116,8 @@ TEST(TrustedProxiesTest, TheClientIsTheRightmostForwardedAddressThatIsNotTrusted
          {"for=192.0.2.60;proto=http;by=203.0.113.43, for=198.51.100.7"},
          "198.51.100.7"},
         {"Forwarded, a trusted hop", Proxy, {}, {"for=198.51.100.7", "for=10.0.0.3;by=10.0.0.4"}, "198.51.100.7"},
+        {"Forwarded, IPv4 mapped into IPv6", Proxy, {}, {R"(for="[::ffff:198.51.100.7]:80")"}, "198.51.100.7"},
+        {"Forwarded, IPv4 in brackets", Proxy, {}, {R"(for="[198.51.100.7]")"}, Proxy},
         {"Forwarded, a hidden port", Proxy, {}, {R"(for="198.51.100.7:_p1")"}, "198.51.100.7"},
         {"Forwarded, a comma inside quotes", Proxy, {}, {R"(for=198.51.100.7;ext="a,b")"}, "198.51.100.7"},
         {"Forwarded, unknown", Proxy, {}, {"for=198.51.100.7, for=unknown"}, Proxy},

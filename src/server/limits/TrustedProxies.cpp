@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace zentara::server {
@@ -63,12 +64,11 @@ bool IsShortNumber(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// As written: an IPv4 address mapped into IPv6 is still an IPv6 address here, for the form to be judged.
 std::optional<Address> AddressOf(std::string_view text) {
     boost::system::error_code error;
     const Address address = asio::ip::make_address(text, error);
-    if (error)
-        return std::nullopt;
-    return Unmapped(address);
+    return error ? std::nullopt : std::optional(address);
 }
 
 /// "1.2.3.4", "1.2.3.4:80", "[2001:db8::1]" or "[2001:db8::1]:80"; and, where `bareV6` allows, "2001:db8::1".
@@ -83,7 +83,7 @@ std::optional<Address> NodeOf(std::string_view node, bool bareV6, IsPortOf isPor
         if (!rest.empty() && !(rest.starts_with(':') && isPort(rest.substr(1))))
             return std::nullopt;
         const std::optional<Address> address = AddressOf(node.substr(1, close - 1));
-        return address && address->is_v6() && !address->to_v6().is_v4_mapped() ? address : std::nullopt;
+        return address && address->is_v6() ? address : std::nullopt;
     }
     const size_t colon = node.find(':');
     if (colon != node.npos && node.find(':', colon + 1) == node.npos) {
