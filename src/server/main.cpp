@@ -67,6 +67,7 @@ int main(int argc, char** argv) try {
     std::string endpoint = "127.0.0.1:8470";
     std::string nameOrId;
     std::vector<std::string> limits;
+    std::vector<std::string> trustedProxies;
 
     CLI::App app("Accounts, rankings, chat and online matches for Zentara.", "zentara-server");
     app.set_version_flag("--version", std::string(core::ApplicationVersion()));
@@ -79,6 +80,8 @@ int main(int argc, char** argv) try {
     app.add_option("--threads", options.servingThreads, "Threads that read requests and answer reading calls")
         ->check(CLI::Range(1, 64))
         ->capture_default_str();
+    app.add_option("--trusted-proxy", trustedProxies,
+                   "ADDRESS[/BITS] of a proxy whose X-Forwarded-For or Forwarded names the client; repeatable");
     app.add_option("--limit", limits, "NAME=VALUE, a rate as BURST/SECONDS; repeatable. Names: --show-limits");
     bool showLimits = false;
     app.add_flag("--show-limits", showLimits, "Print the limits with their values and stop");
@@ -88,6 +91,8 @@ int main(int argc, char** argv) try {
 
     for (const std::string& setting : limits)
         server::SetLimit(options.limits, setting);
+    for (const std::string& proxy : trustedProxies)
+        options.listen.trustedProxies.Add(proxy);
     if (showLimits) {
         fmt::print("{}", server::DescribeLimits(options.limits));
         return EXIT_SUCCESS;

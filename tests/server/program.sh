@@ -42,6 +42,7 @@ refused grant-admin Ann --data-dir "$folder/elsewhere"
 refused --data-dir "$folder/data" --listen "${url#http://}"
 refused --data-dir "$folder/data" --listen 127.0.0.1:99999
 refused --data-dir "$folder/data" --listen 127.0.0.1:0 --tls-cert missing.pem --tls-key missing.pem
+refused --data-dir "$folder/data" --listen 127.0.0.1:0 --trusted-proxy 10.0.0.0/33
 
 kill -TERM $pid
 wait $pid

@@ -2,6 +2,8 @@
 
 #include "server/http/RequestHead.h"
 #include "server/http/WebSocketConnection.h"
+#include "server/limits/ClientNetwork.h"
+#include "server/limits/TrustedProxies.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -101,6 +103,17 @@ std::vector<std::string_view> ExpectationsOf(const BeastRequest& message) {
     return expectations;
 }
 
+ForwardingFields ForwardingFieldsOf(const BeastRequest& message) {
+    const auto valuesOf = [&](std::string_view name) {
+        std::vector<std::string_view> values;
+        const auto [first, last] = message.equal_range(name);
+        for (auto field = first; field != last; ++field)
+            values.push_back(field->value());
+        return values;
+    };
+    return {.forwardedFor = valuesOf("X-Forwarded-For"), .forwarded = valuesOf("Forwarded")};
+}
+
 UpgradeRequest UpgradeOf(const BeastRequest& message) {
     UpgradeRequest upgrade{.method = std::string(message.method_string()),
                            .target = std::string(message.target()),
@@ -114,18 +127,14 @@ UpgradeRequest UpgradeOf(const BeastRequest& message) {
 template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 public:
-    Connection(Stream stream, ConnectionCaps::Slot slot, std::string clientAddress, const Serving& serving)
+    Connection(Stream stream, ConnectionCaps::Slot slot, const std::optional<asio::ip::address>& peer,
+               const Serving& serving)
         : stream_(std::move(stream)), deadline_(stream_.get_executor()), serving_(serving), slot_(std::move(slot)),
-          clientAddress_(std::move(clientAddress)), input_(serving.headLimits.headBytes + PieceBytes) {}
+          peer_(peer), peerNetwork_(peer ? NetworkOf(*peer) : std::string()), clientAddress_(peerNetwork_),
+          input_(serving.headLimits.headBytes + PieceBytes) {}
 
     void Start() {
-        share_ = serving_.budget->Open(clientAddress_, [weak = this->weak_from_this()] {
-            if (const auto self = weak.lock())
-                asio::post(self->stream_.get_executor(), [self] {
-                    error_code ignored;
-                    self->stream_.lowest_layer().close(ignored);
-                });
-        });
+        OpenShare();
         if constexpr (std::is_same_v<Stream, TlsStream>) {
             RestartDeadline();
             MarkIdle();
@@ -139,6 +148,33 @@ public:
     }
 
 private:
+    /// What the connection holds counts under the client it serves now: the peer's address until a head names
+    /// another.
+    void OpenShare() {
+        share_ = serving_.budget->Open(clientAddress_, [weak = this->weak_from_this()] {
+            if (const auto self = weak.lock())
+                asio::post(self->stream_.get_executor(), [self] {
+                    error_code ignored;
+                    self->stream_.lowest_layer().close(ignored);
+                });
+        });
+    }
+
+    /// Who the request just read is from: the peer, or the client that a trusted proxy forwards it for. Each request
+    /// of a proxy's connection may be another client's, and all that the connection does for it, its body, its call,
+    /// its answer and the relay's upgrade, counts under that client.
+    void ServeClientOf(const BeastRequest& message) {
+        if (peer_)
+            ServeFor(serving_.proxies->ClientOf(*peer_, ForwardingFieldsOf(message)));
+    }
+
+    void ServeFor(const std::string& client) {
+        if (client == clientAddress_)
+            return;
+        clientAddress_ = client;
+        OpenShare();
+    }
+
     /// Until a request has arrived, the connection may be closed to make room for another.
     void MarkIdle() {
         // Called on the thread that accepts another connection: the closing waits for this one's strand.
@@ -169,6 +205,8 @@ private:
 
     /// The head first, so that a body whose end is in doubt is never read, nor anything after it.
     void ReadRequest() {
+        // Until its head names another, the next request is the peer's.
+        ServeFor(peerNetwork_);
         parser_.emplace();
         parser_->header_limit(static_cast<uint32_t>(serving_.headLimits.headBytes));
         parser_->body_limit(HttpServer::MaxBodyBytes);
@@ -183,6 +221,7 @@ private:
     void OnHead(error_code error, size_t bytes) {
         if (error)
             return Refuse(error);
+        ServeClientOf(parser_->get());
         if (std::optional<HttpResponse> refusal = RefusalOf(HeadOf(*parser_, bytes), serving_.headLimits))
             return Refuse(*refusal);
         bodyBytes_ = 0;
@@ -329,6 +368,9 @@ private:
     const Serving& serving_;
     ConnectionCaps::Slot slot_;
     MemoryBudget::Share share_;
+    const std::optional<asio::ip::address> peer_;
+    const std::string peerNetwork_;
+    /// Of the request being served: the peer's network until its head has been read.
     std::string clientAddress_;
     boost::beast::flat_buffer input_;
     std::optional<http::request_parser<http::string_body>> parser_;
@@ -339,16 +381,15 @@ private:
 
 } // namespace
 
-void ServeHttp(Socket socket, asio::ssl::context* tls, ConnectionCaps::Slot slot, std::string clientAddress,
-               const Serving& serving) {
+void ServeHttp(Socket socket, asio::ssl::context* tls, ConnectionCaps::Slot slot,
+               const std::optional<asio::ip::address>& peer, const Serving& serving) {
     const auto strand = socket.get_executor();
     if (tls) {
-        auto connection = std::make_shared<Connection<TlsStream>>(TlsStream(std::move(socket), *tls), std::move(slot),
-                                                                  std::move(clientAddress), serving);
+        auto connection =
+            std::make_shared<Connection<TlsStream>>(TlsStream(std::move(socket), *tls), std::move(slot), peer, serving);
         asio::dispatch(strand, [connection] { connection->Start(); });
     } else {
-        auto connection =
-            std::make_shared<Connection<Socket>>(std::move(socket), std::move(slot), std::move(clientAddress), serving);
+        auto connection = std::make_shared<Connection<Socket>>(std::move(socket), std::move(slot), peer, serving);
         asio::dispatch(strand, [connection] { connection->Start(); });
     }
 }

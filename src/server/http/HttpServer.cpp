@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "server/http/HttpConnection.h"
+#include "server/limits/ClientNetwork.h"
 #include "server/limits/CloseLog.h"
 #include "server/limits/ConnectionCaps.h"
 
@@ -29,22 +30,10 @@ constexpr Milliseconds AcceptRetryDelay{100};
 /// How often the log hears of the connections closed since its last line about them.
 constexpr Milliseconds CloseLogFlushInterval{1000};
 
-/// What the limits count a client by: an IPv4 address, or the first 64 bits of an IPv6 one, which one
-/// client usually holds all of.
-std::string NetworkOf(const asio::ip::address& address) {
-    if (address.is_v6() && address.to_v6().is_v4_mapped())
-        return NetworkOf(asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()));
-    if (address.is_v4())
-        return address.to_string();
-    asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
-    std::fill(bytes.begin() + 8, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string() + "/64";
-}
-
-std::string NetworkOf(const Socket& socket) {
+std::optional<asio::ip::address> PeerOf(const Socket& socket) {
     error_code error;
     const tcp::endpoint peer = socket.remote_endpoint(error);
-    return error ? std::string() : NetworkOf(peer.address());
+    return error ? std::nullopt : std::optional(peer.address());
 }
 
 /// Sent without waiting to a connection that finds no room, which is closed at once.
@@ -93,14 +82,16 @@ std::string UrlOf(const tcp::endpoint& endpoint, bool usesTls) {
 class HttpServer::Loop {
 public:
     Loop(const ListenOptions& options, RequestHandler handler)
-        : budget_(options.clientMemoryBytes, &closes_), serving_{.requests = std::move(handler),
+        : proxies_(options.trustedProxies),
+          budget_(options.clientMemoryBytes, &closes_), serving_{.requests = std::move(handler),
                                                                  .headLimits = options.head,
                                                                  .patience = Milliseconds(options.patienceMilliseconds),
                                                                  .unreadOutput =
                                                                      Milliseconds(options.unreadOutputMilliseconds),
                                                                  .webSocketWaitingBytes = options.webSocketWaitingBytes,
                                                                  .budget = &budget_,
-                                                                 .closes = &closes_},
+                                                                 .closes = &closes_,
+                                                                 .proxies = &proxies_},
           caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)), tls_(LoadCertificate(options)),
           acceptor_(Listen(io_, options)), acceptRetry_(io_), url_(UrlOf(acceptor_.local_endpoint(), tls_.has_value())),
           onLoopback_(acceptor_.local_endpoint().address().is_loopback()) {
@@ -161,10 +152,14 @@ private:
         acceptRetry_.async_wait([this](error_code) { Accept(); });
     }
 
+    /// A trusted proxy's connections count only in all: each of its requests counts under the client it forwards.
     void Serve(Socket socket) {
         error_code ignored;
-        std::string address = NetworkOf(socket);
-        std::optional<ConnectionCaps::Slot> slot = caps_.Open(address);
+        const std::optional<asio::ip::address> peer = PeerOf(socket);
+        const bool fromProxy = peer && proxies_.Contains(*peer);
+        std::string address = peer ? NetworkOf(*peer) : std::string();
+        std::optional<ConnectionCaps::Slot> slot =
+            caps_.Open(address, fromProxy ? ConnectionCaps::Counted::InTotalOnly : ConnectionCaps::Counted::PerAddress);
         if (!slot) {
             if (!tls_) {
                 socket.non_blocking(true, ignored);
@@ -174,9 +169,11 @@ private:
             return;
         }
         socket.set_option(tcp::no_delay(true), ignored);
-        ServeHttp(std::move(socket), tls_ ? &*tls_ : nullptr, std::move(*slot), std::move(address), serving_);
+        ServeHttp(std::move(socket), tls_ ? &*tls_ : nullptr, std::move(*slot), peer, serving_);
     }
 
+    /// Before the connections, which ask it who their requests' clients are.
+    const TrustedProxies proxies_;
     /// Before the budget and the connections that note closes in it.
     CloseLog closes_;
     /// Before the connections that hold shares of it.

@@ -2,6 +2,7 @@
 
 #include "server/http/Http.h"
 #include "server/http/RequestHead.h"
+#include "server/limits/TrustedProxies.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,8 @@ struct ListenOptions {
     int unreadOutputMilliseconds = 10'000;
     /// While a WebSocket's messages that wait for their handler hold more than this, it is not read.
     size_t webSocketWaitingBytes = size_t{256} << 10;
+    /// Proxies whose requests count under the clients they forward.
+    TrustedProxies trustedProxies;
 };
 
 /// The event loop of the serving threads: accepts connections, reads requests and writes responses,

@@ -24,6 +24,8 @@ struct Serving {
     std::string webSocketPath;
     WebSocketHandler* webSockets = nullptr;
     HttpServer::UpgradeCheck checkUpgrade;
+    /// Whose word on a request's client is taken.
+    const TrustedProxies* proxies = nullptr;
 };
 
 } // namespace zentara::server

@@ -38,7 +38,7 @@ void ConnectionCaps::Slot::MarkBusy() const {
         caps_->SetBusy(id_);
 }
 
-std::optional<ConnectionCaps::Slot> ConnectionCaps::Open(const std::string& address) {
+std::optional<ConnectionCaps::Slot> ConnectionCaps::Open(const std::string& address, Counted counted) {
     std::vector<Closer> closers;
     std::optional<Slot> slot;
     {
@@ -52,7 +52,8 @@ std::optional<ConnectionCaps::Slot> ConnectionCaps::Open(const std::string& addr
             closers.push_back(Evict(*oldest));
             return true;
         };
-        if (makeRoom(countByAddress_[address] >= perAddress_, &address) &&
+        const bool capped = counted == Counted::PerAddress;
+        if (makeRoom(capped && countByAddress_[address] >= perAddress_, &address) &&
             makeRoom(static_cast<int>(entries_.size()) >= total_, nullptr)) {
             const uint64_t id = nextId_++;
             entries_.emplace(id, Entry{address, nullptr, idle_.end()});

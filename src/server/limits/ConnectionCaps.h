@@ -36,10 +36,14 @@ public:
         uint64_t id_ = 0;
     };
 
+    /// What a connection counts against: the cap of its address and the total, or, for a peer that is no single
+    /// client such as a trusted proxy, the total alone.
+    enum class Counted : int32_t { PerAddress, InTotalOnly };
+
     ConnectionCaps(int perAddress, int total) : perAddress_(perAddress), total_(total) {}
 
     /// A slot for a new connection from the address, or none if every slot that could be freed is busy.
-    std::optional<Slot> Open(const std::string& address);
+    std::optional<Slot> Open(const std::string& address, Counted counted = Counted::PerAddress);
 
     int Total() const;
 

@@ -16,17 +16,17 @@ std::string SessionRequestFrame(protocol::SessionRequestKind kind, const std::st
     return protocol::WriteFrame(protocol::FrameKind::Request, core::ToJson(protocol::SessionRequest{kind, target}));
 }
 
-std::string RelayUpgradeRequest(std::string_view token) {
+std::string RelayUpgradeRequest(std::string_view token, std::string_view fields) {
     return fmt::format("GET /v1/relay HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
                        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                       "Sec-WebSocket-Version: 13\r\nAuthorization: Bearer {}\r\n\r\n",
-                       token);
+                       "Sec-WebSocket-Version: 13\r\nAuthorization: Bearer {}\r\n{}\r\n",
+                       token, fields);
 }
 
 RawRelay::RawRelay(const std::string& url, const std::string& from, const std::string& token, std::string_view early,
-                   int receiveBufferBytes)
+                   int receiveBufferBytes, std::string_view fields)
     : connection(url, from, receiveBufferBytes) {
-    connection.Send(RelayUpgradeRequest(token) + (early.empty() ? "" : Masked(early)));
+    connection.Send(RelayUpgradeRequest(token, fields) + (early.empty() ? "" : Masked(early)));
     head = connection.ReceiveHead();
     upgraded = head.starts_with("HTTP/1.1 101 ");
 }

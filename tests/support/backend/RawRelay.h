@@ -13,15 +13,15 @@ namespace zentara::support {
 /// A session request as the game sends it first.
 std::string SessionRequestFrame(protocol::SessionRequestKind kind, const std::string& target = "");
 
-/// Asks for a WebSocket to the relay.
-std::string RelayUpgradeRequest(std::string_view token);
+/// Asks for a WebSocket to the relay. `fields` are more lines of the head, each ending in CRLF.
+std::string RelayUpgradeRequest(std::string_view token, std::string_view fields = {});
 
 /// A WebSocket to the relay, written by hand so that the bytes on the wire are the test's.
 class RawRelay {
 public:
-    /// `early` goes out in the same packet as the upgrade.
+    /// `early` goes out in the same packet as the upgrade, whose head has the lines of `fields` besides its own.
     RawRelay(const std::string& url, const std::string& from, const std::string& token, std::string_view early = {},
-             int receiveBufferBytes = 0);
+             int receiveBufferBytes = 0, std::string_view fields = {});
 
     void Send(std::string_view frame) { connection.Send(Masked(frame)); }
 
