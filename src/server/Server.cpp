@@ -32,6 +32,8 @@ ListenOptions WithCaps(ListenOptions listen, const ServerLimits& limits) {
     listen.head = {static_cast<size_t>(limits.headBytes), static_cast<size_t>(limits.targetBytes)};
     listen.clientMemoryBytes = static_cast<size_t>(limits.clientMemoryBytes);
     listen.unreadOutputMilliseconds = static_cast<int>(std::min(limits.unreadOutputSeconds * 1000, 1e9));
+    listen.answerBytesPerSecondPerAddress = limits.answerBytesPerSecondPerAddress;
+    listen.answerBurstBytesPerAddress = limits.answerBurstBytesPerAddress;
     return listen;
 }
 

@@ -115,8 +115,9 @@ template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 public:
     Connection(Stream stream, ConnectionCaps::Slot slot, std::string clientAddress, const Serving& serving)
-        : stream_(std::move(stream)), deadline_(stream_.get_executor()), serving_(serving), slot_(std::move(slot)),
-          clientAddress_(std::move(clientAddress)), input_(serving.headLimits.headBytes + PieceBytes) {}
+        : stream_(std::move(stream)), deadline_(stream_.get_executor()), upload_(stream_.get_executor()),
+          serving_(serving), slot_(std::move(slot)), clientAddress_(std::move(clientAddress)),
+          input_(serving.headLimits.headBytes + PieceBytes) {}
 
     void Start() {
         share_ = serving_.budget->Open(clientAddress_, [weak = this->weak_from_this()] {
@@ -124,6 +125,8 @@ public:
                 asio::post(self->stream_.get_executor(), [self] {
                     error_code ignored;
                     self->stream_.lowest_layer().close(ignored);
+                    // An answer waiting for its turn on the upload goes now, and with it what it holds.
+                    self->upload_.cancel();
                 });
         });
         if constexpr (std::is_same_v<Stream, TlsStream>) {
@@ -288,9 +291,24 @@ private:
                OriginFormOf(request.target()) == serving_.webSocketPath;
     }
 
+    /// Once the address's share of the upload has room for the answer. Until then nothing more is read of the
+    /// connection, and the answer counts in the budget.
     void Write(const HttpResponse& response, bool keepAlive) {
         output_ = Serialize(response, keepAlive);
         Account(0);
+        const auto wait = serving_.uploads->Take(clientAddress_, output_.size());
+        if (wait <= Timer::duration::zero())
+            return Send(keepAlive);
+        // The client's patience runs from when its answer goes.
+        deadline_.cancel();
+        upload_.expires_after(wait);
+        upload_.async_wait([self = this->shared_from_this(), keepAlive](error_code error) {
+            if (!error)
+                self->Send(keepAlive);
+        });
+    }
+
+    void Send(bool keepAlive) {
         RestartDeadline();
         asio::async_write(stream_, asio::buffer(output_),
                           [self = this->shared_from_this(), keepAlive](error_code error, size_t) {
@@ -326,6 +344,8 @@ private:
 
     Stream stream_;
     Timer deadline_;
+    /// Until the answer's turn on the upload of its address.
+    Timer upload_;
     const Serving& serving_;
     ConnectionCaps::Slot slot_;
     MemoryBudget::Share share_;

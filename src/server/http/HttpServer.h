@@ -33,6 +33,9 @@ struct ListenOptions {
     size_t clientMemoryBytes = size_t{256} << 20;
     /// A WebSocket whose client takes nothing of its output for so long is closed.
     int unreadOutputMilliseconds = 10'000;
+    /// Bytes of answers sent to one client address a second, and at once beyond that; 0 for no limit.
+    int64_t answerBytesPerSecondPerAddress = int64_t{8} << 20;
+    int64_t answerBurstBytesPerAddress = int64_t{8} << 20;
 };
 
 /// The event loop of the serving threads: accepts connections, reads requests and writes responses,

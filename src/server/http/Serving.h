@@ -4,6 +4,7 @@
 #include "server/http/Streams.h"
 #include "server/limits/CloseLog.h"
 #include "server/limits/MemoryBudget.h"
+#include "server/limits/UploadShares.h"
 
 #include <string>
 
@@ -17,6 +18,8 @@ struct Serving {
     /// A WebSocket whose client takes no byte of its output for so long is closed.
     Milliseconds unreadOutput{10'000};
     MemoryBudget* budget = nullptr;
+    /// What each client address may still be sent in answers.
+    UploadShares* uploads = nullptr;
     /// Where closes for memory or unread output are told.
     CloseLog* closes = nullptr;
     std::string webSocketPath;
