@@ -20,6 +20,8 @@ server::ServerLimits LoadLimits() {
     limits.sessionsCreatedPerAccount = limits.sessionsCreatedPerAddress = Plenty;
     limits.signInsPerAddress = limits.accountsPerAddress = Plenty;
     limits.chatMessagesPerAddress = Plenty;
+    // Still counted, so that the load pays what the counting costs.
+    limits.answerBytesPerSecondPerAddress = limits.answerBurstBytesPerAddress = int64_t{1} << 50;
     return limits;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Json.h"
+#include "protocol/Alliance.h"
 #include "protocol/AllianceRules.h"
 #include "server/Server.h"
 #include "server/signin/Logins.h"
@@ -17,6 +18,8 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace zentara::load {
 namespace {
@@ -37,6 +40,14 @@ constexpr double ReadingSeconds = 8;
 constexpr double RisingSeconds = 1;
 /// Between two reads of the fair player, as a player who clicks.
 constexpr double ReadPauseSeconds = 0.1;
+
+/// One address joins and leaves alliances on so many connections, each with an account of its own.
+constexpr int JoiningConnections = 128;
+constexpr double JoiningSeconds = 10;
+/// Between two writes of the fair player, as a player who clicks.
+constexpr double WritePauseSeconds = 0.2;
+/// As the game's alliance panel loads the list.
+constexpr int PanelPage = 50;
 
 /// Each address signs in all its accounts at once, each several times, as many as its rate of sign-ins lets through.
 constexpr int SigningAddresses = 25;
@@ -95,7 +106,114 @@ void FoundAlliances(const std::string& url, std::span<const Account> founders) {
 struct Tally {
     int64_t answered = 0;
     int64_t refused = 0;
+    int64_t bytes = 0;
 };
+
+void Count(Tally& tally, const std::string& response) {
+    ++(IsAnswered(response) ? tally.answered : tally.refused);
+    tally.bytes += static_cast<int64_t>(response.size());
+}
+
+std::string Call(RawConnection& connection, const char* function, const std::string& arguments, const Account& caller) {
+    connection.Send(RawCall(function, arguments, caller.token));
+    std::string response = connection.ReceiveResponse();
+    if (!IsAnswered(response))
+        throw std::runtime_error(fmt::format("{} failed: {}", function, response.substr(0, 300)));
+    return response;
+}
+
+std::string OfAlliance(const std::string& id) {
+    return JsonObject().With("allianceId", id).Text();
+}
+
+/// Every alliance's id, as the game's panel loads them, and the bytes that the loading drew.
+std::pair<std::vector<std::string>, int64_t> LoadAlliances(RawConnection& connection, const Account& player) {
+    std::vector<std::string> ids;
+    int64_t bytes = 0;
+    for (bool more = true; more;) {
+        const std::string arguments =
+            JsonObject().With("offset", static_cast<int>(ids.size())).With("limit", PanelPage).Text();
+        const std::string response = Call(connection, "ZentaraBackend/GetAlliances", arguments, player);
+        bytes += static_cast<int64_t>(response.size());
+        const auto page = core::TryFromJson<protocol::AllianceViewResponse>(support::ReadReply(response).body);
+        if (!page)
+            throw std::runtime_error("The list of alliances could not be read.");
+        for (const protocol::AllianceData& alliance : page->Alliances)
+            ids.push_back(alliance.AllianceId);
+        more = page->HasMore && !page->Alliances.empty();
+    }
+    return {ids, bytes};
+}
+
+/// What a player's game draws when its player opens the alliance panel, looks at an alliance, joins it and leaves.
+int64_t PanelSession(const std::string& url, const Account& player, std::vector<std::string>& ids) {
+    RawConnection connection(url, FairAddress);
+    auto [loaded, bytes] = LoadAlliances(connection, player);
+    ids = std::move(loaded);
+    for (const char* function : {"ZentaraBackend/GetAllianceDetails", "ZentaraBackend/JoinAlliance"})
+        bytes += static_cast<int64_t>(Call(connection, function, OfAlliance(ids.front()), player).size());
+    bytes += static_cast<int64_t>(Call(connection, "ZentaraBackend/LeaveAlliance", "{}", player).size());
+    return bytes;
+}
+
+/// Each connection joins an alliance of its own and leaves it, in turn, round after round, until the time is up.
+Tally JoinAndLeave(const std::string& url, std::span<const Account> joiners, const std::vector<std::string>& ids) {
+    std::vector<std::unique_ptr<RawConnection>> open;
+    for (size_t index = 0; index < joiners.size(); ++index)
+        open.push_back(std::make_unique<RawConnection>(url, FloodAddress(0)));
+    Tally tally;
+    const double start = core::MonotonicSeconds();
+    for (bool joining = true; core::MonotonicSeconds() - start < JoiningSeconds; joining = !joining) {
+        for (size_t index = 0; index < open.size(); ++index) {
+            const std::string call = joining ? RawCall("ZentaraBackend/JoinAlliance",
+                                                       OfAlliance(ids[index % ids.size()]), joiners[index].token)
+                                             : RawCall("ZentaraBackend/LeaveAlliance", "{}", joiners[index].token);
+            open[index]->Send(call);
+        }
+        for (auto& connection : open) {
+            const std::string response = connection->ReceiveResponse();
+            Count(tally, response);
+            if (response.empty())
+                connection = std::make_unique<RawConnection>(url, FloodAddress(0));
+        }
+    }
+    return tally;
+}
+
+/// The fair player blocks and unblocks another, one write after the other, until the flood is over.
+std::vector<double> TimeFairWrites(const std::string& url, const Account& player, const Account& other,
+                                   const std::future<Tally>& flood) {
+    RawConnection connection(url, FairAddress);
+    std::vector<double> latencies;
+    for (bool blocked = true; flood.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+         blocked = !blocked) {
+        const std::string arguments = JsonObject().With("playerId", other.id).With("blocked", blocked).Text();
+        const double sent = core::MonotonicSeconds();
+        Call(connection, "ZentaraBackend/SetChatBlocked", arguments, player);
+        latencies.push_back(core::MonotonicSeconds() - sent);
+        std::this_thread::sleep_for(std::chrono::duration<double>(WritePauseSeconds));
+    }
+    return latencies;
+}
+
+SharedFloodOutcome TimeWritesUnderJoinFlood(const std::string& url, std::span<const Account> accounts) {
+    const Account& fair = accounts.back();
+    FoundAlliances(url, accounts.first(Alliances));
+    std::vector<std::string> ids;
+    SharedFloodOutcome outcome{.fairCall = "a fair write", .panelBytes = PanelSession(url, fair, ids)};
+
+    const double start = core::MonotonicSeconds();
+    auto flood = std::async(std::launch::async,
+                            [&] { return JoinAndLeave(url, accounts.subspan(Alliances, JoiningConnections), ids); });
+    std::this_thread::sleep_for(std::chrono::duration<double>(RisingSeconds));
+    outcome.fairCalls = TimeFairWrites(url, fair, accounts.front(), flood);
+    const Tally tally = flood.get();
+    outcome.answered = tally.answered;
+    outcome.refused = tally.refused;
+    outcome.floodBytes = tally.bytes;
+    outcome.seconds = core::MonotonicSeconds() - start;
+    return outcome;
+}
 
 /// A call on every connection, then every answer, round after round, until told to stop.
 Tally FloodRounds(const std::string& url, const std::string& from, int connections, const std::string& call,
@@ -200,7 +318,7 @@ SharedFloodOutcome TimeSignInsUnderBurst(const std::string& url, std::span<const
 } // namespace
 
 std::vector<std::string> SharedFloodFunctions() {
-    return {"GetAlliances", "SignIn"};
+    return {"GetAlliances", "SignIn", "JoinAlliance"};
 }
 
 bool IsSharedFlood(const std::string& function) {
@@ -209,6 +327,8 @@ bool IsSharedFlood(const std::string& function) {
 }
 
 int SharedFloodAccounts(const std::string& function) {
+    if (function == "JoinAlliance")
+        return Alliances + JoiningConnections + 1;
     return (function == "SignIn" ? SigningAddresses * AccountsPerAddress : Alliances) + 1;
 }
 
@@ -230,6 +350,8 @@ SharedFloodOutcome TimeFairCallsUnderSharedFlood(const std::string& function, co
                                                  std::span<const Account> accounts) {
     if (function == "SignIn")
         return TimeSignInsUnderBurst(url, accounts);
+    if (function == "JoinAlliance")
+        return TimeWritesUnderJoinFlood(url, accounts);
     return TimeReadsUnderReadFlood(url, accounts);
 }
 

@@ -11,7 +11,8 @@ namespace zentara::load {
 
 /// Floods of what the server shares besides its writing thread, from 127.0.0.2 and up at the server's defaults:
 /// "GetAlliances" keeps its reading threads busy from one address on 256 connections, "SignIn" is a burst of 750
-/// password sign-ins from 25 addresses (ten accounts each).
+/// password sign-ins from 25 addresses (ten accounts each), "JoinAlliance" joins and leaves alliances from one address
+/// on 128 connections for 10 s, each answered with all 307 alliances at their longest texts.
 std::vector<std::string> SharedFloodFunctions();
 bool IsSharedFlood(const std::string& function);
 
@@ -26,6 +27,10 @@ struct SharedFloodOutcome {
     std::vector<double> fairCalls;
     /// Of the flood's calls, over its whole time.
     int64_t answered = 0;
+    /// What the flood's address was sent in answers, and what one player's game draws in a session of its alliance
+    /// panel before the flood: the list, an alliance's details, joining and leaving it.
+    int64_t floodBytes = 0;
+    int64_t panelBytes = 0;
     int64_t refused = 0;
     double seconds = 0;
 };

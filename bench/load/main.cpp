@@ -46,7 +46,15 @@ struct Settings {
     /// Feeds after a flood of chat, measured alone.
     bool chatFlood = false;
     ChatFloodSettings chat;
+    /// "NAME=VALUE" settings of the server, over those that each measure uses.
+    std::vector<std::string> limits;
 };
+
+server::ServerLimits Adjusted(server::ServerLimits limits, const Settings& settings) {
+    for (const std::string& setting : settings.limits)
+        server::SetLimit(limits, setting);
+    return limits;
+}
 
 struct CallKind {
     const char* function;
@@ -204,7 +212,7 @@ void ReportCalls(const Settings& settings, const ServerProcess& server, double u
 void MeasureMenuMix(const Settings& settings) {
     const support::TempFolder folder;
     const std::vector<Account> accounts = CreateAccounts(folder.Path(), settings.accounts);
-    const ServerProcess server(folder.Path(), settings.servingThreads);
+    const ServerProcess server(folder.Path(), settings.servingThreads, Adjusted(LoadLimits(), settings));
     FillWorldChat(server.Url(), accounts);
 
     const double usedBefore = server.ProcessorSeconds();
@@ -220,7 +228,7 @@ void MeasureLeaderboard(const Settings& settings) {
     constexpr int PageSize = 100;
     const support::TempFolder folder;
     const std::vector<Account> accounts = CreateAccounts(folder.Path(), settings.leaderboardEntries);
-    const ServerProcess server(folder.Path(), settings.servingThreads);
+    const ServerProcess server(folder.Path(), settings.servingThreads, Adjusted(LoadLimits(), settings));
     support::RawConnection connection(server.Url());
     core::SeededRandom random(2);
 
@@ -293,7 +301,7 @@ void ReportDuels(const Settings& settings, const ServerProcess& server, double u
 void MeasureRelay(const Settings& settings) {
     const support::TempFolder folder;
     const std::vector<Account> accounts = CreateAccounts(folder.Path(), 2 * settings.matches);
-    const ServerProcess server(folder.Path(), settings.servingThreads);
+    const ServerProcess server(folder.Path(), settings.servingThreads, Adjusted(LoadLimits(), settings));
 
     SeatedDuels seated = SeatDuels(settings, server.Url(), accounts);
     const double usedBefore = server.ProcessorSeconds();
@@ -305,7 +313,7 @@ void MeasureUnread(const Settings& settings) {
     const support::TempFolder folder;
     const std::vector<Account> accounts =
         CreateAccounts(folder.Path(), (settings.unreadSeats + SeatsPerAccount - 1) / SeatsPerAccount + 1);
-    const ServerProcess server(folder.Path(), settings.servingThreads);
+    const ServerProcess server(folder.Path(), settings.servingThreads, Adjusted(LoadLimits(), settings));
     std::vector<std::string> tokens;
     for (size_t index = 1; index < accounts.size(); ++index)
         tokens.push_back(accounts[index].token);
@@ -317,7 +325,7 @@ void MeasureTogether(const Settings& settings) {
     const support::TempFolder folder;
     const std::vector<Account> accounts =
         CreateAccounts(folder.Path(), std::max(settings.accounts, 2 * settings.matches));
-    const ServerProcess server(folder.Path(), settings.servingThreads);
+    const ServerProcess server(folder.Path(), settings.servingThreads, Adjusted(LoadLimits(), settings));
     FillWorldChat(server.Url(), accounts);
 
     SeatedDuels seated = SeatDuels(settings, server.Url(), accounts);
@@ -337,7 +345,7 @@ void MeasureTogether(const Settings& settings) {
 void MeasureWriteFlood(const Settings& settings) {
     const support::TempFolder folder;
     const std::vector<Account> accounts = CreateAccounts(folder.Path(), settings.flood.connections + 2);
-    const ServerProcess server(folder.Path(), settings.servingThreads, FloodLimits());
+    const ServerProcess server(folder.Path(), settings.servingThreads, Adjusted(FloodLimits(), settings));
 
     const FloodOutcome outcome = TimeFairWritesUnderFlood(settings.flood, server.Url(), accounts);
     fmt::print("{} connections from {} addresses flood {}: {:.0f} answered and {:.0f} refused a second\n",
@@ -353,7 +361,7 @@ void MeasureChatFlood(const Settings& settings) {
     const support::TempFolder folder;
     const std::vector<Account> accounts = CreateAccounts(folder.Path(), ChatFloodAccounts(settings.chat));
     StoreChatFlood(settings.chat, folder.Path(), accounts);
-    const ServerProcess server(folder.Path(), settings.servingThreads);
+    const ServerProcess server(folder.Path(), settings.servingThreads, Adjusted(LoadLimits(), settings));
     fmt::print("{} accounts sent {} world messages and {} to one player\n", settings.chat.senders,
                settings.chat.messages, settings.chat.messages);
     TimeFeedsAfterChatFlood(settings.chat, server.Url(), folder.Path(), accounts);
@@ -365,7 +373,7 @@ void MeasureForfeitNotices(const Settings& settings) {
     constexpr int SaveConnections = 20;
     const support::TempFolder folder;
     const std::vector<Account> accounts = CreateAccounts(folder.Path(), 5);
-    const ServerProcess server(folder.Path(), settings.servingThreads, server::ServerLimits());
+    const ServerProcess server(folder.Path(), settings.servingThreads, Adjusted({}, settings));
 
     const ForfeitFloodOutcome outcome = MeasureForfeitFlood(server, accounts, settings.seconds, SaveConnections);
     fmt::print("For {:.0f} s, {:.0f} forfeit notices and {:.0f} profile saves on {} connections a second from one "
@@ -384,13 +392,27 @@ void MeasureSharedFlood(const Settings& settings) {
     const support::TempFolder folder;
     const std::vector<Account> accounts = CreateAccounts(folder.Path(), SharedFloodAccounts(function));
     PrepareSharedFlood(function, folder.Path(), accounts);
-    const ServerProcess server(folder.Path(), settings.servingThreads, server::ServerLimits());
+    const ServerProcess server(folder.Path(), settings.servingThreads, Adjusted({}, settings));
 
     const SharedFloodOutcome outcome = TimeFairCallsUnderSharedFlood(function, server.Url(), accounts);
     fmt::print("A flood of {}: {:.0f} answered and {:.0f} refused a second\n", function,
                static_cast<double>(outcome.answered) / outcome.seconds,
                static_cast<double>(outcome.refused) / outcome.seconds);
     Report(outcome.fairCall, outcome.fairCalls);
+    if (outcome.floodBytes > 0) {
+        const server::ServerLimits limits = Adjusted({}, settings);
+        const double rate = static_cast<double>(limits.answerBytesPerSecondPerAddress);
+        constexpr double Mebibyte = 1 << 20;
+        fmt::print("  the flood's address was sent {:.1f} MiB in {:.1f} s, {:.2f} MiB a second; its share allows {}\n",
+                   static_cast<double>(outcome.floodBytes) / Mebibyte, outcome.seconds,
+                   static_cast<double>(outcome.floodBytes) / Mebibyte / outcome.seconds,
+                   rate > 0 ? fmt::format("{:.1f} MiB", (static_cast<double>(limits.answerBurstBytesPerAddress) +
+                                                         rate * outcome.seconds) /
+                                                            Mebibyte)
+                            : std::string("any amount"));
+        fmt::print("  a player's alliance panel (the list, details, joining, leaving) drew {:.0f} kB\n",
+                   static_cast<double>(outcome.panelBytes) / 1000);
+    }
 }
 
 } // namespace
@@ -434,6 +456,7 @@ int main(int argc, char** argv) try {
                  "Measure only the chat feeds after a flood of world and private messages");
     app.add_option("--chat-senders", settings.chat.senders)->check(CLI::Range(1, 100));
     app.add_option("--chat-messages", settings.chat.messages, "Of each channel")->check(CLI::PositiveNumber);
+    app.add_option("--limit", settings.limits, "A setting of the server, NAME=VALUE, as zentara-server takes it");
     CLI11_PARSE(app, argc, argv);
 
     if (settings.flood.function == ForfeitFlood) {
@@ -442,18 +465,19 @@ int main(int argc, char** argv) try {
         return EXIT_SUCCESS;
     }
     if (zentara::load::IsSharedFlood(settings.flood.function)) {
-        fmt::print("The server runs at its defaults:\n{}\n", zentara::server::DescribeLimits({}));
+        fmt::print("The server runs at its defaults:\n{}\n",
+                   zentara::server::DescribeLimits(zentara::load::Adjusted({}, settings)));
         zentara::load::MeasureSharedFlood(settings);
         return EXIT_SUCCESS;
     }
     if (!settings.flood.function.empty()) {
         fmt::print("The server runs with the limits per client address raised, and none on the flood:\n{}\n",
-                   zentara::server::DescribeLimits(zentara::load::FloodLimits()));
+                   zentara::server::DescribeLimits(zentara::load::Adjusted(zentara::load::FloodLimits(), settings)));
         zentara::load::MeasureWriteFlood(settings);
         return EXIT_SUCCESS;
     }
     fmt::print("The server runs with the limits per client address raised, since all load comes from one:\n{}\n",
-               zentara::server::DescribeLimits(zentara::load::LoadLimits()));
+               zentara::server::DescribeLimits(zentara::load::Adjusted(zentara::load::LoadLimits(), settings)));
     if (settings.chatFlood) {
         zentara::load::MeasureChatFlood(settings);
         return EXIT_SUCCESS;

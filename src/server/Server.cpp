@@ -33,6 +33,8 @@ ListenOptions WithCaps(ListenOptions listen, const ServerLimits& limits) {
     listen.clientMemoryBytes = static_cast<size_t>(limits.clientMemoryBytes);
     listen.unreadOutputMilliseconds = static_cast<int>(std::min(limits.unreadOutputSeconds * 1000, 1e9));
     listen.webSocketWaitingBytes = static_cast<size_t>(limits.relayWaitingBytesPerConnection);
+    listen.answerBytesPerSecondPerAddress = limits.answerBytesPerSecondPerAddress;
+    listen.answerBurstBytesPerAddress = limits.answerBurstBytesPerAddress;
     return listen;
 }
 

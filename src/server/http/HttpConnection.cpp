@@ -129,8 +129,9 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 public:
     Connection(Stream stream, ConnectionCaps::Slot slot, const std::optional<asio::ip::address>& peer,
                const Serving& serving)
-        : stream_(std::move(stream)), deadline_(stream_.get_executor()), serving_(serving), slot_(std::move(slot)),
-          peer_(peer), peerNetwork_(peer ? NetworkOf(*peer) : std::string()), clientAddress_(peerNetwork_),
+        : stream_(std::move(stream)), deadline_(stream_.get_executor()), upload_(stream_.get_executor()),
+          serving_(serving), slot_(std::move(slot)), peer_(peer),
+          peerNetwork_(peer ? NetworkOf(*peer) : std::string()), clientAddress_(peerNetwork_),
           input_(serving.headLimits.headBytes + PieceBytes) {}
 
     void Start() {
@@ -156,6 +157,8 @@ private:
                 asio::post(self->stream_.get_executor(), [self] {
                     error_code ignored;
                     self->stream_.lowest_layer().close(ignored);
+                    // An answer waiting for its turn on the upload goes now, and with it what it holds.
+                    self->upload_.cancel();
                 });
         });
     }
@@ -327,9 +330,24 @@ private:
                OriginFormOf(request.target()) == serving_.webSocketPath;
     }
 
+    /// Once the address's share of the upload has room for the answer. Until then nothing more is read of the
+    /// connection, and the answer counts in the budget.
     void Write(const HttpResponse& response, bool keepAlive) {
         output_ = Serialize(response, keepAlive);
         Account(0);
+        const auto wait = serving_.uploads->Take(clientAddress_, output_.size());
+        if (wait <= Timer::duration::zero())
+            return Send(keepAlive);
+        // The client's patience runs from when its answer goes.
+        deadline_.cancel();
+        upload_.expires_after(wait);
+        upload_.async_wait([self = this->shared_from_this(), keepAlive](error_code error) {
+            if (!error)
+                self->Send(keepAlive);
+        });
+    }
+
+    void Send(bool keepAlive) {
         RestartDeadline();
         asio::async_write(stream_, asio::buffer(output_),
                           [self = this->shared_from_this(), keepAlive](error_code error, size_t) {
@@ -365,6 +383,8 @@ private:
 
     Stream stream_;
     Timer deadline_;
+    /// Until the answer's turn on the upload of its address.
+    Timer upload_;
     const Serving& serving_;
     ConnectionCaps::Slot slot_;
     MemoryBudget::Share share_;

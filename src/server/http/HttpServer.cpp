@@ -82,16 +82,17 @@ std::string UrlOf(const tcp::endpoint& endpoint, bool usesTls) {
 class HttpServer::Loop {
 public:
     Loop(const ListenOptions& options, RequestHandler handler)
-        : proxies_(options.trustedProxies),
-          budget_(options.clientMemoryBytes, &closes_), serving_{.requests = std::move(handler),
-                                                                 .headLimits = options.head,
-                                                                 .patience = Milliseconds(options.patienceMilliseconds),
-                                                                 .unreadOutput =
-                                                                     Milliseconds(options.unreadOutputMilliseconds),
-                                                                 .webSocketWaitingBytes = options.webSocketWaitingBytes,
-                                                                 .budget = &budget_,
-                                                                 .closes = &closes_,
-                                                                 .proxies = &proxies_},
+        : proxies_(options.trustedProxies), budget_(options.clientMemoryBytes, &closes_),
+          uploads_(options.answerBytesPerSecondPerAddress, options.answerBurstBytesPerAddress),
+          serving_{.requests = std::move(handler),
+                   .headLimits = options.head,
+                   .patience = Milliseconds(options.patienceMilliseconds),
+                   .unreadOutput = Milliseconds(options.unreadOutputMilliseconds),
+                   .webSocketWaitingBytes = options.webSocketWaitingBytes,
+                   .budget = &budget_,
+                   .uploads = &uploads_,
+                   .closes = &closes_,
+                   .proxies = &proxies_},
           caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)), tls_(LoadCertificate(options)),
           acceptor_(Listen(io_, options)), acceptRetry_(io_), url_(UrlOf(acceptor_.local_endpoint(), tls_.has_value())),
           onLoopback_(acceptor_.local_endpoint().address().is_loopback()) {
@@ -178,6 +179,7 @@ private:
     CloseLog closes_;
     /// Before the connections that hold shares of it.
     MemoryBudget budget_;
+    UploadShares uploads_;
     Serving serving_;
     /// Before the connections that hold slots.
     ConnectionCaps caps_;

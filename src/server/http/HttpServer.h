@@ -38,6 +38,9 @@ struct ListenOptions {
     size_t webSocketWaitingBytes = size_t{256} << 10;
     /// Proxies whose requests count under the clients they forward.
     TrustedProxies trustedProxies;
+    /// Bytes of answers sent to one client address a second, and at once beyond that; 0 for no limit.
+    int64_t answerBytesPerSecondPerAddress = int64_t{8} << 20;
+    int64_t answerBurstBytesPerAddress = int64_t{8} << 20;
 };
 
 /// The event loop of the serving threads: accepts connections, reads requests and writes responses,

@@ -4,6 +4,7 @@
 #include "server/http/Streams.h"
 #include "server/limits/CloseLog.h"
 #include "server/limits/MemoryBudget.h"
+#include "server/limits/UploadShares.h"
 
 #include <string>
 
@@ -19,6 +20,8 @@ struct Serving {
     /// While a WebSocket's messages that its handler has put aside hold more than this, the connection reads no more.
     size_t webSocketWaitingBytes = size_t{256} << 10;
     MemoryBudget* budget = nullptr;
+    /// What each client address may still be sent in answers.
+    UploadShares* uploads = nullptr;
     /// Where closes for memory or unread output are told.
     CloseLog* closes = nullptr;
     std::string webSocketPath;

@@ -75,6 +75,10 @@ constexpr Setting Settings[] = {
      "bytes held for all clients together, output unread and bodies being read", LeastClientMemoryBytes},
     {"unread-output-seconds", &ServerLimits::unreadOutputSeconds,
      "seconds in which a relay connection takes nothing of what waits for it"},
+    {"answer-bytes-per-second-per-address", &ServerLimits::answerBytesPerSecondPerAddress,
+     "bytes of answers sent to one address a second, 0 for no limit"},
+    {"answer-burst-bytes-per-address", &ServerLimits::answerBurstBytesPerAddress,
+     "bytes of answers that one quiet address may be sent at once beyond its rate"},
     {"shortest-computer-match-seconds", &ServerLimits::shortestComputerMatchSeconds,
      "time from registering a match against a computer player to a result that counts"},
     {"new-accounts-of-one-address-hours", &ServerLimits::newAccountsOfOneAddressHours,
@@ -177,6 +181,8 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.relayRequestSeconds = 24 * 3600;
     // Its player's game may stand still a while, in a debugger or while its window is dragged.
     limits.unreadOutputSeconds = 24 * 3600;
+    // Its one player shares the upload with nobody.
+    limits.answerBytesPerSecondPerAddress = 0;
     // Its player may come back after any time, with the session of back then.
     limits.sessionTokenDays = limits.unusedAnonymousAccountDays = 100 * 365;
     return limits;

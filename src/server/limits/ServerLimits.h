@@ -53,6 +53,12 @@ struct ServerLimits {
     int64_t clientMemoryBytes = int64_t{256} << 20;
     /// Seconds in which a relay connection takes nothing of what waits for it, after which it is closed.
     double unreadOutputSeconds = 10;
+    /// Bytes of answers sent to one address a second, and what an address that was quiet may be sent at once beyond
+    /// that; past them its answers wait, and its connections are not read meanwhile. 0 for no limit. A player's game
+    /// draws about 0.8 MB when its player opens the alliance panel, looks at an alliance, joins and leaves it, with 307
+    /// alliances at their longest texts.
+    int64_t answerBytesPerSecondPerAddress = int64_t{8} << 20;
+    int64_t answerBurstBytesPerAddress = int64_t{8} << 20;
 
     /// A result against a computer player counts only this long after the match was registered.
     double shortestComputerMatchSeconds = 60;

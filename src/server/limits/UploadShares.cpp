@@ -1,0 +1,46 @@
+#include "server/limits/UploadShares.h"
+
+#include <algorithm>
+
+namespace zentara::server {
+
+UploadShares::Share& UploadShares::Fill(const std::string& address, Clock::time_point now) {
+    if (shares_.size() >= forgetAtSize_) {
+        ForgetFullShares(now);
+        forgetAtSize_ = std::max(MinimumForgetSize, shares_.size() * 2);
+    }
+    const auto [found, isNew] = shares_.try_emplace(address, Share{static_cast<double>(burst_), now});
+    Share& share = found->second;
+    // A clock that stands still or goes back fills nothing.
+    if (!isNew && now > share.filledAt) {
+        const double elapsed = std::chrono::duration<double>(now - share.filledAt).count();
+        share.bytes =
+            std::min(static_cast<double>(burst_), share.bytes + elapsed * static_cast<double>(bytesPerSecond_));
+        share.filledAt = now;
+    }
+    return share;
+}
+
+void UploadShares::ForgetFullShares(Clock::time_point now) {
+    // A full share is the same as none.
+    std::erase_if(shares_, [&](const auto& entry) {
+        const Share& share = entry.second;
+        const double elapsed = std::chrono::duration<double>(now - share.filledAt).count();
+        return share.bytes + elapsed * static_cast<double>(bytesPerSecond_) >= static_cast<double>(burst_);
+    });
+}
+
+UploadShares::Clock::duration UploadShares::Take(const std::string& address, size_t bytes, Clock::time_point now) {
+    if (bytesPerSecond_ <= 0)
+        return Clock::duration::zero();
+    const std::lock_guard lock(mutex_);
+    Share& share = Fill(address, now);
+    share.bytes -= static_cast<double>(bytes);
+    if (share.bytes >= 0)
+        return Clock::duration::zero();
+    // Until the rate has made up what this answer and those before it took beyond the share.
+    const std::chrono::duration<double> wait(-share.bytes / static_cast<double>(bytesPerSecond_));
+    return std::chrono::ceil<Clock::duration>(wait);
+}
+
+} // namespace zentara::server
