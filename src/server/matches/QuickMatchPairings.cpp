@@ -1,10 +1,9 @@
 #include "server/matches/QuickMatchPairings.h"
 
+#include "protocol/Relay.h"
 #include "server/Context.h"
 #include "server/limits/RateLimiter.h"
 #include "server/limits/ServerLimits.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +33,7 @@ void QuickMatchPairings::RefuseWhileWaiting(const Searcher& searcher, UtcTime no
     const double wait = WaitFor(searcher, now);
     if (wait > 0) {
         throw Throttled(protocol::FailureReason::TooManyRequests,
-                        fmt::format("You left a match found for you before it began. You may search again in {} "
-                                    "seconds.",
-                                    static_cast<int>(std::ceil(wait))),
-                        wait);
+                        protocol::LeftMatchRefusal(static_cast<int>(std::ceil(wait))), wait);
     }
 }
 
