@@ -3,6 +3,7 @@
 #include "Account.h"
 #include "ChatFlood.h"
 #include "ForfeitFlood.h"
+#include "QueueFlood.h"
 #include "RelayedDuel.h"
 #include "ServerProcess.h"
 #include "SharedFlood.h"
@@ -386,6 +387,22 @@ void MeasureForfeitNotices(const Settings& settings) {
                outcome.fairSessionHeld ? "held" : "broke");
 }
 
+/// The quick-match queue held by one address that leaves every match found, while fair players search; at the
+/// server's defaults.
+void MeasureQueueHeld(const Settings& settings) {
+    const support::TempFolder folder;
+    const std::vector<Account> accounts = CreateAccounts(folder.Path(), QueueFloodAccounts(settings.seconds));
+    const ServerProcess server(folder.Path(), settings.servingThreads, server::ServerLimits());
+
+    const QueueFloodOutcome outcome = MeasureQueueFlood(server, accounts, settings.seconds);
+    fmt::print("For {:.0f} s, a new fair player searched every second; the flood searched {} times, {} of them "
+               "refused. {} of {} fair pairings met the flood; {} fair searches were refused\n",
+               outcome.seconds, outcome.floodSearches, outcome.floodRefused, outcome.metFlood, outcome.fairPairings,
+               outcome.fairRefused);
+    if (!outcome.fairWaits.empty())
+        Report("a fair match found", outcome.fairWaits);
+}
+
 /// A fair player's reads or sign-ins while other addresses flood the reading threads or the password checks.
 void MeasureSharedFlood(const Settings& settings) {
     const std::string& function = settings.flood.function;
@@ -421,10 +438,12 @@ void MeasureSharedFlood(const Settings& settings) {
 namespace {
 
 constexpr const char* ForfeitFlood = "Forfeit";
+constexpr const char* QueueFlood = "Queue";
 
 std::vector<std::string> FloodChoices() {
     std::vector<std::string> choices = zentara::load::FloodFunctions();
     choices.emplace_back(ForfeitFlood);
+    choices.emplace_back(QueueFlood);
     for (const std::string& name : zentara::load::SharedFloodFunctions())
         choices.push_back(name);
     return choices;
@@ -446,7 +465,8 @@ int main(int argc, char** argv) try {
     app.add_flag("--together", settings.together, "Also relay the duels while the calls run");
     app.add_option("--flood", settings.flood.function,
                    "Only time a fair player's writes while other addresses flood the server with this function; "
-                   "Forfeit: a fair seat's relay pings while a host sends forfeit notices (for --seconds)")
+                   "Forfeit: a fair seat's relay pings while a host sends forfeit notices (for --seconds); "
+                   "Queue: fair quick-match searches while one address holds the queue (for --seconds)")
         ->check(CLI::IsMember(FloodChoices()));
     app.add_option("--flood-connections", settings.flood.connections)->check(CLI::PositiveNumber);
     app.add_option("--flood-addresses", settings.flood.addresses)->check(CLI::Range(1, 250));
@@ -462,6 +482,11 @@ int main(int argc, char** argv) try {
     if (settings.flood.function == ForfeitFlood) {
         fmt::print("The server runs with its own limits:\n{}\n", zentara::server::DescribeLimits({}));
         zentara::load::MeasureForfeitNotices(settings);
+        return EXIT_SUCCESS;
+    }
+    if (settings.flood.function == QueueFlood) {
+        fmt::print("The server runs at its defaults:\n{}\n", zentara::server::DescribeLimits({}));
+        zentara::load::MeasureQueueHeld(settings);
         return EXIT_SUCCESS;
     }
     if (zentara::load::IsSharedFlood(settings.flood.function)) {

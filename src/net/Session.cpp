@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Scheduler.h"
 #include "net/RelayConnection.h"
+#include "net/RelayRefusals.h"
 #include "net/RemoteFunctions.h"
 
 namespace zentara::net {
@@ -92,7 +93,7 @@ void Session::Receive(protocol::Frame frame) {
     if (frame.kind == FrameKind::Message) {
         link_.Deliver(frame.body);
     } else if (frame.kind == FrameKind::Refusal) {
-        OnRefused(core::TextPair::Untranslated(std::string(frame.body)));
+        OnRefused(RelayRefusalText(frame.body));
     } else if (frame.kind == FrameKind::Session) {
         std::optional<protocol::SessionData> data = core::TryFromJson<protocol::SessionData>(frame.body);
         if (data && IsSound(*data) && data->Players.size() >= data_.Players.size())

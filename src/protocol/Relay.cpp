@@ -1,5 +1,6 @@
 #include "protocol/Relay.h"
 
+#include "core/Numbers.h"
 #include "core/Text.h"
 
 #include <algorithm>
@@ -145,6 +146,26 @@ std::optional<PeerMessage> ReadPeerMessage(std::string_view body) {
     if (!text)
         return std::nullopt;
     return PeerMessage{static_cast<uint8_t>(body[0]), std::string(*name), std::move(*text)};
+}
+
+namespace {
+
+constexpr std::string_view LeftMatchRefusalStart =
+    "You left a match found for you before it began. You may search again in ";
+constexpr std::string_view LeftMatchRefusalEnd = " seconds.";
+
+} // namespace
+
+std::string LeftMatchRefusal(int seconds) {
+    return std::string(LeftMatchRefusalStart) + std::to_string(seconds) + std::string(LeftMatchRefusalEnd);
+}
+
+std::optional<int> LeftMatchRefusalSeconds(std::string_view reason) {
+    if (!reason.starts_with(LeftMatchRefusalStart) || !reason.ends_with(LeftMatchRefusalEnd))
+        return std::nullopt;
+    reason.remove_prefix(LeftMatchRefusalStart.size());
+    reason.remove_suffix(LeftMatchRefusalEnd.size());
+    return core::ParseInt(reason);
 }
 
 } // namespace zentara::protocol

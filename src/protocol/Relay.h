@@ -109,4 +109,9 @@ std::optional<std::string_view> ReadMessageName(std::string_view body);
 /// None unless the lengths account for exactly the frame's body.
 std::optional<PeerMessage> ReadPeerMessage(std::string_view body);
 
+/// The relay's refusal of a search by one who left a match found for them before it began, with the whole seconds
+/// that they must wait; and those seconds read back from a refusal, none for any other.
+std::string LeftMatchRefusal(int seconds);
+std::optional<int> LeftMatchRefusalSeconds(std::string_view reason);
+
 } // namespace zentara::protocol

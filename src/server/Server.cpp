@@ -5,6 +5,7 @@
 #include "protocol/Secrets.h"
 #include "server/Dispatcher.h"
 #include "server/community/WorldChatCache.h"
+#include "server/limits/DoublingWait.h"
 #include "server/matches/RelayThread.h"
 #include "server/matches/RoomBoard.h"
 #include "server/rankings/RankIndex.h"
@@ -116,6 +117,7 @@ private:
         memory.Share(ranks_);
         memory.Share(worldChat_);
         memory.Share(recentAccounts_);
+        memory.Share(leavingWaits_);
     }
 
     const ServerLimits limits_;
@@ -127,6 +129,7 @@ private:
     std::shared_ptr<RankIndex> ranks_ = std::make_shared<RankIndex>();
     std::shared_ptr<WorldChatCache> worldChat_ = std::make_shared<WorldChatCache>();
     std::shared_ptr<RecentAccounts> recentAccounts_ = std::make_shared<RecentAccounts>();
+    std::shared_ptr<LeavingWaits> leavingWaits_ = std::make_shared<LeavingWaits>();
     HttpServer http_;
     // These may hold connections, so they end before the HTTP server does.
     ServerMemory memory_;

@@ -1,4 +1,5 @@
 #include "core/Json.h"
+#include "net/RelayRefusals.h"
 #include "net/WebSocket.h"
 #include "support/backend/SessionFixtures.h"
 #include "support/backend/TestServer.h"
@@ -188,7 +189,9 @@ TEST_F(SessionTest, AJoinThatFailsOnTheWayToTheRelaySaysWhyInBothLanguages) {
         core::TextPair failure;
     };
     const Case cases[] = {
-        {&support::FaultyTransport::RestoreLink, 0, core::TextPair::Untranslated("No session has this join code.")},
+        {&support::FaultyTransport::RestoreLink,
+         0,
+         {"Keine Session hat diesen Join-Code.", "No session has this join code."}},
         {&support::FaultyTransport::CutLink,
          0,
          {"Der Server ist nicht erreichbar: The network is down.",
@@ -211,6 +214,22 @@ TEST_F(SessionTest, AJoinThatFailsOnTheWayToTheRelaySaysWhyInBothLanguages) {
         EXPECT_EQ(error.what(), failure.english);
         bob.transport.RestoreLink();
     }
+}
+
+TEST(RelayRefusalTest, TheRelaysReasonsAreSaidInBothLanguagesAndUnknownOnesAsTheyCame) {
+    const std::pair<std::string, core::TextPair> cases[] = {
+        {protocol::LeftMatchRefusal(40),
+         {"Du hast ein für dich gefundenes Match vor seinem Beginn verlassen. Du kannst in 40 Sekunden wieder suchen.",
+          "You left a match found for you before it began. You may search again in 40 seconds."}},
+        {"You are searching on another connection.",
+         {"Du suchst bereits über eine andere Verbindung.", "You are searching on another connection."}},
+        {"You left a match found for you before it began. You may search again in soon seconds.",
+         core::TextPair::Untranslated(
+             "You left a match found for you before it began. You may search again in soon seconds.")},
+        {"The relay does not know this frame.", core::TextPair::Untranslated("The relay does not know this frame.")},
+    };
+    for (const auto& [reason, said] : cases)
+        EXPECT_EQ(RelayRefusalText(reason), said) << reason;
 }
 
 TEST_F(SessionTest, LeavingDeliversWhatWasSentFirstAndEndsTheSession) {

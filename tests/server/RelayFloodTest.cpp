@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -408,6 +410,230 @@ TEST(RelayFloodTest, AConnectionWhoseMessagesWaitForTheRelayWaitsForOneOfAnother
     ASSERT_NE(guestsPong, frames.end());
     EXPECT_EQ(Count(frames, "host", FrameKind::Pong), Pings);
     EXPECT_LE(Count({frames.begin(), guestsPong}, "host", FrameKind::Pong), 1);
+}
+
+/// Reads the news of the seated player's session until one tells of a player of whom `tells` is true; the game hears
+/// of it there.
+void AwaitNews(RawRelay& seated, bool protocol::SessionPlayer::*tells, bool value = true) {
+    for (;;) {
+        const auto update = core::TryFromJson<protocol::SessionData>(NextOfKind(seated, FrameKind::Session));
+        ASSERT_TRUE(update && update->Players.size() == 2);
+        if (std::ranges::any_of(update->Players, [&](const auto& player) { return player.*tells == value; }))
+            return;
+    }
+}
+
+/// One side of the quick-match queue as the tests drive it: accounts of one address, searching on raw connections.
+class Searchers {
+public:
+    Searchers(const std::string& url, const char* from, int accounts, support::TestServer& server)
+        : url_(url), from_(from) {
+        const int perBatch = static_cast<int>(ServerLimits{}.accountsPerAddress.burst);
+        for (int index = 0; index < accounts; ++index) {
+            if (index > 0 && index % perBatch == 0)
+                server.SetTime(server.Now().AddSeconds(ServerLimits{}.accountsPerAddress.secondsPerToken * perBatch));
+            const protocol::SignInResponse signedIn = support::SignInAnonymouslyFrom(url, from);
+            tokens_.push_back(signedIn.SessionToken);
+            ids_.push_back(signedIn.Player.PlayerId);
+        }
+    }
+
+    int Count() const { return static_cast<int>(ids_.size()); }
+    const std::string& IdOf(int account) const { return ids_.at(account); }
+    const std::string& TokenOf(int account) const { return tokens_.at(account); }
+    bool Holds(const std::string& playerId) const { return std::ranges::find(ids_, playerId) != ids_.end(); }
+    int AccountOf(const std::string& playerId) const {
+        return static_cast<int>(std::ranges::find(ids_, playerId) - ids_.begin());
+    }
+
+    /// Asks for a quick match and, by a ping behind the request, learns what came of it at once: a session (paired),
+    /// a pong (waiting) or a refusal.
+    std::pair<std::unique_ptr<RawRelay>, FrameKind> Search(int account, std::string* body = nullptr) const {
+        auto relay = std::make_unique<RawRelay>(
+            url_, from_, tokens_.at(account),
+            SessionRequestFrame(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue)));
+        relay->Send(protocol::WriteFrame(FrameKind::Ping, "probe"));
+        for (;;) {
+            auto [kind, text] = relay->NextFrame();
+            if (kind == FrameKind::Session || kind == FrameKind::Pong || kind == FrameKind::Refusal ||
+                kind == FrameKind{}) {
+                if (body)
+                    *body = std::move(text);
+                return {std::move(relay), kind};
+            }
+        }
+    }
+
+private:
+    std::string url_;
+    const char* from_;
+    std::vector<std::string> tokens_;
+    std::vector<std::string> ids_;
+};
+
+// 127.0.0.2 keeps one account in the queue, leaves each match as soon as it is found and queues the next account,
+// while a new fair player searches every second of the server's time, and one whom it left searches again at once,
+// as the game does when the other leaves during the setup.
+TEST(RelayFloodTest, WhoKeepsLeavingFoundQuickMatchesMeetsFewFairPlayers) {
+    support::TestServer server({.limits = {}});
+    const std::string& url = server.Address().url;
+    constexpr int Seconds = 20;
+    const Searchers fair(url, FairPlayer, Seconds, server);
+    const Searchers flood(url, Flooder, 10, server);
+    server.SetTime(server.Now().AddSeconds(ServerLimits{}.accountsPerAddress.secondsPerToken * 10));
+
+    int pairings = 0, metFlood = 0, floodRefusals = 0, nextFloodAccount = 0;
+    std::string refusal;
+    std::unique_ptr<RawRelay> floodWaiting;
+    /// The fair searches that wait, by account.
+    std::map<int, std::unique_ptr<RawRelay>> fairWaiting;
+    /// Fair players who met each other stay seated.
+    std::vector<std::unique_ptr<RawRelay>> playing;
+
+    std::function<void(int)> fairSearch;
+    /// The fair player has just been paired with the flood, which leaves at once; they leave too and search again.
+    const auto leftByFlood = [&](int account, RawRelay& seated, RawRelay& floodSeat) {
+        ++metFlood;
+        floodSeat.Send(protocol::WriteFrame(FrameKind::Leave));
+        AwaitNews(seated, &protocol::SessionPlayer::HasLeft);
+        seated.Send(protocol::WriteFrame(FrameKind::Leave));
+        fairSearch(account);
+    };
+    fairSearch = [&](int account) {
+        std::string body;
+        auto [relay, kind] = fair.Search(account, &body);
+        if (kind == FrameKind::Pong) {
+            fairWaiting[account] = std::move(relay);
+            return;
+        }
+        ASSERT_EQ(kind, FrameKind::Session) << body;
+        ++pairings;
+        const auto session = core::TryFromJson<protocol::SessionData>(body);
+        ASSERT_TRUE(session && session->Players.size() == 2);
+        const std::string& hostId = session->Players[protocol::HostClientId].Id;
+        if (flood.Holds(hostId)) {
+            ASSERT_TRUE(floodWaiting);
+            NextOfKind(*floodWaiting, FrameKind::Session);
+            leftByFlood(account, *relay, *std::exchange(floodWaiting, nullptr));
+        } else {
+            const auto host = fairWaiting.find(fair.AccountOf(hostId));
+            ASSERT_NE(host, fairWaiting.end());
+            playing.push_back(std::move(host->second));
+            playing.push_back(std::move(relay));
+            fairWaiting.erase(host);
+        }
+    };
+    const auto floodSearch = [&] {
+        if (floodWaiting)
+            return;
+        std::string body;
+        auto [relay, kind] = flood.Search(nextFloodAccount++ % flood.Count(), &body);
+        if (kind == FrameKind::Pong) {
+            floodWaiting = std::move(relay);
+        } else if (kind == FrameKind::Refusal) {
+            ++floodRefusals;
+            refusal = body;
+        } else {
+            ASSERT_EQ(kind, FrameKind::Session) << body;
+            ++pairings;
+            const auto session = core::TryFromJson<protocol::SessionData>(body).value();
+            const auto host = fairWaiting.find(fair.AccountOf(session.Players[protocol::HostClientId].Id));
+            ASSERT_NE(host, fairWaiting.end());
+            const int account = host->first;
+            std::unique_ptr<RawRelay> seated = std::move(host->second);
+            fairWaiting.erase(host);
+            leftByFlood(account, *seated, *relay);
+        }
+    };
+
+    for (int second = 0; second < Seconds; ++second) {
+        floodSearch();
+        fairSearch(second);
+        server.SetTime(server.Now().AddSeconds(1));
+    }
+    EXPECT_LE(metFlood * 4, pairings) << metFlood << " of " << pairings << " fair pairings met the flood";
+    EXPECT_GT(floodRefusals, 0);
+    EXPECT_TRUE(refusal.starts_with("You left a match found for you before it began.")) << refusal;
+}
+
+/// Calls a function of the ranked play about the session as one of its players.
+int CallAbout(const std::string& url, const char* from, const std::string& token, std::string_view function,
+              const protocol::SessionData& session) {
+    RawConnection connection(url, from);
+    const std::string body = fmt::format(R"({{"matchId":"{}","player1Id":"{}","player2Id":"{}"}})", session.Id,
+                                         session.Players.at(0).Id, session.Players.at(1).Id);
+    connection.Send(RawCall(fmt::format("ZentaraBackend/{}", function), body, token));
+    return support::ReadReply(connection.ReceiveResponse()).status;
+}
+
+TEST(RelayFloodTest, LeavingAFoundQuickMatchBeforeItBeginsCostsAWaitThatDoublesUntilAMatchIsPlayed) {
+    ServerLimits limits;
+    // Two searches of each account, so that it shows which searches are free.
+    limits.sessionsCreatedPerAccount = {2, 3600};
+    support::TestServer server({.limits = limits});
+    const std::string& url = server.Address().url;
+    const Searchers fair(url, FairPlayer, 2, server);
+    const Searchers leaving(url, Flooder, 3, server);
+    const auto sessionOf = [](const std::string& body) {
+        return core::TryFromJson<protocol::SessionData>(body).value();
+    };
+    const auto expectRefusedFor = [&](int account, int seconds) {
+        std::string body;
+        EXPECT_EQ(leaving.Search(account, &body).second, FrameKind::Refusal) << seconds;
+        EXPECT_EQ(body, fmt::format("You left a match found for you before it began. You may search again in {} "
+                                    "seconds.",
+                                    seconds));
+    };
+    /// Fair player 0 waits, and the account of the leaving address finds it.
+    struct Meeting {
+        std::unique_ptr<RawRelay> fair;
+        std::unique_ptr<RawRelay> leaving;
+        protocol::SessionData session;
+    };
+    const auto meet = [&](int account) {
+        Meeting meeting;
+        FrameKind kind{};
+        std::tie(meeting.fair, kind) = fair.Search(0);
+        EXPECT_EQ(kind, FrameKind::Pong);
+        std::string body;
+        std::tie(meeting.leaving, kind) = leaving.Search(account, &body);
+        EXPECT_EQ(kind, FrameKind::Session) << body;
+        meeting.session = sessionOf(body);
+        EXPECT_EQ(meeting.session.Players.at(protocol::HostClientId).Id, fair.IdOf(0));
+        return meeting;
+    };
+
+    // Leaving at once makes the account and the address wait; the one left searches again at no cost.
+    Meeting first = meet(0);
+    first.leaving->Send(protocol::WriteFrame(FrameKind::Leave));
+    AwaitNews(*first.fair, &protocol::SessionPlayer::HasLeft);
+    expectRefusedFor(0, 5);
+    expectRefusedFor(1, 5);
+
+    // Each time again, twice as long; a close counts as leaving too.
+    server.SetTime(server.Now().AddSeconds(5));
+    Meeting second = meet(1);
+    second.leaving.reset();
+    AwaitNews(*second.fair, &protocol::SessionPlayer::IsConnected, false);
+    expectRefusedFor(1, 10);
+    expectRefusedFor(0, 10);
+
+    // A match that has begun may be left at no cost, and a match played forgives what went before.
+    server.SetTime(server.Now().AddSeconds(10));
+    Meeting played = meet(2);
+    EXPECT_EQ(CallAbout(url, FairPlayer, fair.TokenOf(0), "ConfirmMatchStarted", played.session), 200);
+    server.AwaitStored();
+    played.leaving->Send(protocol::WriteFrame(FrameKind::Leave));
+    AwaitNews(*played.fair, &protocol::SessionPlayer::HasLeft);
+    EXPECT_EQ(leaving.Search(0).second, FrameKind::Pong);
+    EXPECT_EQ(CallAbout(url, Flooder, leaving.TokenOf(2), "SubmitForfeit", played.session), 200);
+    auto [forgiven, waits] = leaving.Search(2);
+    ASSERT_EQ(waits, FrameKind::Pong);
+    auto [last, found] = fair.Search(1);
+    ASSERT_EQ(found, FrameKind::Session);
+    forgiven->Send(protocol::WriteFrame(FrameKind::Leave));
+    AwaitNews(*last, &protocol::SessionPlayer::HasLeft);
+    expectRefusedFor(2, 5);
 }
 
 } // namespace

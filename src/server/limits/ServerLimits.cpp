@@ -91,6 +91,10 @@ constexpr Setting Settings[] = {
      "relay sessions made or joined, and quick-match searches begun, per address"},
     {"relay-request-seconds", &ServerLimits::relayRequestSeconds,
      "seconds in which a relay connection must ask for a session"},
+    {"left-match-wait-seconds", &ServerLimits::leftMatchWaitSeconds,
+     "first wait before searching again after leaving a found quick match before it began, doubling each time"},
+    {"longest-left-match-wait-seconds", &ServerLimits::longestLeftMatchWaitSeconds,
+     "longest wait before searching again after leaving found quick matches"},
     {"failed-joins-per-account", &ServerLimits::failedJoinsPerAccount, "wrong join codes per account"},
     {"failed-joins-per-address", &ServerLimits::failedJoinsPerAddress, "wrong join codes per address"},
     {"unused-anonymous-account-days", &ServerLimits::unusedAnonymousAccountDays,
@@ -169,6 +173,7 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.connectionsPerAddress = limits.connections;
     limits.waitingWritesPerAddress = limits.waitingSlowWorkPerAddress = limits.waitingReadsPerAddress = 1'000'000;
     limits.sessionsPerAccount = 1'000'000;
+    limits.leftMatchWaitSeconds = limits.longestLeftMatchWaitSeconds = 0;
     limits.bugReportsPerAccount = limits.bugReportsPerAddress = Plenty;
     limits.alliancesFoundedPerAccount = limits.alliancesFoundedPerAddress = Plenty;
     // What chat keeps stays as it is: it takes nothing that a feed shows.

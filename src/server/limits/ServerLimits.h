@@ -72,6 +72,11 @@ struct ServerLimits {
     Rate sessionsCreatedPerAddress{30, 10};
     /// Seconds from a relay connection's opening to its session request, after which it is closed.
     double relayRequestSeconds = 5;
+    /// The wait before an account and an address that left a quick match found for them before it began may search
+    /// again: this much the first time, twice the last one each time after, at most the longest; a match played ends
+    /// it.
+    double leftMatchWaitSeconds = 5;
+    double longestLeftMatchWaitSeconds = 300;
     /// Join codes that match no session, per account and per address.
     Rate failedJoinsPerAccount{5, 12};
     Rate failedJoinsPerAddress{10, 12};

@@ -140,10 +140,12 @@ Answer SubmitMatchResult(Call& call) {
     if (opponentsWord.empty())
         return WithStatus(call, Status::Pending);
 
-    if (opponentsWord == winnerId)
+    if (opponentsWord == winnerId) {
         SettleWithWinner(call, *match, winnerId);
-    else
+    } else {
         SettleWithoutWinner(call.db, *match);
+        ForgiveLeaving(call, *match);
+    }
     return Verdict(call, *match, winnerId);
 }
 

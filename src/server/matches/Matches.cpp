@@ -2,6 +2,7 @@
 
 #include "server/Context.h"
 #include "server/accounts/Players.h"
+#include "server/limits/DoublingWait.h"
 #include "server/signin/Logins.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ Match StartMatch(Context& context, std::string id, MatchKind kind, std::string p
 void SettleWithWinner(Context& context, Match& match, const std::string& winnerId) {
     if (std::exchange(match.isSettled, true))
         return;
+    ForgiveLeaving(context, match);
     match.winnerId = winnerId;
     context.db.Execute("UPDATE matches SET is_settled = 1, winner_id = ? WHERE id = ?", winnerId, match.id);
     if (!match.isRanked)
@@ -63,6 +65,14 @@ void SettleWithWinner(Context& context, Match& match, const std::string& winnerI
 void SettleWithoutWinner(Database& db, Match& match) {
     match.isSettled = true;
     db.Execute("UPDATE matches SET is_settled = 1 WHERE id = ?", match.id);
+}
+
+void ForgiveLeaving(Context& context, const Match& match) {
+    LeavingWaits& waits = context.Memory<LeavingWaits>();
+    waits.byAccount.Forgive(match.player1Id);
+    waits.byAccount.Forgive(match.player2Id);
+    if (!context.clientAddress.empty())
+        waits.byAddress.Forgive(context.clientAddress);
 }
 
 UtcTime StartOfDay(UtcTime time) {

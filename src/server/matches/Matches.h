@@ -40,6 +40,8 @@ Match StartMatch(Context& context, std::string id, MatchKind kind, std::string p
 /// Books the points of a ranked match. Neither changes a match that is settled.
 void SettleWithWinner(Context& context, Match& match, const std::string& winnerId);
 void SettleWithoutWinner(Database& db, Match& match);
+/// A match played to its end forgives its players, and the address that told of it, what they left before it.
+void ForgiveLeaving(Context& context, const Match& match);
 
 UtcTime StartOfDay(UtcTime time);
 int32_t RankedMatchesRemainingToday(Context& context, std::string_view playerId, std::string_view opponentId);

@@ -6,6 +6,7 @@
 #include "server/limits/RateLimiter.h"
 #include "server/matches/MatchFunctions.h"
 #include "server/matches/MatchSessions.h"
+#include "server/matches/Matches.h"
 #include "server/signin/Logins.h"
 #include "server/signin/SessionTokens.h"
 #include "server/storage/StorageHealth.h"
@@ -78,8 +79,8 @@ protocol::SessionRequest RequestIn(protocol::Frame frame) {
 } // namespace
 
 Relay::Relay(Database& database, ServerMemory& memory, std::function<UtcTime()> now, Store store)
-    : database_(database), memory_(memory), now_(std::move(now)), store_(std::move(store)),
-      rooms_(memory.Get<Rooms>()) {}
+    : database_(database), memory_(memory), now_(std::move(now)), store_(std::move(store)), rooms_(memory.Get<Rooms>()),
+      pairings_(memory) {}
 
 void Relay::ReopenRooms() {
     for (const MatchSession& session : LoadOpenSessions(database_))
@@ -148,7 +149,9 @@ void Relay::OnMessage(WebSocket& socket, std::string message) {
 }
 
 void Relay::OnClosed(WebSocket& socket) {
-    Dismiss(clients_.at(&socket));
+    Client& client = clients_.at(&socket);
+    NoteLeavingBeforeStart(client);
+    Dismiss(client);
     clients_.erase(&socket);
 }
 
@@ -215,9 +218,7 @@ void Relay::Admit(Client& client, protocol::Frame frame) {
         LimitNewSessions(context, player.id);
         return Seat(client, OpenRoom(context, player.id, std::nullopt));
     case SessionRequestKind::Join: return Join(context, client, request.Target);
-    case SessionRequestKind::Matchmake:
-        LimitNewSessions(context, player.id);
-        return Matchmake(context, client, player, request.Target);
+    case SessionRequestKind::Matchmake: return Matchmake(context, client, player, request.Target);
     case SessionRequestKind::Resume: return Resume(client, request.Target);
     default: RefuseArgument("The relay does not know this request.");
     }
@@ -259,8 +260,16 @@ void Relay::Matchmake(Context& context, Client& client, const Player& player, co
     if (player.IsBanned(context.now))
         RefuseAccess("This account is banned.");
 
+    const QuickMatchPairings::Searcher searcher{player.id, client.clientAddress};
+    pairings_.RefuseWhileWaiting(searcher, context.now);
+    // Who was left in a found match searches again at no cost, and first.
+    const bool takesHeadPlace = pairings_.TakeHeadPlace(player.id, context.now);
+    if (!takesHeadPlace)
+        LimitNewSessions(context, player.id);
+
     // One search per account, so that searching holds no more connections than playing does.
     EndEarlierSearch(player.id);
+    TurnAwayWhoMustWait(context.now);
     const auto waiting = std::find_if(queue_.begin(), queue_.end(), [&](const Client* other) {
         // The account may have been deleted or banned during the wait.
         const std::optional<Player> opponent = FindPlayer(database_, other->playerId);
@@ -269,11 +278,12 @@ void Relay::Matchmake(Context& context, Client& client, const Player& player, co
     if (waiting == queue_.end()) {
         client.phase = Phase::Searching;
         client.socket->MarkAdmitted();
-        queue_.push_back(&client);
+        queue_.insert(takesHeadPlace ? queue_.begin() : queue_.end(), &client);
         return;
     }
     Client& host = **waiting;
     Room& room = OpenRoom(context, host.playerId, player.id);
+    pairings_.NotePaired(room.Id(), {host.playerId, host.clientAddress}, searcher, context.now);
     queue_.erase(waiting);
     Seat(host, room);
     Seat(client, room);
@@ -348,7 +358,27 @@ void Relay::EndEarlierSearch(const std::string& playerId) {
         TurnAway(**earlier, "You are searching on another connection.");
 }
 
+void Relay::TurnAwayWhoMustWait(UtcTime now) {
+    for (Client* const waiting : std::vector(queue_)) {
+        try {
+            pairings_.RefuseWhileWaiting({waiting->playerId, waiting->clientAddress}, now);
+        } catch (const Throttled& refusal) {
+            TurnAway(*waiting, refusal.what());
+        }
+    }
+}
+
+// A close counts as leaving too: else the leaver's seat, held for a return, would keep the other waiting until their
+// game gives up.
+void Relay::NoteLeavingBeforeStart(const Client& client) {
+    if (!client.room || !pairings_.IsPaired(client.room->Id()))
+        return;
+    const bool hasBegun = FindMatch(database_, client.room->Id()).has_value();
+    pairings_.NoteLeaving(client.room->Id(), client.playerId, hasBegun, now_());
+}
+
 void Relay::Leave(Client& client) {
+    NoteLeavingBeforeStart(client);
     if (client.room) {
         store_(now_(), [sessionId = client.room->Id(), playerId = client.playerId](Context& writing) {
             RecordLeaving(writing.db, sessionId, playerId);

@@ -2,6 +2,7 @@
 
 #include "protocol/KeepAlive.h"
 #include "server/http/WebSocket.h"
+#include "server/matches/QuickMatchPairings.h"
 #include "server/matches/Room.h"
 
 #include <chrono>
@@ -78,6 +79,9 @@ private:
     void Seat(Client& client, Room& room);
     /// Ends the search of the player's that waits on another connection.
     void EndEarlierSearch(const std::string& playerId);
+    /// Ends the searches of those who must now wait for having left a found match.
+    void TurnAwayWhoMustWait(UtcTime now);
+    void NoteLeavingBeforeStart(const Client& client);
 
     void Leave(Client& client);
     void TurnAway(Client& client, std::string_view reason);
@@ -92,8 +96,9 @@ private:
     Rooms& rooms_;
     uint64_t roomsOpened_ = 0;
     std::unordered_map<const WebSocket*, Client> clients_;
-    /// First come, first served.
+    /// First come, first served; a player whom the other left in a found match goes first.
     std::vector<Client*> queue_;
+    QuickMatchPairings pairings_;
     UtcTime lastTickAt_;
     UtcTime lastKeepAliveCheckAt_;
     bool seatsChanged_ = false;
