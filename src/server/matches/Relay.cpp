@@ -229,23 +229,26 @@ bool Relay::NoteForfeit(Client& sender, std::string& frame) {
     store_(
         now_(),
         [sessionId, playerId = sender.playerId](Context& context) { NoteForfeitNotice(context, sessionId, playerId); },
-        [this, socket = sender.socket, sessionId, seat = sender.seat, frame = std::move(frame)](
+        // Weak, so that no connection ends on the writing thread, which holds a copy of this.
+        [this, socket = std::weak_ptr(sender.socket), sessionId, seat = sender.seat, frame = std::move(frame)](
             const std::exception_ptr& failure) { OnForfeitStored(socket, sessionId, seat, frame, failure); });
     return true;
 }
 
-void Relay::OnForfeitStored(const std::shared_ptr<WebSocket>& socket, const std::string& sessionId,
+void Relay::OnForfeitStored(const std::weak_ptr<WebSocket>& sender, const std::string& sessionId,
                             protocol::ClientId seat, std::string frame, const std::exception_ptr& failure) {
     const auto room = rooms_.find(sessionId);
-    const auto sender = clients_.find(socket.get());
-    if (sender != clients_.end())
-        sender->second.awaitsRecord = false;
+    // Held while in use, so that no later connection has taken its address.
+    const std::shared_ptr<WebSocket> socket = sender.lock();
+    const auto client = socket ? clients_.find(socket.get()) : clients_.end();
+    if (client != clients_.end())
+        client->second.awaitsRecord = false;
     if (failure) {
         // So that the same notice sent again is stored.
         if (room != rooms_.end())
             room->second.ForgetForfeit(seat);
-        if (sender != clients_.end())
-            TurnAway(sender->second, RefusalOf(failure));
+        if (client != clients_.end())
+            TurnAway(client->second, RefusalOf(failure));
         return;
     }
     // Whether or not the sender is still there, and to the opponent's connection of now.
@@ -253,8 +256,8 @@ void Relay::OnForfeitStored(const std::shared_ptr<WebSocket>& socket, const std:
         if (WebSocket* const receiver = room->second.SocketOf(protocol::OtherClient(seat)))
             receiver->Send(std::move(frame));
     }
-    if (sender != clients_.end())
-        ReceiveLater(sender->second);
+    if (client != clients_.end())
+        ReceiveLater(client->second);
 }
 
 void Relay::StoreWrites(Context& context) {

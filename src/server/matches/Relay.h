@@ -87,7 +87,7 @@ private:
 
     /// Whether the frame waits for the record of the forfeit, which only the first notice of a seat has.
     bool NoteForfeit(Client& sender, std::string& frame);
-    void OnForfeitStored(const std::shared_ptr<WebSocket>& socket, const std::string& sessionId,
+    void OnForfeitStored(const std::weak_ptr<WebSocket>& sender, const std::string& sessionId,
                          protocol::ClientId seat, std::string frame, const std::exception_ptr& failure);
     /// Of a room's session, or of a guest's seat in it (`guestId`).
     void OnSeatStored(const std::string& sessionId, const std::string& guestId, const std::exception_ptr& failure);
