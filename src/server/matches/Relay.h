@@ -87,8 +87,8 @@ private:
 
     /// Whether the frame waits for the record of the forfeit, which only the first notice of a seat has.
     bool NoteForfeit(Client& sender, std::string& frame);
-    void OnForfeitStored(const std::weak_ptr<WebSocket>& sender, const std::string& sessionId,
-                         protocol::ClientId seat, std::string frame, const std::exception_ptr& failure);
+    void OnForfeitStored(const std::weak_ptr<WebSocket>& sender, const std::string& sessionId, protocol::ClientId seat,
+                         std::string frame, const std::exception_ptr& failure);
     /// Of a room's session, or of a guest's seat in it (`guestId`).
     void OnSeatStored(const std::string& sessionId, const std::string& guestId, const std::exception_ptr& failure);
     /// Seats those who waited for the room's records, once none is awaited any more.
