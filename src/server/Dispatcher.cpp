@@ -73,6 +73,18 @@ HttpResponse NotSignedIn(const RemoteCallError& invalid) {
     return refusal;
 }
 
+/// Counts one for as long as it lives, so that no path through a job, nor a job dropped unrun, leaves it counted.
+class CountedWhileAlive {
+public:
+    explicit CountedWhileAlive(std::atomic<int>& count) : count_(count) { ++count_; }
+    CountedWhileAlive(const CountedWhileAlive&) = delete;
+    CountedWhileAlive& operator=(const CountedWhileAlive&) = delete;
+    ~CountedWhileAlive() { --count_; }
+
+private:
+    std::atomic<int>& count_;
+};
+
 /// A failure of the work is thrown again by the continuation, where it can be answered.
 Continuation Perform(const std::function<Continuation()>& work) {
     try {
@@ -171,23 +183,31 @@ bool Dispatcher::TryRead(const std::string& client, std::function<void()> job) {
 }
 
 // A reading call that comes after the relay has told a player what it decided must find it stored, and one that finds
-// no record waiting finds every one before it committed.
-void Dispatcher::Store(UtcTime at, Record record) {
-    ++recordsWaiting_;
-    writer_.PostAhead([this, at, record = std::move(record)] {
-        try {
-            Transaction transaction(database_);
-            const int64_t changesAtBegin = database_.TotalChanges();
-            Context context(database_, at, memory_);
-            record(context);
-            CommitAndNote(database_, transaction, changesAtBegin);
-            StartJobs(context.TakeJobs());
-        } catch (...) {
-            NoteFailure("a record handed to the writing thread", std::current_exception());
-        }
-        memory_.Get<RankIndex>().CatchUp(database_);
-        --recordsWaiting_;
-    });
+// no record waiting finds every one before it committed. The record counts as waiting until its job has ended or has
+// been dropped, whatever it throws.
+void Dispatcher::Store(UtcTime at, Record record, Outcome outcome) {
+    auto waiting = std::make_shared<CountedWhileAlive>(recordsWaiting_);
+    writer_.PostAhead(
+        [this, at, record = std::move(record), outcome = std::move(outcome), waiting = std::move(waiting)]() mutable {
+            const std::shared_ptr<CountedWhileAlive> counted = std::move(waiting);
+            std::exception_ptr failure;
+            try {
+                Transaction transaction(database_);
+                const int64_t changesAtBegin = database_.TotalChanges();
+                Context context(database_, at, memory_);
+                record(context);
+                CommitAndNote(database_, transaction, changesAtBegin);
+                StartJobs(context.TakeJobs());
+            } catch (...) {
+                failure = std::current_exception();
+                NoteFailure("a record handed to the writing thread", failure);
+            }
+            // Told while the record still counts as waiting, so that the calls which follow what the relay then tells
+            // come behind it on this thread.
+            if (outcome)
+                outcome(failure);
+            memory_.Get<RankIndex>().CatchUp(database_);
+        });
 }
 
 // The bookkeeping of a valid token is left to whoever acts on it, and a refusal drops it anyway.

@@ -7,6 +7,7 @@
 #include "server/http/Http.h"
 
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -46,9 +47,11 @@ public:
 
     /// What another thread has decided, to be stored.
     using Record = std::function<void(Context&)>;
+    /// Told on the writing thread, once, whether the record was stored: null, or why it was not.
+    using Outcome = std::function<void(std::exception_ptr failure)>;
     /// From any thread: stores the record on the writing thread in a transaction of its own, at the time given, after
-    /// the records handed earlier and before every call that waits. A failure is logged and dropped.
-    void Store(UtcTime at, Record record);
+    /// the records handed earlier and before every call that waits. A failure is logged, and told to `outcome`.
+    void Store(UtcTime at, Record record, Outcome outcome = {});
     /// Whether records wait. Meanwhile the reading calls, which may follow one, go to the writing thread.
     bool IsStoring() const { return recordsWaiting_ > 0; }
     WaitingCalls WaitingOf(const std::string& client);

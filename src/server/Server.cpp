@@ -74,9 +74,10 @@ public:
 
         const auto share = std::bind_front(&Running::ShareBetweenThreads, this);
         dispatcher_.emplace(*database_, memory_, options.now, file_, share);
-        relay_.emplace(file_, options.now, board_, share, [this](UtcTime at, std::function<void(Context&)> record) {
-            dispatcher_->Store(at, std::move(record));
-        });
+        relay_.emplace(file_, options.now, board_, share,
+                       [this](UtcTime at, Relay::Record record, Relay::Outcome outcome) {
+                           dispatcher_->Store(at, std::move(record), std::move(outcome));
+                       });
         http_.ServeWebSockets(protocol::RelayPath, *relay_,
                               [this](HttpRequest request, HttpServer::UpgradeVerdict verdict) {
                                   dispatcher_->CheckSession(std::move(request), std::move(verdict));

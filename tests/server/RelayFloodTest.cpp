@@ -12,11 +12,14 @@
 #include "server/matches/RelayThread.h"
 #include "server/matches/RoomBoard.h"
 #include "server/storage/Database.h"
+#include "server/storage/StorageHealth.h"
 #include "support/backend/RawRelay.h"
 #include "support/backend/TestServer.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -54,10 +57,19 @@ std::string NextOfKind(RawRelay& relay, FrameKind kind) {
     }
 }
 
+/// The refusal that comes after a wait for the database's lock has run out, which outlasts one silence of the line.
+std::string AwaitRefusal(RawRelay& relay) {
+    constexpr int Silences = 4;
+    std::string reason;
+    for (int silence = 0; silence < Silences && (reason.empty() || reason == "(closed or silent)"); ++silence)
+        reason = NextOfKind(relay, FrameKind::Refusal);
+    return reason;
+}
+
 /// Two accounts of one address that have met by code.
 struct Seats {
     Seats(const std::string& url, const std::string& from)
-        : host(url, from, SignIn(url, from), SessionRequestFrame(SessionRequestKind::Create)) {
+        : hostToken(SignIn(url, from)), host(url, from, hostToken, SessionRequestFrame(SessionRequestKind::Create)) {
         session = core::TryFromJson<protocol::SessionData>(NextOfKind(host, FrameKind::Session)).value();
         guest.emplace(url, from, SignIn(url, from), SessionRequestFrame(SessionRequestKind::Join, session.Code));
         NextOfKind(*guest, FrameKind::Session);
@@ -65,6 +77,7 @@ struct Seats {
         NextOfKind(host, FrameKind::Session);
     }
 
+    std::string hostToken;
     RawRelay host;
     std::optional<RawRelay> guest;
     protocol::SessionData session;
@@ -101,18 +114,56 @@ TEST(RelayFloodTest, ForfeitNoticesWhileTheDatabaseIsBusyDelayNoOtherSession) {
         }
         // Far more than a round trip on loopback, far less than the wait for a lock before a write gives up.
         EXPECT_LT(worst, std::chrono::seconds(2));
-        // Every notice was passed on while the lock was still held.
-        for (int index = 0; index < Notices / Pings * Pings; ++index)
-            ASSERT_EQ(protocol::ReadFrame(flood.guest->Next()).kind, FrameKind::Message) << index;
     }
 
-    // The fair session goes on, and the forfeit is stored once the lock is free.
+    // The fair session goes on. The forfeit is stored once the lock is free, and only then are the notices, which
+    // waited for it in their order, passed on.
     fair.guest->Send(Message("Zentara.Test", "still here"));
     EXPECT_EQ(protocol::ReadFrame(fair.host.Next()).kind, FrameKind::Message);
-    const std::string sessionId = flood.session.Id;
-    server.RunUntil([&] {
-        return server.Store().Number("SELECT count(*) FROM matches WHERE id = ? AND is_settled", sessionId) == 1;
-    });
+    for (int index = 0; index < Notices / Pings * Pings; ++index)
+        ASSERT_EQ(protocol::ReadFrame(flood.guest->Next()).kind, FrameKind::Message) << index;
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM matches WHERE id = ? AND is_settled", flood.session.Id), 1);
+}
+
+TEST(RelayFloodTest, WhatRestsOnARecordIsToldOnlyOnceItIsStoredOrRefusedAsACallIs) {
+    support::TestServer server({.limits = {}});
+    const std::string& url = server.Address().url;
+    Seats flood(url, Flooder);
+    const std::string fairToken = SignIn(url, FairPlayer);
+    std::optional<RawRelay> fairHost;
+    {
+        // Another process holds the write lock for longer than a write waits for it.
+        Transaction holding(server.Store());
+        flood.host.Send(Message(protocol::ForfeitMessage, ""));
+        fairHost.emplace(url, FairPlayer, fairToken, SessionRequestFrame(SessionRequestKind::Create));
+        EXPECT_EQ(AwaitRefusal(flood.host), StorageUnavailable().what());
+    }
+
+    // The session asked for meanwhile is told once its row exists, which is then the case.
+    const std::string opened = NextOfKind(*fairHost, FrameKind::Session);
+    const auto session = core::TryFromJson<protocol::SessionData>(opened);
+    ASSERT_TRUE(session) << opened;
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM match_sessions WHERE id = ?", session->Id), 1);
+
+    // The forfeit that was refused reached nobody and counts when it is sent again.
+    RawRelay back(url, Flooder, flood.hostToken, SessionRequestFrame(SessionRequestKind::Resume, flood.session.Id));
+    NextOfKind(back, FrameKind::Session);
+    back.Send(Message(protocol::ForfeitMessage, ""));
+    const std::string heard = NextOfKind(*flood.guest, FrameKind::Message);
+    EXPECT_EQ(protocol::ReadMessageName(heard), protocol::ForfeitMessage);
+    EXPECT_EQ(server.Store().Number("SELECT count(*) FROM matches WHERE id = ? AND is_settled", flood.session.Id), 1);
+}
+
+TEST(RelayFloodTest, ARecordWhoseRankingsCannotBeReadAfterwardsLeavesNothingWaiting) {
+    support::TestServer server({.limits = {}});
+    const std::string& url = server.Address().url;
+    const std::string token = SignIn(url, FairPlayer);
+    // Every catch-up of the rankings after a record now throws.
+    server.Store().Execute("DROP TABLE standings_log");
+    RawRelay host(url, FairPlayer, token, SessionRequestFrame(SessionRequestKind::Create));
+    EXPECT_EQ(host.NextFrame().first, FrameKind::Session);
+    // Otherwise every call that reads would go to the writing thread from now on.
+    server.AwaitStored();
 }
 
 TEST(RelayFloodTest, TheSessionOfADeletedAccountCannotBeJoined) {
@@ -279,22 +330,47 @@ public:
     void Abort() override {}
     void MarkAdmitted() override {}
     void MarkDismissed() override {}
-    void PutAside(size_t) override {}
-    void Done(size_t) override {}
+    void PutAside(size_t bytes) override {
+        const std::lock_guard lock(mutex_);
+        putAside_ += bytes;
+    }
+    void Done(size_t bytes) override {
+        const std::lock_guard lock(mutex_);
+        putAside_ -= bytes;
+        changed_.notify_all();
+    }
+
+    /// Once all that was put aside has been given back, or after a while: what is still put aside.
+    size_t AwaitNothingPutAside() {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(10), [this] { return putAside_ == 0; });
+        return putAside_;
+    }
 
 private:
     std::string name_;
     Heard& heard_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    size_t putAside_ = 0;
 };
 
 /// A relay thread on the test server's database beside the server's own, whose records are counted instead of
-/// stored; while held, the relay thread waits in the hand-over of the next one.
+/// stored, and told as stored or, while the disk refuses writes, as failed; while held, the relay thread waits in the
+/// hand-over of the next one.
 class CountedRelay {
 public:
     explicit CountedRelay(support::TestServer& server)
         : relay_(
               DatabaseFileIn(server.DataFolder()), [&server] { return server.Now(); }, std::make_shared<RoomBoard>(),
-              [](ServerMemory&) {}, [this](UtcTime, const std::function<void(Context&)>&) { Take(); }) {}
+              [](ServerMemory&) {},
+              [this](UtcTime, const Relay::Record&, const Relay::Outcome& outcome) {
+                  const bool failed = Take();
+                  if (outcome)
+                      outcome(failed
+                                  ? std::make_exception_ptr(SQLite::Exception("database or disk is full", SQLITE_FULL))
+                                  : nullptr);
+              }) {}
 
     /// Opens a connection of a signed-in player.
     std::shared_ptr<SilentSocket> Open(const std::string& name, const std::string& token, Heard& heard) {
@@ -327,14 +403,21 @@ public:
         changed_.notify_all();
     }
 
+    void RefuseWrites(bool refusing) {
+        const std::lock_guard lock(mutex_);
+        refusing_ = refusing;
+    }
+
 private:
-    void Take() {
+    /// Whether the record fails.
+    bool Take() {
         std::unique_lock lock(mutex_);
         ++records_;
         held_ = holding_;
         changed_.notify_all();
         changed_.wait(lock, [this] { return !holding_; });
         held_ = false;
+        return refusing_;
     }
 
     std::mutex mutex_;
@@ -342,30 +425,41 @@ private:
     int records_ = 0;
     bool holding_ = false;
     bool held_ = false;
+    bool refusing_ = false;
     RelayThread relay_;
 };
 
 /// A host and a guest of one session on a CountedRelay.
 struct CountedSeats {
     CountedSeats(support::TestServer& server, CountedRelay& relay, Heard& heard)
-        : host(relay.Open("host", SignIn(server.Address().url, FairPlayer), heard)),
+        : hostToken(SignIn(server.Address().url, FairPlayer)), host(relay.Open("host", hostToken, heard)),
           guest(relay.Open("guest", SignIn(server.Address().url, FairPlayer), heard)) {
         relay.Receive(*host, SessionRequestFrame(SessionRequestKind::Create));
         const std::vector<Heard::Frame> opened = heard.Await("host", FrameKind::Session, 1);
-        const auto session = core::TryFromJson<protocol::SessionData>(opened.back().body).value();
+        session = core::TryFromJson<protocol::SessionData>(opened.back().body).value();
         relay.Receive(*guest, SessionRequestFrame(SessionRequestKind::Join, session.Code));
         heard.Await("guest", FrameKind::Session, 1);
         // The host hears of the guest.
         heard.Await("host", FrameKind::Session, 2);
     }
 
+    std::string hostToken;
     std::shared_ptr<SilentSocket> host;
     std::shared_ptr<SilentSocket> guest;
+    protocol::SessionData session;
 };
 
 int Count(const std::vector<Heard::Frame>& frames, const std::string& socket, FrameKind kind) {
     return static_cast<int>(std::ranges::count_if(
         frames, [&](const Heard::Frame& frame) { return frame.socket == socket && frame.kind == kind; }));
+}
+
+/// The body of the first frame of this kind that went to the socket, once one has, or "" after a while.
+std::string FirstOf(Heard& heard, const std::string& socket, FrameKind kind) {
+    const std::vector<Heard::Frame> frames = heard.Await(socket, kind, 1);
+    const auto found = std::ranges::find_if(
+        frames, [&](const Heard::Frame& frame) { return frame.socket == socket && frame.kind == kind; });
+    return found == frames.end() ? "" : found->body;
 }
 
 TEST(RelayFloodTest, OnlyTheFirstForfeitNoticeOfEachSeatIsHandedOnToBeStored) {
@@ -634,6 +728,145 @@ TEST(RelayFloodTest, LeavingAFoundQuickMatchBeforeItBeginsCostsAWaitThatDoublesU
     forgiven->Send(protocol::WriteFrame(FrameKind::Leave));
     AwaitNews(*last, &protocol::SessionPlayer::HasLeft);
     expectRefusedFor(2, 5);
+
+TEST(RelayFloodTest, ASessionOrSeatThatCannotBeStoredIsUndoneAndItsPlayersAreToldWhy) {
+    support::TestServer server({.limits = {}});
+    const std::string& url = server.Address().url;
+    const std::string storage = StorageUnavailable().what();
+    Heard heard;
+    CountedRelay relay(server);
+
+    relay.RefuseWrites(true);
+    const auto lost = relay.Open("lost", SignIn(url, FairPlayer), heard);
+    relay.Receive(*lost, SessionRequestFrame(SessionRequestKind::Create));
+    EXPECT_EQ(FirstOf(heard, "lost", FrameKind::Refusal), storage);
+
+    // The seat that could not be stored is free again, and its host never heard of it.
+    relay.RefuseWrites(false);
+    const auto host = relay.Open("host", SignIn(url, FairPlayer), heard);
+    relay.Receive(*host, SessionRequestFrame(SessionRequestKind::Create));
+    const auto session = core::TryFromJson<protocol::SessionData>(FirstOf(heard, "host", FrameKind::Session)).value();
+    relay.RefuseWrites(true);
+    const auto refused = relay.Open("refused", SignIn(url, FairPlayer), heard);
+    relay.Receive(*refused, SessionRequestFrame(SessionRequestKind::Join, session.Code));
+    EXPECT_EQ(FirstOf(heard, "refused", FrameKind::Refusal), storage);
+    relay.RefuseWrites(false);
+    const auto guest = relay.Open("guest", SignIn(url, FairPlayer), heard);
+    relay.Receive(*guest, SessionRequestFrame(SessionRequestKind::Join, session.Code));
+    EXPECT_NE(FirstOf(heard, "guest", FrameKind::Session), "");
+    const std::vector<Heard::Frame> frames = heard.Await("host", FrameKind::Session, 2);
+    EXPECT_EQ(Count(frames, "host", FrameKind::Session), 2);
+    EXPECT_EQ(Count(frames, "lost", FrameKind::Session) + Count(frames, "refused", FrameKind::Session), 0);
+
+    // Both players of a quick match are told.
+    relay.RefuseWrites(true);
+    const auto first = relay.Open("first", SignIn(url, FairPlayer), heard);
+    const auto second = relay.Open("second", SignIn(url, FairPlayer), heard);
+    relay.Receive(*first, SessionRequestFrame(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue)));
+    relay.Receive(*second, SessionRequestFrame(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue)));
+    EXPECT_EQ(FirstOf(heard, "first", FrameKind::Refusal), storage);
+    EXPECT_EQ(FirstOf(heard, "second", FrameKind::Refusal), storage);
+}
+
+TEST(RelayFloodTest, AForfeitThatCannotBeStoredReachesNobodyAndCountsWhenSentAgain) {
+    support::TestServer server({.limits = {}});
+    Heard heard;
+    CountedRelay relay(server);
+    const CountedSeats seats(server, relay, heard);
+
+    // A ping that comes while the forfeit is being stored waits behind it, and counts while it waits.
+    relay.RefuseWrites(true);
+    relay.Hold();
+    relay.Receive(*seats.host, Message(protocol::ForfeitMessage, "{}"));
+    ASSERT_TRUE(relay.AwaitHeld());
+    relay.Receive(*seats.host, protocol::WriteFrame(FrameKind::Ping, "behind"));
+    relay.Release();
+    EXPECT_EQ(FirstOf(heard, "host", FrameKind::Refusal), StorageUnavailable().what());
+    EXPECT_EQ(seats.host->AwaitNothingPutAside(), 0u);
+
+    relay.RefuseWrites(false);
+    const auto back = relay.Open("back", seats.hostToken, heard);
+    relay.Receive(*back, SessionRequestFrame(SessionRequestKind::Resume, seats.session.Id));
+    heard.Await("back", FrameKind::Session, 1);
+    const int before = relay.Records();
+    relay.Receive(*back, Message(protocol::ForfeitMessage, "{}"));
+    const std::vector<Heard::Frame> frames = heard.Await("guest", FrameKind::Message, 1);
+    EXPECT_EQ(Count(frames, "guest", FrameKind::Message), 1);
+    EXPECT_EQ(Count(frames, "host", FrameKind::Pong), 0);
+    EXPECT_EQ(relay.Records() - before, 1);
+}
+
+TEST(RelayFloodTest, AMessageIsGivenBackToItsConnectionWhenTheRelayThrowsOnIt) {
+    support::TestServer server({.limits = {}});
+    Heard heard;
+    CountedRelay relay(server);
+    // A connection that the relay was never told of, so that it throws on its message.
+    SilentSocket stranger("stranger", heard);
+    relay.Receive(stranger, protocol::WriteFrame(FrameKind::Ping, "lost"));
+    EXPECT_EQ(stranger.AwaitNothingPutAside(), 0u);
+}
+
+/// Remembers the requests that the session check and the relay are handed.
+class Opening final : public WebSocketHandler {
+public:
+    void OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) override {
+        const std::lock_guard lock(mutex_);
+        socket_ = std::move(socket);
+        openedBody_ = request.body.size();
+        changed_.notify_all();
+    }
+    void OnMessage(WebSocket&, std::string) override {}
+    void OnClosed(WebSocket&) override {}
+
+    void Check(const HttpRequest& request) {
+        const std::lock_guard lock(mutex_);
+        checkedBody_ = request.body.size();
+    }
+
+    /// The body sizes of what the check was handed and, once it has opened or after a while, the relay.
+    std::pair<std::optional<size_t>, std::optional<size_t>> AwaitOpened() {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(10), [this] { return openedBody_.has_value(); });
+        return {checkedBody_, openedBody_};
+    }
+
+    /// Before the server ends, whose budget the connection counts against.
+    void Drop() {
+        const std::lock_guard lock(mutex_);
+        socket_.reset();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::shared_ptr<WebSocket> socket_;
+    std::optional<size_t> checkedBody_;
+    std::optional<size_t> openedBody_;
+};
+
+TEST(RelayFloodTest, AnUpgradeHandsNoCopyOfItsBodyToTheSessionCheckOrTheRelay) {
+    Opening handler;
+    HttpServer http({}, [](HttpRequest, Responder respond) { respond({HttpResponse::Ok, "{}"}); });
+    http.ServeWebSockets(protocol::RelayPath, handler, [&](HttpRequest request, HttpServer::UpgradeVerdict verdict) {
+        handler.Check(request);
+        verdict(std::nullopt);
+    });
+    std::thread serving([&] { http.Run(2); });
+
+    constexpr size_t BodyBytes = 100'000;
+    std::string upgrade = support::RelayUpgradeRequest("token");
+    upgrade.insert(upgrade.size() - 2, fmt::format("Content-Length: {}\r\n", BodyBytes));
+    RawConnection client(http.Url(), Flooder);
+    client.Send(upgrade + std::string(BodyBytes, 'x'));
+    client.ReceiveHead();
+    const auto [checked, opened] = handler.AwaitOpened();
+    EXPECT_EQ(checked, 0u);
+    EXPECT_EQ(opened, 0u);
+
+    client.Shutdown();
+    http.Stop();
+    serving.join();
+    handler.Drop();
 }
 
 } // namespace

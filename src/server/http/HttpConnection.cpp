@@ -37,7 +37,9 @@ constexpr size_t PieceBytes = 16 * 1024;
 constexpr size_t MaxFramedBodyBytes = 2 * HttpServer::MaxBodyBytes;
 constexpr std::string_view ContinueResponse = "HTTP/1.1 100 Continue\r\n\r\n";
 
-HttpRequest ToRequest(BeastRequest message, const std::string& clientAddress) {
+/// Without the body: all that an upgrade's session check and the relay need, so that no copy of a body escapes the
+/// memory budget.
+HttpRequest WithoutBody(const BeastRequest& message, const std::string& clientAddress) {
     constexpr std::string_view BearerPrefix = "Bearer ";
     const std::string_view authorization = message[http::field::authorization];
     const std::string_view target = OriginFormOf(message.target());
@@ -47,8 +49,13 @@ HttpRequest ToRequest(BeastRequest message, const std::string& clientAddress) {
     request.path = target.substr(0, target.find('?'));
     if (authorization.starts_with(BearerPrefix))
         request.bearerToken = authorization.substr(BearerPrefix.size());
-    request.body = std::move(message.body());
     request.clientAddress = clientAddress;
+    return request;
+}
+
+HttpRequest ToRequest(BeastRequest message, const std::string& clientAddress) {
+    HttpRequest request = WithoutBody(message, clientAddress);
+    request.body = std::move(message.body());
     return request;
 }
 
@@ -306,7 +313,7 @@ private:
 
     /// The protocol switches only once the check has let it; a refusal is answered as a request would be.
     void CheckUpgrade() {
-        serving_.checkUpgrade(ToRequest(parser_->get(), clientAddress_),
+        serving_.checkUpgrade(WithoutBody(parser_->get(), clientAddress_),
                               [self = this->shared_from_this()](std::optional<HttpResponse> refusal) {
                                   // The stream may have been closed meanwhile, which the writing or the
                                   // handshake then finds.
@@ -321,7 +328,7 @@ private:
 
     void Upgrade() {
         const BeastRequest& upgrade = parser_->get();
-        OpenWebSocket(std::move(stream_), input_.cdata(), UpgradeOf(upgrade), ToRequest(upgrade, clientAddress_),
+        OpenWebSocket(std::move(stream_), input_.cdata(), UpgradeOf(upgrade), WithoutBody(upgrade, clientAddress_),
                       std::move(slot_), serving_);
     }
 

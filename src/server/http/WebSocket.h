@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace zentara::server {
 
@@ -33,6 +34,26 @@ public:
     virtual void PutAside(size_t bytes) = 0;
     /// From any thread, once for each PutAside.
     virtual void Done(size_t bytes) = 0;
+};
+
+/// Bytes that a handler has put aside, given back once this ends, on every path: by its scope or its owner's.
+class PutAsideBytes {
+public:
+    /// Takes over bytes that were put aside already.
+    PutAsideBytes(WebSocket& socket, size_t bytes) : socket_(&socket), bytes_(bytes) {}
+    PutAsideBytes(PutAsideBytes&& other) noexcept
+        : socket_(std::exchange(other.socket_, nullptr)), bytes_(other.bytes_) {}
+    PutAsideBytes(const PutAsideBytes&) = delete;
+    PutAsideBytes& operator=(const PutAsideBytes&) = delete;
+    PutAsideBytes& operator=(PutAsideBytes&&) = delete;
+    ~PutAsideBytes() {
+        if (socket_)
+            socket_->Done(bytes_);
+    }
+
+private:
+    WebSocket* socket_;
+    size_t bytes_;
 };
 
 /// Serves the WebSockets of one path. It is called on the serving threads, for each socket in order, but for two

@@ -69,6 +69,11 @@ double SecondsOf(UtcTime time) {
     return time.SecondsSince(UtcTime());
 }
 
+/// What a player is told whose request rested on a record that could not be stored.
+std::string RefusalOf(const std::exception_ptr& failure) {
+    return IsStorageFailure(failure) ? StorageUnavailable().what() : "The server could not complete the request.";
+}
+
 protocol::SessionRequest RequestIn(protocol::Frame frame) {
     const auto request = core::TryFromJson<protocol::SessionRequest>(frame.body);
     if (frame.kind != FrameKind::Request || !request)
@@ -128,6 +133,17 @@ void Relay::OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& reque
 
 void Relay::OnMessage(WebSocket& socket, std::string message) {
     Client& client = clients_.at(&socket);
+    if (client.awaitsRecord) {
+        // Counted against its connection until it is dealt with, as while it waited for this thread.
+        const size_t bytes = message.size();
+        socket.PutAside(bytes);
+        client.later.push_back({std::move(message), PutAsideBytes(socket, bytes)});
+        return;
+    }
+    Receive(client, std::move(message));
+}
+
+void Relay::Receive(Client& client, std::string message) {
     try {
         // When the time has jumped, a request must not find a session that should have ended.
         TickIfDue();
@@ -143,8 +159,16 @@ void Relay::OnMessage(WebSocket& socket, std::string message) {
             return;
         }
         Log::Unhandled("relay", failure);
-        socket.Abort();
+        client.socket->Abort();
         Dismiss(client);
+    }
+}
+
+void Relay::ReceiveLater(Client& client) {
+    while (!client.awaitsRecord && !client.later.empty()) {
+        LaterMessage next = std::move(client.later.front());
+        client.later.pop_front();
+        Receive(client, std::move(next.text));
     }
 }
 
@@ -171,27 +195,60 @@ void Relay::Handle(Client& client, std::string message) {
         RefuseArgument("The relay does not know this frame.");
 }
 
-void Relay::Forward(const Client& sender, std::string frame) {
+void Relay::Forward(Client& sender, std::string frame) {
     WebSocket* const receiver = sender.room ? sender.room->SocketOf(protocol::OtherClient(sender.seat)) : nullptr;
     if (!receiver || !protocol::StampSender(frame, sender.seat))
         return;
-    if (protocol::ReadMessageName(protocol::ReadFrame(frame).body) == protocol::ForfeitMessage)
-        NoteForfeit(sender);
+    if (protocol::ReadMessageName(protocol::ReadFrame(frame).body) == protocol::ForfeitMessage &&
+        NoteForfeit(sender, frame))
+        return;
     receiver->Send(std::move(frame));
 }
 
-// The opponent may send the notice again and again: only the first one of a seat is stored.
-void Relay::NoteForfeit(const Client& sender) {
+// The opponent may send the notice again and again: only the first one of a seat is stored. The opponent leaves on
+// that word alone, so it goes on only once the match is settled.
+bool Relay::NoteForfeit(Client& sender, std::string& frame) {
     if (!sender.room->NoteForfeit(sender.seat))
+        return false;
+    sender.awaitsRecord = true;
+    const std::string sessionId = sender.room->Id();
+    store_(
+        now_(),
+        [sessionId, playerId = sender.playerId](Context& context) { NoteForfeitNotice(context, sessionId, playerId); },
+        // Weak, so that no connection ends on the writing thread, which holds a copy of this.
+        [this, socket = std::weak_ptr(sender.socket), sessionId, seat = sender.seat, frame = std::move(frame)](
+            const std::exception_ptr& failure) { OnForfeitStored(socket, sessionId, seat, frame, failure); });
+    return true;
+}
+
+void Relay::OnForfeitStored(const std::weak_ptr<WebSocket>& sender, const std::string& sessionId,
+                            protocol::ClientId seat, std::string frame, const std::exception_ptr& failure) {
+    const auto room = rooms_.find(sessionId);
+    // Held while in use, so that no later connection has taken its address.
+    const std::shared_ptr<WebSocket> socket = sender.lock();
+    const auto client = socket ? clients_.find(socket.get()) : clients_.end();
+    if (client != clients_.end())
+        client->second.awaitsRecord = false;
+    if (failure) {
+        // So that the same notice sent again is stored.
+        if (room != rooms_.end())
+            room->second.ForgetForfeit(seat);
+        if (client != clients_.end())
+            TurnAway(client->second, RefusalOf(failure));
         return;
-    store_(now_(), [sessionId = sender.room->Id(), playerId = sender.playerId](Context& context) {
-        NoteForfeitNotice(context, sessionId, playerId);
-    });
+    }
+    // Whether or not the sender is still there, and to the opponent's connection of now.
+    if (room != rooms_.end()) {
+        if (WebSocket* const receiver = room->second.SocketOf(protocol::OtherClient(seat)))
+            receiver->Send(std::move(frame));
+    }
+    if (client != clients_.end())
+        ReceiveLater(client->second);
 }
 
 void Relay::StoreWrites(Context& context) {
     for (Context::Write& write : context.TakeWrites())
-        store_(context.now, [write = std::move(write)](Context& writing) { write(writing.db); });
+        store_(context.now, [write = std::move(write)](Context& writing) { write(writing.db); }, {});
 }
 
 Room* Relay::FindRoomByCode(std::string_view code) {
@@ -246,10 +303,17 @@ void Relay::Join(Context& context, Client& client, const std::string& code) {
     // A seat in another's session is one of the player's sessions, as one of their own would be.
     LimitNewSessions(context, client.playerId);
     MakeRoomForSession(context, client.playerId);
-    store_(context.now, [sessionId = room.Id(), guestId = client.playerId](Context& writing) {
-        SeatGuest(writing.db, sessionId, guestId);
-    });
+    // Held at once, so that nobody else takes it meanwhile; told once stored.
     room.AddSeat(database_, client.playerId, false, context.now);
+    room.AwaitRecord();
+    store_(
+        context.now,
+        [sessionId = room.Id(), guestId = client.playerId](Context& writing) {
+            SeatGuest(writing.db, sessionId, guestId);
+        },
+        [this, sessionId = room.Id(), guestId = client.playerId](const std::exception_ptr& failure) {
+            OnSeatStored(sessionId, guestId, failure);
+        });
     seatsChanged_ = true;
     Seat(client, room);
 }
@@ -307,9 +371,63 @@ Room& Relay::OpenRoom(Context& context, std::string_view hostId, std::optional<s
         MakeRoomForSession(context, std::string(*guestId));
     const MatchSession session =
         NewSession(context, hostId, guestId, [this](std::string_view code) { return FindRoomByCode(code) != nullptr; });
-    store_(context.now, [session](Context& writing) { StoreSession(writing.db, session); });
+    // In memory at once, so that its code stays unique; its players are told once it is stored.
+    Room& room = rooms_.try_emplace(session.id, database_, session, roomsOpened_++, context.now).first->second;
+    room.AwaitRecord();
+    store_(
+        context.now, [session](Context& writing) { StoreSession(writing.db, session); },
+        [this, sessionId = session.id](const std::exception_ptr& failure) { OnSeatStored(sessionId, {}, failure); });
     seatsChanged_ = true;
-    return rooms_.try_emplace(session.id, database_, session, roomsOpened_++, context.now).first->second;
+    return room;
+}
+
+void Relay::OnSeatStored(const std::string& sessionId, const std::string& guestId, const std::exception_ptr& failure) {
+    const auto found = rooms_.find(sessionId);
+    // Ended meanwhile, when those who waited for it were turned away.
+    if (found == rooms_.end())
+        return;
+    Room& room = found->second;
+    room.RecordSettled();
+    if (failure) {
+        for (Client* waiting : WaitingFor(sessionId)) {
+            if (guestId.empty() || waiting->playerId == guestId)
+                TurnAway(*waiting, RefusalOf(failure));
+        }
+        seatsChanged_ = true;
+        if (guestId.empty()) {
+            rooms_.erase(found);
+            return;
+        }
+        room.RemoveGuest();
+    }
+    SeatWaiting(room);
+}
+
+void Relay::SeatWaiting(Room& room) {
+    if (room.AwaitsRecords())
+        return;
+    const std::vector<Client*> waiting = WaitingFor(room.Id());
+    for (Client* client : waiting) {
+        client->awaitedRoom.clear();
+        client->awaitsRecord = false;
+        const std::optional<protocol::ClientId> seat = room.SeatOf(client->playerId);
+        // The same player may have come back to the seat on another connection meanwhile.
+        if (const WebSocket* const earlier = seat ? room.SocketOf(*seat) : nullptr)
+            TurnAway(clients_.at(earlier), "You have joined this session on another connection.");
+        Seat(*client, room);
+    }
+    // Only once all are seated: what they sent meanwhile may end the room.
+    for (Client* client : waiting)
+        ReceiveLater(*client);
+}
+
+std::vector<Relay::Client*> Relay::WaitingFor(const std::string& sessionId) {
+    std::vector<Client*> waiting;
+    for (auto& [socket, client] : clients_) {
+        if (client.phase == Phase::Waiting && client.awaitedRoom == sessionId)
+            waiting.push_back(&client);
+    }
+    return waiting;
 }
 
 // Every open session has its room, from the start on.
@@ -327,16 +445,17 @@ void Relay::MakeRoomForSession(Context& context, const std::string& playerId) {
 }
 
 void Relay::EndSession(Context& context, Room& room, const std::string& replacedById) {
+    std::vector<Client*> told = WaitingFor(room.Id());
     for (const protocol::ClientId seat : {protocol::HostClientId, protocol::GuestClientId}) {
-        const WebSocket* const socket = room.SocketOf(seat);
-        if (!socket)
-            continue;
-        Client& client = clients_.at(socket);
-        TurnAway(client, client.playerId == replacedById
-                             ? "This session has ended: a newer one of yours took its place."
-                             : "This session has ended: the other player has taken a newer one.");
+        if (const WebSocket* const socket = room.SocketOf(seat))
+            told.push_back(&clients_.at(socket));
     }
-    store_(context.now, [sessionId = room.Id()](Context& writing) { CloseSession(writing, sessionId); });
+    for (Client* client : told) {
+        TurnAway(*client, client->playerId == replacedById
+                              ? "This session has ended: a newer one of yours took its place."
+                              : "This session has ended: the other player has taken a newer one.");
+    }
+    store_(context.now, [sessionId = room.Id()](Context& writing) { CloseSession(writing, sessionId); }, {});
     rooms_.erase(rooms_.find(room.Id()));
     seatsChanged_ = true;
 }
@@ -344,6 +463,12 @@ void Relay::EndSession(Context& context, Room& room, const std::string& replaced
 void Relay::Seat(Client& client, Room& room) {
     // Before anything goes out: once the client hears of its seat, the caps must already count it as busy.
     client.socket->MarkAdmitted();
+    if (room.AwaitsRecords()) {
+        client.phase = Phase::Waiting;
+        client.awaitedRoom = room.Id();
+        client.awaitsRecord = true;
+        return;
+    }
     client.seat = room.SeatOf(client.playerId).value();
     client.room = &room;
     client.phase = Phase::Seated;
@@ -380,9 +505,11 @@ void Relay::NoteLeavingBeforeStart(const Client& client) {
 void Relay::Leave(Client& client) {
     NoteLeavingBeforeStart(client);
     if (client.room) {
-        store_(now_(), [sessionId = client.room->Id(), playerId = client.playerId](Context& writing) {
-            RecordLeaving(writing.db, sessionId, playerId);
-        });
+        store_(now_(),
+               [sessionId = client.room->Id(), playerId = client.playerId](Context& writing) {
+                   RecordLeaving(writing.db, sessionId, playerId);
+               },
+               {});
         Room& room = *std::exchange(client.room, nullptr);
         room.Leave(client.seat, now_());
         seatsChanged_ = true;
@@ -400,9 +527,12 @@ void Relay::TurnAway(Client& client, std::string_view reason) {
 
 void Relay::Dismiss(Client& client) {
     // A connection that is closing holds no seat, so the caps may close it at once to make room for another.
-    if (client.phase == Phase::Searching || client.phase == Phase::Seated)
+    if (client.phase == Phase::Searching || client.phase == Phase::Waiting || client.phase == Phase::Seated)
         client.socket->MarkDismissed();
     client.phase = Phase::Dismissed;
+    client.awaitedRoom.clear();
+    client.awaitsRecord = false;
+    client.later.clear();
     std::erase(queue_, &client);
     if (Room* const room = std::exchange(client.room, nullptr)) {
         room->Disconnect(client.seat, now_());
@@ -412,9 +542,9 @@ void Relay::Dismiss(Client& client) {
 
 void Relay::CloseIfOver(const Room& room) {
     const UtcTime now = now_();
-    if (!room.IsOver(now))
+    if (room.AwaitsRecords() || !room.IsOver(now))
         return;
-    store_(now, [sessionId = room.Id()](Context& writing) { CloseSession(writing, sessionId); });
+    store_(now, [sessionId = room.Id()](Context& writing) { CloseSession(writing, sessionId); }, {});
     rooms_.erase(rooms_.find(room.Id()));
     seatsChanged_ = true;
 }

@@ -6,6 +6,8 @@
 #include "server/matches/Room.h"
 
 #include <chrono>
+#include <deque>
+#include <exception>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -18,11 +20,17 @@ struct Player;
 
 /// Seats signed-in players in sessions, by code or from the quick-match queue, and passes their messages to each other.
 /// Used by one thread at a time (RelayThread). It only reads the database: what it decides it keeps in memory at once,
-/// and hands to `store` to be written, so that it never waits for another's write.
+/// and hands to `store` to be written, so that it never waits for another's write. What rests on a record (a new
+/// session, a seat, a forfeit) is told only once the record is stored; one that fails is undone in memory and its
+/// player turned away as the calls are, and the player's messages meanwhile wait for it in order.
 class Relay final : public WebSocketHandler {
 public:
-    /// Stores a record at the time given, after those handed earlier and before any call that comes later.
-    using Store = std::function<void(UtcTime at, std::function<void(Context&)> record)>;
+    using Record = std::function<void(Context&)>;
+    /// Called on the relay's thread, once: null when the record is stored, or why it is not.
+    using Outcome = std::function<void(std::exception_ptr failure)>;
+    /// Stores a record at the time given, after those handed earlier and before any call that comes later; then
+    /// tells the outcome, if there is one.
+    using Store = std::function<void(UtcTime at, Record record, Outcome outcome)>;
 
     Relay(Database& database, ServerMemory& memory, std::function<UtcTime()> now, Store store);
 
@@ -44,7 +52,14 @@ public:
     void OnClosed(WebSocket& socket) override;
 
 private:
-    enum class Phase { Unknown, Searching, Seated, Dismissed };
+    /// Waiting: for the record of the seat, as in `awaitedRoom`, before it is told of it.
+    enum class Phase { Unknown, Searching, Waiting, Seated, Dismissed };
+
+    /// A message that came while its sender waits for a record, counted until it is dealt with or dropped.
+    struct LaterMessage {
+        std::string text;
+        PutAsideBytes counted;
+    };
 
     struct Client {
         std::shared_ptr<WebSocket> socket;
@@ -57,13 +72,30 @@ private:
         /// While seated.
         Room* room = nullptr;
         protocol::ClientId seat = protocol::HostClientId;
+        /// While waiting to be seated.
+        std::string awaitedRoom;
+        /// While a record that its last message rests on is being stored: its forfeit, or its seat.
+        bool awaitsRecord = false;
+        std::deque<LaterMessage> later;
     };
 
     void CheckKeepAlives(double now);
+    void Receive(Client& client, std::string message);
     void Handle(Client& client, std::string message);
-    void Forward(const Client& sender, std::string frame);
+    void Forward(Client& sender, std::string frame);
+    /// Deals with the messages that waited for the client's record, until another record is awaited.
+    void ReceiveLater(Client& client);
 
-    void NoteForfeit(const Client& sender);
+    /// Whether the frame waits for the record of the forfeit, which only the first notice of a seat has.
+    bool NoteForfeit(Client& sender, std::string& frame);
+    void OnForfeitStored(const std::weak_ptr<WebSocket>& sender, const std::string& sessionId, protocol::ClientId seat,
+                         std::string frame, const std::exception_ptr& failure);
+    /// Of a room's session, or of a guest's seat in it (`guestId`).
+    void OnSeatStored(const std::string& sessionId, const std::string& guestId, const std::exception_ptr& failure);
+    /// Seats those who waited for the room's records, once none is awaited any more.
+    void SeatWaiting(Room& room);
+    /// The clients that wait to be seated in the room.
+    std::vector<Client*> WaitingFor(const std::string& sessionId);
     /// Hands on what the context would have written.
     void StoreWrites(Context& context);
     Room* FindRoomByCode(std::string_view code);

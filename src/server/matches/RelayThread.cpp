@@ -24,7 +24,7 @@ std::string TurnOf(const WebSocket& socket) {
 
 RelayThread::RelayThread(const std::string& file, std::function<UtcTime()> now, std::shared_ptr<RoomBoard> board,
                          const std::function<void(ServerMemory&)>& setup, Relay::Store store)
-    : database_(file, {.readOnly = true}), relay_(database_, memory_, std::move(now), std::move(store)),
+    : database_(file, {.readOnly = true}), relay_(database_, memory_, std::move(now), TellingHere(std::move(store))),
       board_(std::move(board)), thread_("relay", TickCheckInterval, [this] {
           // The first time, before anybody has connected.
           if (!std::exchange(reopened_, true))
@@ -37,7 +37,35 @@ RelayThread::RelayThread(const std::string& file, std::function<UtcTime()> now, 
     thread_.Start();
 }
 
-RelayThread::~RelayThread() = default;
+RelayThread::~RelayThread() {
+    std::unique_lock lock(outcomesMutex_);
+    closing_ = true;
+    // The outcomes are then handed ahead, which the thread still does before it ends.
+    outcomesChanged_.wait(lock, [this] { return outcomesOwed_ == 0; });
+}
+
+Relay::Store RelayThread::TellingHere(Relay::Store store) {
+    return [this, store = std::move(store)](UtcTime at, Relay::Record record, Relay::Outcome outcome) {
+        bool told = false;
+        {
+            const std::lock_guard lock(outcomesMutex_);
+            told = outcome && !closing_;
+            outcomesOwed_ += told ? 1 : 0;
+        }
+        if (!told)
+            return store(at, std::move(record), {});
+        store(at, std::move(record), [this, outcome = std::move(outcome)](std::exception_ptr failure) {
+            thread_.PostAhead([this, outcome, failure] {
+                outcome(failure);
+                PublishWhenDue();
+            });
+            // Under the lock, so that this object outlives the call.
+            const std::lock_guard lock(outcomesMutex_);
+            --outcomesOwed_;
+            outcomesChanged_.notify_all();
+        });
+    };
+}
 
 void RelayThread::OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) {
     const std::string turn = TurnOf(*socket);
@@ -52,8 +80,9 @@ void RelayThread::OnMessage(WebSocket& socket, std::string message) {
     const size_t bytes = message.size();
     socket.PutAside(bytes);
     thread_.Post(TurnOf(socket), [this, &socket, bytes, message = std::move(message)]() mutable {
+        // Given back however the relay's work on it ends, so that the connection is read again.
+        const PutAsideBytes counted(socket, bytes);
         relay_.OnMessage(socket, std::move(message));
-        socket.Done(bytes);
         PublishWhenDue();
     });
 }

@@ -5,7 +5,9 @@
 #include "server/matches/Relay.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace zentara::server {
 
@@ -16,11 +18,15 @@ class RoomBoard;
 /// connections take turns, so that one that sends much delays another's message by at most one of its own; a
 /// connection whose messages wait past ServerLimits::relayWaitingBytesPerConnection is not read until they have been
 /// dealt with.
+/// The outcomes of the records come back to this thread ahead of the messages, so that it never waits on the database.
 class RelayThread final : public WebSocketHandler {
 public:
-    /// `setup` prepares the relay's memory, for what the threads share; `store` writes what the relay decides.
+    /// `setup` prepares the relay's memory, for what the threads share; `store` writes what the relay decides, and may
+    /// tell the outcome on any thread.
     RelayThread(const std::string& file, std::function<UtcTime()> now, std::shared_ptr<RoomBoard> board,
                 const std::function<void(ServerMemory&)>& setup, Relay::Store store);
+    /// Waits until the outcomes of the records handed so far have come back, and tells them to the players; `store`
+    /// must still be working. Later records are stored but told to nobody.
     ~RelayThread() override;
 
     void OnOpened(std::shared_ptr<WebSocket> socket, const HttpRequest& request) override;
@@ -31,7 +37,13 @@ private:
     /// Copies the rooms for the other threads once the relay has caught up, or at the latest after LongestStaleBoard,
     /// so that a burst of seatings or departures costs one copy and not one each.
     void PublishWhenDue();
+    /// The store, with the outcomes handed back to this thread.
+    Relay::Store TellingHere(Relay::Store store);
 
+    std::mutex outcomesMutex_;
+    std::condition_variable outcomesChanged_;
+    int outcomesOwed_ = 0;
+    bool closing_ = false;
     Database database_;
     ServerMemory memory_;
     Relay relay_;

@@ -40,6 +40,11 @@ void Room::AddSeat(Database& db, const std::string& playerId, bool hasLeft, UtcT
         {.player = {.Id = playerId, .IsAdministrator = isAdministrator, .HasLeft = hasLeft}, .since = now});
 }
 
+void Room::RemoveGuest() {
+    if (IsFull())
+        seats_.pop_back();
+}
+
 void Room::Connect(ClientId seat, WebSocket& socket, UtcTime now) {
     if (const ClientId other = protocol::OtherClient(seat); IsLeftAlone(other, now))
         seats_[other].leftAloneUntil = now;

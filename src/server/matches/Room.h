@@ -38,8 +38,18 @@ public:
     WebSocket* SocketOf(protocol::ClientId seat) const;
 
     void AddSeat(Database& db, const std::string& playerId, bool hasLeft, UtcTime now);
+    /// Undoes the guest's AddSeat, whose record could not be stored.
+    void RemoveGuest();
     /// Whether this is the first forfeit of the seat's player, which alone counts.
     bool NoteForfeit(protocol::ClientId seat) { return !std::exchange(seats_.at(seat).hasForfeited, true); }
+    /// The forfeit's record could not be stored: the next notice counts again.
+    void ForgetForfeit(protocol::ClientId seat) { seats_.at(seat).hasForfeited = false; }
+
+    /// The records of the session and its seats that are on their way to be stored; until they are, nobody is told
+    /// of a seat, and the room does not close.
+    void AwaitRecord() { ++recordsAwaited_; }
+    void RecordSettled() { --recordsAwaited_; }
+    bool AwaitsRecords() const { return recordsAwaited_ > 0; }
 
     /// These tell everybody who is connected.
     void Connect(protocol::ClientId seat, WebSocket& socket, UtcTime now);
@@ -70,6 +80,7 @@ private:
     std::string code_;
     uint64_t order_;
     std::vector<Seat> seats_;
+    int recordsAwaited_ = 0;
 };
 
 /// By session id. The relay keeps it in the server's memory, where the ranked-play functions look too.
