@@ -10,8 +10,9 @@
 namespace zentara::load {
 
 /// Floods of what the server shares besides its writing thread, from 127.0.0.2 and up at the server's defaults:
-/// "GetAlliances" keeps its reading threads busy from one address on 256 connections, "SignIn" is a burst of 750
-/// password sign-ins from 25 addresses (ten accounts each).
+/// "GetAlliances" keeps its reading threads busy from one address on 256 connections, "GetAlliancesFromMany" from 200
+/// addresses that each keep one read waiting, "SignIn" is a burst of 750 password sign-ins from 25 addresses (ten
+/// accounts each).
 std::vector<std::string> SharedFloodFunctions();
 bool IsSharedFlood(const std::string& function);
 
