@@ -84,7 +84,7 @@ TEST_F(FairQueueTest, AClientWithNothingWaitingJoinsTheRoundAtItsEndButOncePerRo
 
 TEST_F(FairQueueTest, ClientsThatComeAgainAndAgainWithOneJobPassNoneThatWaits) {
     // Many clients keep one job each, a few of them at hand at a time as on a pool's threads; each comes again as soon
-    // as its job ends. One that comes in the middle of it waits for one job of each at most.
+    // as its job ends. One that comes in the middle of it with two jobs waits for one job of each at most, for either.
     constexpr int Clients = 40;
     constexpr int AtHand = 4;
     constexpr int FairComesAt = Clients / 2;
@@ -97,18 +97,21 @@ TEST_F(FairQueueTest, ClientsThatComeAgainAndAgainWithOneJobPassNoneThatWaits) {
         queue.Push(fmt::format("flood{}", index), Named(fmt::format("flood{}", index)));
     for (int index = 0; index < AtHand; ++index)
         handOut();
-    for (int step = 0; step < 3 * Clients; ++step) {
-        if (step == FairComesAt)
-            queue.Push("fair", Named("fair"));
+    for (int step = 0; step < 4 * Clients; ++step) {
+        if (step == FairComesAt) {
+            queue.Push("fair", Named("fair 1"));
+            queue.Push("fair", Named("fair 2"));
+        }
         const std::string ended = atHand.front();
         atHand.pop_front();
-        if (ended != "fair")
+        if (!ended.starts_with("fair"))
             queue.Push(ended, Named(ended));
         handOut();
     }
-    const auto fair = std::find(done.begin(), done.end(), "fair");
-    ASSERT_NE(fair, done.end());
-    EXPECT_LE(fair - (done.begin() + AtHand + FairComesAt), Clients);
+    const auto at = [&](const std::string& name) { return std::find(done.begin(), done.end(), name) - done.begin(); };
+    ASSERT_LT(at("fair 2"), std::ssize(done));
+    EXPECT_LE(at("fair 1") - (AtHand + FairComesAt), Clients);
+    EXPECT_LE(at("fair 2") - at("fair 1") - 1, Clients);
 }
 
 TEST_F(FairQueueTest, OnlyTheClientWithTooManyWaitingIsRefused) {
