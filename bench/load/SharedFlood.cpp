@@ -29,12 +29,16 @@ using support::RawCall;
 using support::RawConnection;
 
 constexpr const char* FairAddress = "127.0.0.1";
+constexpr const char* ManyAddressesReading = "GetAlliancesFromMany";
 constexpr const char* Password = "correct horse";
 
 /// One address reads the list of alliances, a page of 200 at a time, on as many connections as it may open.
 constexpr int Alliances = 307;
 constexpr int AlliancePage = 200;
 constexpr int ReadingConnections = 256;
+/// Or many addresses, each of which keeps one read of a shorter page waiting at a time.
+constexpr int ReadingAddresses = 200;
+constexpr int ShortAlliancePage = 20;
 constexpr double ReadingSeconds = 8;
 /// The flood runs so long before the fair player's first read, so that its backlog has built up.
 constexpr double RisingSeconds = 1;
@@ -235,17 +239,29 @@ Tally FloodRounds(const std::string& url, const std::string& from, int connectio
     return tally;
 }
 
-SharedFloodOutcome TimeReadsUnderReadFlood(const std::string& url, std::span<const Account> accounts) {
+/// Who reads the alliances: so many addresses on so many connections each.
+struct ReadFlood {
+    int addresses = 1;
+    int connectionsPerAddress = ReadingConnections;
+    int page = AlliancePage;
+};
+
+SharedFloodOutcome TimeReadsUnderReadFlood(const std::string& url, std::span<const Account> accounts,
+                                           ReadFlood readers) {
     const Account& fair = accounts.back();
     FoundAlliances(url, accounts.first(Alliances));
 
     std::atomic<bool> stopping = false;
     const std::string page =
-        RawCall("ZentaraBackend/GetAlliances", JsonObject().With("offset", 0).With("limit", AlliancePage).Text(),
+        RawCall("ZentaraBackend/GetAlliances", JsonObject().With("offset", 0).With("limit", readers.page).Text(),
                 accounts.front().token);
     const double start = core::MonotonicSeconds();
-    auto flood = std::async(std::launch::async,
-                            [&] { return FloodRounds(url, FloodAddress(0), ReadingConnections, page, stopping); });
+    std::vector<std::future<Tally>> flood;
+    for (int address = 0; address < readers.addresses; ++address) {
+        flood.push_back(std::async(std::launch::async, [&, address] {
+            return FloodRounds(url, FloodAddress(address), readers.connectionsPerAddress, page, stopping);
+        }));
+    }
     std::this_thread::sleep_for(std::chrono::duration<double>(RisingSeconds));
 
     SharedFloodOutcome outcome{.fairCall = "a fair GetPlayerInfo"};
@@ -260,9 +276,11 @@ SharedFloodOutcome TimeReadsUnderReadFlood(const std::string& url, std::span<con
         std::this_thread::sleep_for(std::chrono::duration<double>(ReadPauseSeconds));
     }
     stopping = true;
-    const Tally tally = flood.get();
-    outcome.answered = tally.answered;
-    outcome.refused = tally.refused;
+    for (auto& address : flood) {
+        const Tally tally = address.get();
+        outcome.answered += tally.answered;
+        outcome.refused += tally.refused;
+    }
     outcome.seconds = core::MonotonicSeconds() - start;
     return outcome;
 }
@@ -318,7 +336,7 @@ SharedFloodOutcome TimeSignInsUnderBurst(const std::string& url, std::span<const
 } // namespace
 
 std::vector<std::string> SharedFloodFunctions() {
-    return {"GetAlliances", "SignIn", "JoinAlliance"};
+    return {"GetAlliances", ManyAddressesReading, "SignIn", "JoinAlliance"};
 }
 
 bool IsSharedFlood(const std::string& function) {
@@ -352,7 +370,10 @@ SharedFloodOutcome TimeFairCallsUnderSharedFlood(const std::string& function, co
         return TimeSignInsUnderBurst(url, accounts);
     if (function == "JoinAlliance")
         return TimeWritesUnderJoinFlood(url, accounts);
-    return TimeReadsUnderReadFlood(url, accounts);
+    if (function == ManyAddressesReading)
+        return TimeReadsUnderReadFlood(
+            url, accounts, {.addresses = ReadingAddresses, .connectionsPerAddress = 1, .page = ShortAlliancePage});
+    return TimeReadsUnderReadFlood(url, accounts, {});
 }
 
 } // namespace zentara::load

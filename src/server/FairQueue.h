@@ -10,30 +10,20 @@
 namespace zentara::server {
 
 /// Jobs kept per client and handed out in rounds: in each round every client with jobs waiting gets one, and a
-/// client's own jobs come in the order they were pushed. So however many jobs one client has queued, another's next
-/// job waits for at most one job of each client that has any waiting. A client that had nothing waiting and has not
-/// had its job of the round yet goes before those that are working through a backlog: one that asks now and then is
-/// served next, even while many clients flood. Not safe between threads by itself.
+/// client's own jobs come in the order they were pushed. A client that comes with nothing waiting joins the round
+/// under way at its end, unless it has had its job of that round, and then the next one. So a client's job waits for
+/// at most one job of each other client that has work waiting, whether those work through a backlog or come again and
+/// again with one job at a time, however many such clients there are. Not safe between threads by itself.
 class FairQueue {
 public:
     using Job = std::function<void()>;
-    /// Where a client that had nothing waiting goes among others like it in its round.
-    enum class Newcomers {
-        /// Behind them: they come in the order they came.
-        InOrder,
-        /// Before them, for long jobs: in a burst of many clients, whose first round would take long, the last to
-        /// come is not the last served. Each still gets one job a round.
-        First,
-    };
-
-    explicit FairQueue(Newcomers newcomers = Newcomers::InOrder) : newcomers_(newcomers) {}
 
     /// For work that must not be refused, such as the rest of a call that has begun.
     void Push(const std::string& client, Job job);
     /// False, and nothing queued, when `mostWaiting` jobs of the client wait already.
     [[nodiscard]] bool TryPush(const std::string& client, Job job, size_t mostWaiting);
 
-    bool IsEmpty() const { return turns_.empty(); }
+    bool IsEmpty() const { return size_ == 0; }
     /// The jobs of all clients that wait.
     size_t Size() const { return size_; }
     /// The jobs of the client that wait, not counting those handed out.
@@ -47,26 +37,21 @@ private:
         /// The round in which it was last handed a job; 0 for never.
         uint64_t lastRound = 0;
     };
-    struct Turn {
-        std::string client;
-        uint64_t round;
-    };
 
-    /// Forgets the clients with nothing waiting, once there are many.
+    /// Forgets the clients with nothing waiting that have not been served in the round under way, once there are
+    /// many: one that comes back is treated as if it had been kept.
     void ForgetIdleClients();
 
-    Newcomers newcomers_;
     /// A client keeps its place here for a while after its last job, so that one who posts again and again, as the
     /// relay does, costs no allocation each time.
     std::unordered_map<std::string, Client> clients_;
     size_t forgetAtSize_ = 1024;
-    /// The clients with jobs waiting, each once, the next in turn first: those of the current round, then those of
-    /// the next.
-    std::deque<Turn> turns_;
-    /// The round of the job handed out last.
+    /// The clients whose turn in the round under way is still to come, the next first, each once.
+    std::deque<std::string> thisRound_;
+    /// The clients with jobs waiting that have had their turn in this round, in the order of their turns next round.
+    std::deque<std::string> nextRound_;
+    /// The round under way, counted from 1.
     uint64_t round_ = 1;
-    /// How many turns at the front belong to clients that came with nothing waiting during the current round.
-    size_t freshTurns_ = 0;
     size_t size_ = 0;
 };
 

@@ -13,7 +13,8 @@
 namespace zentara::server {
 
 /// One thread that does what it is handed and some periodic work in between. What one client hands in is done in
-/// the order handed; clients take turns (FairQueue), so that none waits behind the backlog of another.
+/// the order handed; clients take turns in rounds (FairQueue), as on the worker pools, so that none waits behind the
+/// backlog of another.
 /// Whatever only it touches needs no lock.
 class SerialThread {
 public:

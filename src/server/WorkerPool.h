@@ -20,10 +20,10 @@ struct WaitingCalls {
     size_t slowWork = 0;
 };
 
-/// A few threads for work that would stall the serving and writing threads. The clients take turns (FairQueue), so
-/// that a client's job waits for at most one job of each other client, however many those have handed in; what one
-/// client hands in is begun in the order handed. The jobs may take long, so a client that comes with nothing waiting
-/// goes first in its round (FairQueue::Newcomers::First).
+/// A few threads for work that would stall the serving and writing threads. The clients take turns in rounds
+/// (FairQueue), one that comes with nothing waiting at the end of the round under way, so that a client's job waits
+/// for at most one job of each other client that has work waiting, however many those have handed in or however often
+/// they come back; what one client hands in is begun in the order handed.
 class WorkerPool {
 public:
     using Job = FairQueue::Job;
@@ -45,7 +45,7 @@ private:
     size_t mostWaitingInAll_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    FairQueue waiting_{FairQueue::Newcomers::First};
+    FairQueue waiting_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,39 +62,56 @@ TEST_F(FairQueueTest, AClientComingBackWaitsForThoseAlreadyWaiting) {
     EXPECT_EQ(Drain(), (std::vector<std::string>{"a1", "b1", "a2", "b2"}));
 }
 
-TEST_F(FairQueueTest, AClientWithNothingWaitingGoesBeforeTheBacklogsButOncePerRound) {
+TEST_F(FairQueueTest, AClientWithNothingWaitingJoinsTheRoundAtItsEndButOncePerRound) {
     for (const char* client : {"a", "b"}) {
         for (int index = 1; index <= 3; ++index)
             queue.Push(client, Named(fmt::format("{}{}", client, index)));
     }
     queue.Pop()();
-    queue.Pop()();
-    // In the middle of the backlogs, one who asks now is next, and those who come after it in this round too.
     queue.Push("c", Named("c1"));
+    queue.Pop()();
+    // The first round still has c's turn to come, after b's: d joins it behind c.
     queue.Push("d", Named("d1"));
     queue.Pop()();
-    // Served in this round already: it waits for the others' turns.
+    // Served in this round already: it waits for the next.
     queue.Push("c", Named("c2"));
     queue.Pop()();
     queue.Pop()();
-    // The next round has begun with a2; it may go before b2 again.
+    // The second round has begun with a2: d, served in the first, joins it at its end.
     queue.Push("d", Named("d2"));
-    EXPECT_EQ(Drain(), (std::vector<std::string>{"a1", "b1", "c1", "d1", "a2", "d2", "b2", "c2", "a3", "b3"}));
+    EXPECT_EQ(Drain(), (std::vector<std::string>{"a1", "b1", "c1", "d1", "a2", "b2", "c2", "d2", "a3", "b3"}));
 }
 
-TEST_F(FairQueueTest, WhereNewcomersGoFirstTheLastToComeIsServedFirstInItsRound) {
-    FairQueue newcomersFirst(FairQueue::Newcomers::First);
-    for (const char* job : {"a1", "a2", "b1", "b2"})
-        newcomersFirst.Push(std::string(1, job[0]), Named(job));
-    newcomersFirst.Pop()();
-    newcomersFirst.Push("c", Named("c1"));
-    newcomersFirst.Push("d", Named("d1"));
-    newcomersFirst.Push("a", Named("a3"));
-    // a came before them and has its job of the round still to come: theirs go first, the last to come first. a's
-    // backlog waits for the rounds to come.
-    while (!newcomersFirst.IsEmpty())
-        newcomersFirst.Pop()();
-    EXPECT_EQ(done, (std::vector<std::string>{"b1", "d1", "c1", "a1", "b2", "a2", "a3"}));
+TEST_F(FairQueueTest, ClientsThatComeAgainAndAgainWithOneJobPassNoneThatWaits) {
+    // Many clients keep one job each, a few of them at hand at a time as on a pool's threads; each comes again as soon
+    // as its job ends. One that comes in the middle of it with two jobs waits for one job of each at most, for either.
+    constexpr int Clients = 40;
+    constexpr int AtHand = 4;
+    constexpr int FairComesAt = Clients / 2;
+    std::deque<std::string> atHand;
+    const auto handOut = [&] {
+        queue.Pop()();
+        atHand.push_back(done.back());
+    };
+    for (int index = 0; index < Clients; ++index)
+        queue.Push(fmt::format("flood{}", index), Named(fmt::format("flood{}", index)));
+    for (int index = 0; index < AtHand; ++index)
+        handOut();
+    for (int step = 0; step < 4 * Clients; ++step) {
+        if (step == FairComesAt) {
+            queue.Push("fair", Named("fair 1"));
+            queue.Push("fair", Named("fair 2"));
+        }
+        const std::string ended = atHand.front();
+        atHand.pop_front();
+        if (!ended.starts_with("fair"))
+            queue.Push(ended, Named(ended));
+        handOut();
+    }
+    const auto at = [&](const std::string& name) { return std::find(done.begin(), done.end(), name) - done.begin(); };
+    ASSERT_LT(at("fair 2"), std::ssize(done));
+    EXPECT_LE(at("fair 1") - (AtHand + FairComesAt), Clients);
+    EXPECT_LE(at("fair 2") - at("fair 1") - 1, Clients);
 }
 
 TEST_F(FairQueueTest, OnlyTheClientWithTooManyWaitingIsRefused) {

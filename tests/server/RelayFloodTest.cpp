@@ -244,7 +244,7 @@ TEST(RelayFloodTest, AConnectionWhoseMessagesWaitIsReadNoFurtherUntilTheyAreDeal
     constexpr size_t MessageBytes = 1000;
     constexpr size_t CountedBytes = MessageBytes + 64;
     constexpr int Messages = 1000;
-    constexpr int ReadBeforePause = static_cast<int>(ListenOptions{}.webSocketWaitingBytes / CountedBytes + 1);
+    const int ReadBeforePause = static_cast<int>(ListenOptions{}.webSocketWaitingBytes / CountedBytes + 1);
     RawRelay client(http.Url(), Flooder, "token");
     EXPECT_TRUE(client.upgraded) << client.head;
     std::string messages;
@@ -728,6 +728,7 @@ TEST(RelayFloodTest, LeavingAFoundQuickMatchBeforeItBeginsCostsAWaitThatDoublesU
     forgiven->Send(protocol::WriteFrame(FrameKind::Leave));
     AwaitNews(*last, &protocol::SessionPlayer::HasLeft);
     expectRefusedFor(2, 5);
+}
 
 TEST(RelayFloodTest, ASessionOrSeatThatCannotBeStoredIsUndoneAndItsPlayersAreToldWhy) {
     support::TestServer server({.limits = {}});

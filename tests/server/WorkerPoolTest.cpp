@@ -83,10 +83,10 @@ TEST_F(WorkerPoolTest, AClientWaitsForNoBacklogOfAnotherOnAnyThread) {
     const auto at = [&](const std::string& name) {
         return std::find(begun.begin(), begun.end(), name) - begun.begin();
     };
-    // Each waited for no job of the flood, the last to come least, and the second's own backlog came in turns with
+    // Each waited for no job of the flood, in the order they came, and the second's own backlog came in turns with
     // the flood's.
-    EXPECT_EQ(at("fair"), Threads);
-    EXPECT_EQ(at("second 1"), Threads + 1);
+    EXPECT_EQ(at("second 1"), Threads);
+    EXPECT_EQ(at("fair"), Threads + 1);
     EXPECT_EQ(at("second 2"), Threads + 3);
     EXPECT_EQ(begun[Threads + 2], "flood");
 }

@@ -197,10 +197,10 @@ public:
         state_->changed.wait(lock, [&] { return state_->holding == ReadingThreads; });
     }
 
-    /// More jobs that wait for the holder's turns.
-    void Add(int count) {
+    /// More jobs that wait for the holder's turns, or those of another address.
+    void Add(int count, const std::string& from = Holder) {
         for (int index = 0; index < count; ++index) {
-            const bool added = server_.TryRead(Holder, [state = state_] {
+            const bool added = server_.TryRead(from, [state = state_] {
                 std::unique_lock lock(state->mutex);
                 ++state->holding;
                 state->changed.notify_all();
@@ -211,6 +211,12 @@ public:
             if (!added)
                 throw std::runtime_error("The reading threads refused a job.");
         }
+    }
+
+    /// Until every reading thread is held again.
+    void AwaitAllHeld() {
+        std::unique_lock lock(state_->mutex);
+        state_->changed.wait(lock, [&] { return state_->holding == ReadingThreads; });
     }
 
     /// Lets `count` of the jobs end, those held now or the next to begin.
@@ -256,6 +262,40 @@ TEST_F(WriteFloodTest, AFairReadIsDoneWhileMostOfAFloodOfReadsStillWaits) {
 
     held.LetGo(std::numeric_limits<int>::max());
     for (const auto& connection : flood)
+        EXPECT_EQ(StatusOf(connection->ReceiveResponse()), 200);
+}
+
+TEST_F(WriteFloodTest, AFairReadWaitsForNoneOfTheAddressesThatComeAfterIt) {
+    constexpr int Threads = ReadingThreadsHeld::ReadingThreads;
+    constexpr int LaterAddresses = 40;
+    ReadingThreadsHeld held(server);
+    held.HoldAll();
+    RawConnection fair(url, FairPlayer);
+    fair.Send(RawCall("Authentication/GetPlayerInfo", "{}", fairToken));
+    server.AwaitWaitingCalls({FairPlayer}, &WaitingCalls::reads, 1);
+    // Jobs of addresses that come after the fair read and before the others, which take every thread again once the
+    // held ones end: the calls answered by then are those that went before them.
+    for (int index = 0; index < Threads; ++index)
+        held.Add(1, fmt::format("127.0.1.{}", 1 + index));
+    std::vector<std::unique_ptr<RawConnection>> later;
+    std::vector<std::string> laterAddresses;
+    for (int index = 0; index < LaterAddresses; ++index) {
+        laterAddresses.push_back(FloodAddress(index));
+        later.push_back(std::make_unique<RawConnection>(url, laterAddresses.back()));
+        later.back()->Send(RawCall("Authentication/GetPlayerInfo", "{}", floodTokens[index % FloodAddresses]));
+    }
+    server.AwaitWaitingCalls(laterAddresses, &WaitingCalls::reads, LaterAddresses);
+    held.LetGo(Threads);
+    EXPECT_EQ(StatusOf(fair.ReceiveResponse()), 200);
+    held.AwaitAllHeld();
+    // In the order of their rounds, the fair read first: had the later addresses gone before it, all of them would
+    // have been answered.
+    const auto answeredBefore = std::count_if(later.begin(), later.end(),
+                                              [](const auto& connection) { return connection->HasSentSomething(); });
+    EXPECT_LE(answeredBefore, Threads);
+
+    held.LetGo(std::numeric_limits<int>::max());
+    for (const auto& connection : later)
         EXPECT_EQ(StatusOf(connection->ReceiveResponse()), 200);
 }
 

@@ -41,9 +41,11 @@ void MemoryBudget::Share::Remove(size_t bytes) {
 MemoryBudget::Share MemoryBudget::Open(const std::string& address, Closer close) {
     const std::lock_guard lock(mutex_);
     const uint64_t id = nextId_++;
-    Holders::value_type& holder = *holders_.try_emplace(address).first;
-    ++holder.second.shares;
-    entries_.emplace(id, Entry{.holder = &holder, .close = std::move(close)});
+    const auto [found, isNew] = holders_.try_emplace(address);
+    if (isNew)
+        found->second.serial = nextHolderSerial_++;
+    ++found->second.shares;
+    entries_.emplace(id, Entry{.holder = &*found, .close = std::move(close)});
     return Share(this, id);
 }
 
@@ -74,13 +76,7 @@ void MemoryBudget::Change(uint64_t id, To to) {
     {
         const std::lock_guard lock(mutex_);
         Entry& entry = entries_.at(id);
-        const size_t bytes = to(entry.bytes);
-        held_ = held_ - entry.bytes + bytes;
-        if (entry.closing)
-            closingBytes_ = closingBytes_ - entry.bytes + bytes;
-        else
-            entry.holder->second.bytes = entry.holder->second.bytes - entry.bytes + bytes;
-        entry.bytes = bytes;
+        Resize(id, entry, to(entry.bytes));
         peak_ = std::max(peak_, held_);
         if (held_ - closingBytes_ > limit_)
             toClose = ChooseToClose();
@@ -96,39 +92,85 @@ void MemoryBudget::Release(uint64_t id) {
     const std::lock_guard lock(mutex_);
     const auto found = entries_.find(id);
     Entry& entry = found->second;
-    held_ -= entry.bytes;
-    if (entry.closing)
-        closingBytes_ -= entry.bytes;
-    else
-        entry.holder->second.bytes -= entry.bytes;
-    if (--entry.holder->second.shares == 0)
-        holders_.erase(entry.holder->first);
+    Resize(id, entry, 0);
+    Holders::value_type& holder = *entry.holder;
+    if (--holder.second.shares == 0)
+        holders_.erase(holder.first);
     entries_.erase(found);
+}
+
+void MemoryBudget::Resize(uint64_t id, Entry& entry, size_t bytes) {
+    const size_t was = std::exchange(entry.bytes, bytes);
+    held_ = held_ - was + bytes;
+    if (entry.closing) {
+        closingBytes_ = closingBytes_ - was + bytes;
+        return;
+    }
+    Holder& holder = entry.holder->second;
+    if (entry.close && was != bytes) {
+        // The set's node is reused, so that a change allocates nothing.
+        auto node = was > 0 ? holder.closable.extract({was, id}) : decltype(holder.closable)::node_type();
+        if (bytes > 0) {
+            if (node) {
+                node.value() = {bytes, id};
+                holder.closable.insert(std::move(node));
+            } else {
+                holder.closable.emplace(bytes, id);
+            }
+        }
+    }
+    SetHolderBytes(*entry.holder, holder.bytes - was + bytes);
+}
+
+void MemoryBudget::MarkClosing(uint64_t id, Entry& entry) {
+    Holder& holder = entry.holder->second;
+    holder.closable.erase({entry.bytes, id});
+    entry.closing = true;
+    closingBytes_ += entry.bytes;
+    SetHolderBytes(*entry.holder, holder.bytes - entry.bytes);
+}
+
+void MemoryBudget::SetHolderBytes(Holders::value_type& holder, size_t bytes) {
+    const size_t was = std::exchange(holder.second.bytes, bytes);
+    if (was == 0 && bytes > 0)
+        ++holdingCount_;
+    else if (was > 0 && bytes == 0)
+        --holdingCount_;
+    Rekey(holder);
+}
+
+void MemoryBudget::Rekey(Holders::value_type& holder) {
+    Holder& kept = holder.second;
+    std::optional<GiverKey> key;
+    if (!kept.closable.empty())
+        key = GiverKey{kept.bytes, kept.closable.rbegin()->first, kept.serial};
+    if (key == kept.giverKey)
+        return;
+    auto node = kept.giverKey ? givers_.extract(*kept.giverKey) : decltype(givers_)::node_type();
+    kept.giverKey = key;
+    if (!key)
+        return;
+    if (node) {
+        node.key() = *key;
+        givers_.insert(std::move(node));
+    } else {
+        givers_.emplace(*key, &holder);
+    }
 }
 
 std::vector<MemoryBudget::Closing> MemoryBudget::ChooseToClose() {
     std::vector<Closing> toClose;
-    while (held_ - closingBytes_ > limit_) {
-        const size_t holding = static_cast<size_t>(std::count_if(
-            holders_.begin(), holders_.end(), [](const auto& holder) { return holder.second.bytes > 0; }));
-        const size_t fairPart = limit_ / std::max<size_t>(holding, 1);
-        // The largest connection of the address that holds the most, of those over their fair part that can give.
-        Entry* chosen = nullptr;
-        for (auto& [id, entry] : entries_) {
-            const size_t addressBytes = entry.holder->second.bytes;
-            if (entry.closing || !entry.close || entry.bytes == 0 || addressBytes <= fairPart)
-                continue;
-            if (!chosen || addressBytes > chosen->holder->second.bytes ||
-                (addressBytes == chosen->holder->second.bytes && entry.bytes > chosen->bytes))
-                chosen = &entry;
-        }
-        if (!chosen)
+    while (held_ - closingBytes_ > limit_ && !givers_.empty()) {
+        const size_t fairPart = limit_ / std::max<size_t>(holdingCount_, 1);
+        // The address that holds the most of those that can give way; if it is within its part, so are the others.
+        Holders::value_type& holder = *givers_.rbegin()->second;
+        if (holder.second.bytes <= fairPart)
             break;
-        chosen->closing = true;
-        closingBytes_ += chosen->bytes;
-        chosen->holder->second.bytes -= chosen->bytes;
+        const uint64_t id = holder.second.closable.rbegin()->second;
+        Entry& chosen = entries_.at(id);
+        MarkClosing(id, chosen);
         ++closed_;
-        toClose.push_back({std::move(chosen->close), chosen->holder->first, chosen->bytes});
+        toClose.push_back({std::move(chosen.close), holder.first, chosen.bytes});
     }
     return toClose;
 }

@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -74,10 +77,23 @@ public:
     uint64_t ClosedCount() const;
 
 private:
+    /// Where an address stands among those that can give way: by what it holds, then by its largest share that a
+    /// close frees, then by when it came.
+    struct GiverKey {
+        size_t bytes = 0;
+        size_t largest = 0;
+        uint64_t serial = 0;
+        auto operator<=>(const GiverKey&) const = default;
+    };
     struct Holder {
         /// Of its shares that are not closing.
         size_t bytes = 0;
         size_t shares = 0;
+        uint64_t serial = 0;
+        /// Its shares that a close would free and that hold anything, by size and then id.
+        std::set<std::pair<size_t, uint64_t>> closable;
+        /// Its place among the givers, while it has shares to close.
+        std::optional<GiverKey> giverKey;
     };
     using Holders = std::unordered_map<std::string, Holder>;
 
@@ -101,7 +117,15 @@ private:
     template <class To>
     void Change(uint64_t id, To to);
     void Release(uint64_t id);
-    /// Picks the connections to close while what the others hold is over the budget, and marks them.
+    /// Counts the entry's new size everywhere: in the total, its address and the order of what can be closed.
+    void Resize(uint64_t id, Entry& entry, size_t bytes);
+    /// The entry's bytes no longer count for its address, which then holds that much less.
+    void MarkClosing(uint64_t id, Entry& entry);
+    void SetHolderBytes(Holders::value_type& holder, size_t bytes);
+    /// Moves the address to its place among the givers, after what it holds or can close has changed.
+    void Rekey(Holders::value_type& holder);
+    /// Picks the connections to close while what the others hold is over the budget, and marks them. Each pick is a
+    /// look at the address that holds the most of those that can give way, and its largest share.
     std::vector<Closing> ChooseToClose();
 
     const size_t limit_;
@@ -110,6 +134,11 @@ private:
     uint64_t nextId_ = 1;
     std::unordered_map<uint64_t, Entry> entries_;
     Holders holders_;
+    uint64_t nextHolderSerial_ = 1;
+    /// The addresses that have a share to close, the one to give way first last.
+    std::map<GiverKey, Holders::value_type*> givers_;
+    /// The addresses whose shares, but those closing, hold anything.
+    size_t holdingCount_ = 0;
     size_t held_ = 0;
     /// Of the entries that are closing.
     size_t closingBytes_ = 0;

@@ -36,12 +36,17 @@ constexpr const char* ConnectionSettings = "PRAGMA journal_mode = WAL;"
 /// The log's size at which SQLite would copy it back by itself, in pages.
 constexpr int CheckpointPages = 1000;
 
+/// The size of a log file of so many pages.
+int64_t LogBytes(int64_t pages, int64_t pageBytes) {
+    constexpr int64_t LogHeaderBytes = 32;
+    constexpr int64_t FrameHeaderBytes = 24;
+    return LogHeaderBytes + pages * (FrameHeaderBytes + pageBytes);
+}
+
 /// The log is cut back to this many pages once it has been copied back in full, so that a flood of writes, which
 /// outruns the checkpoints and lets the log grow, leaves no file of that size behind.
 int64_t LogSizeLimit(int64_t pageBytes) {
-    constexpr int64_t LogHeaderBytes = 32;
-    constexpr int64_t FrameHeaderBytes = 24;
-    return LogHeaderBytes + CheckpointPages * (FrameHeaderBytes + pageBytes);
+    return LogBytes(CheckpointPages, pageBytes);
 }
 
 /// A log this long has outgrown its usual size by far: a flood of writes, or a reader's old view, kept it from being
@@ -204,7 +209,11 @@ bool Database::Checkpoint() {
     sqlite3* const handle = connection_->getHandle();
     int logPages = 0;
     int copiedPages = 0;
-    if (sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages) != SQLITE_OK)
+    const int copied = sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages);
+    // Another connection copies the log back or holds it: a checkpoint of its own, such as one at its close.
+    if (copied == SQLITE_BUSY || copied == SQLITE_LOCKED)
+        return false;
+    if (copied != SQLITE_OK)
         throw std::runtime_error(std::string("The log cannot be copied back: ") + sqlite3_errmsg(handle));
     // Below this, the next commit's own reset cuts the log back to its usual size.
     if (logPages <= OversizedLogPages)
@@ -216,6 +225,10 @@ bool Database::Checkpoint() {
     const int cut = sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_busy_handler(handle, WaitForLock, nullptr);
     return cut == SQLITE_OK;
+}
+
+int64_t Database::OversizedLogBytes() {
+    return LogBytes(OversizedLogPages, Number("PRAGMA page_size"));
 }
 
 int Database::SchemaVersion() {

@@ -137,8 +137,11 @@ public:
 
     /// Copies what the log holds back into the file, as far as no reader still needs it, without waiting for anyone.
     /// A log that a flood let grow far beyond its usual size is cut once all of it is copied. False while such a log
-    /// is still that large, so that the caller tries again even if nothing more is written.
+    /// is still that large, or when another connection's checkpoint is under way, so that the caller tries again even
+    /// if nothing more is written.
     bool Checkpoint();
+    /// The size of the log file past which Checkpoint cuts it once it is copied back.
+    int64_t OversizedLogBytes();
 
     /// The number of migrations applied.
     int SchemaVersion();
