@@ -3,6 +3,7 @@
 
 #include "server/limits/UploadShares.h"
 #include "server/http/HttpServer.h"
+#include "server/limits/MemoryBudget.h"
 #include "support/backend/RawConnection.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,36 @@ TEST(UploadSharesTest, AFloodOfOneAddressIsSentNoMoreThanItsRateAndAFairCallDoes
         received += response.size();
         EXPECT_LE(static_cast<double>(received), allowedNow());
     }
+    http.Stop();
+    serving.join();
+}
+
+TEST(UploadSharesTest, AWaitingAnswerCountsInTheBudgetAndGivesBackItsShareWhenClosedForIt) {
+    // An answer larger than the whole budget, and so slow a rate that an answer past the share waits for hours.
+    constexpr size_t BudgetBytes = 1 << 20;
+    constexpr size_t LargeBytes = BudgetBytes + BudgetBytes / 10;
+    constexpr int64_t BytesPerSecond = 100;
+    constexpr int64_t BurstBytes = 64 * 1024;
+    const std::string large(LargeBytes, 'l');
+    const std::string small(100, 's');
+    HttpServer http({.clientMemoryBytes = BudgetBytes,
+                     .answerBytesPerSecondPerAddress = BytesPerSecond,
+                     .answerBurstBytesPerAddress = BurstBytes},
+                    [&](HttpRequest request, Responder respond) {
+                        respond({HttpResponse::Ok, request.path.ends_with("Large") ? large : small});
+                    });
+    std::thread serving([&] { http.Run(2); });
+
+    // The large answer waits for its share, and what it holds meanwhile is more than the budget: it gives way.
+    RawConnection waiting(http.Url(), "127.0.0.2");
+    waiting.Send(support::RawCall("ZentaraBackend/Large", "{}"));
+    EXPECT_TRUE(waiting.IsClosed());
+    EXPECT_EQ(http.ClientMemory().ClosedCount(), 1u);
+
+    // It was never sent, so the address's share is whole again, and a small answer goes at once.
+    RawConnection next(http.Url(), "127.0.0.2");
+    next.Send(support::RawCall("ZentaraBackend/Small", "{}"));
+    EXPECT_EQ(support::ReadReply(next.ReceiveResponse()).body, small);
     http.Stop();
     serving.join();
 }

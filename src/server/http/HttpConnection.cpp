@@ -137,9 +137,8 @@ public:
     Connection(Stream stream, ConnectionCaps::Slot slot, const std::optional<asio::ip::address>& peer,
                const Serving& serving)
         : stream_(std::move(stream)), deadline_(stream_.get_executor()), upload_(stream_.get_executor()),
-          serving_(serving), slot_(std::move(slot)), peer_(peer),
-          peerNetwork_(peer ? NetworkOf(*peer) : std::string()), clientAddress_(peerNetwork_),
-          input_(serving.headLimits.headBytes + PieceBytes) {}
+          serving_(serving), slot_(std::move(slot)), peer_(peer), peerNetwork_(peer ? NetworkOf(*peer) : std::string()),
+          clientAddress_(peerNetwork_), input_(serving.headLimits.headBytes + PieceBytes) {}
 
     void Start() {
         OpenShare();
@@ -162,10 +161,12 @@ private:
         share_ = serving_.budget->Open(clientAddress_, [weak = this->weak_from_this()] {
             if (const auto self = weak.lock())
                 asio::post(self->stream_.get_executor(), [self] {
+                    // An answer waiting for its turn on the upload is never sent: what it took of its address's
+                    // share is given back before the client can see the close, and what it holds goes with it.
+                    self->waiting_ = UploadShares::Taken();
+                    self->upload_.cancel();
                     error_code ignored;
                     self->stream_.lowest_layer().close(ignored);
-                    // An answer waiting for its turn on the upload goes now, and with it what it holds.
-                    self->upload_.cancel();
                 });
         });
     }
@@ -347,10 +348,13 @@ private:
             return Send(keepAlive);
         // The client's patience runs from when its answer goes.
         deadline_.cancel();
+        waiting_ = UploadShares::Taken(serving_.uploads, clientAddress_, output_.size());
         upload_.expires_after(wait);
         upload_.async_wait([self = this->shared_from_this(), keepAlive](error_code error) {
-            if (!error)
-                self->Send(keepAlive);
+            if (error)
+                return;
+            self->waiting_.Keep();
+            self->Send(keepAlive);
         });
     }
 
@@ -390,8 +394,9 @@ private:
 
     Stream stream_;
     Timer deadline_;
-    /// Until the answer's turn on the upload of its address.
+    /// Until the answer's turn on the upload of its address, and what it took of the share meanwhile.
     Timer upload_;
+    UploadShares::Taken waiting_;
     const Serving& serving_;
     ConnectionCaps::Slot slot_;
     MemoryBudget::Share share_;

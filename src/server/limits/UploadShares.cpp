@@ -43,4 +43,28 @@ UploadShares::Clock::duration UploadShares::Take(const std::string& address, siz
     return std::chrono::ceil<Clock::duration>(wait);
 }
 
+void UploadShares::GiveBack(const std::string& address, size_t bytes) {
+    const std::lock_guard lock(mutex_);
+    // A share that has filled up meanwhile has been forgotten, and is full when it comes back.
+    const auto found = shares_.find(address);
+    if (found != shares_.end())
+        found->second.bytes = std::min(static_cast<double>(burst_), found->second.bytes + static_cast<double>(bytes));
+}
+
+UploadShares::Taken& UploadShares::Taken::operator=(Taken&& other) noexcept {
+    if (this != &other) {
+        if (shares_)
+            shares_->GiveBack(address_, bytes_);
+        shares_ = std::exchange(other.shares_, nullptr);
+        address_ = std::move(other.address_);
+        bytes_ = other.bytes_;
+    }
+    return *this;
+}
+
+UploadShares::Taken::~Taken() {
+    if (shares_)
+        shares_->GiveBack(address_, bytes_);
+}
+
 } // namespace zentara::server

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace zentara::server {
 
@@ -20,8 +21,31 @@ public:
     /// A rate of 0 sends every answer at once.
     UploadShares(int64_t bytesPerSecond, int64_t burstBytes) : bytesPerSecond_(bytesPerSecond), burst_(burstBytes) {}
 
+    /// What an answer that waits has taken of its address's share. Unless it is kept, which the answer does as it
+    /// goes, the bytes are given back when this ends: an answer whose connection closes meanwhile sends nothing.
+    class Taken {
+    public:
+        Taken() = default;
+        Taken(UploadShares* shares, std::string address, size_t bytes)
+            : shares_(shares), address_(std::move(address)), bytes_(bytes) {}
+        Taken(Taken&& other) noexcept
+            : shares_(std::exchange(other.shares_, nullptr)), address_(std::move(other.address_)),
+              bytes_(other.bytes_) {}
+        Taken& operator=(Taken&& other) noexcept;
+        ~Taken();
+
+        void Keep() { shares_ = nullptr; }
+
+    private:
+        UploadShares* shares_ = nullptr;
+        std::string address_;
+        size_t bytes_ = 0;
+    };
+
     /// Takes the answer's bytes of the address's share, and answers how long the answer waits before it goes.
     Clock::duration Take(const std::string& address, size_t bytes, Clock::time_point now = Clock::now());
+    /// The bytes of an answer that took them and never went, for the answers after it.
+    void GiveBack(const std::string& address, size_t bytes);
 
 private:
     struct Share {
