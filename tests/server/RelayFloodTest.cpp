@@ -191,7 +191,7 @@ TEST(RelayFloodTest, AConnectionWhoseMessagesWaitIsReadNoFurtherUntilTheyAreDeal
     constexpr size_t MessageBytes = 1000;
     constexpr size_t CountedBytes = MessageBytes + 64;
     constexpr int Messages = 1000;
-    constexpr int ReadBeforePause = static_cast<int>(ListenOptions{}.webSocketWaitingBytes / CountedBytes + 1);
+    const int ReadBeforePause = static_cast<int>(ListenOptions{}.webSocketWaitingBytes / CountedBytes + 1);
     RawRelay client(http.Url(), Flooder, "token");
     EXPECT_TRUE(client.upgraded) << client.head;
     std::string messages;
