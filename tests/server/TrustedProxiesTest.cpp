@@ -214,6 +214,40 @@ TEST(TrustedProxiesTest, AProxysConnectionsCountOnlyInAll) {
     EXPECT_TRUE(ofStranger.front()->IsClosed());
 }
 
+TEST(TrustedProxiesTest, ARelayConnectionThroughTheProxyIsItsClientsConnection) {
+    constexpr int PerAddress = 3;
+    constexpr const char* Client = "198.51.100.9";
+    constexpr const char* Other = "198.51.100.10";
+    const std::string cap = fmt::format("connections-per-address={}", PerAddress);
+    support::TestServer server(BehindTheProxy({cap, "connections=100"}));
+    const std::string& url = server.Address().url;
+    const std::string create = SessionRequestFrame(protocol::SessionRequestKind::Create);
+    const auto relayThroughProxy = [&](const char* client, std::string_view early) {
+        const std::string token = support::SignInAnonymouslyFrom(url, "127.0.0.6").SessionToken;
+        return std::make_unique<RawRelay>(url, Proxy, token, early, 0, fmt::format("X-Forwarded-For: {}\r\n", client));
+    };
+
+    // Until it asks for a session a relay connection is idle, and the client's last one that fits takes its place.
+    const auto unasked = relayThroughProxy(Client, "");
+    ASSERT_TRUE(unasked->upgraded);
+    // Seated, each is busy: none of them gives way to the client's next.
+    std::vector<std::unique_ptr<RawRelay>> seated;
+    for (int index = 0; index < PerAddress; ++index) {
+        seated.push_back(relayThroughProxy(Client, create));
+        ASSERT_EQ(seated.back()->NextFrame().first, protocol::FrameKind::Session) << index;
+    }
+    EXPECT_TRUE(unasked->connection.IsClosed());
+    const auto refused = relayThroughProxy(Client, create);
+    EXPECT_FALSE(refused->upgraded);
+    EXPECT_TRUE(refused->head.starts_with("HTTP/1.1 503 ")) << refused->head;
+    // Another client behind the same proxy, and the proxy's own connections for calls, still have room.
+    const auto other = relayThroughProxy(Other, create);
+    EXPECT_EQ(other->NextFrame().first, protocol::FrameKind::Session);
+    EXPECT_EQ(
+        CallThrough(url, Proxy, fmt::format("X-Forwarded-For: {}", Client), "Authentication/GetPlayerInfo").status,
+        401);
+}
+
 TEST(TrustedProxiesTest, WhatTheProxyBringsOfAClientCountsUnderThatClient) {
     constexpr int Trickles = 9;
     constexpr size_t AnnouncedBytes = 100'000;

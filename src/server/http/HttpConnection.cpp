@@ -1,5 +1,6 @@
 #include "server/http/HttpConnection.h"
 
+#include "protocol/RemoteCall.h"
 #include "server/http/RequestHead.h"
 #include "server/http/WebSocketConnection.h"
 #include "server/limits/ClientNetwork.h"
@@ -57,6 +58,15 @@ HttpRequest ToRequest(BeastRequest message, const std::string& clientAddress) {
     HttpRequest request = WithoutBody(message, clientAddress);
     request.body = std::move(message.body());
     return request;
+}
+
+/// A client that has as many connections open as it may, none of them idle.
+HttpResponse NoRoomResponse() {
+    constexpr int RetryAfterSeconds = 5;
+    HttpResponse response =
+        FailureResponse({protocol::FailureReason::ServiceUnavailable, "Too many connections. Try again."});
+    response.retryAfterSeconds = RetryAfterSeconds;
+    return response;
 }
 
 std::string Serialize(const HttpResponse& response, bool keepAlive) {
@@ -291,6 +301,9 @@ private:
     void OnRequest() {
         // While its token is checked, nothing is owed to the client yet: it stays idle, and may give way.
         if (AsksForWebSocket(parser_->get())) {
+            // A relay connection serves one client for as long as it lasts, also one that came through a proxy.
+            if (!slot_.CountUnder(clientAddress_))
+                return Refuse(NoRoomResponse());
             CheckUpgrade();
             return;
         }

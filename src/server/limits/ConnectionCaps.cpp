@@ -38,6 +38,10 @@ void ConnectionCaps::Slot::MarkBusy() const {
         caps_->SetBusy(id_);
 }
 
+bool ConnectionCaps::Slot::CountUnder(const std::string& address) const {
+    return caps_ && caps_->Move(id_, address);
+}
+
 std::optional<ConnectionCaps::Slot> ConnectionCaps::Open(const std::string& address, Counted counted) {
     std::vector<Closer> closers;
     std::optional<Slot> slot;
@@ -99,6 +103,34 @@ void ConnectionCaps::SetBusy(uint64_t id) {
         return;
     idle_.erase(std::exchange(found->second.idlePlace, idle_.end()));
     found->second.close = nullptr;
+}
+
+bool ConnectionCaps::Move(uint64_t id, const std::string& address) {
+    Closer close;
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = entries_.find(id);
+        if (found == entries_.end())
+            return false;
+        Entry& entry = found->second;
+        if (entry.address == address)
+            return true;
+        if (const auto counted = countByAddress_.find(address);
+            counted != countByAddress_.end() && counted->second >= perAddress_) {
+            const std::optional<uint64_t> oldest = OldestIdle(&address);
+            if (!oldest)
+                return false;
+            close = Evict(*oldest);
+        }
+        if (--countByAddress_[entry.address] <= 0)
+            countByAddress_.erase(entry.address);
+        entry.address = address;
+        ++countByAddress_[address];
+    }
+    // Outside the lock, as in Open.
+    if (close)
+        close();
+    return true;
 }
 
 ConnectionCaps::Closer ConnectionCaps::Evict(uint64_t id) {

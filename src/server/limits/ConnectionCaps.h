@@ -30,6 +30,10 @@ public:
         /// closed it, with the closer it had before.
         bool MarkIdle(Closer close) const;
         void MarkBusy() const;
+        /// From now on the connection is the address's, within its cap, as a connection through a trusted proxy
+        /// becomes when it is handed to one client for good. Where the address is full, its oldest idle connection
+        /// gives way; answers false, and stays as it was, if none is idle.
+        bool CountUnder(const std::string& address) const;
 
     private:
         ConnectionCaps* caps_ = nullptr;
@@ -58,6 +62,7 @@ private:
     void Release(uint64_t id);
     bool SetIdle(uint64_t id, Closer close);
     void SetBusy(uint64_t id);
+    bool Move(uint64_t id, const std::string& address);
     /// Removes the entry from the counts; answers its closer if it was idle.
     Closer Evict(uint64_t id);
     /// The oldest idle connection, of the address or of anyone.
