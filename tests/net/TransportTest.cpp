@@ -101,7 +101,11 @@ TEST(TransportTest, AStalledServerFailsTheRequestAndHoldsUpNoOther) {
     const SilentPort silent;
     const Task<HttpResponse> stalled = server.Transport().Send({.url = silent.url, .timeoutSeconds = 600});
     EXPECT_TRUE(server.Await(server.Transport().Send({.url = server.Address().url + "/sign-in"})).IsSuccess());
-    server.FailureOf<TransportError>(server.Transport().Send({.url = silent.url, .timeoutSeconds = 0.05}));
+    const TransportError late =
+        server.FailureOf<TransportError>(server.Transport().Send({.url = silent.url, .timeoutSeconds = 0.05}));
+    EXPECT_EQ(late.Message(), core::TextPair("es kam keine Antwort in der Zeit", "no answer came in time"));
+    EXPECT_NE(std::string(late.what()).find("Timeout was reached"), std::string::npos)
+        << "the library's words are logged";
     EXPECT_FALSE(stalled.IsDone());
 }
 
