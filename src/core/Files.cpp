@@ -1,6 +1,7 @@
 #include "core/Files.h"
 
 #include "core/ScopeExit.h"
+#include "core/SystemCauses.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,7 +19,7 @@ namespace {
 }
 
 [[noreturn]] void Fail(const Path& path, std::error_code cause) {
-    throw FileError(fmt::format("{}: {}", path.string(), cause.message()), cause);
+    throw FileError::Of(path, cause);
 }
 
 [[noreturn]] void FailWithErrno(const Path& path) {
@@ -78,6 +79,13 @@ Path UserFolder(const char* variable, std::string_view belowHome) {
 }
 
 } // namespace
+
+FileError FileError::Of(const Path& path, std::error_code cause) {
+    const std::string systemWords = fmt::format("{}: {}", path.string(), cause.message());
+    if (const std::optional<TextPair> common = CommonCauseOf(cause))
+        return {Prefixed({path.string() + ": ", path.string() + ": "}, *common), cause, systemWords};
+    return FileError(systemWords, cause);
+}
 
 bool FileExists(const Path& path) {
     std::error_code ignored;

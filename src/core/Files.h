@@ -20,6 +20,13 @@ public:
     /// For a reason of the game's own, in both languages.
     FileError(TextPair message, std::error_code code)
         : std::runtime_error(message.english), LocalizedFailure(std::move(message)), code_(code) {}
+    /// For a reason in the game's words, with the system's own words for the log.
+    FileError(TextPair message, std::error_code code, const std::string& systemWords)
+        : std::runtime_error(systemWords), LocalizedFailure(std::move(message)), code_(code) {}
+
+    /// The file's path and why the system failed it: the common causes in the game's words, the system's own words in
+    /// the log.
+    static FileError Of(const std::filesystem::path& path, std::error_code cause);
 
     /// What the system gave as the cause, when it gave one.
     std::error_code Code() const { return code_; }

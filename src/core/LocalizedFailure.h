@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -13,14 +14,21 @@ namespace zentara::core {
 struct TextPair {
     std::string german;
     std::string english;
+    /// Set for words that exist in one language only, such as what a server or a library said: a line that gives them
+    /// is said in their language as a whole, so that it never turns half.
+    std::optional<GameLanguage> onlyIn;
 
     TextPair() = default;
     TextPair(std::string german, std::string english) : german(std::move(german)), english(std::move(english)) {}
     /// A table's text, kept in both languages.
     TextPair(Bilingual text) : german(text.german), english(text.english) {}
 
-    /// The same words in both, such as what a server or a library said.
-    static TextPair Untranslated(std::string words) { return {words, std::move(words)}; }
+    /// The same words in both, such as what a server or a library said. Those speak English unless they say otherwise.
+    static TextPair Untranslated(std::string words, GameLanguage language = GameLanguage::English) {
+        TextPair pair{words, std::move(words)};
+        pair.onlyIn = language;
+        return pair;
+    }
 
     /// Both texts are formats: TextPair::Format("HTTP-Status {}", "HTTP status {}", 502).
     template <class... Arguments>
@@ -33,8 +41,13 @@ struct TextPair {
     bool operator==(const TextPair&) const = default;
 };
 
-/// Each language's words after that language's start, as in "The server cannot be reached: " and the cause.
+/// Each language's words after that language's start, as in "The server cannot be reached: " and the cause. Words in
+/// one language only keep the start in that language, and the whole is then in that language only.
 inline TextPair Prefixed(Bilingual start, const TextPair& rest) {
+    if (rest.onlyIn) {
+        const std::string_view own = *rest.onlyIn == GameLanguage::German ? start.german : start.english;
+        return TextPair::Untranslated(std::string(own) + rest.english, *rest.onlyIn);
+    }
     return {std::string(start.german) + rest.german, std::string(start.english) + rest.english};
 }
 
@@ -56,6 +69,13 @@ class LocalizedError : public std::runtime_error, public LocalizedFailure {
 public:
     explicit LocalizedError(TextPair message)
         : std::runtime_error(message.english), LocalizedFailure(std::move(message)) {}
+};
+
+/// A refusal of what was typed or asked, in both languages, for code that takes std::invalid_argument.
+class LocalizedInvalidArgument : public std::invalid_argument, public LocalizedFailure {
+public:
+    explicit LocalizedInvalidArgument(TextPair message)
+        : std::invalid_argument(message.english), LocalizedFailure(std::move(message)) {}
 };
 
 /// A failure's message in both languages: the game's own words as it wrote them, any other's twice as they are.

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "core/LocalizedFailure.h"
+#include "core/SystemCauses.h"
 #include "net/CertificateRefusal.h"
 #include "net/DeviceSecrets.h"
 #include "net/RemoteFunctions.h"
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace zentara::game {
@@ -22,19 +24,37 @@ std::string ReasonOf(const core::FileWriter::Outcome& outcome) {
 }
 
 /// What kept the file from the disk, said as the start of a sentence, for the causes a player can mend.
-std::string CauseOf(std::error_code cause) {
+std::optional<Bilingual> MendableCauseOf(std::error_code cause) {
     if (cause == std::errc::no_space_on_device ||
         cause.default_error_condition() == std::error_condition(EDQUOT, std::generic_category()))
-        return T("Auf dem Datenträger ist kein Platz mehr", "There is no space left on the disk");
+        return Bilingual{"Auf dem Datenträger ist kein Platz mehr", "There is no space left on the disk"};
     if (cause == std::errc::read_only_file_system)
-        return T("Der Datenträger lässt sich nur lesen", "The disk can only be read");
+        return Bilingual{"Der Datenträger lässt sich nur lesen", "The disk can only be read"};
     if (cause == std::errc::permission_denied || cause == std::errc::operation_not_permitted)
-        return T("Das Spiel darf nicht in seinen Ordner schreiben", "The game is not allowed to write to its folder");
+        return Bilingual{"Das Spiel darf nicht in seinen Ordner schreiben",
+                         "The game is not allowed to write to its folder"};
     if (cause == std::errc::not_a_directory)
-        return T("Wo ein Ordner sein sollte, liegt eine Datei", "A file stands where a folder should be");
+        return Bilingual{"Wo ein Ordner sein sollte, liegt eine Datei", "A file stands where a folder should be"};
     if (cause == std::errc::is_a_directory)
-        return T("Wo eine Datei sein sollte, liegt ein Ordner", "A folder stands where a file should be");
-    return T("Das Spiel kann seine Dateien nicht schreiben", "The game cannot write its files");
+        return Bilingual{"Wo eine Datei sein sollte, liegt ein Ordner", "A folder stands where a file should be"};
+    return std::nullopt;
+}
+
+std::string CauseOf(std::error_code cause) {
+    return MendableCauseOf(cause)
+        .value_or(Bilingual{"Das Spiel kann seine Dateien nicht schreiben", "The game cannot write its files"})
+        .Text();
+}
+
+constexpr Bilingual ReasonLabel{"Grund: ", "Reason: "};
+
+/// The line that says why the file was not written, when the sentence before it does not say so already: the common
+/// causes in the game's words, else the system's own words under a label in their language.
+std::optional<core::TextPair> SavingReasonOf(const core::FileWriter::Outcome& outcome) {
+    if (MendableCauseOf(outcome.cause))
+        return std::nullopt;
+    return core::Prefixed(ReasonLabel,
+                          core::CommonCauseOf(outcome.cause).value_or(core::TextPair::Untranslated(ReasonOf(outcome))));
 }
 
 /// Why the sign-in failed: the first sentence of the notice, made in the current language, and the words of the
@@ -53,8 +73,10 @@ core::TextPair UnreachableDetailOf(const std::exception& failure) {
         }
         return text;
     };
-    const core::TextPair message = core::MessageOf(failure);
-    return {without(message.german), without(message.english)};
+    core::TextPair detail = core::MessageOf(failure);
+    detail.german = without(detail.german);
+    detail.english = without(detail.english);
+    return detail;
 }
 
 /// The sentence for a cause after which the game is off line until a later try works.
@@ -105,12 +127,11 @@ ui::Notice::Content SavingNotice(const core::FileWriter::Outcome& outcome) {
                 ui::Notice::Tone::Good};
     }
     return {[] { return T("FORTSCHRITT WIRD NICHT GESPEICHERT", "PROGRESS NOT SAVED"); },
-            [cause = outcome.cause, reason = ReasonOf(outcome), folder = outcome.path.parent_path().string()] {
+            [cause = outcome.cause, reason = SavingReasonOf(outcome), folder = outcome.path.parent_path().string()] {
                 return T("{0}, darum wird dein Fortschritt nicht gespeichert. Was schon gespeichert war, bleibt "
-                         "erhalten.\nGrund: {1}\nOrdner: {2}",
-                         "{0}, so your progress is not being saved. What was saved before is kept.\nReason: {1}\n"
-                         "Folder: {2}",
-                         CauseOf(cause), reason, folder);
+                         "erhalten.\n{1}Ordner: {2}",
+                         "{0}, so your progress is not being saved. What was saved before is kept.\n{1}Folder: {2}",
+                         CauseOf(cause), reason ? reason->Text() + "\n" : "", folder);
             }};
 }
 
@@ -127,8 +148,9 @@ ui::Notice::Content SignInNotice(const std::exception& failure) {
     }
     return {[] { return T("NICHT ANGEMELDET", "NOT SIGNED IN"); },
             [cause = SignInCauseOf(failure)] {
-                return T("{0} Das Spiel versucht es von selbst wieder.\nGrund: {1}",
-                         "{0} The game tries again by itself.\nReason: {1}", cause.sentence(), cause.detail.Text());
+                return T("{0} Das Spiel versucht es von selbst wieder.\n{1}",
+                         "{0} The game tries again by itself.\n{1}", cause.sentence(),
+                         core::Prefixed(ReasonLabel, cause.detail).Text());
             }};
 }
 

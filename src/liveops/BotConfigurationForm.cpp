@@ -1,5 +1,6 @@
 #include "liveops/BotConfigurationForm.h"
 
+#include "core/LocalizedFailure.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "liveops/AdminLook.h"
@@ -32,7 +33,7 @@ std::string AllianceWeight(const Configuration& configuration, const std::string
 template <class Number>
 Number Required(std::optional<Number> number) {
     if (!number)
-        throw std::invalid_argument(T("Bitte gültige Zahlen eingeben.", "Enter valid numbers."));
+        throw core::LocalizedInvalidArgument({"Bitte gültige Zahlen eingeben.", "Enter valid numbers."});
     return *number;
 }
 
@@ -44,14 +45,15 @@ double ParseWeight(const std::string& text) {
 void CheckBotCount(const Configuration& configuration) {
     const int least = configuration.Enabled ? Configuration::MinEnabledBotCount : 0;
     if (configuration.BotCount < least || configuration.BotCount > Configuration::MaxBotCount)
-        throw std::invalid_argument(T("BotCount muss zwischen {} und {} liegen.", "BotCount must be between {} and {}.",
-                                      least, Configuration::MaxBotCount));
+        throw core::LocalizedInvalidArgument(core::TextPair::Format("BotCount muss zwischen {} und {} liegen.",
+                                                                    "BotCount must be between {} and {}.", least,
+                                                                    Configuration::MaxBotCount));
 }
 
 std::optional<std::int64_t> ParseCeiling(const std::string& text) {
     const auto ceiling = core::ParseInt64(text);
     if (!ceiling && !core::IsBlank(text))
-        throw std::invalid_argument(T("Das Rating-Limit ist ungültig.", "The rating ceiling is invalid."));
+        throw core::LocalizedInvalidArgument({"Das Rating-Limit ist ungültig.", "The rating ceiling is invalid."});
     return ceiling;
 }
 

@@ -18,7 +18,8 @@ public:
     BotConfigurationForm();
 
     void Populate(const protocol::BotAdministrationConfiguration& configuration);
-    /// Throws std::invalid_argument with a text for the administrator. Most ranges are left to the server.
+    /// Throws std::invalid_argument with a text for the administrator in both languages (core::LocalizedFailure). Most
+    /// ranges are left to the server.
     protocol::BotAdministrationConfiguration Parse() const;
 
     ui::FocusGroup& Fields() { return fields_; }

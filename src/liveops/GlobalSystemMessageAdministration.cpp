@@ -66,11 +66,11 @@ bool GlobalSystemMessageAdministration::CanSend() const {
 }
 
 void GlobalSystemMessageAdministration::SendGlobalSystemMessage() {
-    std::string fault = SystemMessageFault(german_.Text(), GermanMessageName);
-    if (fault.empty())
-        fault = SystemMessageFault(english_.Text(), EnglishMessageName);
-    if (!fault.empty())
-        return request_.SetError(core::TextPair::Untranslated(std::move(fault)));
+    core::TextPair fault = SystemMessageRefusal(german_.Text(), GermanMessageName);
+    if (fault.english.empty())
+        fault = SystemMessageRefusal(english_.Text(), EnglishMessageName);
+    if (!fault.english.empty())
+        return request_.SetError(std::move(fault));
     request_.Run(service_.SendSystemMessageAdminAsync(german_.Text(), english_.Text(), toDiscord_),
                  {.onFailure = [this](const std::exception& error) { request_.SetError(MessagingFailureText(error)); }},
                  [this] {

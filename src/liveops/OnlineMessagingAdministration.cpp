@@ -96,11 +96,11 @@ void OnlineMessagingAdministration::Draw(ui::Gui& gui) {
 }
 
 void OnlineMessagingAdministration::Save(bool testAfterSave) {
-    std::string fault = TemplateFault(german_.Text(), GermanTemplateName);
-    if (fault.empty())
-        fault = TemplateFault(english_.Text(), EnglishTemplateName);
-    if (!fault.empty())
-        return request_.SetError(core::TextPair::Untranslated(std::move(fault)));
+    core::TextPair fault = TemplateRefusal(german_.Text(), GermanTemplateName);
+    if (fault.english.empty())
+        fault = TemplateRefusal(english_.Text(), EnglishTemplateName);
+    if (!fault.english.empty())
+        return request_.SetError(std::move(fault));
     request_.Run(service_.SaveAdminAsync(enabled_, webhook_.Text(), german_.Text(), english_.Text(), postToWorldChat_),
                  {.onFailure = [this](const std::exception& error) { request_.SetError(MessagingFailureText(error)); }},
                  [this, testAfterSave](const OnlineMessagingAdminData& data) {

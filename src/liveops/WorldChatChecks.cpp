@@ -9,30 +9,40 @@
 
 namespace zentara::liveops {
 
-std::string SystemMessageFault(std::string_view text, const Bilingual& field) {
+core::TextPair SystemMessageRefusal(std::string_view text, const Bilingual& field) {
     const std::string trimmed = core::Trim(text);
     if (trimmed.empty())
-        return T("{} fehlt.", "{} is required.", field.Text());
+        return {fmt::format("{} fehlt.", field.german), fmt::format("{} is required.", field.english)};
     if (core::Utf16Length(trimmed) > protocol::MaxChatMessageLength) {
-        return T("{} darf höchstens {} Zeichen haben.", "{} may have at most {} characters.", field.Text(),
-                 protocol::MaxChatMessageLength);
+        return {fmt::format("{} darf höchstens {} Zeichen haben.", field.german, protocol::MaxChatMessageLength),
+                fmt::format("{} may have at most {} characters.", field.english, protocol::MaxChatMessageLength)};
     }
     if (!protocol::ChatMessageRules::IsValid(trimmed)) {
-        return T("{} muss eine Zeile ohne Steuer- und Schreibrichtungszeichen sein.",
-                 "{} must be one line without control or text direction characters.", field.Text());
+        return {fmt::format("{} muss eine Zeile ohne Steuer- und Schreibrichtungszeichen sein.", field.german),
+                fmt::format("{} must be one line without control or text direction characters.", field.english)};
     }
     return {};
 }
 
-std::string TemplateFault(std::string_view text, const Bilingual& field) {
-    if (std::string fault = SystemMessageFault(text, field); !fault.empty())
-        return fault;
+core::TextPair TemplateRefusal(std::string_view text, const Bilingual& field) {
+    if (core::TextPair refusal = SystemMessageRefusal(text, field); !refusal.english.empty())
+        return refusal;
     if (!protocol::IsValidOnlineTemplate(core::Trim(text))) {
-        return T("{0} darf mit einem Namen von {1} Zeichen höchstens {2} Zeichen haben.",
-                 "{0} may have at most {2} characters with a name of {1} characters filled in.", field.Text(),
-                 protocol::PlayerDisplayNameRules::MaxLength, protocol::MaxChatMessageLength);
+        constexpr auto longestName = protocol::PlayerDisplayNameRules::MaxLength;
+        return {fmt::format("{} darf mit einem Namen von {} Zeichen höchstens {} Zeichen haben.", field.german,
+                            longestName, protocol::MaxChatMessageLength),
+                fmt::format("{} may have at most {} characters with a name of {} characters filled in.", field.english,
+                            protocol::MaxChatMessageLength, longestName)};
     }
     return {};
+}
+
+std::string SystemMessageFault(std::string_view text, const Bilingual& field) {
+    return SystemMessageRefusal(text, field).Text();
+}
+
+std::string TemplateFault(std::string_view text, const Bilingual& field) {
+    return TemplateRefusal(text, field).Text();
 }
 
 core::TextPair MessagingFailureText(const std::exception& error) {

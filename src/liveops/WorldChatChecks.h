@@ -17,9 +17,13 @@ inline constexpr Bilingual GermanTemplateName{"Die deutsche Vorlage", "The Germa
 inline constexpr Bilingual EnglishTemplateName{"Die englische Vorlage", "The English template"};
 
 /// Empty when the server takes the text, trimmed as it takes it, for a system message; otherwise why it would not,
-/// naming the field.
-std::string SystemMessageFault(std::string_view text, const Bilingual& field);
+/// naming the field, in both languages.
+core::TextPair SystemMessageRefusal(std::string_view text, const Bilingual& field);
 /// The same for a template of the online notice, which counts as the notice that the longest name makes of it.
+core::TextPair TemplateRefusal(std::string_view text, const Bilingual& field);
+
+/// The refusals above in the language on show.
+std::string SystemMessageFault(std::string_view text, const Bilingual& field);
 std::string TemplateFault(std::string_view text, const Bilingual& field);
 
 /// For a status line that shows the error's message: the server's refusal under these rules in both languages, else

@@ -6,6 +6,7 @@
 #include "protocol/Secrets.h"
 
 #include <map>
+#include <typeinfo>
 
 namespace zentara::net {
 namespace {
@@ -17,6 +18,28 @@ Arguments ArgumentsOf(const Credentials& credentials) {
 /// A sign-in may be refused with a reason for the player, which the server then gives in the player's language.
 Arguments& InPlayersLanguage(Arguments& arguments) {
     return arguments.With("german", Localization::IsGerman());
+}
+
+/// Whether the failure is the server's refusal in its own words, rather than the game's words or a finer failure.
+bool IsInServersWords(const protocol::RemoteCallError& error) {
+    return typeid(error) == typeid(protocol::RemoteCallError) && error.Message().onlyIn;
+}
+
+/// A call whose refusal the server words in the player's language.
+template <class Result>
+Task<Result> CallInPlayersLanguage(RemoteFunctions& remote, std::string function, Arguments arguments) {
+    const GameLanguage asked = Localization::Current();
+    InPlayersLanguage(arguments);
+    Task<Result> call = remote.CallModule<Result>(protocol::Modules::Authentication, function, arguments);
+    try {
+        co_return co_await call;
+    } catch (const protocol::RemoteCallError& error) {
+        if (!IsInServersWords(error))
+            throw;
+        // The server's words of a refusal are in the language that the call asked for, and stay in it.
+        throw protocol::RemoteCallError(error.Reason(), core::TextPair::Untranslated(error.Message().english, asked),
+                                        error.Code(), error.what());
+    }
 }
 
 } // namespace
@@ -87,9 +110,9 @@ Task<> Authentication::RestoreSession(std::string token) {
 }
 
 Task<> Authentication::StartSession(std::string function, Arguments arguments) {
-    InPlayersLanguage(arguments).With("ownerKey", ownerKey_);
+    arguments.With("ownerKey", ownerKey_);
     const auto session =
-        co_await remote_.CallModule<protocol::SignInResponse>(protocol::Modules::Authentication, function, arguments);
+        co_await CallInPlayersLanguage<protocol::SignInResponse>(remote_, std::move(function), std::move(arguments));
     // The token goes into a header and a file, so it must be one.
     if (!protocol::IsSecret(session.SessionToken) || session.Player.PlayerId.empty())
         throw protocol::RemoteCallError(
@@ -102,9 +125,8 @@ Task<> Authentication::StartSession(std::string function, Arguments arguments) {
 
 Task<> Authentication::UpdatePlayer(std::string function, Arguments arguments) {
     const std::string askedAs = player_.PlayerId;
-    InPlayersLanguage(arguments);
     const auto player =
-        co_await remote_.CallModule<protocol::PlayerInfo>(protocol::Modules::Authentication, function, arguments);
+        co_await CallInPlayersLanguage<protocol::PlayerInfo>(remote_, std::move(function), std::move(arguments));
     if (player_.PlayerId == askedAs)
         player_ = player;
 }

@@ -1,13 +1,16 @@
 #include "net/CurlTransport.h"
 
 #include "core/Scheduler.h"
+#include "core/SystemCauses.h"
 #include "net/CertificateRefusal.h"
 #include "net/WebSocket.h"
 #include "protocol/WebAddress.h"
 
 #include <curl/curl.h>
 #include <map>
+#include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace zentara::net {
 namespace {
@@ -18,6 +21,36 @@ constexpr size_t MaxResponseBytes = 64 << 20;
 bool IsCertificateRefusal(CURLcode outcome) {
     return outcome == CURLE_PEER_FAILED_VERIFICATION || outcome == CURLE_SSL_ISSUER_ERROR ||
            outcome == CURLE_SSL_PINNEDPUBKEYNOTMATCH || outcome == CURLE_SSL_INVALIDCERTSTATUS;
+}
+
+/// The game's words for the outcomes that a player meets most: a server that is off, a name that the network does
+/// not know, one that does not answer in time, a connection that breaks off. None for the rest.
+std::optional<core::TextPair> CommonOutcomeOf(CURLcode outcome, long systemError) {
+    switch (outcome) {
+    case CURLE_COULDNT_CONNECT:
+        if (const auto common =
+                core::CommonCauseOf(std::error_code(static_cast<int>(systemError), std::generic_category())))
+            return common;
+        return core::TextPair{"keine Verbindung möglich", "no connection could be made"};
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return core::TextPair{"der Name des Servers ist im Netz unbekannt",
+                              "the network does not know the server's name"};
+    case CURLE_OPERATION_TIMEDOUT: return core::TextPair{"es kam keine Antwort in der Zeit", "no answer came in time"};
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR: return core::TextPair{"die Verbindung ist abgebrochen", "the connection broke off"};
+    default: return std::nullopt;
+    }
+}
+
+/// The network library's words for an outcome, with the system's for the one call that failed under it, for the log.
+/// They name no times or ports, so that a try that fails for the same cause logs the same.
+std::string LibraryWordsFor(CURLcode outcome, long systemError) {
+    std::string words = curl_easy_strerror(outcome);
+    if (systemError != 0)
+        words += ": " + std::generic_category().message(static_cast<int>(systemError));
+    return words;
 }
 
 /// One request, from its start until its promise is kept.
@@ -46,7 +79,7 @@ public:
             return;
         }
         if (outcome != CURLE_OK) {
-            promise_.Reject(std::make_exception_ptr(TransportError(curl_easy_strerror(outcome))));
+            promise_.Reject(std::make_exception_ptr(FailureOf(outcome)));
             return;
         }
         long status = 0;
@@ -81,6 +114,15 @@ private:
             Set(CURLOPT_POSTFIELDS, request_.body->c_str());
             Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body->size()));
         }
+    }
+
+    TransportError FailureOf(CURLcode outcome) const {
+        long systemError = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_OS_ERRNO, &systemError);
+        const std::string libraryWords = LibraryWordsFor(outcome, systemError);
+        if (std::optional<core::TextPair> common = CommonOutcomeOf(outcome, systemError))
+            return {std::move(*common), libraryWords};
+        return TransportError(libraryWords);
     }
 
     /// What the transfer itself said of its failure, which names the check that failed; else the outcome's name.

@@ -37,7 +37,7 @@ void CreateSecretOnce(const core::Path& file) {
     } catch (const core::FileError& error) {
         const std::error_code cause = error.Code();
         if (cause)
-            throw core::FileError(file.string() + ": " + cause.message(), cause);
+            throw core::FileError::Of(file, cause);
         throw core::FileError(
             core::TextPair::Format("{}: lässt sich nicht anlegen", "{}: cannot be made", file.string()), cause);
     }

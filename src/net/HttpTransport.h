@@ -37,6 +37,9 @@ public:
         : std::runtime_error(words), core::LocalizedFailure(core::TextPair::Untranslated(words)) {}
     explicit TransportError(core::TextPair message)
         : std::runtime_error(message.english), core::LocalizedFailure(std::move(message)) {}
+    /// For a common cause in the game's words: the log gets the network library's words after them.
+    TransportError(core::TextPair message, const std::string& libraryWords)
+        : std::runtime_error(message.english + " (" + libraryWords + ")"), core::LocalizedFailure(std::move(message)) {}
 };
 
 /// Why nothing is sent to an address that is neither https nor on this machine.

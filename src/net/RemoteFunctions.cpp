@@ -44,14 +44,16 @@ Task<std::string> RemoteFunctions::Post(std::string url, std::string body) {
     } catch (const CertificateRefused& refusal) {
         throw UntrustedServerError(refusal);
     } catch (const TransportError& error) {
-        throw RemoteCallError(FailureReason::NoInternetConnection, core::Prefixed(UnreachablePrefix, error.Message()));
+        throw RemoteCallError(FailureReason::NoInternetConnection, core::Prefixed(UnreachablePrefix, error.Message()),
+                              0, std::string(UnreachablePrefix.english) + error.what());
     }
 }
 
 void RemoteFunctions::ThrowUnreadable(const core::JsonError& error) {
-    throw RemoteCallError(FailureReason::Unknown, core::Prefixed({"Die Antwort des Servers lässt sich nicht lesen: ",
-                                                                  "The server's answer cannot be read: "},
-                                                                 core::TextPair::Untranslated(error.what())));
+    const core::TextPair unreadable{"Die Antwort des Servers lässt sich nicht lesen.",
+                                    "The server's answer cannot be read."};
+    throw RemoteCallError(FailureReason::Unknown, unreadable, 0,
+                          fmt::format("{} ({})", unreadable.english, error.what()));
 }
 
 } // namespace zentara::net

@@ -3,6 +3,7 @@
 #include "core/Json.h"
 #include "core/LocalizedFailure.h"
 #include "core/Log.h"
+#include "core/SystemCauses.h"
 #include "net/CertificateRefusal.h"
 #include "net/WebSocket.h"
 #include "protocol/Relay.h"
@@ -74,6 +75,18 @@ std::optional<Destination> DestinationOf(const std::string& url) {
 
 /// An answer to the upgrade other than the switch: the server's message, and whether it is meant for good. Busy,
 /// failing or pressed for time, the server may well take the connection a moment later.
+/// A socket's failure: a common cause in the game's words, with the system's words in the log; else the system's words.
+core::TextPair SocketFailure(const boost::system::error_code& error) {
+    if (error.category() == boost::system::system_category()) {
+        if (std::optional<core::TextPair> common =
+                core::CommonCauseOf(std::error_code(error.value(), std::generic_category()))) {
+            Log::Info("[ONLINE] The relay connection failed: {}", error.message());
+            return std::move(*common);
+        }
+    }
+    return core::TextPair::Untranslated(error.message());
+}
+
 std::pair<core::TextPair, bool> ReadDeclinedUpgrade(const websocket::response_type& answer) {
     const unsigned status = answer.result_int();
     const bool isForGood = status >= 400 && status < 500 && status != 408 && status != 429;
@@ -168,7 +181,7 @@ private:
     auto Then(void (StreamChannel::*step)(Results...)) {
         return [self = this->shared_from_this(), step](error_code error, Results... results) {
             if (error)
-                self->Close(core::TextPair::Untranslated(error.message()));
+                self->Close(SocketFailure(error));
             else if (self->state != WebSocket::State::Closed)
                 (*self.*step)(results...);
         };

@@ -55,6 +55,9 @@ public:
     RemoteCallError(FailureReason reason, core::TextPair message, int32_t code = 0)
         : std::runtime_error(message.english), core::LocalizedFailure(std::move(message)), reason_(reason),
           code_(code) {}
+    /// For a message in the game's words whose cause a library gave in its own, which go to the log.
+    RemoteCallError(FailureReason reason, core::TextPair message, int32_t code, const std::string& logWords)
+        : std::runtime_error(logWords), core::LocalizedFailure(std::move(message)), reason_(reason), code_(code) {}
 
     FailureReason Reason() const { return reason_; }
     /// A finer cause for the few failures that clients tell apart, else 0.

@@ -17,7 +17,13 @@ void RequestSlot::Cancel() {
 }
 
 std::string RequestSlot::Status() const {
-    return reason_ ? core::ReplaceAll(status_.Text(), "{}", reason_->Text()) : status_.Text();
+    if (!reason_)
+        return status_.Text();
+    // A reason in one language only takes the line's words of that language, so that the line never turns half.
+    const std::string& line = !reason_->onlyIn                           ? status_.Text()
+                              : *reason_->onlyIn == GameLanguage::German ? status_.german
+                                                                         : status_.english;
+    return core::ReplaceAll(line, "{}", reason_->Text());
 }
 
 void RequestSlot::SetStatus(core::TextPair status) {

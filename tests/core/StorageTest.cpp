@@ -1,6 +1,7 @@
 #include "core/Localization.h"
 #include "core/Preferences.h"
 #include "core/ResourceFolder.h"
+#include "support/core/BlockedFolder.h"
 #include "support/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,69 @@ TEST_F(Storage, AFailedSaveIsReported) {
     preferences.SetInt("key", 1);
     EXPECT_FALSE(preferences.Save());
     EXPECT_FALSE(preferences.SaveError().empty());
+}
+
+/// The causes a player meets most are said in the game's words in both languages, with the system's words in the log;
+/// any other is the system's words, in their language alone.
+TEST_F(Storage, AFileFailureSaysTheCommonCausesInTheGamesWordsAndLogsTheSystems) {
+    const Path blocked = folder / "blocked";
+    ReplaceFile(blocked / "kept", "");
+    support::BlockedFolder blocking(blocked);
+    const auto failureOf = [](auto act) {
+        try {
+            act();
+        } catch (const FileError& error) {
+            return error;
+        }
+        ADD_FAILURE() << "no failure";
+        return FileError("");
+    };
+    const Path missing = folder / "missing";
+    const Path denied = folder / "denied";
+    const Path full = folder / "full";
+    const Path looped = folder / "looped";
+    const struct {
+        FileError failure;
+        std::string german;
+        std::string english;
+        std::string logged;
+    } cases[] = {
+        {failureOf([&] { ReplaceFile(blocked / "new", "x"); }),
+         (blocked / "new").string() + ": wo ein Ordner sein sollte, liegt eine Datei",
+         (blocked / "new").string() + ": a file stands where a folder should be", "Not a directory"},
+        {failureOf([&] { ReadFile(missing); }), missing.string() + ": die Datei oder der Ordner fehlt",
+         missing.string() + ": the file or folder is missing", "No such file or directory"},
+        {FileError::Of(denied, std::make_error_code(std::errc::operation_not_permitted)),
+         denied.string() + ": das ist nicht erlaubt", denied.string() + ": that is not permitted",
+         "Operation not permitted"},
+        {FileError::Of(full, std::make_error_code(std::errc::no_space_on_device)),
+         full.string() + ": auf dem Datenträger ist kein Platz mehr",
+         full.string() + ": there is no space left on the disk", "No space left on device"},
+    };
+    for (const auto& each : cases) {
+        const TextPair message = MessageOf(each.failure);
+        EXPECT_EQ(message, TextPair(each.german, each.english));
+        EXPECT_EQ(each.failure.what(), each.english.substr(0, each.english.find(": ") + 2) + each.logged);
+    }
+
+    const FileError other = FileError::Of(looped, std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    EXPECT_EQ(MessageOf(other), TextPair::Untranslated(looped.string() + ": Too many levels of symbolic links"));
+    blocking.Mend();
+    EXPECT_EQ(ReadFile(blocked / "kept"), "");
+}
+
+/// A line that gives words of one language only is said in that language as a whole; one of the game's own turns.
+TEST(TextPair, ALineIsInOneLanguageWhateverItsReason) {
+    const Bilingual start{"Grund: ", "Reason: "};
+    EXPECT_EQ(Prefixed(start, {"voll", "full"}), TextPair("Grund: voll", "Reason: full"));
+    EXPECT_EQ(Prefixed(start, TextPair::Untranslated("Disk full")), TextPair::Untranslated("Reason: Disk full"));
+    const TextPair german = Prefixed(start, TextPair::Untranslated("Zu viele Konten", GameLanguage::German));
+    EXPECT_EQ(german, TextPair::Untranslated("Grund: Zu viele Konten", GameLanguage::German));
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German}) {
+        Localization::SetCurrent(language);
+        EXPECT_EQ(Prefixed({"Fehler: ", "Failure: "}, german).Text(), "Fehler: Grund: Zu viele Konten");
+    }
+    Localization::SetCurrent(GameLanguage::English);
 }
 
 TEST_F(Storage, TheLanguageStartsEnglishOnceAndIsThenRemembered) {

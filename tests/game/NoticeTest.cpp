@@ -3,6 +3,7 @@
 #include "game/SystemNotices.h"
 #include "net/CertificateRefusal.h"
 #include "net/DeviceSecrets.h"
+#include "net/RemoteFunctions.h"
 #include "protocol/RemoteCall.h"
 #include "support/backend/SelfSignedCertificate.h"
 #include "support/core/BlockedFolder.h"
@@ -69,7 +70,8 @@ TEST(SavingNotice, ComesOnceWhenSavingFailsAndOnceWhenItWorksAgainAndKeepsTheOld
     driver.GetMatch().state.status = "Changed since";
     AdvanceAndWrite(driver);
     EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED")) << driver.AllText();
-    EXPECT_TRUE(driver.Shows("Reason: Is a directory"));
+    EXPECT_TRUE(driver.Shows("A folder stands where a file should be, so")) << driver.AllText();
+    EXPECT_FALSE(driver.Shows("Is a directory")) << "the system's words are for the log";
     EXPECT_TRUE(driver.Shows(save.parent_path().string()));
     driver.Click(BoardMainMenuButton);
     EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED"));
@@ -205,18 +207,25 @@ TEST(SavingNotice, AFailingPreferenceSaveTellsThePlayerToo) {
     EXPECT_TRUE(driver.Shows("PROGRESS NOT SAVED"));
 }
 
-/// A file layer's cause, and how the notice gives it.
-TEST(SavingNotice, TheUsualCausesAreSaidInThePlayersLanguageWithTheSystemsWordsAsTheReason) {
+/// A file layer's cause, and how the notice gives it: the causes a player can mend in the game's words alone, any
+/// other with the system's words, under a label in their language.
+TEST(SavingNotice, TheUsualCausesAreSaidInThePlayersLanguageAndOnlyTheRestInTheSystemsWords) {
     const struct {
         std::errc cause;
         std::string_view english;
         std::string_view german;
+        std::string_view reason;
     } cases[] = {
-        {std::errc::no_space_on_device, "There is no space left on the disk, so", "Auf dem Datenträger ist kein Platz"},
-        {std::errc::read_only_file_system, "The disk can only be read, so", "Der Datenträger lässt sich nur lesen"},
-        {std::errc::permission_denied, "The game is not allowed to write to its folder, so", "Das Spiel darf nicht"},
-        {std::errc::not_a_directory, "A file stands where a folder should be, so", "Wo ein Ordner sein sollte"},
-        {std::errc::too_many_symbolic_link_levels, "The game cannot write its files, so", "Das Spiel kann seine"},
+        {std::errc::no_space_on_device, "There is no space left on the disk, so", "Auf dem Datenträger ist kein Platz",
+         ""},
+        {std::errc::read_only_file_system, "The disk can only be read, so", "Der Datenträger lässt sich nur lesen", ""},
+        {std::errc::permission_denied, "The game is not allowed to write to its folder, so", "Das Spiel darf nicht",
+         ""},
+        {std::errc::operation_not_permitted, "The game is not allowed to write to its folder, so",
+         "Das Spiel darf nicht", ""},
+        {std::errc::not_a_directory, "A file stands where a folder should be, so", "Wo ein Ordner sein sollte", ""},
+        {std::errc::too_many_symbolic_link_levels, "The game cannot write its files, so", "Das Spiel kann seine",
+         "Reason: Too many levels of symbolic links\n"},
     };
     for (const auto& each : cases) {
         const std::error_code code = std::make_error_code(each.cause);
@@ -227,9 +236,14 @@ TEST(SavingNotice, TheUsualCausesAreSaidInThePlayersLanguageWithTheSystemsWordsA
             const std::string text = SavingNotice(outcome).text();
             const bool english = language == GameLanguage::English;
             EXPECT_TRUE(text.starts_with(english ? each.english : each.german)) << text;
-            EXPECT_NE(text.find((english ? "Reason: " : "Grund: ") + code.message() + "\n"), std::string::npos) << text;
+            if (each.reason.empty())
+                EXPECT_EQ(text.find(code.message()), std::string::npos) << text;
+            else
+                EXPECT_NE(text.find(each.reason), std::string::npos) << text;
+            EXPECT_EQ(text.find("Grund: "), std::string::npos) << "no German label before English words: " << text;
         }
     }
+    Localization::SetCurrent(GameLanguage::English);
 }
 
 /// Once a sign-in works, what the failure skipped comes as at a start: the commander setup, then the announcements.
@@ -313,7 +327,7 @@ TEST(SignInNotice, AServerOutOfReachIsSaidInThePlayersLanguage) {
     driver.Restart();
     EXPECT_TRUE(driver.Shows("NICHT ANGEMELDET")) << driver.AllText();
     EXPECT_TRUE(driver.Shows("Der Server ist nicht erreichbar, darum"));
-    EXPECT_TRUE(driver.Shows("\nGrund: The network is down."));
+    EXPECT_TRUE(driver.Shows("\nReason: The network is down.")) << "the network library's words keep their label";
 }
 
 TEST(SignInNotice, ANewReasonChangesTheNoticeOnShowButBringsNoneBackOnceRead) {
@@ -386,44 +400,57 @@ TEST(SignInNotice, APlayerWithoutANameIsAskedForItBeforeGoingOnline) {
     EXPECT_FALSE(log.Contains("Host session created"));
 }
 
-TEST(SignInNotice, EachCauseIsSaidOnceWithTheSystemsWordsAsTheReason) {
+/// Each cause is said once. A reason in the game's words turns with the language; one in a server's or a library's
+/// words keeps its label in their language.
+TEST(SignInNotice, EachCauseIsSaidOnceWithTheReasonInTheGamesWordsOrUnderALabelInItsOwnLanguage) {
     const std::error_code denied = std::make_error_code(std::errc::permission_denied);
     const struct {
         std::shared_ptr<const std::exception> failure;
         std::string_view english;
         std::string_view german;
-        std::string_view reason;
+        std::string_view englishReason;
+        std::string_view germanReason;
     } cases[] = {
         {std::make_shared<protocol::RemoteCallError>(protocol::FailureReason::TooManyRequests, "Slow down."),
          "The server takes no more requests, so online play is off for now.",
-         "Der Server nimmt keine weiteren Anfragen an, darum ist das Online-Spiel vorerst aus.", "Slow down."},
+         "Der Server nimmt keine weiteren Anfragen an, darum ist das Online-Spiel vorerst aus.", "Reason: Slow down.",
+         "Reason: Slow down."},
         {std::make_shared<protocol::RemoteCallError>(protocol::FailureReason::ServiceUnavailable, "Maintenance."),
          "The server is out of service, so online play is off for now.",
-         "Der Server ist außer Betrieb, darum ist das Online-Spiel vorerst aus.", "Maintenance."},
+         "Der Server ist außer Betrieb, darum ist das Online-Spiel vorerst aus.", "Reason: Maintenance.",
+         "Reason: Maintenance."},
+        {std::make_shared<protocol::RemoteCallError>(
+             protocol::FailureReason::NoInternetConnection,
+             core::Prefixed(net::UnreachablePrefix, {"die Verbindung wurde abgewiesen", "the connection was refused"})),
+         "The server cannot be reached, so online play is off for now.",
+         "Der Server ist nicht erreichbar, darum ist das Online-Spiel vorerst aus.",
+         "Reason: the connection was refused", "Grund: die Verbindung wurde abgewiesen"},
         {std::make_shared<protocol::RemoteCallError>(protocol::FailureReason::NoInternetConnection,
                                                      "The server cannot be reached: The network is down."),
          "The server cannot be reached, so online play is off for now.",
-         "Der Server ist nicht erreichbar, darum ist das Online-Spiel vorerst aus.", "The network is down."},
+         "Der Server ist nicht erreichbar, darum ist das Online-Spiel vorerst aus.", "Reason: The network is down.",
+         "Reason: The network is down."},
         {std::make_shared<net::UntrustedServerError>(net::CertificateRefused("SSL certificate problem: expired")),
          "The server's certificate cannot be verified, so the game does not sign in there.",
          "Das Zertifikat des Servers lässt sich nicht bestätigen, darum meldet sich das Spiel dort nicht an.",
-         "SSL certificate problem: expired"},
-        {std::make_shared<core::FileError>("/config/device-id: Permission denied", denied),
+         "Reason: SSL certificate problem: expired", "Reason: SSL certificate problem: expired"},
+        {std::make_shared<core::FileError>(core::FileError::Of("/config/device-id", denied)),
          "The game is not allowed to write to its folder, so online play is off for now.",
          "Das Spiel darf nicht in seinen Ordner schreiben, darum ist das Online-Spiel vorerst aus.",
-         "/config/device-id: Permission denied"},
+         "Reason: /config/device-id: that is not permitted", "Grund: /config/device-id: das ist nicht erlaubt"},
         {std::make_shared<std::runtime_error>("No account."), "Signing in failed, so online play is off for now.",
-         "Die Anmeldung ist gescheitert, darum ist das Online-Spiel vorerst aus.", "No account."},
+         "Die Anmeldung ist gescheitert, darum ist das Online-Spiel vorerst aus.", "Reason: No account.",
+         "Reason: No account."},
     };
     for (const auto& each : cases) {
-        const std::string reason(each.reason);
         const ui::Notice::Content notice = SignInNotice(*each.failure);
         Localization::SetCurrent(GameLanguage::English);
-        EXPECT_EQ(notice.text(), std::string(each.english) + " The game tries again by itself.\nReason: " + reason);
+        EXPECT_EQ(notice.text(),
+                  std::string(each.english) + " The game tries again by itself.\n" + std::string(each.englishReason));
         EXPECT_LE(CountOf(notice.text(), "for now"), 1u) << notice.text();
         Localization::SetCurrent(GameLanguage::German);
-        EXPECT_EQ(notice.text(),
-                  std::string(each.german) + " Das Spiel versucht es von selbst wieder.\nGrund: " + reason);
+        EXPECT_EQ(notice.text(), std::string(each.german) + " Das Spiel versucht es von selbst wieder.\n" +
+                                     std::string(each.germanReason));
         EXPECT_LE(CountOf(notice.text(), "vorerst"), 1u) << notice.text();
     }
     Localization::SetCurrent(GameLanguage::English);
@@ -475,7 +502,7 @@ TEST(SignInNotice, AServerWhoseCertificateIsRefusedIsNotCalledOutOfReach) {
     EXPECT_TRUE(driver.Shows("NOT SIGNED IN")) << driver.AllText();
     EXPECT_TRUE(driver.Shows("The server's certificate cannot be verified, so the game does not sign in there. The "
                              "game tries again by itself.\nReason: SSL certificate problem: self-signed certificate"));
-    EXPECT_FALSE(driver.Shows("cannot be reached"));
+    EXPECT_FALSE(driver.Shows("cannot be reached")) << driver.AllText();
     EXPECT_TRUE(log.Contains("[PROFILE] Initialization failed: The server's certificate cannot be verified: SSL "
                              "certificate problem: self-signed certificate"))
         << log.Text();
@@ -489,7 +516,9 @@ TEST(SignInNotice, AnIdentityThatCannotBeMadeNamesItsFileAndARetryForTheSameCaus
     driver.Restart();
     EXPECT_TRUE(driver.Shows("A file stands where a folder should be, so online play is off for now."))
         << driver.AllText();
-    EXPECT_TRUE(driver.Shows("Reason: " + (config / "device-id").string() + ": Not a directory"));
+    EXPECT_TRUE(
+        driver.Shows("Reason: " + (config / "device-id").string() + ": a file stands where a folder should be"));
+    EXPECT_TRUE(log.Contains((config / "device-id").string() + ": Not a directory")) << "the system's words are logged";
     const ui::Notice& notice = driver.Game().Parts().notice;
     const std::string shown = notice.Current()->text();
     // By then each poll that needs the sign-in has failed once too.

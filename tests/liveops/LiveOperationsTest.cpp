@@ -188,16 +188,64 @@ TEST(BotAdministration, AFailedRequestTurnsWholeWithTheLanguage) {
     root.Transport().offline = true;
     root.ClickText("REFRESH");
     root.Frame();
+    // The network library's words are English, and the line that gives them stays so as a whole.
     const std::pair<GameLanguage, std::string_view> lines[] = {
-        {GameLanguage::German, "Zugriff fehlgeschlagen: Der Server ist nicht erreichbar: The network is down."},
+        {GameLanguage::German, "Access failed: The server cannot be reached: The network is down."},
         {GameLanguage::English, "Access failed: The server cannot be reached: The network is down."},
     };
     for (const auto& [language, line] : lines) {
         Localization::SetCurrent(language);
         root.Frame();
         EXPECT_TRUE(root.Shows(line)) << root.AllText();
+        EXPECT_FALSE(root.Shows("Zugriff fehlgeschlagen")) << "no German start before English words";
     }
     Localization::SetCurrent(GameLanguage::English);
+}
+
+/// What a form refuses before anything is sent is said in the game's words, and the whole line turns when the
+/// language changes after it came.
+TEST(AdminForms, ARefusalOfWhatWasTypedTurnsWholeWithTheLanguage) {
+    constexpr Vec2 BotCountField{445, 139};
+    constexpr Vec2 RatingCeilingField{445, 370};
+    constexpr Vec2 GermanTemplateField{640, 368};
+    const std::string tooLongTemplate = std::string(400 - 19, 'x') + "{player}";
+    const struct {
+        bool onBotScreen;
+        Vec2 field;
+        std::string text;
+        std::string_view english;
+        std::string_view german;
+    } cases[] = {
+        {true, BotCountField, "many", "Save failed: Enter valid numbers.",
+         "Speichern fehlgeschlagen: Bitte gültige Zahlen eingeben."},
+        {true, BotCountField, "9999", "Save failed: BotCount must be between 30 and 500.",
+         "Speichern fehlgeschlagen: BotCount muss zwischen 30 und 500 liegen."},
+        {true, RatingCeilingField, "high", "Save failed: The rating ceiling is invalid.",
+         "Speichern fehlgeschlagen: Das Rating-Limit ist ungültig."},
+        {false, GermanTemplateField, tooLongTemplate,
+         "The German template may have at most 400 characters with a name of 20 characters filled in.",
+         "Die deutsche Vorlage darf mit einem Namen von 20 Zeichen höchstens 400 Zeichen haben."},
+    };
+    support::AdminDriver root;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.english);
+        if (each.onBotScreen)
+            root.OpenTool({"BOT ADMIN"});
+        else
+            root.OpenTool({"MESSAGING", "ONLINE NOTIFICATIONS / DISCORD"});
+        root.Frame();
+        const size_t calls = root.Transport().functions.size();
+        root.Fill(each.field, each.text);
+        root.ClickText("SAVE");
+        EXPECT_EQ(root.Transport().functions.size(), calls) << "a refused form sends nothing";
+        EXPECT_TRUE(root.Shows(std::string(each.english))) << root.AllText();
+        Localization::SetCurrent(GameLanguage::German);
+        root.Frame();
+        EXPECT_TRUE(root.Shows(std::string(each.german))) << root.AllText();
+        Localization::SetCurrent(GameLanguage::English);
+        root.Frame();
+        EXPECT_TRUE(root.Shows(std::string(each.english)));
+    }
 }
 
 TEST(BotAdministration, WhileARequestRunsThePressesOnTheListAreIgnoredButItStillScrolls) {

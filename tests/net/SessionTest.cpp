@@ -192,10 +192,9 @@ TEST_F(SessionTest, AJoinThatFailsOnTheWayToTheRelaySaysWhyInBothLanguages) {
         {&support::FaultyTransport::RestoreLink,
          0,
          {"Keine Session hat diesen Join-Code.", "No session has this join code."}},
-        {&support::FaultyTransport::CutLink,
-         0,
-         {"Der Server ist nicht erreichbar: The network is down.",
-          "The server cannot be reached: The network is down."}},
+        // The network library's words in English keep the whole line in English.
+        {&support::FaultyTransport::CutLink, 0,
+         core::TextPair::Untranslated("The server cannot be reached: The network is down.")},
         {&support::FaultyTransport::SilenceLink,
          12,
          {"Der Server ist nicht erreichbar: Er antwortet nicht.", "The server cannot be reached: It does not answer."}},

@@ -101,7 +101,11 @@ TEST(TransportTest, AStalledServerFailsTheRequestAndHoldsUpNoOther) {
     const SilentPort silent;
     const Task<HttpResponse> stalled = server.Transport().Send({.url = silent.url, .timeoutSeconds = 600});
     EXPECT_TRUE(server.Await(server.Transport().Send({.url = server.Address().url + "/sign-in"})).IsSuccess());
-    server.FailureOf<TransportError>(server.Transport().Send({.url = silent.url, .timeoutSeconds = 0.05}));
+    const TransportError late =
+        server.FailureOf<TransportError>(server.Transport().Send({.url = silent.url, .timeoutSeconds = 0.05}));
+    EXPECT_EQ(late.Message(), core::TextPair("es kam keine Antwort in der Zeit", "no answer came in time"));
+    EXPECT_NE(std::string(late.what()).find("Timeout was reached"), std::string::npos)
+        << "the library's words are logged";
     EXPECT_FALSE(stalled.IsDone());
 }
 
@@ -219,6 +223,20 @@ TEST(TransportTest, AnUpgradeTurnedAwayForGoodIsARefusalInTheServersWords) {
     Localization::SetCurrent(GameLanguage::English);
 }
 
+TEST(TransportTest, ARelayOnAClosedPortIsARefusalInTheGamesWordsWithTheSystemsInTheLog) {
+    const support::LogCapture log;
+    const std::string closedPort = [] {
+        const SilentPort port;
+        return port.url;
+    }();
+    WebSocketDialer dialer("");
+    const std::unique_ptr<WebSocket> socket = dialer.Dial(closedPort + std::string(protocol::RelayPath), "token");
+    AwaitClose(*socket);
+    EXPECT_EQ(socket->Failure(), core::TextPair("die Verbindung wurde abgewiesen", "the connection was refused"));
+    EXPECT_FALSE(socket->WasRefused()) << "no server was reached to refuse it";
+    EXPECT_TRUE(log.Contains("Connection refused")) << log.Text();
+}
+
 TEST(TransportTest, TheServersCloseIsHeardWithItsCodeAndSaidInTheGamesWordsWithItsReasonInTheLog) {
     const core::TextPair busy{"Der Server ist ausgelastet und hat die Verbindung getrennt.",
                               "The server is busy and closed the connection."};
@@ -265,37 +283,59 @@ TEST(RemoteFunctionsTest, EveryFailureHasAReason) {
 }
 
 /// Where no answer of the server says why a call failed, the game says it, in both languages, and the screen picks.
+/// The network library's words for the cause go to the log.
 TEST(RemoteFunctionsTest, TheGamesOwnReasonsAreInBothLanguagesAndTheServersAsTheyCame) {
     support::TestServer server;
     support::FaultyTransport transport(server.Transport());
     RemoteFunctions remote(transport, server.Address().url);
     RemoteFunctions elsewhere(transport, "http://192.0.2.1");
+    const std::string closedPort = [] {
+        const SilentPort port;
+        return port.url;
+    }();
+    RemoteFunctions closed(server.Transport(), closedPort);
     transport.AnswerNext("Proxied", {502, "<html>Bad Gateway</html>"});
     transport.AnswerNext("Garbled", {200, R"({"PlayerId":7})"});
+    transport.AnswerNext("NotJson", {200, "{not json"});
     const struct {
         RemoteFunctions& remote;
         const char* function;
         std::string_view german;
         std::string_view english;
+        std::string_view logged;
     } cases[] = {
-        {remote, "Proxied", "Der Server ist nicht verfügbar (HTTP 502).", "The server is unavailable (HTTP 502)."},
-        {remote, "Garbled", "Die Antwort des Servers lässt sich nicht lesen: ", "The server's answer cannot be read: "},
+        {remote, "Proxied", "Der Server ist nicht verfügbar (HTTP 502).", "The server is unavailable (HTTP 502).", ""},
+        {remote, "Garbled", "Die Antwort des Servers lässt sich nicht lesen.", "The server's answer cannot be read.",
+         "PlayerId: expected a text"},
+        {remote, "NotJson", "Die Antwort des Servers lässt sich nicht lesen.", "The server's answer cannot be read.",
+         "invalid JSON"},
+        {closed, "GetPlayerInfo", "Der Server ist nicht erreichbar: die Verbindung wurde abgewiesen",
+         "The server cannot be reached: the connection was refused", "Couldn't connect to server: Connection refused"},
         {elsewhere, "GetPlayerInfo",
          "Der Server ist nicht erreichbar: Die Adresse muss HTTPS verwenden oder auf diesen Rechner zeigen.",
-         "The server cannot be reached: The address must use HTTPS or name this machine."},
-        {remote, "GetPlayerProfile", "You are not signed in.", "You are not signed in."},
+         "The server cannot be reached: The address must use HTTPS or name this machine.", ""},
     };
     for (const auto& each : cases) {
         const protocol::RemoteCallError error = server.FailureOf(each.remote.Call<protocol::PlayerInfo>(each.function));
         const core::TextPair message = core::MessageOf(error);
-        EXPECT_TRUE(message.german.starts_with(each.german)) << message.german;
-        EXPECT_TRUE(message.english.starts_with(each.english)) << message.english;
-        EXPECT_EQ(error.what(), message.english) << "the log has the English words";
+        EXPECT_EQ(message.german, each.german);
+        EXPECT_EQ(message.english, each.english);
+        EXPECT_FALSE(message.onlyIn) << message.english;
+        const std::string logged = error.what();
+        EXPECT_TRUE(logged.starts_with(message.english)) << "the log has the English words: " << logged;
+        EXPECT_NE(logged.find(each.logged), std::string::npos) << logged;
         for (const GameLanguage language : {GameLanguage::German, GameLanguage::English}) {
             Localization::SetCurrent(language);
             EXPECT_EQ(core::MessageTextOf(error), Localization::IsGerman() ? message.german : message.english);
         }
     }
+    Localization::SetCurrent(GameLanguage::English);
+
+    // The server's own words are its language's, and so is a line that gives them.
+    const protocol::RemoteCallError refusal = server.FailureOf(remote.Call<protocol::PlayerInfo>("GetPlayerProfile"));
+    EXPECT_EQ(core::MessageOf(refusal), core::TextPair::Untranslated("You are not signed in."));
+    EXPECT_EQ(core::Prefixed({"Grund: ", "Reason: "}, core::MessageOf(refusal)),
+              core::TextPair::Untranslated("Reason: You are not signed in."));
 }
 
 TEST(DeviceSecretsTest, EachServerAndProfileHasItsOwnInOwnerOnlyFiles) {

@@ -65,6 +65,29 @@ TEST(RequestSlot, AReasonOfTheGamesOwnFollowsTheLanguageOnShow) {
     EXPECT_EQ(slot.Status(), "Other") << "a new status line has no reason of the old";
 }
 
+/// A reason that exists in one language only, such as a server's or a library's words, keeps the whole line in that
+/// language, so that it never turns half.
+TEST(RequestSlot, AReasonInOneLanguageKeepsTheWholeLineInIt) {
+    const struct {
+        core::TextPair reason;
+        std::string_view line;
+    } cases[] = {
+        {core::TextPair::Untranslated("Couldn't resolve host name"), "Failed: Couldn't resolve host name"},
+        {core::TextPair::Untranslated("Zu viele Konten", GameLanguage::German), "Fehlgeschlagen: Zu viele Konten"},
+    };
+    for (const auto& each : cases) {
+        RequestSlot slot;
+        const core::Promise<int> fails;
+        fails.Reject(std::make_exception_ptr(core::LocalizedError(each.reason)));
+        slot.Run(fails.GetTask(), {.failure = {"Fehlgeschlagen: {}", "Failed: {}"}}, [](int) { ADD_FAILURE(); });
+        for (const GameLanguage language : {GameLanguage::German, GameLanguage::English}) {
+            Localization::SetCurrent(language);
+            EXPECT_EQ(slot.Status(), each.line);
+        }
+    }
+    Localization::SetCurrent(GameLanguage::English);
+}
+
 TEST(RequestSlot, DropsLateAnswers) {
     const core::Promise<> superseded, failing, abandoned, orphaned;
     const auto never = [] { ADD_FAILURE(); };

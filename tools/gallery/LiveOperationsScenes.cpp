@@ -118,6 +118,15 @@ void ShowComputerPlayers(const Camera& camera) {
     driver.Type("?");
     driver.ClickText(T("SPEICHERN", "SAVE"));
     camera.Shoot(driver, "rename");
+    driver.ClickText(T("ABBRECHEN", "CANCEL"));
+    // What the form refuses, and the same line once the language has changed under it.
+    driver.Fill({445, 139}, "many");
+    driver.ClickText(T("SPEICHERN", "SAVE"));
+    camera.Shoot(driver, "refused");
+    const bool german = Localization::IsGerman();
+    Localization::SetCurrent(german ? GameLanguage::English : GameLanguage::German);
+    camera.Shoot(driver, "refused-turned");
+    Localization::SetCurrent(german ? GameLanguage::German : GameLanguage::English);
 }
 
 void ShowStoryEditors(const Camera& camera) {
