@@ -20,10 +20,11 @@ core::TextPair ConnectionClosedMessage() {
     return core::TextPair{"Online-Verbindung beendet.", "Online connection closed."};
 }
 
-core::TextPair GraceMessage(const SessionState& session, int seconds) {
+// Only the game that kept its connection may be told to stay for the win.
+core::TextPair GraceMessage(const SessionState& session, bool awayFromRelay, int seconds) {
     if (session.serverBusy)
         return ServerBusyMessage();
-    if (session.quickMatchSession)
+    if (session.quickMatchSession && !awayFromRelay)
         return core::TextPair::Format(
             "Die Gegenseite hat das Spiel verlassen. Bleibe noch {0} Sekunden im Match, damit der Sieg und die "
             "Punkte gewertet werden.",
@@ -82,7 +83,7 @@ void Departure::OnClientDisconnected() {
                            : session.isHost   ? HostDisconnectMessage()
                                               : ClientDisconnectMessage());
     } else {
-        FreezeBoard(GraceMessage(session, TechnicalDisconnectGracePeriodSeconds));
+        FreezeBoard(GraceMessage(session, IsAwayFromRelay(), TechnicalDisconnectGracePeriodSeconds));
         graceEndsAt_ = clock_.UnscaledTime() + TechnicalDisconnectGracePeriodSeconds;
         session_.ReturnBy(*graceEndsAt_ - LastDialLeadSeconds);
     }
@@ -105,7 +106,7 @@ void Departure::UpdateGrace() {
     if (!graceEndsAt_ || clock_.UnscaledTime() < *graceEndsAt_)
         return;
     graceEndsAt_.reset();
-    if (!session_.HoldsSeat()) {
+    if (IsAwayFromRelay()) {
         // Away from the relay, this device cannot tell which of the two left: the one that stayed claims the win.
         Log::Warning("[ONLINE][DISCONNECT] Grace period expired while this device was away from the relay; no win "
                      "is claimed.");
@@ -133,6 +134,10 @@ int Departure::ReconnectSecondsRemaining() const {
 
 double Departure::ReconnectSecondsUntilTick() const {
     return graceEndsAt_ ? SecondsUntilTick(*graceEndsAt_ - clock_.UnscaledTime()) : SecondsUntilTick(0.0);
+}
+
+bool Departure::IsAwayFromRelay() const {
+    return !session_.HoldsSeat();
 }
 
 void Departure::FreezeBoard(const core::TextPair& message) {

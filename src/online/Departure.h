@@ -45,6 +45,8 @@ public:
     int ReconnectSecondsRemaining() const;
     /// Until that number goes down.
     double ReconnectSecondsUntilTick() const;
+    /// This player's own connection to the relay is down, so the relay cannot tell which of the two is missing.
+    bool IsAwayFromRelay() const;
 
     void Reset() { graceEndsAt_.reset(); }
 

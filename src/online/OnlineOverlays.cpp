@@ -30,14 +30,18 @@ void DrawPauseOffer(ui::Gui& gui) {
     gui.Button(OnlinePauseDeclineRect, T("ABLEHNEN", "DECLINE"), ui::DifficultyButtonStyle);
 }
 
-/// Where this player's own seat was shed by a busy server, that is what the player needs to hear.
-std::string DepartureText(int seconds, bool serverBusy) {
+/// Where this player's own seat is away from the relay, shed by a busy server or lost, that is what the player needs to
+/// hear: a game that is still away when the wait ends wins nothing.
+std::string DepartureText(int seconds, bool serverBusy, bool awayFromRelay) {
     if (seconds <= 0)
         return T("Die Aufgabe wird gewertet …", "Processing the forfeit …");
     if (serverBusy)
         return T("Der Server ist ausgelastet und hat die Verbindung getrennt.\nNeuer Versuch in Kürze · noch {0} "
                  "Sekunden.",
                  "The server is busy and closed the connection.\nTrying again shortly · {0} seconds left.", seconds);
+    if (awayFromRelay)
+        return T("Deine Verbindung zum Server ist unterbrochen.\nNeuer Versuch läuft · noch {0} Sekunden.",
+                 "Your connection to the server is interrupted.\nReconnecting · {0} seconds left.", seconds);
     return T("Die Gegenseite hat die Verbindung verloren.\nWiederverbindung möglich · Sieg in {0} Sekunden.",
              "The opponent lost connection.\nReconnection available · victory in {0} seconds.", seconds);
 }
@@ -118,7 +122,7 @@ void OnlineOverlays::DrawPauseControls(ui::Gui& gui) const {
 void OnlineOverlays::DrawOnlineDisconnectOverlay(ui::Gui& gui) const {
     const int seconds = departure_.ReconnectSecondsRemaining();
     gui.GetCanvas().ChangesIn(departure_.ReconnectSecondsUntilTick());
-    const std::string text = DepartureText(seconds, state_.session.serverBusy);
+    const std::string text = DepartureText(seconds, state_.session.serverBusy, departure_.IsAwayFromRelay());
     DrawShade(gui, {315, 255, 650, 205}, 0.9f);
     gui.Label({345, 278, 590, 52}, T("VERBINDUNG UNTERBROCHEN", "CONNECTION LOST"), ui::PopupTitleStyle);
     gui.Label({345, 335, 590, 88}, text, ui::SubtitleStyle);

@@ -145,6 +145,8 @@ void OnlineSession::OnReconnected() {
 
 // Nothing dials a lost seat again, so whatever said that it would must give way, in the setup and in a match alike.
 void OnlineSession::OnSeatLost() {
+    if (IsConnecting())
+        Log::Warning("[ONLINE] Local player was removed during match start.");
     Log::Warning("[ONLINE] The local player's seat is lost; the session ends.");
     InterruptAndTell(SeatLostMessage());
 }

@@ -336,6 +336,9 @@ TEST_F(OnlineMatch, WhoStaysThroughTheGraceWinsThePoints) {
     ann.Transport().CutLink();
     world.Pass(59);
     EXPECT_TRUE(Shows(bob, "victory in 1 seconds"));
+    EXPECT_TRUE(Shows(ann, "Your connection to the server is interrupted.\nReconnecting · "));
+    EXPECT_FALSE(ann.Shows("victory")) << "the game that is away was promised the win";
+    EXPECT_EQ(ann.State().status.Text(), "Connection interrupted. Waiting 60 seconds for reconnection …");
     bob.Press(Key::Escape);
     world.Pass(4);
     EXPECT_TRUE(bob.IsOn(ScreenMode::Victory));

@@ -21,6 +21,15 @@ struct Rivals {
         camera.Shoot(game, detail);
     }
 
+    /// The relay sheds the host's seat for a while and then lets it in again; the picture shows what came of it.
+    void ShedHostThenShoot(double awaySeconds, double backSeconds) {
+        host.Transport().ShedLink();
+        world.Pass(awaySeconds);
+        host.Transport().RestoreLink();
+        world.Pass(backSeconds);
+        Shoot(host, "");
+    }
+
     const Camera& camera;
     support::OnlineWorld world;
     OnlineGame& host;
@@ -74,6 +83,7 @@ void ShowMatch(const Camera& camera) {
     rivals.guest.Transport().CutLink();
     world.Pass(5);
     rivals.Shoot(rivals.host, "connection-lost");
+    rivals.Shoot(rivals.guest, "connection-lost-away");
     world.Pass(56);
     rivals.Shoot(rivals.host, "win");
 }
@@ -93,22 +103,14 @@ void ShowServerBusy(const Camera& camera) {
 void ShowServerBack(const Camera& camera) {
     Rivals rivals(camera);
     rivals.world.StartPrivateMatch(rivals.host, rivals.guest);
-    rivals.host.Transport().ShedLink();
-    rivals.world.Pass(3);
-    rivals.host.Transport().RestoreLink();
-    rivals.world.Pass(6);
-    rivals.Shoot(rivals.host, "");
+    rivals.ShedHostThenShoot(3, 6);
 }
 
 // A waiting host whose seat the relay gave up while the server shed it.
 void ShowSeatLost(const Camera& camera) {
     Rivals rivals(camera);
     rivals.world.HostPrivateSession(rivals.host);
-    rivals.host.Transport().ShedLink();
-    rivals.world.Pass(130);
-    rivals.host.Transport().RestoreLink();
-    rivals.world.Pass(35);
-    rivals.Shoot(rivals.host, "");
+    rivals.ShedHostThenShoot(130, 35);
 }
 
 // A join that the relay closes before it gives a seat, with the longest of the relay's reasons.
