@@ -16,6 +16,7 @@ server::ServerLimits LoadLimits() {
     constexpr server::Rate Plenty{1'000'000, 0};
     server::ServerLimits limits;
     limits.connectionsPerAddress = limits.connections;
+    limits.connectionsOpenedPerAddress = Plenty;
     limits.waitingWritesPerAddress = limits.waitingReadsPerAddress = 1'000'000;
     limits.sessionsCreatedPerAccount = limits.sessionsCreatedPerAddress = Plenty;
     limits.signInsPerAddress = limits.accountsPerAddress = Plenty;

@@ -29,6 +29,9 @@ std::string PrepareDatabaseFile(const std::string& dataFolder) {
 ListenOptions WithCaps(ListenOptions listen, const ServerLimits& limits) {
     listen.connectionsPerAddress = limits.connectionsPerAddress;
     listen.connections = limits.connections;
+    listen.connectionsOpenedPerAddress = limits.connectionsOpenedPerAddress;
+    listen.handshakesPerAddress = limits.handshakesPerAddress;
+    listen.handshakes = limits.handshakes;
     listen.head = {static_cast<size_t>(limits.headBytes), static_cast<size_t>(limits.targetBytes)};
     listen.clientMemoryBytes = static_cast<size_t>(limits.clientMemoryBytes);
     listen.unreadOutputMilliseconds = static_cast<int>(std::min(limits.unreadOutputSeconds * 1000, 1e9));

@@ -129,16 +129,35 @@ public:
         if constexpr (std::is_same_v<Stream, TlsStream>) {
             RestartDeadline();
             MarkIdle();
-            stream_.async_handshake(TlsStream::server, [self = this->shared_from_this()](error_code error) {
-                if (!error)
-                    self->ReadRequest();
-            });
+            AwaitHello();
         } else {
             ReadRequest();
         }
     }
 
 private:
+    /// A client that has sent nothing takes no handshake's place: its turn is asked for once its first bytes arrive.
+    void AwaitHello() {
+        stream_.lowest_layer().async_wait(Socket::wait_read, [self = this->shared_from_this()](error_code error) {
+            if (error)
+                return;
+            self->serving_.handshakes->Enter(self->clientAddress_, [self](HandshakeTurns::Turn turn) {
+                asio::post(self->stream_.get_executor(),
+                           [self, turn = std::move(turn)]() mutable { self->Handshake(std::move(turn)); });
+            });
+        });
+    }
+
+    /// The turn ends with the handshake, whichever way it ends.
+    void Handshake(HandshakeTurns::Turn turn) {
+        stream_.async_handshake(TlsStream::server,
+                                [self = this->shared_from_this(), turn = std::move(turn)](error_code error) mutable {
+                                    turn = {};
+                                    if (!error)
+                                        self->ReadRequest();
+                                });
+    }
+
     /// Until a request has arrived, the connection may be closed to make room for another.
     void MarkIdle() {
         // Called on the thread that accepts another connection: the closing waits for this one's strand.

@@ -4,6 +4,8 @@
 #include "server/http/HttpConnection.h"
 #include "server/limits/CloseLog.h"
 #include "server/limits/ConnectionCaps.h"
+#include "server/limits/ConnectionsOpened.h"
+#include "server/limits/HandshakeTurns.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -26,6 +28,10 @@ using boost::system::error_code;
 using LoopTimer = asio::steady_timer::rebind_executor<asio::io_context::executor_type>::other;
 
 constexpr Milliseconds AcceptRetryDelay{100};
+/// Connections taken off the listen queue at one wake before the accepting thread looks at its other work.
+constexpr int MostAcceptedAtOnce = 1024;
+/// Of the listen queue; the system holds it to its own maximum.
+constexpr int ListenBacklog = 65'535;
 /// How often the log hears of the connections closed since its last line about them.
 constexpr Milliseconds CloseLogFlushInterval{1000};
 
@@ -41,10 +47,18 @@ std::string NetworkOf(const asio::ip::address& address) {
     return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
-std::string NetworkOf(const Socket& socket) {
+/// The address that the limits count the connection's client by: that of its peer.
+std::string ClientAddressOf(const Socket& socket) {
     error_code error;
     const tcp::endpoint peer = socket.remote_endpoint(error);
     return error ? std::string() : NetworkOf(peer.address());
+}
+
+/// Closes with a reset, which leaves nothing of the connection with the system: nothing of it was read.
+void TurnAway(Socket& socket) {
+    error_code ignored;
+    socket.set_option(asio::socket_base::linger(true, 0), ignored);
+    socket.close(ignored);
 }
 
 /// Sent without waiting to a connection that finds no room, which is closed at once.
@@ -75,7 +89,13 @@ std::optional<asio::ssl::context> LoadCertificate(const ListenOptions& options) 
 tcp::acceptor Listen(asio::io_context& io, const ListenOptions& options) {
     try {
         const auto endpoints = tcp::resolver(io).resolve(options.host, std::to_string(options.port));
-        return tcp::acceptor(io, endpoints.begin()->endpoint());
+        const tcp::endpoint endpoint = endpoints.begin()->endpoint();
+        tcp::acceptor acceptor(io, endpoint.protocol());
+        acceptor.set_option(asio::socket_base::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen(ListenBacklog);
+        acceptor.non_blocking(true);
+        return acceptor;
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(
             fmt::format("Cannot listen on {}:{}: {}", options.host, options.port, error.code().message()));
@@ -99,15 +119,22 @@ public:
                                                                  .unreadOutput =
                                                                      Milliseconds(options.unreadOutputMilliseconds),
                                                                  .budget = &budget_,
-                                                                 .closes = &closes_},
-          caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)), tls_(LoadCertificate(options)),
-          acceptor_(Listen(io_, options)), acceptRetry_(io_), url_(UrlOf(acceptor_.local_endpoint(), tls_.has_value())),
+                                                                 .closes = &closes_,
+                                                                 .handshakes = &handshakes_},
+          caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)),
+          opened_(options.connectionsOpenedPerAddress), handshakes_(options.handshakesPerAddress, options.handshakes),
+          tls_(LoadCertificate(options)), acceptor_(Listen(acceptIo_, options)), acceptRetry_(acceptIo_),
+          url_(UrlOf(acceptor_.local_endpoint(), tls_.has_value())),
           onLoopback_(acceptor_.local_endpoint().address().is_loopback()) {
         Accept();
         Repeat(CloseLogFlushInterval, [this] { closes_.Flush(); });
     }
 
+    /// What is left waiting for a turn holds connections, which must end before the serving threads' context.
+    ~Loop() { handshakes_.Clear(); }
+
     asio::io_context& Io() { return io_; }
+    asio::io_context& AcceptIo() { return acceptIo_; }
     const std::string& Url() const { return url_; }
     const MemoryBudget& Budget() const { return budget_; }
     bool OnLoopback() const { return onLoopback_; }
@@ -139,6 +166,8 @@ private:
         });
     }
 
+    /// On the accepting thread: each wake takes every connection that waits, up to a bound, so that one address that
+    /// opens connections as fast as it can does not fill the listen queue ahead of everyone else.
     void Accept() {
         acceptor_.async_accept(asio::make_strand(io_), [this](error_code error, Socket socket) {
             if (error) {
@@ -147,8 +176,18 @@ private:
             }
             if (std::exchange(acceptFailing_, false))
                 Log::Info("[SERVER] Accepting connections again.");
-            Accept();
             Serve(std::move(socket));
+            for (int accepted = 1; accepted < MostAcceptedAtOnce; ++accepted) {
+                Socket next = acceptor_.accept(asio::make_strand(io_), error);
+                if (error == asio::error::would_block || error == asio::error::try_again)
+                    break;
+                if (error) {
+                    AcceptLater(error);
+                    return;
+                }
+                Serve(std::move(next));
+            }
+            Accept();
         });
     }
 
@@ -162,7 +201,12 @@ private:
 
     void Serve(Socket socket) {
         error_code ignored;
-        std::string address = NetworkOf(socket);
+        std::string address = ClientAddressOf(socket);
+        // Before anything of it is read and before any TLS work: an address that opens too many costs no more.
+        if (!opened_.Admit(address)) {
+            TurnAway(socket);
+            return;
+        }
         std::optional<ConnectionCaps::Slot> slot = caps_.Open(address);
         if (!slot) {
             if (!tls_) {
@@ -183,9 +227,14 @@ private:
     Serving serving_;
     /// Before the connections that hold slots.
     ConnectionCaps caps_;
+    ConnectionsOpened opened_;
+    /// Before the connections that hold turns.
+    HandshakeTurns handshakes_;
     bool acceptFailing_ = false;
     std::optional<asio::ssl::context> tls_;
     asio::io_context io_;
+    /// The accepting thread's, so that serving threads busy with handshakes or large bodies never delay it.
+    asio::io_context acceptIo_;
     tcp::acceptor acceptor_;
     LoopTimer acceptRetry_;
     std::list<Repeater> repeaters_;
@@ -219,16 +268,18 @@ void HttpServer::Repeat(int intervalMilliseconds, std::function<void()> work) {
 }
 
 void HttpServer::Run(int threads) {
-    const auto serve = [this] {
-        while (!loop_->Io().stopped()) {
+    const auto runUntilStopped = [](asio::io_context& io) {
+        while (!io.stopped()) {
             try {
-                loop_->Io().run();
+                io.run();
             } catch (...) {
                 Log::Unhandled("server", std::current_exception());
             }
         }
     };
+    const auto serve = [&] { runUntilStopped(loop_->Io()); };
     std::vector<std::thread> others;
+    others.emplace_back([&] { runUntilStopped(loop_->AcceptIo()); });
     for (int count = 1; count < threads; ++count)
         others.emplace_back(serve);
     serve();
@@ -241,6 +292,7 @@ void HttpServer::Post(std::function<void()> work) {
 }
 
 void HttpServer::Stop() {
+    loop_->AcceptIo().stop();
     loop_->Io().stop();
 }
 

@@ -3,6 +3,7 @@
 #include "server/http/HttpServer.h"
 #include "server/http/Streams.h"
 #include "server/limits/CloseLog.h"
+#include "server/limits/HandshakeTurns.h"
 #include "server/limits/MemoryBudget.h"
 
 #include <string>
@@ -19,6 +20,8 @@ struct Serving {
     MemoryBudget* budget = nullptr;
     /// Where closes for memory or unread output are told.
     CloseLog* closes = nullptr;
+    /// Where TLS handshakes wait for their turn.
+    HandshakeTurns* handshakes = nullptr;
     std::string webSocketPath;
     WebSocketHandler* webSockets = nullptr;
     HttpServer::UpgradeCheck checkUpgrade;

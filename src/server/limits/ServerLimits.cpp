@@ -38,6 +38,10 @@ constexpr Setting Settings[] = {
      "failures of one user name from one address before attempts must wait"},
     {"connections-per-address", &ServerLimits::connectionsPerAddress, "open connections of one address"},
     {"connections", &ServerLimits::connections, "open connections in all"},
+    {"connections-opened-per-address", &ServerLimits::connectionsOpenedPerAddress,
+     "new connections per client address, closed unread past it"},
+    {"handshakes-per-address", &ServerLimits::handshakesPerAddress, "TLS handshakes under way of one address", 1},
+    {"handshakes", &ServerLimits::handshakes, "TLS handshakes under way in all", 1},
     {"waiting-writes-per-address", &ServerLimits::waitingWritesPerAddress,
      "calls that write of one address waiting to be done", 1},
     {"waiting-reads-per-address", &ServerLimits::waitingReadsPerAddress,
@@ -129,6 +133,8 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.failedJoinsPerAccount = limits.failedJoinsPerAddress = Plenty;
     limits.freeSignInFailures = 1'000'000;
     limits.connectionsPerAddress = limits.connections;
+    limits.connectionsOpenedPerAddress = Plenty;
+    limits.handshakesPerAddress = limits.handshakes;
     limits.waitingWritesPerAddress = limits.waitingReadsPerAddress = 1'000'000;
     limits.sessionsPerAccount = 1'000'000;
     limits.bugReportsPerAccount = limits.bugReportsPerAddress = Plenty;
