@@ -2,6 +2,7 @@
 
 #include "Account.h"
 #include "ChatFlood.h"
+#include "DoorFlood.h"
 #include "ForfeitFlood.h"
 #include "RelayedDuel.h"
 #include "ServerProcess.h"
@@ -18,6 +19,7 @@
 #include "server/signin/SessionTokens.h"
 #include "server/storage/Migrations.h"
 #include "support/backend/RawConnection.h"
+#include "support/backend/SelfSignedCertificate.h"
 #include "support/core/TempFolder.h"
 
 #include <CLI/CLI.hpp>
@@ -46,6 +48,9 @@ struct Settings {
     /// Feeds after a flood of chat, measured alone.
     bool chatFlood = false;
     ChatFloodSettings chat;
+    DoorFloodSettings door;
+    /// Of the server's certificate, where a flood needs TLS: "ecdsa" or "rsa".
+    std::string certificate = "ecdsa";
 };
 
 struct CallKind {
@@ -393,6 +398,33 @@ void MeasureSharedFlood(const Settings& settings) {
     Report(outcome.fairCall, outcome.fairCalls);
 }
 
+/// A fair player's new connections, each with a call, before and while 127.0.0.2 floods the server's door.
+void MeasureDoorFlood(Settings settings) {
+    settings.door.function = settings.flood.function;
+    settings.door.seconds = settings.seconds;
+    const support::TempFolder folder;
+    const std::vector<Account> accounts = CreateAccounts(folder.Path(), 1);
+    const support::SelfSignedCertificate certificate(settings.certificate == "rsa"
+                                                         ? support::SelfSignedCertificate::Key::Rsa
+                                                         : support::SelfSignedCertificate::Key::Ecdsa);
+    const server::ListenOptions tls = NeedsTls(settings.door.function) ? certificate.Listen() : server::ListenOptions();
+    const ServerProcess server(folder.Path(), settings.servingThreads, server::ServerLimits(), tls);
+
+    const DoorFloodOutcome outcome = TimeFairConnectionsUnderDoorFlood(settings.door, server, accounts[0]);
+    if (NeedsTls(settings.door.function))
+        fmt::print("With an {} certificate; ", settings.certificate == "rsa" ? "RSA" : "ECDSA");
+    fmt::print("a flood of {} from 127.0.0.2: {:.0f} connections opened a second; before it, {:.0f} µs of server "
+               "processor time for each fair {}\n",
+               settings.door.function, static_cast<double>(outcome.opened) / outcome.seconds,
+               outcome.fairProcessorMicroseconds, outcome.fairCall);
+    Report("before the flood", outcome.before);
+    if (outcome.during.empty())
+        fmt::print("  during the flood   no fair {} finished\n", outcome.fairCall);
+    else
+        Report("during the flood", outcome.during);
+    fmt::print("  {} fair tries failed during the flood\n", outcome.failedDuring);
+}
+
 } // namespace
 } // namespace zentara::load
 
@@ -404,6 +436,8 @@ std::vector<std::string> FloodChoices() {
     std::vector<std::string> choices = zentara::load::FloodFunctions();
     choices.emplace_back(ForfeitFlood);
     for (const std::string& name : zentara::load::SharedFloodFunctions())
+        choices.push_back(name);
+    for (const std::string& name : zentara::load::DoorFloodFunctions())
         choices.push_back(name);
     return choices;
 }
@@ -424,7 +458,9 @@ int main(int argc, char** argv) try {
     app.add_flag("--together", settings.together, "Also relay the duels while the calls run");
     app.add_option("--flood", settings.flood.function,
                    "Only time a fair player's writes while other addresses flood the server with this function; "
-                   "Forfeit: a fair seat's relay pings while a host sends forfeit notices (for --seconds)")
+                   "Forfeit: a fair seat's relay pings while a host sends forfeit notices (for --seconds); "
+                   "Churn and Hello: a fair player's new connections while 127.0.0.2 opens connections as fast as it "
+                   "can, or sends TLS hellos")
         ->check(CLI::IsMember(FloodChoices()));
     app.add_option("--flood-connections", settings.flood.connections)->check(CLI::PositiveNumber);
     app.add_option("--flood-addresses", settings.flood.addresses)->check(CLI::Range(1, 250));
@@ -434,7 +470,19 @@ int main(int argc, char** argv) try {
                  "Measure only the chat feeds after a flood of world and private messages");
     app.add_option("--chat-senders", settings.chat.senders)->check(CLI::Range(1, 100));
     app.add_option("--chat-messages", settings.chat.messages, "Of each channel")->check(CLI::PositiveNumber);
+    app.add_option("--churn-threads", settings.door.churnThreads, "Threads that open connections for Churn")
+        ->check(CLI::Range(1, 16));
+    app.add_option("--hello-rate", settings.door.hellosPerSecond, "TLS hellos a second for Hello")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--certificate", settings.certificate, "Of the server for Hello")
+        ->check(CLI::IsMember({"ecdsa", "rsa"}));
     CLI11_PARSE(app, argc, argv);
+
+    if (zentara::load::IsDoorFlood(settings.flood.function)) {
+        fmt::print("The server runs at its defaults:\n{}\n", zentara::server::DescribeLimits({}));
+        zentara::load::MeasureDoorFlood(settings);
+        return EXIT_SUCCESS;
+    }
 
     if (settings.flood.function == ForfeitFlood) {
         fmt::print("The server runs with its own limits:\n{}\n", zentara::server::DescribeLimits({}));

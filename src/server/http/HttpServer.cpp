@@ -14,9 +14,11 @@
 #include <boost/asio/steady_timer.hpp>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <list>
 #include <optional>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace zentara::server {
@@ -32,6 +34,9 @@ constexpr Milliseconds AcceptRetryDelay{100};
 constexpr int MostAcceptedAtOnce = 1024;
 /// Of the listen queue; the system holds it to its own maximum.
 constexpr int ListenBacklog = 65'535;
+/// Threads that take connections off the listen queue, each on a door of its own to the one listening socket: one
+/// alone turns away fewer connections a second than two threads of one client can open.
+constexpr int AcceptingThreads = 2;
 /// How often the log hears of the connections closed since its last line about them.
 constexpr Milliseconds CloseLogFlushInterval{1000};
 
@@ -123,10 +128,11 @@ public:
                                                                  .handshakes = &handshakes_},
           caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)),
           opened_(options.connectionsOpenedPerAddress), handshakes_(options.handshakesPerAddress, options.handshakes),
-          tls_(LoadCertificate(options)), acceptor_(Listen(acceptIo_, options)), acceptRetry_(acceptIo_),
-          url_(UrlOf(acceptor_.local_endpoint(), tls_.has_value())),
-          onLoopback_(acceptor_.local_endpoint().address().is_loopback()) {
-        Accept();
+          tls_(LoadCertificate(options)), doors_(OpenDoors(Listen(acceptIo_, options))),
+          url_(UrlOf(doors_.front().acceptor.local_endpoint(), tls_.has_value())),
+          onLoopback_(doors_.front().acceptor.local_endpoint().address().is_loopback()) {
+        for (Door& door : doors_)
+            Accept(door);
         Repeat(CloseLogFlushInterval, [this] { closes_.Flush(); });
     }
 
@@ -168,35 +174,53 @@ private:
 
     /// On the accepting thread: each wake takes every connection that waits, up to a bound, so that one address that
     /// opens connections as fast as it can does not fill the listen queue ahead of everyone else.
-    void Accept() {
-        acceptor_.async_accept(asio::make_strand(io_), [this](error_code error, Socket socket) {
+    /// One way in to the listening socket, for one accepting thread.
+    struct Door {
+        tcp::acceptor acceptor;
+        LoopTimer retry;
+    };
+
+    std::list<Door> OpenDoors(tcp::acceptor listening) {
+        std::list<Door> doors;
+        const tcp::endpoint endpoint = listening.local_endpoint();
+        for (int more = 1; more < AcceptingThreads; ++more) {
+            tcp::acceptor other(acceptIo_, endpoint.protocol(), ::dup(listening.native_handle()));
+            other.non_blocking(true);
+            doors.push_back(Door{std::move(other), LoopTimer(acceptIo_)});
+        }
+        doors.push_front(Door{std::move(listening), LoopTimer(acceptIo_)});
+        return doors;
+    }
+
+    void Accept(Door& door) {
+        door.acceptor.async_accept(asio::make_strand(io_), [this, &door](error_code error, Socket socket) {
             if (error) {
-                AcceptLater(error);
+                AcceptLater(door, error);
                 return;
             }
-            if (std::exchange(acceptFailing_, false))
+            if (acceptFailing_.exchange(false))
                 Log::Info("[SERVER] Accepting connections again.");
             Serve(std::move(socket));
             for (int accepted = 1; accepted < MostAcceptedAtOnce; ++accepted) {
-                Socket next = acceptor_.accept(asio::make_strand(io_), error);
+                Socket next = door.acceptor.accept(asio::make_strand(io_), error);
                 if (error == asio::error::would_block || error == asio::error::try_again)
                     break;
                 if (error) {
-                    AcceptLater(error);
+                    AcceptLater(door, error);
                     return;
                 }
                 Serve(std::move(next));
             }
-            Accept();
+            Accept(door);
         });
     }
 
     /// Out of file descriptors, most likely: trying again at once would spin.
-    void AcceptLater(error_code cause) {
-        if (!std::exchange(acceptFailing_, true))
+    void AcceptLater(Door& door, error_code cause) {
+        if (!acceptFailing_.exchange(true))
             Log::Warning("[SERVER] Cannot accept connections for now: {}", cause.message());
-        acceptRetry_.expires_after(AcceptRetryDelay);
-        acceptRetry_.async_wait([this](error_code) { Accept(); });
+        door.retry.expires_after(AcceptRetryDelay);
+        door.retry.async_wait([this, &door](error_code) { Accept(door); });
     }
 
     void Serve(Socket socket) {
@@ -230,13 +254,12 @@ private:
     ConnectionsOpened opened_;
     /// Before the connections that hold turns.
     HandshakeTurns handshakes_;
-    bool acceptFailing_ = false;
+    std::atomic<bool> acceptFailing_ = false;
     std::optional<asio::ssl::context> tls_;
     asio::io_context io_;
     /// The accepting thread's, so that serving threads busy with handshakes or large bodies never delay it.
     asio::io_context acceptIo_;
-    tcp::acceptor acceptor_;
-    LoopTimer acceptRetry_;
+    std::list<Door> doors_;
     std::list<Repeater> repeaters_;
     std::string url_;
     bool onLoopback_;
@@ -279,7 +302,8 @@ void HttpServer::Run(int threads) {
     };
     const auto serve = [&] { runUntilStopped(loop_->Io()); };
     std::vector<std::thread> others;
-    others.emplace_back([&] { runUntilStopped(loop_->AcceptIo()); });
+    for (int count = 0; count < AcceptingThreads; ++count)
+        others.emplace_back([&] { runUntilStopped(loop_->AcceptIo()); });
     for (int count = 1; count < threads; ++count)
         others.emplace_back(serve);
     serve();

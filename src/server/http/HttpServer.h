@@ -69,7 +69,7 @@ public:
     /// Runs `work` on a serving thread at this interval. Call it before Run.
     void Repeat(int intervalMilliseconds, std::function<void()> work);
 
-    /// Serves on the calling thread and `threads` - 1 more until Stop; one more thread of its own takes the new
+    /// Serves on the calling thread and `threads` - 1 more until Stop; threads of their own take the new
     /// connections.
     void Run(int threads = 1);
 
