@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <fmt/format.h>
 #include <future>
 #include <netinet/in.h>
 #include <stdexcept>
@@ -25,7 +26,8 @@ constexpr const char* Hello = "Hello";
 constexpr const char* FloodAddress = "127.0.0.2";
 /// The flood's connections stay open until so many newer ones are.
 constexpr size_t KeptOpen = 2'000;
-constexpr double FairInterval = 0.02;
+/// As often as the server lets one address open connections for ever.
+constexpr double FairInterval = 0.05;
 constexpr double SecondsBefore = 2;
 
 /// The flood keeps thousands of connections open.
@@ -112,12 +114,13 @@ void FairTry(const std::string& url, const Account& fair, bool tls) {
         return support::CallOn(connection, Function, "{}", fair.token).status;
     }();
     if (status != 200)
-        throw std::runtime_error("The fair call failed.");
+        throw std::runtime_error(fmt::format("The fair call was answered with {}.", status));
 }
 
 struct FairTries {
     std::vector<double> seconds;
     int failed = 0;
+    std::string firstFailure;
 };
 
 /// One after the other, each due a moment after the last was due, until the time is up.
@@ -129,8 +132,9 @@ FairTries TryFairly(const std::string& url, const Account& fair, bool tls, doubl
         try {
             FairTry(url, fair, tls);
             tries.seconds.push_back(core::MonotonicSeconds() - start);
-        } catch (const std::exception&) {
-            ++tries.failed;
+        } catch (const std::exception& error) {
+            if (tries.failed++ == 0)
+                tries.firstFailure = error.what();
         }
         dueAt = std::max(dueAt, core::MonotonicSeconds() - FairInterval);
     }
@@ -181,6 +185,7 @@ DoorFloodOutcome TimeFairConnectionsUnderDoorFlood(const DoorFloodSettings& sett
     outcome.seconds = core::MonotonicSeconds() - start;
     outcome.during = during.seconds;
     outcome.failedDuring = during.failed;
+    outcome.firstFailure = during.firstFailure;
     return outcome;
 }
 

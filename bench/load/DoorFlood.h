@@ -31,6 +31,7 @@ struct DoorFloodOutcome {
     std::vector<double> during;
     /// Fair tries that failed or did not finish.
     int failedDuring = 0;
+    std::string firstFailure;
     /// Of the flood, over its whole time.
     int64_t opened = 0;
     double seconds = 0;

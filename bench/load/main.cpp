@@ -422,7 +422,8 @@ void MeasureDoorFlood(Settings settings) {
         fmt::print("  during the flood   no fair {} finished\n", outcome.fairCall);
     else
         Report("during the flood", outcome.during);
-    fmt::print("  {} fair tries failed during the flood\n", outcome.failedDuring);
+    fmt::print("  {} fair tries failed during the flood{}\n", outcome.failedDuring,
+               outcome.failedDuring > 0 ? ", the first with: " + outcome.firstFailure : "");
 }
 
 } // namespace

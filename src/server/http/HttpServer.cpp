@@ -34,9 +34,10 @@ constexpr Milliseconds AcceptRetryDelay{100};
 constexpr int MostAcceptedAtOnce = 1024;
 /// Of the listen queue; the system holds it to its own maximum.
 constexpr int ListenBacklog = 65'535;
-/// Threads that take connections off the listen queue, each on a door of its own to the one listening socket: one
-/// alone turns away fewer connections a second than two threads of one client can open.
-constexpr int AcceptingThreads = 2;
+/// Threads that take connections off the listen queue, each on a door of its own to the one listening socket. One
+/// alone turns away fewer connections a second than two threads of one client can open; a few keep up on a busy
+/// machine, and wait without cost.
+constexpr int AcceptingThreads = 4;
 /// How often the log hears of the connections closed since its last line about them.
 constexpr Milliseconds CloseLogFlushInterval{1000};
 
