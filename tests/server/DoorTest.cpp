@@ -109,7 +109,7 @@ TEST(DoorTest, HandshakesOfAFloodWaitInTurnWhileAFairHandshakeGoesThrough) {
     EXPECT_EQ(RawTlsConnection(url, Fair).Call("Authentication/GetPlayerInfo").status, 401);
     EXPECT_EQ(flood.Answered(), PerAddress);
 
-    // A second flooding address fills the rest; the fair player's next handshake waits for one turn of each.
+    // A second flooding address has a share of its own, and takes nothing of the first's.
     HelloFlood other(url, OtherFlood, 20);
     server.RunUntil([&] { return other.Answered() >= PerAddress; });
     EXPECT_EQ(other.Answered(), PerAddress);
