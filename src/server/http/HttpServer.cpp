@@ -173,8 +173,6 @@ private:
         });
     }
 
-    /// On the accepting thread: each wake takes every connection that waits, up to a bound, so that one address that
-    /// opens connections as fast as it can does not fill the listen queue ahead of everyone else.
     /// One way in to the listening socket, for one accepting thread.
     struct Door {
         tcp::acceptor acceptor;
@@ -193,6 +191,8 @@ private:
         return doors;
     }
 
+    /// On an accepting thread: each wake takes every connection that waits, up to a bound, so that one address that
+    /// opens connections as fast as it can does not fill the listen queue ahead of everyone else.
     void Accept(Door& door) {
         door.acceptor.async_accept(asio::make_strand(io_), [this, &door](error_code error, Socket socket) {
             if (error) {

@@ -1,6 +1,8 @@
 #include "server/limits/HandshakeTurns.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace zentara::server {
 
@@ -37,18 +39,19 @@ void HandshakeTurns::Enter(const std::string& address, Begin begin) {
 }
 
 void HandshakeTurns::Clear() {
-    std::unordered_map<std::string, Address> dropped;
+    std::vector<Begin> dropped;
     {
         const std::lock_guard lock(mutex_);
         for (auto& [address, entry] : addresses_) {
-            dropped[address].waiting = std::move(entry.waiting);
+            std::move(entry.waiting.begin(), entry.waiting.end(), std::back_inserter(dropped));
             entry.waiting.clear();
             entry.inRound = false;
         }
+        std::erase_if(addresses_, [](const auto& entry) { return entry.second.underWay <= 0; });
         round_.clear();
         waiting_ = 0;
     }
-    // Outside the lock: what a dropped handshake holds may end a turn of its own.
+    // Let go outside the lock: what a dropped handshake holds may end a turn of its own.
 }
 
 int HandshakeTurns::UnderWay() const {
