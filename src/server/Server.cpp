@@ -32,6 +32,7 @@ ListenOptions WithCaps(ListenOptions listen, const ServerLimits& limits) {
     listen.connectionsOpenedPerAddress = limits.connectionsOpenedPerAddress;
     listen.handshakesPerAddress = limits.handshakesPerAddress;
     listen.handshakes = limits.handshakes;
+    listen.handshakeTurnMilliseconds = static_cast<int>(std::min(limits.handshakeTurnSeconds * 1000, 1e9));
     listen.head = {static_cast<size_t>(limits.headBytes), static_cast<size_t>(limits.targetBytes)};
     listen.clientMemoryBytes = static_cast<size_t>(limits.clientMemoryBytes);
     listen.unreadOutputMilliseconds = static_cast<int>(std::min(limits.unreadOutputSeconds * 1000, 1e9));

@@ -95,6 +95,8 @@ TEST(DoorTest, HandshakesOfAFloodWaitInTurnWhileAFairHandshakeGoesThrough) {
     ServerOptions options = DefaultsWith(&certificate);
     options.limits.handshakesPerAddress = PerAddress;
     options.limits.handshakes = 2 * PerAddress + 1;
+    // The stalled handshakes keep their places for the whole test.
+    options.limits.handshakeTurnSeconds = 3600;
     support::TestServer server(options);
     const std::string& url = server.Address().url;
 
@@ -120,6 +122,24 @@ TEST(DoorTest, HandshakesOfAFloodWaitInTurnWhileAFairHandshakeGoesThrough) {
     server.RunUntil([&] { return flood.Answered() >= PerAddress + 1; });
     EXPECT_EQ(flood.Answered(), PerAddress + 1);
     EXPECT_EQ(other.Answered(), PerAddress);
+}
+
+TEST(DoorTest, HandshakesWhoseClientsStopHalfwayHoldTheirPlacesOnlyForATurn) {
+    const support::SelfSignedCertificate certificate;
+    ServerOptions options = DefaultsWith(&certificate);
+    options.limits.handshakesPerAddress = 1;
+    options.limits.handshakes = 2;
+    options.limits.handshakeTurnSeconds = 0.05;
+    support::TestServer server(options);
+    const std::string& url = server.Address().url;
+
+    // Two addresses take every place with hellos that they never follow up; the handshakes stay under way.
+    HelloFlood flood(url, Flood, 1);
+    HelloFlood other(url, OtherFlood, 1);
+    server.RunUntil([&] { return flood.Answered() + other.Answered() == 2; });
+
+    // Long before the server's patience with them ends, the fair player's handshake has a place.
+    EXPECT_EQ(RawTlsConnection(url, Fair).Call("Authentication/GetPlayerInfo").status, 401);
 }
 
 TEST(HandshakeTurnsTest, AddressesTakeTurnsWithinTheirSharesAndANewcomerComesLastInTheRound) {

@@ -148,14 +148,21 @@ private:
         });
     }
 
-    /// The turn ends with the handshake, whichever way it ends.
+    /// The turn ends with the handshake, whichever way it ends, or once it has lasted its time.
     void Handshake(HandshakeTurns::Turn turn) {
-        stream_.async_handshake(TlsStream::server,
-                                [self = this->shared_from_this(), turn = std::move(turn)](error_code error) mutable {
-                                    turn = {};
-                                    if (!error)
-                                        self->ReadRequest();
-                                });
+        turn_ = std::move(turn);
+        turnEnd_.emplace(stream_.get_executor());
+        turnEnd_->expires_after(serving_.handshakeTurn);
+        turnEnd_->async_wait([weak = this->weak_from_this()](error_code error) {
+            if (const auto self = weak.lock(); self && !error)
+                self->turn_ = {};
+        });
+        stream_.async_handshake(TlsStream::server, [self = this->shared_from_this()](error_code error) {
+            self->turn_ = {};
+            self->turnEnd_->cancel();
+            if (!error)
+                self->ReadRequest();
+        });
     }
 
     /// Until a request has arrived, the connection may be closed to make room for another.
@@ -354,6 +361,9 @@ private:
     /// What the body has taken on the wire so far.
     size_t bodyBytes_ = 0;
     std::string output_;
+    /// While a TLS handshake has its place.
+    HandshakeTurns::Turn turn_;
+    std::optional<Timer> turnEnd_;
 };
 
 } // namespace

@@ -126,7 +126,9 @@ public:
                                                                      Milliseconds(options.unreadOutputMilliseconds),
                                                                  .budget = &budget_,
                                                                  .closes = &closes_,
-                                                                 .handshakes = &handshakes_},
+                                                                 .handshakes = &handshakes_,
+                                                                 .handshakeTurn =
+                                                                     Milliseconds(options.handshakeTurnMilliseconds)},
           caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)),
           opened_(options.connectionsOpenedPerAddress), handshakes_(options.handshakesPerAddress, options.handshakes),
           tls_(LoadCertificate(options)), doors_(OpenDoors(Listen(acceptIo_, options))),

@@ -33,6 +33,8 @@ struct ListenOptions {
     /// TLS handshakes under way of one client address, and in all; the others wait for their turn.
     int handshakesPerAddress = 4;
     int handshakes = 64;
+    /// How long a handshake keeps its place; one whose client is slower goes on without it.
+    int handshakeTurnMilliseconds = 1'000;
     /// A larger head or target is refused, and the connection closed.
     HeadLimits head;
     /// What all connections together may hold for their clients; past it, those that hold the most are closed.

@@ -22,6 +22,8 @@ struct Serving {
     CloseLog* closes = nullptr;
     /// Where TLS handshakes wait for their turn.
     HandshakeTurns* handshakes = nullptr;
+    /// How long a handshake keeps its place among those under way.
+    Milliseconds handshakeTurn{1'000};
     std::string webSocketPath;
     WebSocketHandler* webSockets = nullptr;
     HttpServer::UpgradeCheck checkUpgrade;

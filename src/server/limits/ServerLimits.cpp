@@ -42,6 +42,8 @@ constexpr Setting Settings[] = {
      "new connections per client address, closed unread past it"},
     {"handshakes-per-address", &ServerLimits::handshakesPerAddress, "TLS handshakes under way of one address", 1},
     {"handshakes", &ServerLimits::handshakes, "TLS handshakes under way in all", 1},
+    {"handshake-turn-seconds", &ServerLimits::handshakeTurnSeconds,
+     "seconds for which a TLS handshake keeps its place among those under way"},
     {"waiting-writes-per-address", &ServerLimits::waitingWritesPerAddress,
      "calls that write of one address waiting to be done", 1},
     {"waiting-reads-per-address", &ServerLimits::waitingReadsPerAddress,

@@ -31,6 +31,9 @@ struct ServerLimits {
     /// TLS handshakes under way of one address, and of all; the others wait, the addresses taking turns.
     int handshakesPerAddress = 4;
     int handshakes = 64;
+    /// Seconds for which a handshake keeps its place; one whose client takes longer goes on without it, so that
+    /// clients that stop halfway hold no place for long.
+    double handshakeTurnSeconds = 1;
     /// Calls that write of one address waiting for the writing thread; more are refused until some are done. Each
     /// connection has one call under way at most, so this holds where the connections of an address are raised.
     int waitingWritesPerAddress = 256;
