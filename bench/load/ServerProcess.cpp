@@ -16,6 +16,7 @@ server::ServerLimits LoadLimits() {
     constexpr server::Rate Plenty{1'000'000, 0};
     server::ServerLimits limits;
     limits.connectionsPerAddress = limits.connections;
+    limits.connectionsOpenedPerAddress = Plenty;
     limits.waitingWritesPerAddress = limits.waitingSlowWorkPerAddress = limits.waitingReadsPerAddress = 1'000'000;
     limits.sessionsCreatedPerAccount = limits.sessionsCreatedPerAddress = Plenty;
     limits.signInsPerAddress = limits.accountsPerAddress = Plenty;
@@ -29,10 +30,14 @@ namespace {
 
 /// Tells the parent the address, and serves until the parent closes the link or dies.
 [[noreturn]] void Serve(const std::string& dataFolder, int servingThreads, const server::ServerLimits& limits,
-                        int link) noexcept {
+                        const server::ListenOptions& tls, int link) noexcept {
     // As zentara-server does.
     server::ReturnLargeBlocksAtOnce();
-    const server::Server server({.dataFolder = dataFolder, .limits = limits, .servingThreads = servingThreads});
+    server::ListenOptions listen;
+    listen.tlsCertificateFile = tls.tlsCertificateFile;
+    listen.tlsKeyFile = tls.tlsKeyFile;
+    const server::Server server(
+        {.dataFolder = dataFolder, .listen = listen, .limits = limits, .servingThreads = servingThreads});
     const std::string& url = server.Address().url;
     ::send(link, url.data(), url.size(), MSG_NOSIGNAL);
     char nothing = 0;
@@ -42,14 +47,15 @@ namespace {
 
 } // namespace
 
-ServerProcess::ServerProcess(const std::string& dataFolder, int servingThreads, const server::ServerLimits& limits) {
+ServerProcess::ServerProcess(const std::string& dataFolder, int servingThreads, const server::ServerLimits& limits,
+                             const server::ListenOptions& tls) {
     std::array<int, 2> ends{};
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends.data()) != 0)
         throw std::runtime_error("Cannot start the server.");
     id_ = ::fork();
     if (id_ == 0) {
         ::close(ends[0]);
-        Serve(dataFolder, servingThreads, limits, ends[1]);
+        Serve(dataFolder, servingThreads, limits, tls, ends[1]);
     }
     ::close(ends[1]);
     link_ = ends[0];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/http/HttpServer.h"
 #include "server/limits/ServerLimits.h"
 
 #include <string>
@@ -15,7 +16,9 @@ server::ServerLimits LoadLimits();
 /// Make it while this process has no other thread and no open database.
 class ServerProcess {
 public:
-    ServerProcess(const std::string& dataFolder, int servingThreads, const server::ServerLimits& limits = LoadLimits());
+    /// `tls` names the certificate and key files, if the server is to speak TLS.
+    ServerProcess(const std::string& dataFolder, int servingThreads, const server::ServerLimits& limits = LoadLimits(),
+                  const server::ListenOptions& tls = {});
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();

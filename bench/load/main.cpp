@@ -2,6 +2,7 @@
 
 #include "Account.h"
 #include "ChatFlood.h"
+#include "DoorFlood.h"
 #include "ForfeitFlood.h"
 #include "QueueFlood.h"
 #include "RelayedDuel.h"
@@ -19,6 +20,7 @@
 #include "server/signin/SessionTokens.h"
 #include "server/storage/Migrations.h"
 #include "support/backend/RawConnection.h"
+#include "support/backend/SelfSignedCertificate.h"
 #include "support/core/TempFolder.h"
 
 #include <CLI/CLI.hpp>
@@ -49,6 +51,9 @@ struct Settings {
     ChatFloodSettings chat;
     /// "NAME=VALUE" settings of the server, over those that each measure uses.
     std::vector<std::string> limits;
+    DoorFloodSettings door;
+    /// Of the server's certificate, where a flood needs TLS: "ecdsa" or "rsa".
+    std::string certificate = "ecdsa";
 };
 
 server::ServerLimits Adjusted(server::ServerLimits limits, const Settings& settings) {
@@ -432,6 +437,34 @@ void MeasureSharedFlood(const Settings& settings) {
     }
 }
 
+/// A fair player's new connections, each with a call, before and while 127.0.0.2 floods the server's door.
+void MeasureDoorFlood(Settings settings) {
+    settings.door.function = settings.flood.function;
+    settings.door.seconds = settings.seconds;
+    const support::TempFolder folder;
+    const std::vector<Account> accounts = CreateAccounts(folder.Path(), 1);
+    const support::SelfSignedCertificate certificate(settings.certificate == "rsa"
+                                                         ? support::SelfSignedCertificate::Key::Rsa
+                                                         : support::SelfSignedCertificate::Key::Ecdsa);
+    const server::ListenOptions tls = NeedsTls(settings.door.function) ? certificate.Listen() : server::ListenOptions();
+    const ServerProcess server(folder.Path(), settings.servingThreads, server::ServerLimits(), tls);
+
+    const DoorFloodOutcome outcome = TimeFairConnectionsUnderDoorFlood(settings.door, server, accounts[0]);
+    if (NeedsTls(settings.door.function))
+        fmt::print("With an {} certificate; ", settings.certificate == "rsa" ? "RSA" : "ECDSA");
+    fmt::print("a flood of {} from 127.0.0.2: {:.0f} connections opened a second; before it, {:.0f} µs of server "
+               "processor time for each fair {}\n",
+               settings.door.function, static_cast<double>(outcome.opened) / outcome.seconds,
+               outcome.fairProcessorMicroseconds, outcome.fairCall);
+    Report("before the flood", outcome.before);
+    if (outcome.during.empty())
+        fmt::print("  during the flood   no fair {} finished\n", outcome.fairCall);
+    else
+        Report("during the flood", outcome.during);
+    fmt::print("  {} fair tries failed during the flood{}\n", outcome.failedDuring,
+               outcome.failedDuring > 0 ? ", the first with: " + outcome.firstFailure : "");
+}
+
 } // namespace
 } // namespace zentara::load
 
@@ -445,6 +478,8 @@ std::vector<std::string> FloodChoices() {
     choices.emplace_back(ForfeitFlood);
     choices.emplace_back(QueueFlood);
     for (const std::string& name : zentara::load::SharedFloodFunctions())
+        choices.push_back(name);
+    for (const std::string& name : zentara::load::DoorFloodFunctions())
         choices.push_back(name);
     return choices;
 }
@@ -466,7 +501,9 @@ int main(int argc, char** argv) try {
     app.add_option("--flood", settings.flood.function,
                    "Only time a fair player's writes while other addresses flood the server with this function; "
                    "Forfeit: a fair seat's relay pings while a host sends forfeit notices (for --seconds); "
-                   "Queue: fair quick-match searches while one address holds the queue (for --seconds)")
+                   "Queue: fair quick-match searches while one address holds the queue (for --seconds); "
+                   "Churn and Hello: a fair player's new connections while 127.0.0.2 opens connections as fast as it "
+                   "can, or sends TLS hellos")
         ->check(CLI::IsMember(FloodChoices()));
     app.add_option("--flood-connections", settings.flood.connections)->check(CLI::PositiveNumber);
     app.add_option("--flood-addresses", settings.flood.addresses)->check(CLI::Range(1, 250));
@@ -477,7 +514,19 @@ int main(int argc, char** argv) try {
     app.add_option("--chat-senders", settings.chat.senders)->check(CLI::Range(1, 100));
     app.add_option("--chat-messages", settings.chat.messages, "Of each channel")->check(CLI::PositiveNumber);
     app.add_option("--limit", settings.limits, "A setting of the server, NAME=VALUE, as zentara-server takes it");
+    app.add_option("--churn-threads", settings.door.churnThreads, "Threads that open connections for Churn")
+        ->check(CLI::Range(1, 16));
+    app.add_option("--hello-rate", settings.door.hellosPerSecond, "TLS hellos a second for Hello")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--certificate", settings.certificate, "Of the server for Hello")
+        ->check(CLI::IsMember({"ecdsa", "rsa"}));
     CLI11_PARSE(app, argc, argv);
+
+    if (zentara::load::IsDoorFlood(settings.flood.function)) {
+        fmt::print("The server runs at its defaults:\n{}\n", zentara::server::DescribeLimits({}));
+        zentara::load::MeasureDoorFlood(settings);
+        return EXIT_SUCCESS;
+    }
 
     if (settings.flood.function == ForfeitFlood) {
         fmt::print("The server runs with its own limits:\n{}\n", zentara::server::DescribeLimits({}));

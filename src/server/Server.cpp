@@ -30,6 +30,10 @@ std::string PrepareDatabaseFile(const std::string& dataFolder) {
 ListenOptions WithCaps(ListenOptions listen, const ServerLimits& limits) {
     listen.connectionsPerAddress = limits.connectionsPerAddress;
     listen.connections = limits.connections;
+    listen.connectionsOpenedPerAddress = limits.connectionsOpenedPerAddress;
+    listen.handshakesPerAddress = limits.handshakesPerAddress;
+    listen.handshakes = limits.handshakes;
+    listen.handshakeTurnMilliseconds = static_cast<int>(std::min(limits.handshakeTurnSeconds * 1000, 1e9));
     listen.head = {static_cast<size_t>(limits.headBytes), static_cast<size_t>(limits.targetBytes)};
     listen.clientMemoryBytes = static_cast<size_t>(limits.clientMemoryBytes);
     listen.unreadOutputMilliseconds = static_cast<int>(std::min(limits.unreadOutputSeconds * 1000, 1e9));

@@ -155,10 +155,7 @@ public:
         if constexpr (std::is_same_v<Stream, TlsStream>) {
             RestartDeadline();
             MarkIdle();
-            stream_.async_handshake(TlsStream::server, [self = this->shared_from_this()](error_code error) {
-                if (!error)
-                    self->ReadRequest();
-            });
+            AwaitHello();
         } else {
             ReadRequest();
         }
@@ -194,6 +191,35 @@ private:
             return;
         clientAddress_ = client;
         OpenShare();
+    }
+
+    /// A client that has sent nothing takes no handshake's place: its turn is asked for once its first bytes arrive.
+    void AwaitHello() {
+        stream_.lowest_layer().async_wait(Socket::wait_read, [self = this->shared_from_this()](error_code error) {
+            if (error)
+                return;
+            self->serving_.handshakes->Enter(self->clientAddress_, [self](HandshakeTurns::Turn turn) {
+                asio::post(self->stream_.get_executor(),
+                           [self, turn = std::move(turn)]() mutable { self->Handshake(std::move(turn)); });
+            });
+        });
+    }
+
+    /// The turn ends with the handshake, whichever way it ends, or once it has lasted its time.
+    void Handshake(HandshakeTurns::Turn turn) {
+        turn_ = std::move(turn);
+        turnEnd_.emplace(stream_.get_executor());
+        turnEnd_->expires_after(serving_.handshakeTurn);
+        turnEnd_->async_wait([weak = this->weak_from_this()](error_code error) {
+            if (const auto self = weak.lock(); self && !error)
+                self->turn_ = {};
+        });
+        stream_.async_handshake(TlsStream::server, [self = this->shared_from_this()](error_code error) {
+            self->turn_ = {};
+            self->turnEnd_->cancel();
+            if (!error)
+                self->ReadRequest();
+        });
     }
 
     /// Until a request has arrived, the connection may be closed to make room for another.
@@ -422,6 +448,9 @@ private:
     /// What the body has taken on the wire so far.
     size_t bodyBytes_ = 0;
     std::string output_;
+    /// While a TLS handshake has its place.
+    HandshakeTurns::Turn turn_;
+    std::optional<Timer> turnEnd_;
 };
 
 } // namespace

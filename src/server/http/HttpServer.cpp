@@ -5,6 +5,8 @@
 #include "server/limits/ClientNetwork.h"
 #include "server/limits/CloseLog.h"
 #include "server/limits/ConnectionCaps.h"
+#include "server/limits/ConnectionsOpened.h"
+#include "server/limits/HandshakeTurns.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -13,9 +15,11 @@
 #include <boost/asio/steady_timer.hpp>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <list>
 #include <optional>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace zentara::server {
@@ -27,6 +31,14 @@ using boost::system::error_code;
 using LoopTimer = asio::steady_timer::rebind_executor<asio::io_context::executor_type>::other;
 
 constexpr Milliseconds AcceptRetryDelay{100};
+/// Connections taken off the listen queue at one wake before the accepting thread looks at its other work.
+constexpr int MostAcceptedAtOnce = 1024;
+/// Of the listen queue; the system holds it to its own maximum.
+constexpr int ListenBacklog = 65'535;
+/// Threads that take connections off the listen queue, each on a door of its own to the one listening socket. One
+/// alone turns away fewer connections a second than two threads of one client can open; a few keep up on a busy
+/// machine, and wait without cost.
+constexpr int AcceptingThreads = 4;
 /// How often the log hears of the connections closed since its last line about them.
 constexpr Milliseconds CloseLogFlushInterval{1000};
 
@@ -34,6 +46,13 @@ std::optional<asio::ip::address> PeerOf(const Socket& socket) {
     error_code error;
     const tcp::endpoint peer = socket.remote_endpoint(error);
     return error ? std::nullopt : std::optional(peer.address());
+}
+
+/// Closes with a reset, which leaves nothing of the connection with the system: nothing of it was read.
+void TurnAway(Socket& socket) {
+    error_code ignored;
+    socket.set_option(asio::socket_base::linger(true, 0), ignored);
+    socket.close(ignored);
 }
 
 /// Sent without waiting to a connection that finds no room, which is closed at once.
@@ -64,7 +83,13 @@ std::optional<asio::ssl::context> LoadCertificate(const ListenOptions& options) 
 tcp::acceptor Listen(asio::io_context& io, const ListenOptions& options) {
     try {
         const auto endpoints = tcp::resolver(io).resolve(options.host, std::to_string(options.port));
-        return tcp::acceptor(io, endpoints.begin()->endpoint());
+        const tcp::endpoint endpoint = endpoints.begin()->endpoint();
+        tcp::acceptor acceptor(io, endpoint.protocol());
+        acceptor.set_option(asio::socket_base::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen(ListenBacklog);
+        acceptor.non_blocking(true);
+        return acceptor;
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(
             fmt::format("Cannot listen on {}:{}: {}", options.host, options.port, error.code().message()));
@@ -92,15 +117,24 @@ public:
                    .budget = &budget_,
                    .uploads = &uploads_,
                    .closes = &closes_,
+                   .handshakes = &handshakes_,
+                   .handshakeTurn = Milliseconds(options.handshakeTurnMilliseconds),
                    .proxies = &proxies_},
-          caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)), tls_(LoadCertificate(options)),
-          acceptor_(Listen(io_, options)), acceptRetry_(io_), url_(UrlOf(acceptor_.local_endpoint(), tls_.has_value())),
-          onLoopback_(acceptor_.local_endpoint().address().is_loopback()) {
-        Accept();
+          caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)),
+          opened_(options.connectionsOpenedPerAddress), handshakes_(options.handshakesPerAddress, options.handshakes),
+          tls_(LoadCertificate(options)), doors_(OpenDoors(Listen(acceptIo_, options))),
+          url_(UrlOf(doors_.front().acceptor.local_endpoint(), tls_.has_value())),
+          onLoopback_(doors_.front().acceptor.local_endpoint().address().is_loopback()) {
+        for (Door& door : doors_)
+            Accept(door);
         Repeat(CloseLogFlushInterval, [this] { closes_.Flush(); });
     }
 
+    /// What is left waiting for a turn holds connections, which must end before the serving threads' context.
+    ~Loop() { handshakes_.Clear(); }
+
     asio::io_context& Io() { return io_; }
+    asio::io_context& AcceptIo() { return acceptIo_; }
     const std::string& Url() const { return url_; }
     const MemoryBudget& Budget() const { return budget_; }
     bool OnLoopback() const { return onLoopback_; }
@@ -132,25 +166,55 @@ private:
         });
     }
 
-    void Accept() {
-        acceptor_.async_accept(asio::make_strand(io_), [this](error_code error, Socket socket) {
+    /// One way in to the listening socket, for one accepting thread.
+    struct Door {
+        tcp::acceptor acceptor;
+        LoopTimer retry;
+    };
+
+    std::list<Door> OpenDoors(tcp::acceptor listening) {
+        std::list<Door> doors;
+        const tcp::endpoint endpoint = listening.local_endpoint();
+        for (int more = 1; more < AcceptingThreads; ++more) {
+            tcp::acceptor other(acceptIo_, endpoint.protocol(), ::dup(listening.native_handle()));
+            other.non_blocking(true);
+            doors.push_back(Door{std::move(other), LoopTimer(acceptIo_)});
+        }
+        doors.push_front(Door{std::move(listening), LoopTimer(acceptIo_)});
+        return doors;
+    }
+
+    /// On an accepting thread: each wake takes every connection that waits, up to a bound, so that one address that
+    /// opens connections as fast as it can does not fill the listen queue ahead of everyone else.
+    void Accept(Door& door) {
+        door.acceptor.async_accept(asio::make_strand(io_), [this, &door](error_code error, Socket socket) {
             if (error) {
-                AcceptLater(error);
+                AcceptLater(door, error);
                 return;
             }
-            if (std::exchange(acceptFailing_, false))
+            if (acceptFailing_.exchange(false))
                 Log::Info("[SERVER] Accepting connections again.");
-            Accept();
             Serve(std::move(socket));
+            for (int accepted = 1; accepted < MostAcceptedAtOnce; ++accepted) {
+                Socket next = door.acceptor.accept(asio::make_strand(io_), error);
+                if (error == asio::error::would_block || error == asio::error::try_again)
+                    break;
+                if (error) {
+                    AcceptLater(door, error);
+                    return;
+                }
+                Serve(std::move(next));
+            }
+            Accept(door);
         });
     }
 
     /// Out of file descriptors, most likely: trying again at once would spin.
-    void AcceptLater(error_code cause) {
-        if (!std::exchange(acceptFailing_, true))
+    void AcceptLater(Door& door, error_code cause) {
+        if (!acceptFailing_.exchange(true))
             Log::Warning("[SERVER] Cannot accept connections for now: {}", cause.message());
-        acceptRetry_.expires_after(AcceptRetryDelay);
-        acceptRetry_.async_wait([this](error_code) { Accept(); });
+        door.retry.expires_after(AcceptRetryDelay);
+        door.retry.async_wait([this, &door](error_code) { Accept(door); });
     }
 
     /// A trusted proxy's connections count only in all: each of its requests counts under the client it forwards.
@@ -159,6 +223,12 @@ private:
         const std::optional<asio::ip::address> peer = PeerOf(socket);
         const bool fromProxy = peer && proxies_.Contains(*peer);
         std::string address = peer ? NetworkOf(*peer) : std::string();
+        // Before anything of it is read and before any TLS work: an address that opens too many costs no more. A
+        // trusted proxy opens connections for many clients, each of whom it names only in its requests.
+        if (!fromProxy && !opened_.Admit(address)) {
+            TurnAway(socket);
+            return;
+        }
         std::optional<ConnectionCaps::Slot> slot =
             caps_.Open(address, fromProxy ? ConnectionCaps::Counted::InTotalOnly : ConnectionCaps::Counted::PerAddress);
         if (!slot) {
@@ -183,11 +253,15 @@ private:
     Serving serving_;
     /// Before the connections that hold slots.
     ConnectionCaps caps_;
-    bool acceptFailing_ = false;
+    ConnectionsOpened opened_;
+    /// Before the connections that hold turns.
+    HandshakeTurns handshakes_;
+    std::atomic<bool> acceptFailing_ = false;
     std::optional<asio::ssl::context> tls_;
     asio::io_context io_;
-    tcp::acceptor acceptor_;
-    LoopTimer acceptRetry_;
+    /// The accepting thread's, so that serving threads busy with handshakes or large bodies never delay it.
+    asio::io_context acceptIo_;
+    std::list<Door> doors_;
     std::list<Repeater> repeaters_;
     std::string url_;
     bool onLoopback_;
@@ -219,16 +293,19 @@ void HttpServer::Repeat(int intervalMilliseconds, std::function<void()> work) {
 }
 
 void HttpServer::Run(int threads) {
-    const auto serve = [this] {
-        while (!loop_->Io().stopped()) {
+    const auto runUntilStopped = [](asio::io_context& io) {
+        while (!io.stopped()) {
             try {
-                loop_->Io().run();
+                io.run();
             } catch (...) {
                 Log::Unhandled("server", std::current_exception());
             }
         }
     };
+    const auto serve = [&] { runUntilStopped(loop_->Io()); };
     std::vector<std::thread> others;
+    for (int count = 0; count < AcceptingThreads; ++count)
+        others.emplace_back([&] { runUntilStopped(loop_->AcceptIo()); });
     for (int count = 1; count < threads; ++count)
         others.emplace_back(serve);
     serve();
@@ -241,6 +318,7 @@ void HttpServer::Post(std::function<void()> work) {
 }
 
 void HttpServer::Stop() {
+    loop_->AcceptIo().stop();
     loop_->Io().stop();
 }
 

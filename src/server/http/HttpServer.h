@@ -2,6 +2,7 @@
 
 #include "server/http/Http.h"
 #include "server/http/RequestHead.h"
+#include "server/limits/ServerLimits.h"
 #include "server/limits/TrustedProxies.h"
 
 #include <cstdint>
@@ -28,6 +29,13 @@ struct ListenOptions {
     /// Open connections of one client address, and in all; the total is kept below the limit on open files.
     int connectionsPerAddress = 256;
     int connections = 20'000;
+    /// New connections of one client address; one past the rate is closed before anything of it is read.
+    Rate connectionsOpenedPerAddress{256, 0.05};
+    /// TLS handshakes under way of one client address, and in all; the others wait for their turn.
+    int handshakesPerAddress = 4;
+    int handshakes = 64;
+    /// How long a handshake keeps its place; one whose client is slower goes on without it.
+    int handshakeTurnMilliseconds = 1'000;
     /// A larger head or target is refused, and the connection closed.
     HeadLimits head;
     /// What all connections together may hold for their clients; past it, those that hold the most are closed.
@@ -71,7 +79,8 @@ public:
     /// Runs `work` on a serving thread at this interval. Call it before Run.
     void Repeat(int intervalMilliseconds, std::function<void()> work);
 
-    /// Serves on the calling thread and `threads` - 1 more until Stop.
+    /// Serves on the calling thread and `threads` - 1 more until Stop; threads of their own take the new
+    /// connections.
     void Run(int threads = 1);
 
     /// These two may be called from any thread. Posted work may run on any serving thread.

@@ -3,6 +3,7 @@
 #include "server/http/HttpServer.h"
 #include "server/http/Streams.h"
 #include "server/limits/CloseLog.h"
+#include "server/limits/HandshakeTurns.h"
 #include "server/limits/MemoryBudget.h"
 #include "server/limits/UploadShares.h"
 
@@ -24,6 +25,10 @@ struct Serving {
     UploadShares* uploads = nullptr;
     /// Where closes for memory or unread output are told.
     CloseLog* closes = nullptr;
+    /// Where TLS handshakes wait for their turn.
+    HandshakeTurns* handshakes = nullptr;
+    /// How long a handshake keeps its place among those under way.
+    Milliseconds handshakeTurn{1'000};
     std::string webSocketPath;
     WebSocketHandler* webSockets = nullptr;
     HttpServer::UpgradeCheck checkUpgrade;

@@ -51,6 +51,12 @@ constexpr Setting Settings[] = {
      "failures of one user name from one address before attempts must wait"},
     {"connections-per-address", &ServerLimits::connectionsPerAddress, "open connections of one address"},
     {"connections", &ServerLimits::connections, "open connections in all"},
+    {"connections-opened-per-address", &ServerLimits::connectionsOpenedPerAddress,
+     "new connections per client address, closed unread past it"},
+    {"handshakes-per-address", &ServerLimits::handshakesPerAddress, "TLS handshakes under way of one address", 1},
+    {"handshakes", &ServerLimits::handshakes, "TLS handshakes under way in all", 1},
+    {"handshake-turn-seconds", &ServerLimits::handshakeTurnSeconds,
+     "seconds for which a TLS handshake keeps its place among those under way"},
     {"waiting-writes-per-address", &ServerLimits::waitingWritesPerAddress,
      "calls that write of one address waiting for the writing thread", 1},
     {"waiting-slow-work-per-address", &ServerLimits::waitingSlowWorkPerAddress,
@@ -171,6 +177,8 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.failedJoinsPerAccount = limits.failedJoinsPerAddress = Plenty;
     limits.freeSignInFailures = 1'000'000;
     limits.connectionsPerAddress = limits.connections;
+    limits.connectionsOpenedPerAddress = Plenty;
+    limits.handshakesPerAddress = limits.handshakes;
     limits.waitingWritesPerAddress = limits.waitingSlowWorkPerAddress = limits.waitingReadsPerAddress = 1'000'000;
     limits.sessionsPerAccount = 1'000'000;
     limits.leftMatchWaitSeconds = limits.longestLeftMatchWaitSeconds = 0;

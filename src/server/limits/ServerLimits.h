@@ -25,6 +25,15 @@ struct ServerLimits {
     /// Open connections of one address, and of all; the total stays below the process's file limit.
     int connectionsPerAddress = 256;
     int connections = 20'000;
+    /// New connections per address: a game keeps its connections open and opens a few a minute, so only a flood meets
+    /// this. One past it is closed before anything of it is read, and before any TLS work.
+    Rate connectionsOpenedPerAddress{256, 0.05};
+    /// TLS handshakes under way of one address, and of all; the others wait, the addresses taking turns.
+    int handshakesPerAddress = 4;
+    int handshakes = 64;
+    /// Seconds for which a handshake keeps its place; one whose client takes longer goes on without it, so that
+    /// clients that stop halfway hold no place for long.
+    double handshakeTurnSeconds = 1;
     /// Calls that write of one address waiting for the writing thread; more are refused until some are done. Each
     /// connection has one call under way at most, so this holds where the connections of an address are raised.
     int waitingWritesPerAddress = 256;

@@ -9,7 +9,10 @@ namespace zentara::support {
 /// listens with it speaks TLS, and a transport that trusts only the system's authorities refuses it.
 class SelfSignedCertificate {
 public:
-    SelfSignedCertificate();
+    /// Of the key: an elliptic curve's (P-256), or RSA's (2048 bits), whose handshakes cost the server more.
+    enum class Key { Ecdsa, Rsa };
+
+    explicit SelfSignedCertificate(Key key = Key::Ecdsa);
 
     core::Path CertificateFile() const { return folder_ / "cert.pem"; }
     core::Path KeyFile() const { return folder_ / "key.pem"; }
