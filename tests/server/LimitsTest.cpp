@@ -720,10 +720,12 @@ TEST(LimitsTest, NewAccountsOfOneAddressPlayEachOtherUnranked) {
         RawRelay guest(pair.url, pair.guest.from, pair.guest.token, queue);
         const auto session = core::TryFromJson<protocol::SessionData>(guest.NextFrame().second);
         ASSERT_TRUE(session && session->Players.size() == 2) << pair.what;
-        const Reply started = CallFrom(pair.url, pair.guest.from, "ZentaraBackend/ConfirmMatchStarted",
-                                       fmt::format(R"({{"matchId":"{}","player1Id":"{}","player2Id":"{}"}})",
-                                                   session->Id, session->Players[0].Id, session->Players[1].Id),
-                                       pair.guest.token);
+        const std::string match = fmt::format(R"({{"matchId":"{}","player1Id":"{}","player2Id":"{}"}})", session->Id,
+                                              session->Players[0].Id, session->Players[1].Id);
+        // Both begin it, so that neither has left a found match when the connections close.
+        CallFrom(pair.url, pair.host.from, "ZentaraBackend/ConfirmMatchStarted", match, pair.host.token);
+        const Reply started =
+            CallFrom(pair.url, pair.guest.from, "ZentaraBackend/ConfirmMatchStarted", match, pair.guest.token);
         const auto answer = core::TryFromJson<protocol::ZentaraMatchStartedResponse>(started.body);
         ASSERT_TRUE(answer && answer->MatchStarted) << pair.what << started.body;
         EXPECT_EQ(answer->RankedEligible, pair.ranked) << pair.what;

@@ -319,7 +319,8 @@ private:
     std::vector<Frame> frames_;
 };
 
-/// A connection without a network: what the relay sends it is heard, the rest does nothing.
+/// A connection without a network: what the relay sends it is heard, and when the relay lets it go; the rest does
+/// nothing.
 class SilentSocket final : public WebSocket {
 public:
     SilentSocket(std::string name, Heard& heard) : name_(std::move(name)), heard_(heard) {}
@@ -329,7 +330,16 @@ public:
     void Close() override {}
     void Abort() override {}
     void MarkAdmitted() override {}
-    void MarkDismissed() override {}
+    void MarkDismissed() override {
+        const std::lock_guard lock(mutex_);
+        dismissed_ = true;
+        changed_.notify_all();
+    }
+    /// Until the relay has let the connection go, or a while.
+    bool AwaitDismissed() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return dismissed_; });
+    }
     void PutAside(size_t bytes) override {
         const std::lock_guard lock(mutex_);
         putAside_ += bytes;
@@ -353,11 +363,12 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     size_t putAside_ = 0;
+    bool dismissed_ = false;
 };
 
 /// A relay thread on the test server's database beside the server's own, whose records are counted instead of
 /// stored, and told as stored or, while the disk refuses writes, as failed; while held, the relay thread waits in the
-/// hand-over of the next one.
+/// hand-over of the next one, and while deferring, the outcomes wait for the test.
 class CountedRelay {
 public:
     explicit CountedRelay(support::TestServer& server)
@@ -366,24 +377,53 @@ public:
               [](ServerMemory&) {},
               [this](UtcTime, const Relay::Record&, const Relay::Outcome& outcome) {
                   const bool failed = Take();
-                  if (outcome)
-                      outcome(failed
-                                  ? std::make_exception_ptr(SQLite::Exception("database or disk is full", SQLITE_FULL))
-                                  : nullptr);
+                  if (!outcome)
+                      return;
+                  const std::exception_ptr failure =
+                      failed ? std::make_exception_ptr(SQLite::Exception("database or disk is full", SQLITE_FULL))
+                             : nullptr;
+                  if (!KeepIfDeferring([outcome, failure] { outcome(failure); }))
+                      outcome(failure);
               }) {}
 
     /// Opens a connection of a signed-in player.
-    std::shared_ptr<SilentSocket> Open(const std::string& name, const std::string& token, Heard& heard) {
+    std::shared_ptr<SilentSocket> Open(const std::string& name, const std::string& token, Heard& heard,
+                                       const char* from = FairPlayer) {
         auto socket = std::make_shared<SilentSocket>(name, heard);
-        relay_.OnOpened(socket, {.bearerToken = token, .clientAddress = FairPlayer});
+        relay_.OnOpened(socket, {.bearerToken = token, .clientAddress = from});
         return socket;
     }
 
     void Receive(WebSocket& socket, std::string message) { relay_.OnMessage(socket, std::move(message)); }
+    void Close(WebSocket& socket) { relay_.OnClosed(socket); }
 
     int Records() {
         const std::lock_guard lock(mutex_);
         return records_;
+    }
+
+    /// Until an outcome has been deferred, or a while.
+    bool AwaitDeferred() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return !deferred_.empty(); });
+    }
+
+    /// The test tells what it deferred before the relay ends, which waits for it.
+    void Defer() {
+        const std::lock_guard lock(mutex_);
+        deferring_ = true;
+    }
+
+    /// Tells the outcomes kept so far, and those of later records as they come.
+    void TellDeferred() {
+        std::vector<std::function<void()>> kept;
+        {
+            const std::lock_guard lock(mutex_);
+            deferring_ = false;
+            kept.swap(deferred_);
+        }
+        for (const auto& tell : kept)
+            tell();
     }
 
     void Hold() {
@@ -420,12 +460,23 @@ private:
         return refusing_;
     }
 
+    bool KeepIfDeferring(std::function<void()> tell) {
+        const std::lock_guard lock(mutex_);
+        if (deferring_) {
+            deferred_.push_back(std::move(tell));
+            changed_.notify_all();
+        }
+        return deferring_;
+    }
+
     std::mutex mutex_;
     std::condition_variable changed_;
     int records_ = 0;
     bool holding_ = false;
     bool held_ = false;
     bool refusing_ = false;
+    bool deferring_ = false;
+    std::vector<std::function<void()>> deferred_;
     RelayThread relay_;
 };
 
@@ -667,7 +718,7 @@ TEST(RelayFloodTest, LeavingAFoundQuickMatchBeforeItBeginsCostsAWaitThatDoublesU
     support::TestServer server({.limits = limits});
     const std::string& url = server.Address().url;
     const Searchers fair(url, FairPlayer, 2, server);
-    const Searchers leaving(url, Flooder, 3, server);
+    const Searchers leaving(url, Flooder, 4, server);
     const auto sessionOf = [](const std::string& body) {
         return core::TryFromJson<protocol::SessionData>(body).value();
     };
@@ -712,22 +763,74 @@ TEST(RelayFloodTest, LeavingAFoundQuickMatchBeforeItBeginsCostsAWaitThatDoublesU
     expectRefusedFor(1, 10);
     expectRefusedFor(0, 10);
 
-    // A match that has begun may be left at no cost, and a match played forgives what went before.
+    // One player alone cannot begin a match: whoever confirms its start, forfeits it and leaves has still left it.
     server.SetTime(server.Now().AddSeconds(10));
-    Meeting played = meet(2);
+    Meeting alone = meet(2);
+    EXPECT_EQ(CallAbout(url, Flooder, leaving.TokenOf(2), "ConfirmMatchStarted", alone.session), 200);
+    EXPECT_EQ(CallAbout(url, Flooder, leaving.TokenOf(2), "SubmitForfeit", alone.session), 200);
+    server.AwaitStored();
+    alone.leaving->Send(protocol::WriteFrame(FrameKind::Leave));
+    AwaitNews(*alone.fair, &protocol::SessionPlayer::HasLeft);
+    expectRefusedFor(2, 20);
+
+    // A match that both have begun may be left at no cost, and a match played forgives what went before.
+    server.SetTime(server.Now().AddSeconds(20));
+    Meeting played = meet(3);
     EXPECT_EQ(CallAbout(url, FairPlayer, fair.TokenOf(0), "ConfirmMatchStarted", played.session), 200);
+    EXPECT_EQ(CallAbout(url, Flooder, leaving.TokenOf(3), "ConfirmMatchStarted", played.session), 200);
     server.AwaitStored();
     played.leaving->Send(protocol::WriteFrame(FrameKind::Leave));
     AwaitNews(*played.fair, &protocol::SessionPlayer::HasLeft);
     EXPECT_EQ(leaving.Search(0).second, FrameKind::Pong);
-    EXPECT_EQ(CallAbout(url, Flooder, leaving.TokenOf(2), "SubmitForfeit", played.session), 200);
-    auto [forgiven, waits] = leaving.Search(2);
+    EXPECT_EQ(CallAbout(url, Flooder, leaving.TokenOf(3), "SubmitForfeit", played.session), 200);
+    auto [forgiven, waits] = leaving.Search(3);
     ASSERT_EQ(waits, FrameKind::Pong);
     auto [last, found] = fair.Search(1);
     ASSERT_EQ(found, FrameKind::Session);
     forgiven->Send(protocol::WriteFrame(FrameKind::Leave));
     AwaitNews(*last, &protocol::SessionPlayer::HasLeft);
-    expectRefusedFor(2, 5);
+    expectRefusedFor(3, 5);
+}
+
+// The pair is made while both connections wait for the session's record; one goes before hearing of it. Its seat is
+// still stored, and the other, once seated, gives up on it as its game does.
+TEST(RelayFloodTest, WhoGoesWhileTheirFoundQuickMatchIsStoredLeavesItAndNotTheOneWhoStays) {
+    support::TestServer server({.limits = {}});
+    const std::string& url = server.Address().url;
+    Heard heard;
+    CountedRelay relay(server);
+    const std::string matchmake =
+        SessionRequestFrame(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue));
+    const auto search = [&](const std::string& name, const std::string& token, const char* from) {
+        const auto socket = relay.Open(name, token, heard, from);
+        relay.Receive(*socket, matchmake);
+        relay.Receive(*socket, protocol::WriteFrame(FrameKind::Ping, name));
+        return socket;
+    };
+    const protocol::SignInResponse staying = support::SignInAnonymouslyFrom(url, FairPlayer);
+    const std::string& staysToken = staying.SessionToken;
+    const std::string goesToken = SignIn(url, Flooder);
+
+    const auto stays = search("stays", staysToken, FairPlayer);
+    ASSERT_EQ(FirstOf(heard, "stays", FrameKind::Pong), "stays");
+    relay.Defer();
+    const auto goes = search("goes", goesToken, Flooder);
+    ASSERT_TRUE(relay.AwaitDeferred());
+    relay.Close(*goes);
+    ASSERT_TRUE(goes->AwaitDismissed());
+    relay.TellDeferred();
+    ASSERT_NE(FirstOf(heard, "stays", FrameKind::Session), "");
+    relay.Receive(*stays, protocol::WriteFrame(FrameKind::Leave));
+
+    // The one who went waits; the one who stayed searches again at once and is found.
+    search("goes again", goesToken, Flooder);
+    EXPECT_EQ(FirstOf(heard, "goes again", FrameKind::Refusal), protocol::LeftMatchRefusal(5));
+    search("stays again", staysToken, FairPlayer);
+    ASSERT_EQ(FirstOf(heard, "stays again", FrameKind::Pong), "stays again");
+    search("comes", SignIn(url, FairPlayer), FairPlayer);
+    const auto found = core::TryFromJson<protocol::SessionData>(FirstOf(heard, "comes", FrameKind::Session));
+    ASSERT_TRUE(found && found->Players.size() == 2);
+    EXPECT_EQ(found->Players[protocol::HostClientId].Id, staying.Player.PlayerId);
 }
 
 TEST(RelayFloodTest, ASessionOrSeatThatCannotBeStoredIsUndoneAndItsPlayersAreToldWhy) {

@@ -67,7 +67,17 @@ void SettleWithoutWinner(Database& db, Match& match) {
     db.Execute("UPDATE matches SET is_settled = 1 WHERE id = ?", match.id);
 }
 
+bool HaveBothBegun(Database& db, const Match& match) {
+    const auto hasBegun = [&](const std::string& playerId) {
+        return db.Exists("SELECT 1 FROM match_reports WHERE match_id = ? AND player_id = ?", match.id, playerId);
+    };
+    return hasBegun(match.player1Id) && hasBegun(match.player2Id);
+}
+
 void ForgiveLeaving(Context& context, const Match& match) {
+    // Else one player could begin a match alone, forfeit it and leave, and so leave found matches at no cost.
+    if (!HaveBothBegun(context.db, match))
+        return;
     LeavingWaits& waits = context.Memory<LeavingWaits>();
     waits.byAccount.Forgive(match.player1Id);
     waits.byAccount.Forgive(match.player2Id);

@@ -40,7 +40,11 @@ Match StartMatch(Context& context, std::string id, MatchKind kind, std::string p
 /// Books the points of a ranked match. Neither changes a match that is settled.
 void SettleWithWinner(Context& context, Match& match, const std::string& winnerId);
 void SettleWithoutWinner(Database& db, Match& match);
-/// A match played to its end forgives its players, and the address that told of it, what they left before it.
+/// Whether the games of both players have begun the match: each confirmed its start or told its result. One player
+/// alone cannot begin a match.
+bool HaveBothBegun(Database& db, const Match& match);
+/// A match that both players began and that is played to its end forgives its players, and the address that told of
+/// it, what they left before it.
 void ForgiveLeaving(Context& context, const Match& match);
 
 UtcTime StartOfDay(UtcTime time);

@@ -494,12 +494,17 @@ void Relay::TurnAwayWhoMustWait(UtcTime now) {
 }
 
 // A close counts as leaving too: else the leaver's seat, held for a return, would keep the other waiting until their
-// game gives up.
+// game gives up. So does going while the session's record is being stored, before being told of it. Who leaves a
+// seat whose other player is not connected, whose line fell silent or who never came, was left by them.
 void Relay::NoteLeavingBeforeStart(const Client& client) {
-    if (!client.room || !pairings_.IsPaired(client.room->Id()))
+    const std::string& sessionId = client.room ? client.room->Id() : client.awaitedRoom;
+    if (sessionId.empty() || !pairings_.IsPaired(sessionId))
         return;
-    const bool hasBegun = FindMatch(database_, client.room->Id()).has_value();
-    pairings_.NoteLeaving(client.room->Id(), client.playerId, hasBegun, now_());
+    const std::optional<Match> match = FindMatch(database_, sessionId);
+    const bool hasBegun = match && HaveBothBegun(database_, *match);
+    const protocol::ClientId other = protocol::OtherClient(client.seat);
+    const bool wasLeft = client.room && !client.room->SocketOf(other);
+    pairings_.NoteLeaving(sessionId, wasLeft ? client.room->PlayerOf(other) : client.playerId, hasBegun, now_());
 }
 
 void Relay::Leave(Client& client) {
