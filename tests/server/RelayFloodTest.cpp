@@ -2,6 +2,7 @@
 // loopback. 127.0.0.1 is the fair player; 127.0.0.2 floods.
 
 #include "core/Json.h"
+#include "protocol/KeepAlive.h"
 #include "protocol/Relay.h"
 #include "protocol/SignIn.h"
 #include "server/Context.h"
@@ -831,6 +832,41 @@ TEST(RelayFloodTest, WhoGoesWhileTheirFoundQuickMatchIsStoredLeavesItAndNotTheOn
     const auto found = core::TryFromJson<protocol::SessionData>(FirstOf(heard, "comes", FrameKind::Session));
     ASSERT_TRUE(found && found->Players.size() == 2);
     EXPECT_EQ(found->Players[protocol::HostClientId].Id, staying.Player.PlayerId);
+}
+
+// The other's line falls silent in the setup, and the one who stays leaves when their game gives up on it.
+TEST(RelayFloodTest, WhoseLineFallsSilentInAFoundQuickMatchLeavesItAndNotTheOneWhoStays) {
+    support::TestServer server({.limits = {}});
+    const std::string& url = server.Address().url;
+    Heard heard;
+    CountedRelay relay(server);
+    const auto search = [&](const std::string& name, const std::string& token, const char* from) {
+        const auto socket = relay.Open(name, token, heard, from);
+        relay.Receive(*socket,
+                      SessionRequestFrame(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue)));
+        relay.Receive(*socket, protocol::WriteFrame(FrameKind::Ping, name));
+        return socket;
+    };
+    const std::string staysToken = SignIn(url, FairPlayer);
+    const std::string fallsToken = SignIn(url, Flooder);
+    const auto stays = search("stays", staysToken, FairPlayer);
+    ASSERT_EQ(FirstOf(heard, "stays", FrameKind::Pong), "stays");
+    const auto falls = search("falls silent", fallsToken, Flooder);
+    ASSERT_EQ(FirstOf(heard, "falls silent", FrameKind::Pong), "falls silent");
+
+    // Each step, the relay pings both quiet lines before it hears the answer of the one who stays.
+    for (int ping = 0; ping <= protocol::KeepAlive::MaxUnansweredPings; ++ping) {
+        server.SetTime(server.Now().AddSeconds(protocol::KeepAlive::PingIntervalSeconds));
+        relay.Receive(*stays, protocol::WriteFrame(FrameKind::Pong));
+        ASSERT_EQ(Count(heard.Await("stays", FrameKind::Ping, ping + 1), "stays", FrameKind::Ping), ping + 1);
+    }
+    ASSERT_TRUE(falls->AwaitDismissed());
+    relay.Receive(*stays, protocol::WriteFrame(FrameKind::Leave));
+
+    search("falls again", fallsToken, Flooder);
+    EXPECT_EQ(FirstOf(heard, "falls again", FrameKind::Refusal), protocol::LeftMatchRefusal(5));
+    search("stays again", staysToken, FairPlayer);
+    EXPECT_EQ(FirstOf(heard, "stays again", FrameKind::Pong), "stays again");
 }
 
 TEST(RelayFloodTest, ASessionOrSeatThatCannotBeStoredIsUndoneAndItsPlayersAreToldWhy) {
