@@ -748,6 +748,12 @@ TEST(RelayFloodTest, LeavingAFoundQuickMatchBeforeItBeginsCostsAWaitThatDoublesU
         EXPECT_EQ(meeting.session.Players.at(protocol::HostClientId).Id, fair.IdOf(0));
         return meeting;
     };
+    /// Once what was told of the match is stored, the leaving account leaves it.
+    const auto leave = [&](const Meeting& meeting) {
+        server.AwaitStored();
+        meeting.leaving->Send(protocol::WriteFrame(FrameKind::Leave));
+        AwaitNews(*meeting.fair, &protocol::SessionPlayer::HasLeft);
+    };
 
     // Leaving at once makes the account and the address wait; the one left searches again at no cost.
     Meeting first = meet(0);
@@ -769,9 +775,7 @@ TEST(RelayFloodTest, LeavingAFoundQuickMatchBeforeItBeginsCostsAWaitThatDoublesU
     Meeting alone = meet(2);
     EXPECT_EQ(CallAbout(url, Flooder, leaving.TokenOf(2), "ConfirmMatchStarted", alone.session), 200);
     EXPECT_EQ(CallAbout(url, Flooder, leaving.TokenOf(2), "SubmitForfeit", alone.session), 200);
-    server.AwaitStored();
-    alone.leaving->Send(protocol::WriteFrame(FrameKind::Leave));
-    AwaitNews(*alone.fair, &protocol::SessionPlayer::HasLeft);
+    leave(alone);
     expectRefusedFor(2, 20);
 
     // A match that both have begun may be left at no cost, and a match played forgives what went before.
@@ -779,9 +783,7 @@ TEST(RelayFloodTest, LeavingAFoundQuickMatchBeforeItBeginsCostsAWaitThatDoublesU
     Meeting played = meet(3);
     EXPECT_EQ(CallAbout(url, FairPlayer, fair.TokenOf(0), "ConfirmMatchStarted", played.session), 200);
     EXPECT_EQ(CallAbout(url, Flooder, leaving.TokenOf(3), "ConfirmMatchStarted", played.session), 200);
-    server.AwaitStored();
-    played.leaving->Send(protocol::WriteFrame(FrameKind::Leave));
-    AwaitNews(*played.fair, &protocol::SessionPlayer::HasLeft);
+    leave(played);
     EXPECT_EQ(leaving.Search(0).second, FrameKind::Pong);
     EXPECT_EQ(CallAbout(url, Flooder, leaving.TokenOf(3), "SubmitForfeit", played.session), 200);
     auto [forgiven, waits] = leaving.Search(3);
