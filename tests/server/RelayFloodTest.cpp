@@ -856,14 +856,15 @@ TEST(RelayFloodTest, WhoseLineFallsSilentInAFoundQuickMatchLeavesItAndNotTheOneW
     const auto falls = search("falls silent", fallsToken, Flooder);
     ASSERT_EQ(FirstOf(heard, "falls silent", FrameKind::Pong), "falls silent");
 
-    // Each step, the relay pings both quiet lines before it hears the answer of the one who stays.
+    // Each step, the relay pings both quiet lines before it hears from the one who stays, which the pong shows.
     for (int ping = 0; ping <= protocol::KeepAlive::MaxUnansweredPings; ++ping) {
         server.SetTime(server.Now().AddSeconds(protocol::KeepAlive::PingIntervalSeconds));
-        relay.Receive(*stays, protocol::WriteFrame(FrameKind::Pong));
-        ASSERT_EQ(Count(heard.Await("stays", FrameKind::Ping, ping + 1), "stays", FrameKind::Ping), ping + 1);
+        relay.Receive(*stays, protocol::WriteFrame(FrameKind::Ping, "stays"));
+        ASSERT_EQ(Count(heard.Await("stays", FrameKind::Pong, ping + 2), "stays", FrameKind::Pong), ping + 2);
     }
     ASSERT_TRUE(falls->AwaitDismissed());
     relay.Receive(*stays, protocol::WriteFrame(FrameKind::Leave));
+    ASSERT_TRUE(stays->AwaitDismissed());
 
     search("falls again", fallsToken, Flooder);
     EXPECT_EQ(FirstOf(heard, "falls again", FrameKind::Refusal), protocol::LeftMatchRefusal(5));
