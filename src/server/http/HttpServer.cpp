@@ -194,7 +194,7 @@ private:
             }
             if (acceptFailing_.exchange(false))
                 Log::Info("[SERVER] Accepting connections again.");
-            Serve(std::move(socket));
+            ServeOrDrop(std::move(socket));
             for (int accepted = 1; accepted < MostAcceptedAtOnce; ++accepted) {
                 Socket next = door.acceptor.accept(asio::make_strand(io_), error);
                 if (error == asio::error::would_block || error == asio::error::try_again)
@@ -203,7 +203,7 @@ private:
                     AcceptLater(door, error);
                     return;
                 }
-                Serve(std::move(next));
+                ServeOrDrop(std::move(next));
             }
             Accept(door);
         });
@@ -215,6 +215,16 @@ private:
             Log::Warning("[SERVER] Cannot accept connections for now: {}", cause.message());
         door.retry.expires_after(AcceptRetryDelay);
         door.retry.async_wait([this, &door](error_code) { Accept(door); });
+    }
+
+    /// The door waits again only once its wake is done: a connection that cannot be served (short of memory, most
+    /// likely) is closed, and must not leave the door shut.
+    void ServeOrDrop(Socket socket) {
+        try {
+            Serve(std::move(socket));
+        } catch (...) {
+            Log::Unhandled("accepting a connection", std::current_exception());
+        }
     }
 
     /// A trusted proxy's connections count only in all: each of its requests counts under the client it forwards.
