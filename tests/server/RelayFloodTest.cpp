@@ -940,6 +940,36 @@ TEST(RelayFloodTest, WhoClosesWhileTheQuickMatchFoundForThemIsBeingStoredHasLeft
         FirstOf(heard, "again", FrameKind::Refusal).starts_with("You left a match found for you before it began."));
 }
 
+TEST(RelayFloodTest, TheHostHearsOfAGuestWhoWentWhileTheirSeatWasBeingStored) {
+    support::TestServer server({.limits = {}});
+    const std::string& url = server.Address().url;
+    Heard heard;
+    CountedRelay relay(server);
+    const auto host = relay.Open("host", SignIn(url, FairPlayer), heard);
+    relay.Receive(*host, SessionRequestFrame(SessionRequestKind::Create));
+    const auto session = core::TryFromJson<protocol::SessionData>(FirstOf(heard, "host", FrameKind::Session)).value();
+
+    relay.Defer();
+    const auto guest = relay.Open("guest", SignIn(url, FairPlayer), heard);
+    relay.Receive(*guest, SessionRequestFrame(SessionRequestKind::Join, session.Code));
+    ASSERT_TRUE(relay.AwaitDeferred(1));
+    relay.Close(*guest);
+    // Turned away once the relay has dealt with all before it.
+    const auto probe = relay.Open("probe", "", heard);
+    relay.Receive(*probe, protocol::WriteFrame(FrameKind::Ping, "probe"));
+    ASSERT_NE(FirstOf(heard, "probe", FrameKind::Refusal), "");
+    relay.TellNext(false);
+
+    const std::vector<Heard::Frame> frames = heard.Await("host", FrameKind::Session, 2);
+    ASSERT_EQ(Count(frames, "host", FrameKind::Session), 2);
+    const auto last = std::find_if(frames.rbegin(), frames.rend(), [](const Heard::Frame& frame) {
+        return frame.socket == "host" && frame.kind == FrameKind::Session;
+    });
+    const auto news = core::TryFromJson<protocol::SessionData>(last->body);
+    ASSERT_TRUE(news && news->Players.size() == 2);
+    EXPECT_FALSE(news->Players[protocol::GuestClientId].IsConnected);
+}
+
 TEST(RelayFloodTest, AtAStopTheRelayTellsTheOutcomesStillOwed) {
     support::TestServer server({.limits = {}});
     Heard heard;

@@ -428,8 +428,20 @@ void Relay::OnSeatStored(const std::string& sessionId, const std::string& guestI
             return;
         }
         room.RemoveGuest();
+    } else if (!guestId.empty()) {
+        TellSeatOfWhoWent(room, guestId);
     }
     SeatWaiting(room);
+}
+
+// A guest whose connection closed while its seat was being stored holds it all the same, and the host hears of it as
+// of any player who is away.
+void Relay::TellSeatOfWhoWent(Room& room, const std::string& guestId) {
+    const std::vector<Client*> waiting = WaitingFor(room.Id());
+    if (std::ranges::any_of(waiting, [&](const Client* client) { return client->playerId == guestId; }))
+        return;
+    room.Disconnect(protocol::GuestClientId, now_());
+    seatsChanged_ = true;
 }
 
 void Relay::SeatWaiting(Room& room) {

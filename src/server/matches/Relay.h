@@ -103,6 +103,8 @@ private:
     void ReceiveAfterForfeit(const Room& room, protocol::ClientId seat);
     /// Of a room's session, or of a guest's seat in it (`guestId`).
     void OnSeatStored(const std::string& sessionId, const std::string& guestId, const std::exception_ptr& failure);
+    /// Tells the room's players of the guest's stored seat when the guest no longer waits for it.
+    void TellSeatOfWhoWent(Room& room, const std::string& guestId);
     /// Seats those who waited for the room's records, once none is awaited any more.
     void SeatWaiting(Room& room);
     /// The clients that wait to be seated in the room.
