@@ -392,6 +392,17 @@ public:
     void Receive(WebSocket& socket, std::string message) { relay_->OnMessage(socket, std::move(message)); }
     void Close(WebSocket& socket) { relay_->OnClosed(socket); }
 
+    /// Once the relay has dealt with what each connection handed it before, or a while: whether it has. A connection
+    /// that comes later and asks for no session is turned away behind them.
+    bool AwaitCaughtUp(Heard& heard) {
+        const auto probe = Open("probe", "", heard);
+        Receive(*probe, protocol::WriteFrame(FrameKind::Ping, "probe"));
+        const std::vector<Heard::Frame> frames = heard.Await("probe", FrameKind::Refusal, ++probes_);
+        return std::ranges::count_if(frames, [](const Heard::Frame& frame) {
+                   return frame.socket == "probe" && frame.kind == FrameKind::Refusal;
+               }) == probes_;
+    }
+
     /// Ends the relay thread, as a stop of the server does.
     void Stop() { relay_.reset(); }
 
@@ -476,6 +487,7 @@ private:
     bool held_ = false;
     bool refusing_ = false;
     bool deferring_ = false;
+    int probes_ = 0;
     std::vector<Relay::Outcome> deferred_;
     std::optional<RelayThread> relay_;
 };
@@ -928,10 +940,7 @@ TEST(RelayFloodTest, WhoClosesWhileTheQuickMatchFoundForThemIsBeingStoredHasLeft
     const auto leaver = search("leaver", leaverToken);
     ASSERT_TRUE(relay.AwaitDeferred(1));
     relay.Close(*leaver);
-    // Turned away once the relay has dealt with all before it.
-    const auto probe = relay.Open("probe", "", heard);
-    relay.Receive(*probe, protocol::WriteFrame(FrameKind::Ping, "probe"));
-    ASSERT_NE(FirstOf(heard, "probe", FrameKind::Refusal), "");
+    ASSERT_TRUE(relay.AwaitCaughtUp(heard));
     relay.TellNext(false);
     EXPECT_NE(FirstOf(heard, "waiting", FrameKind::Session), "");
 
@@ -954,10 +963,7 @@ TEST(RelayFloodTest, TheHostHearsOfAGuestWhoWentWhileTheirSeatWasBeingStored) {
     relay.Receive(*guest, SessionRequestFrame(SessionRequestKind::Join, session.Code));
     ASSERT_TRUE(relay.AwaitDeferred(1));
     relay.Close(*guest);
-    // Turned away once the relay has dealt with all before it.
-    const auto probe = relay.Open("probe", "", heard);
-    relay.Receive(*probe, protocol::WriteFrame(FrameKind::Ping, "probe"));
-    ASSERT_NE(FirstOf(heard, "probe", FrameKind::Refusal), "");
+    ASSERT_TRUE(relay.AwaitCaughtUp(heard));
     relay.TellNext(false);
 
     const std::vector<Heard::Frame> frames = heard.Await("host", FrameKind::Session, 2);
