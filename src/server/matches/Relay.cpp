@@ -199,10 +199,22 @@ void Relay::Forward(Client& sender, std::string frame) {
     WebSocket* const receiver = sender.room ? sender.room->SocketOf(protocol::OtherClient(sender.seat)) : nullptr;
     if (!receiver || !protocol::StampSender(frame, sender.seat))
         return;
-    if (protocol::ReadMessageName(protocol::ReadFrame(frame).body) == protocol::ForfeitMessage &&
-        NoteForfeit(sender, frame))
-        return;
+    if (protocol::ReadMessageName(protocol::ReadFrame(frame).body) == protocol::ForfeitMessage) {
+        if (sender.room->StoresForfeit(sender.seat))
+            return AwaitForfeit(sender, std::move(frame));
+        if (NoteForfeit(sender, frame))
+            return;
+    }
     receiver->Send(std::move(frame));
+}
+
+// The seat's player sent the notice again on a newer connection while the first one's record is on its way: this one
+// goes on once that is stored, or is stored itself if it could not be.
+void Relay::AwaitForfeit(Client& sender, std::string frame) {
+    const size_t bytes = frame.size();
+    sender.socket->PutAside(bytes);
+    sender.later.push_front({std::move(frame), PutAsideBytes(*sender.socket, bytes)});
+    sender.awaitsRecord = true;
 }
 
 // The opponent may send the notice again and again: only the first one of a seat is stored. The opponent leaves on
@@ -235,15 +247,32 @@ void Relay::OnForfeitStored(const std::weak_ptr<WebSocket>& sender, const std::s
             room->second.ForgetForfeit(seat);
         if (client != clients_.end())
             TurnAway(client->second, RefusalOf(failure));
+        if (room != rooms_.end())
+            ReceiveAfterForfeit(room->second, seat);
         return;
     }
     // Whether or not the sender is still there, and to the opponent's connection of now.
     if (room != rooms_.end()) {
+        room->second.ForfeitStored(seat);
         if (WebSocket* const receiver = room->second.SocketOf(protocol::OtherClient(seat)))
             receiver->Send(std::move(frame));
     }
     if (client != clients_.end())
         ReceiveLater(client->second);
+    if (room != rooms_.end())
+        ReceiveAfterForfeit(room->second, seat);
+}
+
+void Relay::ReceiveAfterForfeit(const Room& room, protocol::ClientId seat) {
+    std::vector<Client*> waiting;
+    for (auto& [socket, client] : clients_) {
+        if (client.room == &room && client.seat == seat && client.awaitsRecord)
+            waiting.push_back(&client);
+    }
+    for (Client* client : waiting) {
+        client->awaitsRecord = false;
+        ReceiveLater(*client);
+    }
 }
 
 void Relay::StoreWrites(Context& context) {
@@ -399,8 +428,20 @@ void Relay::OnSeatStored(const std::string& sessionId, const std::string& guestI
             return;
         }
         room.RemoveGuest();
+    } else if (!guestId.empty()) {
+        TellSeatOfWhoWent(room, guestId);
     }
     SeatWaiting(room);
+}
+
+// A guest whose connection closed while its seat was being stored holds it all the same, and the host hears of it as
+// of any player who is away.
+void Relay::TellSeatOfWhoWent(Room& room, const std::string& guestId) {
+    const std::vector<Client*> waiting = WaitingFor(room.Id());
+    if (std::ranges::any_of(waiting, [&](const Client* client) { return client->playerId == guestId; }))
+        return;
+    room.Disconnect(protocol::GuestClientId, now_());
+    seatsChanged_ = true;
 }
 
 void Relay::SeatWaiting(Room& room) {
@@ -450,14 +491,29 @@ void Relay::EndSession(Context& context, Room& room, const std::string& replaced
         if (const WebSocket* const socket = room.SocketOf(seat))
             told.push_back(&clients_.at(socket));
     }
+    // Off their seats at once, and told why once the session's end is stored.
+    std::vector<Ending> endings;
     for (Client* client : told) {
-        TurnAway(*client, client->playerId == replacedById
-                              ? "This session has ended: a newer one of yours took its place."
-                              : "This session has ended: the other player has taken a newer one.");
+        Dismiss(*client);
+        endings.push_back({client->socket, client->playerId == replacedById
+                                               ? "This session has ended: a newer one of yours took its place."
+                                               : "This session has ended: the other player has taken a newer one."});
     }
-    store_(context.now, [sessionId = room.Id()](Context& writing) { CloseSession(writing, sessionId); }, {});
+    store_(
+        context.now, [sessionId = room.Id()](Context& writing) { CloseSession(writing, sessionId); },
+        [this, endings = std::move(endings)](const std::exception_ptr& failure) { OnEndStored(endings, failure); });
     rooms_.erase(rooms_.find(room.Id()));
     seatsChanged_ = true;
+}
+
+void Relay::OnEndStored(const std::vector<Ending>& endings, const std::exception_ptr& failure) {
+    for (const Ending& ending : endings) {
+        // Held while in use, so that no later connection has taken its address.
+        const std::shared_ptr<WebSocket> socket = ending.socket.lock();
+        const auto client = socket ? clients_.find(socket.get()) : clients_.end();
+        if (client != clients_.end())
+            TurnAway(client->second, failure ? RefusalOf(failure) : ending.reason);
+    }
 }
 
 void Relay::Seat(Client& client, Room& room) {
@@ -494,12 +550,13 @@ void Relay::TurnAwayWhoMustWait(UtcTime now) {
 }
 
 // A close counts as leaving too: else the leaver's seat, held for a return, would keep the other waiting until their
-// game gives up.
+// game gives up. So it does while the seat waits for its record, since the queue has found the match.
 void Relay::NoteLeavingBeforeStart(const Client& client) {
-    if (!client.room || !pairings_.IsPaired(client.room->Id()))
+    const std::string sessionId = client.room ? client.room->Id() : client.awaitedRoom;
+    if (sessionId.empty() || !pairings_.IsPaired(sessionId))
         return;
-    const bool hasBegun = FindMatch(database_, client.room->Id()).has_value();
-    pairings_.NoteLeaving(client.room->Id(), client.playerId, hasBegun, now_());
+    const bool hasBegun = FindMatch(database_, sessionId).has_value();
+    pairings_.NoteLeaving(sessionId, client.playerId, hasBegun, now_());
 }
 
 void Relay::Leave(Client& client) {
