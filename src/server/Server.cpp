@@ -81,7 +81,7 @@ public:
         const auto share = std::bind_front(&Running::ShareBetweenThreads, this);
         dispatcher_.emplace(*database_, memory_, options.now, file_, share);
         relay_.emplace(file_, options.now, board_, share,
-                       [this](UtcTime at, Relay::Record record, Relay::Outcome outcome) {
+                       [this](UtcTime at, Relay::Record record, Dispatcher::Outcome outcome) {
                            dispatcher_->Store(at, std::move(record), std::move(outcome));
                        });
         http_.ServeWebSockets(protocol::RelayPath, *relay_,

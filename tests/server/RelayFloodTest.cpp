@@ -357,6 +357,9 @@ private:
     size_t putAside_ = 0;
 };
 
+/// How a record went, as the writing thread tells it.
+using StoreOutcome = std::function<void(const std::exception_ptr& failure)>;
+
 /// A relay thread on the test server's database beside the server's own, whose records are counted instead of
 /// stored, and told as stored or, while the disk refuses writes, as failed; while held, the relay thread waits in the
 /// hand-over of the next one; while deferring, the outcomes wait until the test tells them, as a slow disk's would.
@@ -366,17 +369,17 @@ public:
         : relay_(
               std::in_place, DatabaseFileIn(server.DataFolder()), [&server] { return server.Now(); },
               std::make_shared<RoomBoard>(), [](ServerMemory&) {},
-              [this](UtcTime, const Relay::Record&, const Relay::Outcome& outcome) { Take(outcome); }) {}
+              [this](UtcTime, const Relay::Record&, const StoreOutcome& outcome) { Take(outcome); }) {}
 
     /// The relay thread waits for the outcomes it is owed.
     ~CountedRelay() {
-        std::vector<Relay::Outcome> owed;
+        std::vector<StoreOutcome> owed;
         {
             const std::lock_guard lock(mutex_);
             deferring_ = false;
             owed.swap(deferred_);
         }
-        for (const Relay::Outcome& outcome : owed) {
+        for (const StoreOutcome& outcome : owed) {
             if (relay_)
                 outcome(nullptr);
         }
@@ -446,7 +449,7 @@ public:
 
     /// Tells the oldest outcome that waits, as stored or as failed.
     void TellNext(bool failed) {
-        Relay::Outcome outcome;
+        StoreOutcome outcome;
         {
             const std::lock_guard lock(mutex_);
             ASSERT_FALSE(deferred_.empty());
@@ -461,7 +464,7 @@ private:
         return std::make_exception_ptr(SQLite::Exception("database or disk is full", SQLITE_FULL));
     }
 
-    void Take(const Relay::Outcome& outcome) {
+    void Take(const StoreOutcome& outcome) {
         std::unique_lock lock(mutex_);
         ++records_;
         held_ = holding_;
@@ -488,7 +491,7 @@ private:
     bool refusing_ = false;
     bool deferring_ = false;
     int probes_ = 0;
-    std::vector<Relay::Outcome> deferred_;
+    std::vector<StoreOutcome> deferred_;
     std::optional<RelayThread> relay_;
 };
 

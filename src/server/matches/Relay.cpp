@@ -69,11 +69,6 @@ double SecondsOf(UtcTime time) {
     return time.SecondsSince(UtcTime());
 }
 
-/// What a player is told whose request rested on a record that could not be stored.
-std::string RefusalOf(const std::exception_ptr& failure) {
-    return IsStorageFailure(failure) ? StorageUnavailable().what() : "The server could not complete the request.";
-}
-
 protocol::SessionRequest RequestIn(protocol::Frame frame) {
     const auto request = core::TryFromJson<protocol::SessionRequest>(frame.body);
     if (frame.kind != FrameKind::Request || !request)
@@ -82,6 +77,10 @@ protocol::SessionRequest RequestIn(protocol::Frame frame) {
 }
 
 } // namespace
+
+std::string RefusalOfRecord(const std::exception_ptr& failure) {
+    return IsStorageFailure(failure) ? StorageUnavailable().what() : "The server could not complete the request.";
+}
 
 Relay::Relay(Database& database, ServerMemory& memory, std::function<UtcTime()> now, Store store)
     : database_(database), memory_(memory), now_(std::move(now)), store_(std::move(store)), rooms_(memory.Get<Rooms>()),
@@ -229,24 +228,24 @@ bool Relay::NoteForfeit(Client& sender, std::string& frame) {
         [sessionId, playerId = sender.playerId](Context& context) { NoteForfeitNotice(context, sessionId, playerId); },
         // Weak, so that no connection ends on the writing thread, which holds a copy of this.
         [this, socket = std::weak_ptr(sender.socket), sessionId, seat = sender.seat, frame = std::move(frame)](
-            const std::exception_ptr& failure) { OnForfeitStored(socket, sessionId, seat, frame, failure); });
+            const std::optional<std::string>& refusal) { OnForfeitStored(socket, sessionId, seat, frame, refusal); });
     return true;
 }
 
 void Relay::OnForfeitStored(const std::weak_ptr<WebSocket>& sender, const std::string& sessionId,
-                            protocol::ClientId seat, std::string frame, const std::exception_ptr& failure) {
+                            protocol::ClientId seat, std::string frame, const std::optional<std::string>& refusal) {
     const auto room = rooms_.find(sessionId);
     // Held while in use, so that no later connection has taken its address.
     const std::shared_ptr<WebSocket> socket = sender.lock();
     const auto client = socket ? clients_.find(socket.get()) : clients_.end();
     if (client != clients_.end())
         client->second.awaitsRecord = false;
-    if (failure) {
+    if (refusal) {
         // So that the same notice sent again is stored.
         if (room != rooms_.end())
             room->second.ForgetForfeit(seat);
         if (client != clients_.end())
-            TurnAway(client->second, RefusalOf(failure));
+            TurnAway(client->second, *refusal);
         if (room != rooms_.end())
             ReceiveAfterForfeit(room->second, seat);
         return;
@@ -340,8 +339,8 @@ void Relay::Join(Context& context, Client& client, const std::string& code) {
         [sessionId = room.Id(), guestId = client.playerId](Context& writing) {
             SeatGuest(writing.db, sessionId, guestId);
         },
-        [this, sessionId = room.Id(), guestId = client.playerId](const std::exception_ptr& failure) {
-            OnSeatStored(sessionId, guestId, failure);
+        [this, sessionId = room.Id(), guestId = client.playerId](const std::optional<std::string>& refusal) {
+            OnSeatStored(sessionId, guestId, refusal);
         });
     seatsChanged_ = true;
     Seat(client, room);
@@ -405,22 +404,25 @@ Room& Relay::OpenRoom(Context& context, std::string_view hostId, std::optional<s
     room.AwaitRecord();
     store_(
         context.now, [session](Context& writing) { StoreSession(writing.db, session); },
-        [this, sessionId = session.id](const std::exception_ptr& failure) { OnSeatStored(sessionId, {}, failure); });
+        [this, sessionId = session.id](const std::optional<std::string>& refusal) {
+            OnSeatStored(sessionId, {}, refusal);
+        });
     seatsChanged_ = true;
     return room;
 }
 
-void Relay::OnSeatStored(const std::string& sessionId, const std::string& guestId, const std::exception_ptr& failure) {
+void Relay::OnSeatStored(const std::string& sessionId, const std::string& guestId,
+                         const std::optional<std::string>& refusal) {
     const auto found = rooms_.find(sessionId);
     // Ended meanwhile, when those who waited for it were turned away.
     if (found == rooms_.end())
         return;
     Room& room = found->second;
     room.RecordSettled();
-    if (failure) {
+    if (refusal) {
         for (Client* waiting : WaitingFor(sessionId)) {
             if (guestId.empty() || waiting->playerId == guestId)
-                TurnAway(*waiting, RefusalOf(failure));
+                TurnAway(*waiting, *refusal);
         }
         seatsChanged_ = true;
         if (guestId.empty()) {
@@ -501,18 +503,20 @@ void Relay::EndSession(Context& context, Room& room, const std::string& replaced
     }
     store_(
         context.now, [sessionId = room.Id()](Context& writing) { CloseSession(writing, sessionId); },
-        [this, endings = std::move(endings)](const std::exception_ptr& failure) { OnEndStored(endings, failure); });
+        [this, endings = std::move(endings)](const std::optional<std::string>& refusal) {
+            OnEndStored(endings, refusal);
+        });
     rooms_.erase(rooms_.find(room.Id()));
     seatsChanged_ = true;
 }
 
-void Relay::OnEndStored(const std::vector<Ending>& endings, const std::exception_ptr& failure) {
+void Relay::OnEndStored(const std::vector<Ending>& endings, const std::optional<std::string>& refusal) {
     for (const Ending& ending : endings) {
         // Held while in use, so that no later connection has taken its address.
         const std::shared_ptr<WebSocket> socket = ending.socket.lock();
         const auto client = socket ? clients_.find(socket.get()) : clients_.end();
         if (client != clients_.end())
-            TurnAway(client->second, failure ? RefusalOf(failure) : ending.reason);
+            TurnAway(client->second, refusal.value_or(ending.reason));
     }
 }
 

@@ -9,6 +9,8 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -26,8 +28,9 @@ struct Player;
 class Relay final : public WebSocketHandler {
 public:
     using Record = std::function<void(Context&)>;
-    /// Called on the relay's thread, once: null when the record is stored, or why it is not.
-    using Outcome = std::function<void(std::exception_ptr failure)>;
+    /// Called on the relay's thread, once: nothing when the record is stored, or what the players whose news rested on
+    /// it are told.
+    using Outcome = std::function<void(const std::optional<std::string>& refusal)>;
     /// Stores a record at the time given, after those handed earlier and before any call that comes later; then
     /// tells the outcome, if there is one.
     using Store = std::function<void(UtcTime at, Record record, Outcome outcome)>;
@@ -98,11 +101,12 @@ private:
     /// Lets a notice sent again wait for the record of the seat's first one.
     void AwaitForfeit(Client& sender, std::string frame);
     void OnForfeitStored(const std::weak_ptr<WebSocket>& sender, const std::string& sessionId, protocol::ClientId seat,
-                         std::string frame, const std::exception_ptr& failure);
+                         std::string frame, const std::optional<std::string>& refusal);
     /// Deals with the notices of the seat's newer connections that waited for its first forfeit's record.
     void ReceiveAfterForfeit(const Room& room, protocol::ClientId seat);
     /// Of a room's session, or of a guest's seat in it (`guestId`).
-    void OnSeatStored(const std::string& sessionId, const std::string& guestId, const std::exception_ptr& failure);
+    void OnSeatStored(const std::string& sessionId, const std::string& guestId,
+                      const std::optional<std::string>& refusal);
     /// Tells the room's players of the guest's stored seat when the guest no longer waits for it.
     void TellSeatOfWhoWent(Room& room, const std::string& guestId);
     /// Seats those who waited for the room's records, once none is awaited any more.
@@ -121,7 +125,7 @@ private:
     void MakeRoomForSession(Context& context, const std::string& playerId);
     /// Ends it at once, and tells its players once that is stored that a newer session of this player's took its place.
     void EndSession(Context& context, Room& room, const std::string& replacedById);
-    void OnEndStored(const std::vector<Ending>& endings, const std::exception_ptr& failure);
+    void OnEndStored(const std::vector<Ending>& endings, const std::optional<std::string>& refusal);
     void Seat(Client& client, Room& room);
     /// Ends the search of the player's that waits on another connection.
     void EndEarlierSearch(const std::string& playerId);
@@ -149,5 +153,10 @@ private:
     UtcTime lastKeepAliveCheckAt_;
     bool seatsChanged_ = false;
 };
+
+/// What a player is told whose news rested on a record that could not be stored. Made where the failure was caught, so
+/// that only these words cross to the relay's thread: an exception shared between threads is freed by whichever lets
+/// go of it last, which a reader on the other thread cannot see.
+std::string RefusalOfRecord(const std::exception_ptr& failure);
 
 } // namespace zentara::server
