@@ -36,8 +36,10 @@ ListenOptions WithCaps(ListenOptions listen, const ServerLimits& limits) {
     listen.handshakeTurnMilliseconds = static_cast<int>(std::min(limits.handshakeTurnSeconds * 1000, 1e9));
     listen.head = {static_cast<size_t>(limits.headBytes), static_cast<size_t>(limits.targetBytes)};
     listen.clientMemoryBytes = static_cast<size_t>(limits.clientMemoryBytes);
-    listen.unreadOutputMilliseconds = static_cast<int>(std::min(limits.unreadOutputSeconds * 1000, 1e9));
+    listen.unreadOutputMilliseconds = static_cast<int>(std::min(limits.relayUnreadOutputSeconds * 1000, 1e9));
     listen.webSocketWaitingBytes = static_cast<size_t>(limits.relayWaitingBytesPerConnection);
+    listen.webSocketUnreadBytes = static_cast<size_t>(limits.relayUnreadOutputBytesPerConnection);
+    listen.acceptingThreads = limits.acceptingThreads;
     listen.answerBytesPerSecondPerAddress = limits.answerBytesPerSecondPerAddress;
     listen.answerBurstBytesPerAddress = limits.answerBurstBytesPerAddress;
     return listen;

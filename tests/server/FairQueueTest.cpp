@@ -1,4 +1,4 @@
-#include "server/FairQueue.h"
+#include "server/limits/FairQueue.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
