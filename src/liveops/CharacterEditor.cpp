@@ -207,7 +207,7 @@ void CharacterEditor::DeleteAdminCharacter() {
 void CharacterEditor::ImportAdminCharacterImage() {
     const std::string path = missions::CharacterProfileStorage::CleanImagePath(imagePath_.Text());
     const std::string builtInPath = cast_.BuiltInCharacterImagePath(draft_);
-    std::string error;
+    core::TextPair error;
     if (!draft_.IsCustom() && core::EqualsIgnoreCase(path, builtInPath)) {
         draft_.ImageSourcePath = builtInPath;
         draft_.ImageBase64.clear();
@@ -217,7 +217,7 @@ void CharacterEditor::ImportAdminCharacterImage() {
         draft_.ImageBase64 = std::move(*image);
         status_ = T("Bild geladen · noch speichern", "Image loaded · save pending");
     } else {
-        status_ = T("Bild konnte nicht geladen werden: ", "Image could not be loaded: ") + error;
+        status_ = core::Prefixed({"Bild konnte nicht geladen werden: ", "Image could not be loaded: "}, error).Text();
     }
 }
 

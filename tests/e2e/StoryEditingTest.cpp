@@ -22,7 +22,7 @@ protected:
 
     void LoadImage(const std::string& path) {
         Fill(ImageField, path);
-        ClickText("LOAD FILE PATH");
+        ClickText(T("DATEIPFAD LADEN", "LOAD FILE PATH"));
     }
 
     core::Path WritePortrait() {
@@ -133,15 +133,26 @@ TEST_F(StoryEditing, ABadPortraitPathGetsItsMessage) {
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
 
     OpenTool({"CHARACTERS"});
-    const std::pair<const char*, const char*> cases[] = {{"missing.png", "Datei nicht gefunden"},
-                                                         {"huge.png", "large"},
-                                                         {"words.png", "Kein unterstütztes Bildformat"},
-                                                         {"pipe", "regular file"},
-                                                         {".", "regular file"}};
-    for (const auto& [name, reason] : cases) {
-        LoadImage(folder / name);
-        EXPECT_TRUE(Shows("Image could not be loaded: ") && Shows(reason)) << FindText("Image could not").text;
+    // The game's own reasons are said in the language on show, the system's in theirs, each line as a whole.
+    constexpr Bilingual GameStart{"Bild konnte nicht geladen werden: ", "Image could not be loaded: "};
+    constexpr Bilingual SystemStart{"Image could not be loaded: ", "Image could not be loaded: "};
+    const struct {
+        const char* name;
+        Bilingual start;
+        Bilingual reason;
+    } cases[] = {{"missing.png", GameStart, {"Datei nicht gefunden", "File not found"}},
+                 {"huge.png", SystemStart, {"large", "large"}},
+                 {"words.png", GameStart, {"Kein unterstütztes Bildformat", "Not a supported image format"}},
+                 {"pipe", SystemStart, {"regular file", "regular file"}},
+                 {".", SystemStart, {"regular file", "regular file"}}};
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German}) {
+        Localization::SetCurrent(language);
+        for (const auto& each : cases) {
+            LoadImage(folder / each.name);
+            EXPECT_TRUE(Shows(each.start.Text()) && Shows(each.reason.Text())) << AllText();
+        }
     }
+    Localization::SetCurrent(GameLanguage::English);
 }
 
 TEST_F(StoryEditing, AnUnreadableCharacterFileIsSetAside) {
