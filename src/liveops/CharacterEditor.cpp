@@ -175,7 +175,7 @@ void CharacterEditor::SaveAdminCharacter() {
     else if (cast_.Save(draft_, error))
         status_ = T("Charakter gespeichert", "Character saved");
     else
-        status_ = SaveFailedPrefix.Text() + error;
+        status_ = core::Prefixed(SaveFailedPrefix, core::TextPair::Untranslated(error)).Text();
 }
 
 void CharacterEditor::AskToDelete() {
@@ -197,7 +197,8 @@ void CharacterEditor::AskToDelete() {
 void CharacterEditor::DeleteAdminCharacter() {
     const std::string name = name_.Text();
     if (std::string error; !cast_.Delete(draft_.Id, error)) {
-        status_ = T("Löschen fehlgeschlagen: ", "Delete failed: ") + error;
+        status_ =
+            core::Prefixed({"Löschen fehlgeschlagen: ", "Delete failed: "}, core::TextPair::Untranslated(error)).Text();
         return;
     }
     Open(selectedRow_);

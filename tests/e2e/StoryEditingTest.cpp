@@ -1,4 +1,5 @@
 #include "game/GameParts.h"
+#include "support/core/BlockedFolder.h"
 #include "support/core/LogCapture.h"
 #include "support/game/AdminDriver.h"
 
@@ -95,6 +96,20 @@ TEST_F(StoryEditing, ACharacterIsCreatedWithAPortraitAndDeleted) {
     OpenTool({"CHARACTERS", "ALLIANCE · Nova", "DELETE", "YES, DELETE"});
     EXPECT_TRUE(Shows("Nova deleted") && Shows("SYSTEM CHARACTER"));
     EXPECT_EQ(Cast().CharacterCount(false), 6);
+}
+
+/// The storage's reasons are English, and a German line that gives them is English as a whole.
+TEST_F(StoryEditing, ACharacterThatCannotBeStoredSaysWhyInOneLanguage) {
+    Localization::SetCurrent(GameLanguage::German);
+    OpenTool({"CHARAKTERE", "NEU"});
+    Fill(NameField, "Nova");
+    {
+        const support::BlockedFolder blocked(DataFolder());
+        ClickText("SPEICHERN");
+    }
+    EXPECT_TRUE(Shows("Save failed: ")) << AllText();
+    EXPECT_FALSE(Shows("Speichern fehlgeschlagen")) << "no German start before English words";
+    Localization::SetCurrent(GameLanguage::English);
 }
 
 TEST_F(StoryEditing, TheCaretKeepsItsPlaceInTheOtherLanguage) {
