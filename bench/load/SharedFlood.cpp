@@ -30,6 +30,7 @@ using support::RawConnection;
 
 constexpr const char* FairAddress = "127.0.0.1";
 constexpr const char* ManyAddressesReading = "GetAlliancesFromMany";
+constexpr const char* ManyAddressesReadingTheirPlayer = "GetPlayerInfoFromMany";
 constexpr const char* Password = "correct horse";
 
 /// One address reads the list of alliances, a page of 200 at a time, on as many connections as it may open.
@@ -239,11 +240,12 @@ Tally FloodRounds(const std::string& url, const std::string& from, int connectio
     return tally;
 }
 
-/// Who reads the alliances: so many addresses on so many connections each.
+/// Who reads the alliances, or their own player, a cheap read: so many addresses on so many connections each.
 struct ReadFlood {
     int addresses = 1;
     int connectionsPerAddress = ReadingConnections;
     int page = AlliancePage;
+    bool ownPlayer = false;
 };
 
 SharedFloodOutcome TimeReadsUnderReadFlood(const std::string& url, std::span<const Account> accounts,
@@ -253,8 +255,10 @@ SharedFloodOutcome TimeReadsUnderReadFlood(const std::string& url, std::span<con
 
     std::atomic<bool> stopping = false;
     const std::string page =
-        RawCall("ZentaraBackend/GetAlliances", JsonObject().With("offset", 0).With("limit", readers.page).Text(),
-                accounts.front().token);
+        readers.ownPlayer
+            ? RawCall("Authentication/GetPlayerInfo", "{}", accounts.front().token)
+            : RawCall("ZentaraBackend/GetAlliances", JsonObject().With("offset", 0).With("limit", readers.page).Text(),
+                      accounts.front().token);
     const double start = core::MonotonicSeconds();
     std::vector<std::future<Tally>> flood;
     for (int address = 0; address < readers.addresses; ++address) {
@@ -336,7 +340,7 @@ SharedFloodOutcome TimeSignInsUnderBurst(const std::string& url, std::span<const
 } // namespace
 
 std::vector<std::string> SharedFloodFunctions() {
-    return {"GetAlliances", ManyAddressesReading, "SignIn", "JoinAlliance"};
+    return {"GetAlliances", ManyAddressesReading, ManyAddressesReadingTheirPlayer, "SignIn", "JoinAlliance"};
 }
 
 bool IsSharedFlood(const std::string& function) {
@@ -373,6 +377,9 @@ SharedFloodOutcome TimeFairCallsUnderSharedFlood(const std::string& function, co
     if (function == ManyAddressesReading)
         return TimeReadsUnderReadFlood(
             url, accounts, {.addresses = ReadingAddresses, .connectionsPerAddress = 1, .page = ShortAlliancePage});
+    if (function == ManyAddressesReadingTheirPlayer)
+        return TimeReadsUnderReadFlood(url, accounts,
+                                       {.addresses = ReadingAddresses, .connectionsPerAddress = 1, .ownPlayer = true});
     return TimeReadsUnderReadFlood(url, accounts, {});
 }
 

@@ -11,9 +11,9 @@ namespace zentara::load {
 
 /// Floods of what the server shares besides its writing thread, from 127.0.0.2 and up at the server's defaults:
 /// "GetAlliances" keeps its reading threads busy from one address on 256 connections, "GetAlliancesFromMany" from 200
-/// addresses that each keep one read waiting, "SignIn" is a burst of 750 password sign-ins from 25 addresses (ten
-/// accounts each), "JoinAlliance" joins and leaves alliances from one address on 128 connections for 10 s, each
-/// answered with all 307 alliances at their longest texts.
+/// addresses that each keep one read waiting, "GetPlayerInfoFromMany" as that with a cheap read, "SignIn" is a burst of
+/// 750 password sign-ins from 25 addresses (ten accounts each), "JoinAlliance" joins and leaves alliances from one
+/// address on 128 connections for 10 s, each answered with all 307 alliances at their longest texts.
 std::vector<std::string> SharedFloodFunctions();
 bool IsSharedFlood(const std::string& function);
 

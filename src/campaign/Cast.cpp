@@ -185,7 +185,7 @@ bool Cast::Delete(std::string_view id, std::string& error) {
     return true;
 }
 
-std::optional<std::string> Cast::TryImportImage(std::string_view path, std::string& error) {
+std::optional<std::string> Cast::TryImportImage(std::string_view path, core::TextPair& error) {
     const auto isImage = [](std::string_view bytes) { return platform::DecodeImage(bytes).has_value(); };
     return missions::CharacterProfileStorage::TryImportImage(path, error, isImage);
 }

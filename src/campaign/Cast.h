@@ -58,7 +58,7 @@ public:
     bool Delete(std::string_view id, std::string& error);
 
     /// The PNG or JPEG file at a pasted path, in Base64.
-    static std::optional<std::string> TryImportImage(std::string_view path, std::string& error);
+    static std::optional<std::string> TryImportImage(std::string_view path, core::TextPair& error);
     /// Where the character's image came from, else BuiltInCharacterImagePath.
     std::string CharacterImageSourcePath(const Character& character) const;
     /// The file of a commander's concept sheet; empty for a custom character.

@@ -21,9 +21,9 @@ constexpr std::array CommonCauses{
     CommonCause{EISDIR, {"wo eine Datei sein sollte, liegt ein Ordner", "a folder stands where a file should be"}},
     CommonCause{ENOENT, {"die Datei oder der Ordner fehlt", "the file or folder is missing"}},
     CommonCause{ECONNREFUSED, {"die Verbindung wurde abgewiesen", "the connection was refused"}},
-    CommonCause{ECONNRESET, {"die Verbindung ist abgebrochen", "the connection broke off"}},
-    CommonCause{EPIPE, {"die Verbindung ist abgebrochen", "the connection broke off"}},
-    CommonCause{ETIMEDOUT, {"es kam keine Antwort in der Zeit", "no answer came in time"}},
+    CommonCause{ECONNRESET, BrokenConnectionCause},
+    CommonCause{EPIPE, BrokenConnectionCause},
+    CommonCause{ETIMEDOUT, NoAnswerInTimeCause},
     CommonCause{ENETUNREACH, {"das Netz ist nicht erreichbar", "the network cannot be reached"}},
     CommonCause{EHOSTUNREACH, {"der Rechner ist nicht erreichbar", "the machine cannot be reached"}},
 };

@@ -175,7 +175,7 @@ void CharacterEditor::SaveAdminCharacter() {
     else if (cast_.Save(draft_, error))
         status_ = T("Charakter gespeichert", "Character saved");
     else
-        status_ = SaveFailedPrefix.Text() + error;
+        status_ = core::Prefixed(SaveFailedPrefix, core::TextPair::Untranslated(error)).Text();
 }
 
 void CharacterEditor::AskToDelete() {
@@ -197,7 +197,8 @@ void CharacterEditor::AskToDelete() {
 void CharacterEditor::DeleteAdminCharacter() {
     const std::string name = name_.Text();
     if (std::string error; !cast_.Delete(draft_.Id, error)) {
-        status_ = T("Löschen fehlgeschlagen: ", "Delete failed: ") + error;
+        status_ =
+            core::Prefixed({"Löschen fehlgeschlagen: ", "Delete failed: "}, core::TextPair::Untranslated(error)).Text();
         return;
     }
     Open(selectedRow_);
@@ -207,7 +208,7 @@ void CharacterEditor::DeleteAdminCharacter() {
 void CharacterEditor::ImportAdminCharacterImage() {
     const std::string path = missions::CharacterProfileStorage::CleanImagePath(imagePath_.Text());
     const std::string builtInPath = cast_.BuiltInCharacterImagePath(draft_);
-    std::string error;
+    core::TextPair error;
     if (!draft_.IsCustom() && core::EqualsIgnoreCase(path, builtInPath)) {
         draft_.ImageSourcePath = builtInPath;
         draft_.ImageBase64.clear();
@@ -217,7 +218,7 @@ void CharacterEditor::ImportAdminCharacterImage() {
         draft_.ImageBase64 = std::move(*image);
         status_ = T("Bild geladen · noch speichern", "Image loaded · save pending");
     } else {
-        status_ = T("Bild konnte nicht geladen werden: ", "Image could not be loaded: ") + error;
+        status_ = core::Prefixed({"Bild konnte nicht geladen werden: ", "Image could not be loaded: "}, error).Text();
     }
 }
 

@@ -37,14 +37,6 @@ core::TextPair TemplateRefusal(std::string_view text, const Bilingual& field) {
     return {};
 }
 
-std::string SystemMessageFault(std::string_view text, const Bilingual& field) {
-    return SystemMessageRefusal(text, field).Text();
-}
-
-std::string TemplateFault(std::string_view text, const Bilingual& field) {
-    return TemplateRefusal(text, field).Text();
-}
-
 core::TextPair MessagingFailureText(const std::exception& error) {
     const auto* refusal = dynamic_cast<const protocol::RemoteCallError*>(&error);
     if (refusal && refusal->Code() == protocol::MessagingErrors::NotForWorldChat) {

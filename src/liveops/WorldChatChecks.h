@@ -22,10 +22,6 @@ core::TextPair SystemMessageRefusal(std::string_view text, const Bilingual& fiel
 /// The same for a template of the online notice, which counts as the notice that the longest name makes of it.
 core::TextPair TemplateRefusal(std::string_view text, const Bilingual& field);
 
-/// The refusals above in the language on show.
-std::string SystemMessageFault(std::string_view text, const Bilingual& field);
-std::string TemplateFault(std::string_view text, const Bilingual& field);
-
 /// For a status line that shows the error's message: the server's refusal under these rules in both languages, else
 /// the message itself.
 core::TextPair MessagingFailureText(const std::exception& error);

@@ -72,22 +72,22 @@ std::string CharacterProfileStorage::CleanImagePath(std::string_view path) {
 }
 
 std::optional<std::string>
-CharacterProfileStorage::TryImportImage(std::string_view path, std::string& error,
+CharacterProfileStorage::TryImportImage(std::string_view path, core::TextPair& error,
                                         const std::function<bool(std::string_view)>& isImage) {
     const core::Path file = CleanImagePath(path);
     if (!core::FileExists(file)) {
-        error = "Datei nicht gefunden";
+        error = {"Datei nicht gefunden", "File not found"};
         return std::nullopt;
     }
     try {
         const std::string bytes = core::ReadFile(file);
         if (isImage(bytes)) {
-            error.clear();
+            error = {};
             return core::ToBase64(bytes);
         }
-        error = "Kein unterstütztes Bildformat";
+        error = {"Kein unterstütztes Bildformat", "Not a supported image format"};
     } catch (const core::FileError& failure) {
-        error = failure.what();
+        error = core::MessageOf(failure);
     }
     return std::nullopt;
 }

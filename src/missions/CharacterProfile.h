@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileWriter.h"
+#include "core/LocalizedFailure.h"
 #include "core/Record.h"
 
 #include <functional>
@@ -58,8 +59,8 @@ public:
     /// A pasted path without the blanks and double quotes around it.
     static std::string CleanImagePath(std::string_view path);
 
-    /// The file in Base64, if `isImage` accepts its bytes.
-    static std::optional<std::string> TryImportImage(std::string_view path, std::string& error,
+    /// The file in Base64, if `isImage` accepts its bytes; else why not, in both languages or in the system's words.
+    static std::optional<std::string> TryImportImage(std::string_view path, core::TextPair& error,
                                                      const std::function<bool(std::string_view)>& isImage);
 
 private:

@@ -33,13 +33,11 @@ std::optional<core::TextPair> CommonOutcomeOf(CURLcode outcome, long systemError
             return common;
         return core::TextPair{"keine Verbindung möglich", "no connection could be made"};
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return core::TextPair{"der Name des Servers ist im Netz unbekannt",
-                              "the network does not know the server's name"};
-    case CURLE_OPERATION_TIMEDOUT: return core::TextPair{"es kam keine Antwort in der Zeit", "no answer came in time"};
+    case CURLE_COULDNT_RESOLVE_PROXY: return core::TextPair(core::UnknownServerNameCause);
+    case CURLE_OPERATION_TIMEDOUT: return core::TextPair(core::NoAnswerInTimeCause);
     case CURLE_GOT_NOTHING:
     case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR: return core::TextPair{"die Verbindung ist abgebrochen", "the connection broke off"};
+    case CURLE_RECV_ERROR: return core::TextPair(core::BrokenConnectionCause);
     default: return std::nullopt;
     }
 }

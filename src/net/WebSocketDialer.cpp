@@ -14,9 +14,11 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <boost/asio/ssl/error.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/error.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <curl/curl.h>
@@ -73,20 +75,30 @@ std::optional<Destination> DestinationOf(const std::string& url) {
                        .path = part(CURLUPART_PATH)};
 }
 
-/// An answer to the upgrade other than the switch: the server's message, and whether it is meant for good. Busy,
-/// failing or pressed for time, the server may well take the connection a moment later.
+/// The game's words for a socket's failure that the system or the network library names, if it is a common one.
+std::optional<core::TextPair> CommonSocketCauseOf(const error_code& error) {
+    if (error.category() == boost::system::system_category())
+        return core::CommonCauseOf(std::error_code(error.value(), std::generic_category()));
+    if (error == asio::error::host_not_found || error == asio::error::host_not_found_try_again ||
+        error == asio::error::service_not_found)
+        return core::TextPair(core::UnknownServerNameCause);
+    if (error == asio::error::eof || error == boost::beast::http::error::end_of_stream ||
+        error == asio::ssl::error::stream_truncated)
+        return core::TextPair(core::BrokenConnectionCause);
+    return std::nullopt;
+}
+
 /// A socket's failure: a common cause in the game's words, with the system's words in the log; else the system's words.
-core::TextPair SocketFailure(const boost::system::error_code& error) {
-    if (error.category() == boost::system::system_category()) {
-        if (std::optional<core::TextPair> common =
-                core::CommonCauseOf(std::error_code(error.value(), std::generic_category()))) {
-            Log::Info("[ONLINE] The relay connection failed: {}", error.message());
-            return std::move(*common);
-        }
+core::TextPair SocketFailure(const error_code& error) {
+    if (std::optional<core::TextPair> common = CommonSocketCauseOf(error)) {
+        Log::Info("[ONLINE] The relay connection failed: {}", error.message());
+        return std::move(*common);
     }
     return core::TextPair::Untranslated(error.message());
 }
 
+/// An answer to the upgrade other than the switch: the server's message, and whether it is meant for good. Busy,
+/// failing or pressed for time, the server may well take the connection a moment later.
 std::pair<core::TextPair, bool> ReadDeclinedUpgrade(const websocket::response_type& answer) {
     const unsigned status = answer.result_int();
     const bool isForGood = status >= 400 && status < 500 && status != 408 && status != 429;

@@ -6,6 +6,7 @@
 #include "match/Match.h"
 #include "match/MatchTexts.h"
 #include "online/OnlineState.h"
+#include "online/OnlineTexts.h"
 #include "rules/TurnEnd.h"
 #include "rules/Victory.h"
 #include "ui/Navigation.h"
@@ -159,8 +160,7 @@ void MatchBridge::ShowHostState(const std::optional<MatchActionResult>& result) 
         match_.links.stage.ShowBoard();
 
     if (result && !result->Success)
-        match_.state.status = core::Prefixed({"Aktion abgewiesen: ", "Action rejected: "},
-                                             core::TextPair::Untranslated(result->FailureReason));
+        match_.state.status = ActionRejectedMessage(result->FailureReason);
     else if (!result || IsMatchOver() || !TryBeginFollowUp(*result))
         match_.state.status = GuestTurnStatus(Model());
 }

@@ -11,7 +11,13 @@ core::TextPair FriendlyError(const core::TextPair& prefix, const std::exception&
     const core::TextPair reason = core::IsBlank(message.english)
                                       ? core::TextPair{"Unbekannter Netzwerkfehler.", "Unknown network error."}
                                       : message;
-    return {prefix.german + ": " + reason.german, prefix.english + ": " + reason.english};
+    const std::string germanStart = prefix.german + ": ";
+    const std::string englishStart = prefix.english + ": ";
+    return core::Prefixed({germanStart, englishStart}, reason);
+}
+
+core::TextPair ActionRejectedMessage(const std::string& reason) {
+    return core::Prefixed({"Aktion abgewiesen: ", "Action rejected: "}, core::TextPair::Untranslated(reason));
 }
 
 core::TextPair ClientDisconnectMessage() {

@@ -9,6 +9,8 @@
 namespace zentara::online {
 
 core::TextPair FriendlyError(const core::TextPair& prefix, const std::exception& error);
+/// The host turned the guest's action away, for the reason it gave in its rules' English words.
+core::TextPair ActionRejectedMessage(const std::string& reason);
 
 /// The guest has lost the host.
 core::TextPair ClientDisconnectMessage();

@@ -34,7 +34,7 @@ core::TextPair SynchronizedStatus(const OnlineStateEnvelope& envelope) {
     if (envelope.InitialSnapshot)
         return {"Match gestartet. Synchronisierung OK.", "Match started. Synchronization OK."};
     if (envelope.Result && !envelope.Result->Success)
-        return core::TextPair::Format("Aktion abgewiesen: {}", "Action rejected: {}", envelope.Result->FailureReason);
+        return ActionRejectedMessage(envelope.Result->FailureReason);
     return {"Synchronisierung OK.", "Synchronization OK."};
 }
 

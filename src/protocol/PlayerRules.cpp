@@ -114,9 +114,7 @@ bool PlayerDisplayNameRules::IsValid(std::string_view name) {
 
 bool PlayerDisplayNameRules::TryValidate(std::string_view value, std::string& normalized, std::string& error) {
     normalized = core::Trim(value);
-    error = IsValid(normalized) ? ""
-                                : T("Der Name muss 3–20 Zeichen lang sein und darf nur A–Z, 0–9, _ und - enthalten.",
-                                    "The name must be 3–20 characters and may only contain A–Z, 0–9, _ and -.");
+    error = IsValid(normalized) ? "" : Refusal.Text();
     return error.empty();
 }
 
@@ -158,10 +156,7 @@ bool PlayerAgeRules::IsValid(int birthMonth, int birthYear, UtcTime utcNow) {
 }
 
 bool PlayerAgeRules::TryValidate(int birthMonth, int birthYear, UtcTime utcNow, std::string& error) {
-    error = IsValid(birthMonth, birthYear, utcNow)
-                ? ""
-                : T("Bitte einen gültigen Geburtsmonat und ein gültiges Geburtsjahr angeben.",
-                    "Please enter a valid birth month and birth year.");
+    error = IsValid(birthMonth, birthYear, utcNow) ? "" : Refusal.Text();
     return error.empty();
 }
 

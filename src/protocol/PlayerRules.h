@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Localization.h"
 #include "core/UtcTime.h"
 
 #include <array>
@@ -43,6 +44,10 @@ namespace PlayerDisplayNameRules {
 inline constexpr int MinLength = 3;
 inline constexpr int MaxLength = 20;
 
+/// Why a name is refused, for the player.
+inline constexpr Bilingual Refusal{"Der Name muss 3–20 Zeichen lang sein und darf nur A–Z, 0–9, _ und - enthalten.",
+                                   "The name must be 3–20 characters and may only contain A–Z, 0–9, _ and -."};
+
 bool IsValid(std::string_view name);
 
 /// Sets `normalized` to the trimmed value in either case.
@@ -76,6 +81,10 @@ bool HasContactDetails(std::string_view text);
 } // namespace PlayerProfileRules
 
 namespace PlayerAgeRules {
+
+/// Why a birth month and year are refused, for the player.
+inline constexpr Bilingual Refusal{"Bitte einen gültigen Geburtsmonat und ein gültiges Geburtsjahr angeben.",
+                                   "Please enter a valid birth month and birth year."};
 
 bool IsValid(int birthMonth, int birthYear, UtcTime utcNow);
 bool TryValidate(int birthMonth, int birthYear, UtcTime utcNow, std::string& error);

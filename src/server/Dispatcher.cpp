@@ -23,8 +23,6 @@ constexpr double TickIntervalSeconds = 1;
 constexpr std::chrono::milliseconds TickCheckInterval{250};
 /// Later than this the writing thread is behind, or the time has jumped: a call that reads must wait for the work.
 constexpr double TickOverdueSeconds = 2;
-/// Of the background jobs that calls and the periodic work start, which belong to no client.
-constexpr size_t MaxWaitingJobs = 256;
 
 /// The periodic work closes a month as soon as it ends, however short the time since it last ran, so that no call
 /// sees a month that should have ended.
@@ -113,7 +111,8 @@ Dispatcher::Dispatcher(Database& database, ServerMemory& memory, TimeSource now,
     : database_(database), memory_(memory), health_(memory.Get<StorageHealth>()),
       mostWaitingWrites_(static_cast<size_t>(memory.Get<ServerLimits>().waitingWritesPerAddress)),
       mostWaitingSlowWork_(static_cast<size_t>(memory.Get<ServerLimits>().waitingSlowWorkPerAddress)),
-      mostWaitingReads_(static_cast<size_t>(memory.Get<ServerLimits>().waitingReadsPerAddress)), now_(std::move(now)),
+      mostWaitingReads_(static_cast<size_t>(memory.Get<ServerLimits>().waitingReadsPerAddress)),
+      mostWaitingJobs_(static_cast<size_t>(memory.Get<ServerLimits>().waitingBackgroundJobs)), now_(std::move(now)),
       file_(std::move(file)), setup_(std::move(setup)),
       writer_("writing thread", TickCheckInterval, [this] { TickIfDue(); }),
       computing_(memory.Get<ServerLimits>().passwordHashingThreads, MostWaitingInAll(memory)),
@@ -347,7 +346,7 @@ bool Dispatcher::NoteFailure(std::string_view where, const std::exception_ptr& f
 
 void Dispatcher::StartJobs(std::vector<Context::Job> jobs) {
     for (Context::Job& job : jobs) {
-        if (!waiting_.TryAdd({}, std::move(job), MaxWaitingJobs))
+        if (!waiting_.TryAdd({}, std::move(job), mostWaitingJobs_))
             Log::Warning("[SERVER] A background job was dropped: too many are waiting.");
     }
 }

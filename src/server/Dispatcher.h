@@ -96,6 +96,8 @@ private:
     size_t mostWaitingSlowWork_;
     /// Calls that read and session checks of one address waiting for the reading threads.
     size_t mostWaitingReads_;
+    /// Background jobs, which belong to no client, waiting for the background threads.
+    size_t mostWaitingJobs_;
     TimeSource now_;
     std::string file_;
     MemorySetup setup_;

@@ -36,8 +36,10 @@ ListenOptions WithCaps(ListenOptions listen, const ServerLimits& limits) {
     listen.handshakeTurnMilliseconds = static_cast<int>(std::min(limits.handshakeTurnSeconds * 1000, 1e9));
     listen.head = {static_cast<size_t>(limits.headBytes), static_cast<size_t>(limits.targetBytes)};
     listen.clientMemoryBytes = static_cast<size_t>(limits.clientMemoryBytes);
-    listen.unreadOutputMilliseconds = static_cast<int>(std::min(limits.unreadOutputSeconds * 1000, 1e9));
+    listen.unreadOutputMilliseconds = static_cast<int>(std::min(limits.relayUnreadOutputSeconds * 1000, 1e9));
     listen.webSocketWaitingBytes = static_cast<size_t>(limits.relayWaitingBytesPerConnection);
+    listen.webSocketUnreadBytes = static_cast<size_t>(limits.relayUnreadOutputBytesPerConnection);
+    listen.acceptingThreads = limits.acceptingThreads;
     listen.answerBytesPerSecondPerAddress = limits.answerBytesPerSecondPerAddress;
     listen.answerBurstBytesPerAddress = limits.answerBurstBytesPerAddress;
     return listen;
@@ -79,7 +81,7 @@ public:
         const auto share = std::bind_front(&Running::ShareBetweenThreads, this);
         dispatcher_.emplace(*database_, memory_, options.now, file_, share);
         relay_.emplace(file_, options.now, board_, share,
-                       [this](UtcTime at, Relay::Record record, Relay::Outcome outcome) {
+                       [this](UtcTime at, Relay::Record record, Dispatcher::Outcome outcome) {
                            dispatcher_->Store(at, std::move(record), std::move(outcome));
                        });
         http_.ServeWebSockets(protocol::RelayPath, *relay_,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/FairQueue.h"
+#include "server/limits/FairQueue.h"
 
 #include <condition_variable>
 #include <mutex>

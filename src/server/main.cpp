@@ -77,7 +77,7 @@ int main(int argc, char** argv) try {
     auto* key = app.add_option("--tls-key", options.listen.tlsKeyFile, "Private key (PEM)")->needs(certificate);
     certificate->needs(key);
     options.servingThreads = DefaultServingThreads();
-    app.add_option("--threads", options.servingThreads, "Threads that read requests and answer reading calls")
+    app.add_option("--threads", options.servingThreads, "Threads that read requests and write answers")
         ->check(CLI::Range(1, 64))
         ->capture_default_str();
     app.add_option("--trusted-proxy", trustedProxies,

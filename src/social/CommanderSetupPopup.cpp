@@ -88,15 +88,15 @@ void CommanderSetupPopup::SaveCommanderName() {
     std::string name;
     std::string error;
     if (profiles_.NeedsProfileSetup() && !protocol::PlayerDisplayNameRules::TryValidate(name_.Text(), name, error))
-        return request_.SetError(core::TextPair::Untranslated(error));
+        return request_.SetError(protocol::PlayerDisplayNameRules::Refusal);
     const std::optional<int> month = core::ParseInt(birthMonth_.Text());
     const std::optional<int> year = core::ParseInt(birthYear_.Text());
     if (!month || !year) {
         return request_.SetError(core::TextPair("Bitte Geburtsmonat und Geburtsjahr angeben.",
                                                 "Please enter your birth month and birth year."));
     }
-    if (!protocol::PlayerAgeRules::TryValidate(*month, *year, clock_.UtcNow(), error))
-        return request_.SetError(core::TextPair::Untranslated(error));
+    if (!protocol::PlayerAgeRules::IsValid(*month, *year, clock_.UtcNow()))
+        return request_.SetError(protocol::PlayerAgeRules::Refusal);
 
     const auto onFailure = [this](const std::exception& failure) {
         if (dynamic_cast<const services::DisplayNameUnavailableException*>(&failure))

@@ -17,13 +17,14 @@ void RequestSlot::Cancel() {
 }
 
 std::string RequestSlot::Status() const {
-    if (!reason_)
-        return status_.Text();
+    const std::string line = status_.Text();
+    if (!reason_ || !core::Contains(line, "{}"))
+        return line;
     // A reason in one language only takes the line's words of that language, so that the line never turns half.
-    const std::string& line = !reason_->onlyIn                           ? status_.Text()
-                              : *reason_->onlyIn == GameLanguage::German ? status_.german
-                                                                         : status_.english;
-    return core::ReplaceAll(line, "{}", reason_->Text());
+    if (!reason_->onlyIn)
+        return core::ReplaceAll(line, "{}", reason_->Text());
+    const std::string& own = *reason_->onlyIn == GameLanguage::German ? status_.german : status_.english;
+    return core::ReplaceAll(own, "{}", reason_->Text());
 }
 
 void RequestSlot::SetStatus(core::TextPair status) {

@@ -92,11 +92,12 @@ TEST_F(CastTest, ImportsOnlyImages) {
     core::ReplaceFile(folder_ / "face.png", png);
     core::ReplaceFile(folder_ / "text.png", "no picture");
 
-    EXPECT_EQ(Cast::TryImportImage("  \"" + (folder_ / "face.png").string() + "\" ", error_), core::ToBase64(png));
-    EXPECT_FALSE(Cast::TryImportImage((folder_ / "text.png").string(), error_));
-    EXPECT_EQ(error_, "Kein unterstütztes Bildformat");
-    EXPECT_FALSE(Cast::TryImportImage("\"\"", error_));
-    EXPECT_EQ(error_, "Datei nicht gefunden");
+    core::TextPair refusal;
+    EXPECT_EQ(Cast::TryImportImage("  \"" + (folder_ / "face.png").string() + "\" ", refusal), core::ToBase64(png));
+    EXPECT_FALSE(Cast::TryImportImage((folder_ / "text.png").string(), refusal));
+    EXPECT_EQ(refusal, core::TextPair("Kein unterstütztes Bildformat", "Not a supported image format"));
+    EXPECT_FALSE(Cast::TryImportImage("\"\"", refusal));
+    EXPECT_EQ(refusal, core::TextPair("Datei nicht gefunden", "File not found"));
 }
 
 TEST_F(CastTest, APortraitIsDecodedOnceForEachImageAndFallsBackToTheSheet) {

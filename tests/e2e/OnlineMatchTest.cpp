@@ -458,7 +458,7 @@ TEST_F(OnlineMatch, TheBusyLineGoesWithTheReturn) {
         world.Pass(3);
         EXPECT_EQ(shed->State().status, online::ServerBusyMessage());
         shed->Transport().RestoreLink();
-        ASSERT_TRUE(world.PassUntil([&] { return !shed->Jobs().state.session.serverBusy; }, 10));
+        ASSERT_TRUE(world.PassUntil([seat = shed] { return !seat->Jobs().state.session.serverBusy; }, 10));
         world.Pass(0.5);
         EXPECT_FALSE(ann.Shows("CONNECTION LOST") || bob.Shows("CONNECTION LOST"));
         EXPECT_EQ(shed->State().status.Text(), turnLine);

@@ -1,4 +1,5 @@
 #include "game/GameParts.h"
+#include "support/core/BlockedFolder.h"
 #include "support/core/LogCapture.h"
 #include "support/game/AdminDriver.h"
 
@@ -22,7 +23,7 @@ protected:
 
     void LoadImage(const std::string& path) {
         Fill(ImageField, path);
-        ClickText("LOAD FILE PATH");
+        ClickText(T("DATEIPFAD LADEN", "LOAD FILE PATH"));
     }
 
     core::Path WritePortrait() {
@@ -97,6 +98,20 @@ TEST_F(StoryEditing, ACharacterIsCreatedWithAPortraitAndDeleted) {
     EXPECT_EQ(Cast().CharacterCount(false), 6);
 }
 
+/// The storage's reasons are English, and a German line that gives them is English as a whole.
+TEST_F(StoryEditing, ACharacterThatCannotBeStoredSaysWhyInOneLanguage) {
+    Localization::SetCurrent(GameLanguage::German);
+    OpenTool({"CHARAKTERE", "NEU"});
+    Fill(NameField, "Nova");
+    {
+        const support::BlockedFolder blocked(DataFolder());
+        ClickText("SPEICHERN");
+    }
+    EXPECT_TRUE(Shows("Save failed: ")) << AllText();
+    EXPECT_FALSE(Shows("Speichern fehlgeschlagen")) << "no German start before English words";
+    Localization::SetCurrent(GameLanguage::English);
+}
+
 TEST_F(StoryEditing, TheCaretKeepsItsPlaceInTheOtherLanguage) {
     OpenTool({"CHARACTERS", "ENGLISH"});
     Fill(SpecialtyField, "Scouting");
@@ -133,15 +148,26 @@ TEST_F(StoryEditing, ABadPortraitPathGetsItsMessage) {
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
 
     OpenTool({"CHARACTERS"});
-    const std::pair<const char*, const char*> cases[] = {{"missing.png", "Datei nicht gefunden"},
-                                                         {"huge.png", "large"},
-                                                         {"words.png", "Kein unterstütztes Bildformat"},
-                                                         {"pipe", "regular file"},
-                                                         {".", "regular file"}};
-    for (const auto& [name, reason] : cases) {
-        LoadImage(folder / name);
-        EXPECT_TRUE(Shows("Image could not be loaded: ") && Shows(reason)) << FindText("Image could not").text;
+    // The game's own reasons are said in the language on show, the system's in theirs, each line as a whole.
+    constexpr Bilingual GameStart{"Bild konnte nicht geladen werden: ", "Image could not be loaded: "};
+    constexpr Bilingual SystemStart{"Image could not be loaded: ", "Image could not be loaded: "};
+    const struct {
+        const char* name;
+        Bilingual start;
+        Bilingual reason;
+    } cases[] = {{"missing.png", GameStart, {"Datei nicht gefunden", "File not found"}},
+                 {"huge.png", SystemStart, {"large", "large"}},
+                 {"words.png", GameStart, {"Kein unterstütztes Bildformat", "Not a supported image format"}},
+                 {"pipe", SystemStart, {"regular file", "regular file"}},
+                 {".", SystemStart, {"regular file", "regular file"}}};
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::German}) {
+        Localization::SetCurrent(language);
+        for (const auto& each : cases) {
+            LoadImage(folder / each.name);
+            EXPECT_TRUE(Shows(each.start.Text()) && Shows(each.reason.Text())) << AllText();
+        }
     }
+    Localization::SetCurrent(GameLanguage::English);
 }
 
 TEST_F(StoryEditing, AnUnreadableCharacterFileIsSetAside) {

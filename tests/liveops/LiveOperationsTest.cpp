@@ -117,16 +117,16 @@ TEST(WorldChatChecks, RefuseWhatTheServerRefusesAndSayWhyInBothLanguages) {
                                  longestTemplate,  "x" + longestTemplate};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(SystemMessageFault(text, GermanMessageName).empty(),
+        EXPECT_EQ(SystemMessageRefusal(text, GermanMessageName).english.empty(),
                   serverTakes(messaging.SendSystemMessageAdminAsync(text, "Hello", false)));
-        EXPECT_EQ(TemplateFault(text, EnglishTemplateName).empty(),
+        EXPECT_EQ(TemplateRefusal(text, EnglishTemplateName).english.empty(),
                   serverTakes(messaging.SaveAdminAsync(true, "", "Hallo {player}", text, true)));
     }
 
     Localization::SetCurrent(GameLanguage::German);
-    EXPECT_EQ(SystemMessageFault("zwei\nZeilen", GermanMessageName),
+    EXPECT_EQ(SystemMessageRefusal("zwei\nZeilen", GermanMessageName).Text(),
               "Die deutsche Nachricht muss eine Zeile ohne Steuer- und Schreibrichtungszeichen sein.");
-    EXPECT_EQ(TemplateFault("x" + longestTemplate, EnglishTemplateName),
+    EXPECT_EQ(TemplateRefusal("x" + longestTemplate, EnglishTemplateName).Text(),
               "Die englische Vorlage darf mit einem Namen von 20 Zeichen höchstens 400 Zeichen haben.");
     const protocol::RemoteCallError refusal =
         server.FailureOf(messaging.SendSystemMessageAdminAsync("zwei\nZeilen", "two\nlines", false));

@@ -235,6 +235,12 @@ TEST(TransportTest, ARelayOnAClosedPortIsARefusalInTheGamesWordsWithTheSystemsIn
     EXPECT_EQ(socket->Failure(), core::TextPair("die Verbindung wurde abgewiesen", "the connection was refused"));
     EXPECT_FALSE(socket->WasRefused()) << "no server was reached to refuse it";
     EXPECT_TRUE(log.Contains("Connection refused")) << log.Text();
+
+    // One that hangs up without an answer has broken the connection off, in the game's words too.
+    const AnsweringPort hangingUp("");
+    const std::unique_ptr<WebSocket> cut = dialer.Dial(hangingUp.url + std::string(protocol::RelayPath), "token");
+    AwaitClose(*cut);
+    EXPECT_EQ(cut->Failure(), core::TextPair("die Verbindung ist abgebrochen", "the connection broke off"));
 }
 
 TEST(TransportTest, TheServersCloseIsHeardWithItsCodeAndSaidInTheGamesWordsWithItsReasonInTheLog) {

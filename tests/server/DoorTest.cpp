@@ -33,6 +33,16 @@ ServerOptions DefaultsWith(const support::SelfSignedCertificate* certificate) {
     return options;
 }
 
+/// Over TLS, with so many handshakes under way of one address and in all, each keeping its place so long.
+ServerOptions WithHandshakes(const support::SelfSignedCertificate& certificate, int perAddress, int total,
+                             double turnSeconds) {
+    ServerOptions options = DefaultsWith(&certificate);
+    options.limits.handshakesPerAddress = perAddress;
+    options.limits.handshakes = total;
+    options.limits.handshakeTurnSeconds = turnSeconds;
+    return options;
+}
+
 TEST(DoorTest, AConnectionPastItsAddresssRateIsClosedBeforeAnythingOfItIsRead) {
     constexpr int Rate = 3;
     const support::SelfSignedCertificate certificate;
@@ -92,12 +102,8 @@ struct HelloFlood {
 TEST(DoorTest, HandshakesOfAFloodWaitInTurnWhileAFairHandshakeGoesThrough) {
     constexpr int PerAddress = 2;
     const support::SelfSignedCertificate certificate;
-    ServerOptions options = DefaultsWith(&certificate);
-    options.limits.handshakesPerAddress = PerAddress;
-    options.limits.handshakes = 2 * PerAddress + 1;
     // The stalled handshakes keep their places for the whole test.
-    options.limits.handshakeTurnSeconds = 3600;
-    support::TestServer server(options);
+    support::TestServer server(WithHandshakes(certificate, PerAddress, 2 * PerAddress + 1, 3600));
     const std::string& url = server.Address().url;
 
     // Connections that send nothing take no handshake's place.
@@ -126,11 +132,7 @@ TEST(DoorTest, HandshakesOfAFloodWaitInTurnWhileAFairHandshakeGoesThrough) {
 
 TEST(DoorTest, HandshakesWhoseClientsStopHalfwayHoldTheirPlacesOnlyForATurn) {
     const support::SelfSignedCertificate certificate;
-    ServerOptions options = DefaultsWith(&certificate);
-    options.limits.handshakesPerAddress = 1;
-    options.limits.handshakes = 2;
-    options.limits.handshakeTurnSeconds = 0.05;
-    support::TestServer server(options);
+    support::TestServer server(WithHandshakes(certificate, 1, 2, 0.05));
     const std::string& url = server.Address().url;
 
     // Two addresses take every place with hellos that they never follow up; the handshakes stay under way.
@@ -140,6 +142,29 @@ TEST(DoorTest, HandshakesWhoseClientsStopHalfwayHoldTheirPlacesOnlyForATurn) {
 
     // Long before the server's patience with them ends, the fair player's handshake has a place.
     EXPECT_EQ(RawTlsConnection(url, Fair).Call("Authentication/GetPlayerInfo").status, 401);
+}
+
+TEST(DoorTest, HandshakesWhoseClientsLeftWhileWaitingGiveTheirTurnsOn) {
+    const support::SelfSignedCertificate certificate;
+    // The stalled handshake keeps its place for the whole test.
+    support::TestServer server(WithHandshakes(certificate, 1, 1, 3600));
+    const std::string& url = server.Address().url;
+
+    // One stalled handshake holds the only place; behind it wait hellos whose clients then leave.
+    HelloFlood flood(url, Flood, 1);
+    server.RunUntil([&] { return flood.Answered() == 1; });
+    HelloFlood left(url, Flood, 3);
+    HelloFlood otherLeft(url, OtherFlood, 3);
+    left.connections.clear();
+    otherLeft.connections.clear();
+
+    // Once the place is free, those that left take their turns and end at once; the fair player's comes.
+    flood.connections.front()->Shutdown();
+    EXPECT_EQ(RawTlsConnection(url, Fair).Call("Authentication/GetPlayerInfo").status, 401);
+
+    // The server stops with a handshake under way and others waiting for their turns.
+    HelloFlood waiting(url, OtherFlood, 3);
+    server.RunUntil([&] { return waiting.Answered() == 1; });
 }
 
 TEST(HandshakeTurnsTest, AddressesTakeTurnsWithinTheirSharesAndANewcomerComesLastInTheRound) {
@@ -173,6 +198,31 @@ TEST(HandshakeTurnsTest, AddressesTakeTurnsWithinTheirSharesAndANewcomerComesLas
     EXPECT_EQ(next, (std::vector<std::string>{"a3", "b2", "c1", "a4"}));
     EXPECT_EQ(turns.UnderWay(), 0);
     EXPECT_EQ(turns.Waiting(), 0u);
+}
+
+TEST(HandshakeTurnsTest, WhatWaitsWhenTheTurnsAreClearedNeverBegins) {
+    HandshakeTurns turns(/*perAddress=*/1, /*total=*/1);
+    int begun = 0;
+    std::optional<HandshakeTurns::Turn> underWay;
+    const auto enter = [&](const std::string& address) {
+        turns.Enter(address, [&](HandshakeTurns::Turn turn) {
+            ++begun;
+            underWay.emplace(std::move(turn));
+        });
+    };
+    enter("a");
+    enter("a");
+    enter("b");
+    turns.Clear();
+    EXPECT_EQ(turns.Waiting(), 0u);
+
+    // The turn under way ends without beginning what was dropped, and the next to come begins at once.
+    underWay.reset();
+    EXPECT_EQ(begun, 1);
+    EXPECT_EQ(turns.UnderWay(), 0);
+    enter("b");
+    EXPECT_EQ(begun, 2);
+    EXPECT_EQ(turns.UnderWay(), 1);
 }
 
 } // namespace

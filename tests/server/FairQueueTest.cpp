@@ -1,4 +1,4 @@
-#include "server/FairQueue.h"
+#include "server/limits/FairQueue.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -60,6 +60,25 @@ TEST_F(FairQueueTest, AClientComingBackWaitsForThoseAlreadyWaiting) {
     // Its turn had passed with its last job, so it comes after the client who is waiting now.
     queue.Push("a", Named("a2"));
     EXPECT_EQ(Drain(), (std::vector<std::string>{"a1", "b1", "a2", "b2"}));
+}
+
+TEST_F(FairQueueTest, ARoundEndsWithItsLastTurnSoThatWhoComesNextJoinsTheNextOne) {
+    // Served while no other client waited: its round is over, and it comes back before those who come after it.
+    queue.Push("fair", Named("fair1"));
+    queue.Pop()();
+    queue.Push("fair", Named("fair2"));
+    for (const char* client : {"a", "b", "c"})
+        queue.Push(client, Named(fmt::format("{}1", client)));
+    EXPECT_EQ(Drain(), (std::vector<std::string>{"fair1", "fair2", "a1", "b1", "c1"}));
+    // The same when the round that ended leaves backlogs for the next: it joins that one at its end, before newcomers.
+    queue.Push("a", Named("a1"));
+    queue.Push("a", Named("a2"));
+    queue.Push("fair", Named("fair1"));
+    queue.Pop()();
+    queue.Pop()();
+    queue.Push("fair", Named("fair2"));
+    queue.Push("b", Named("b1"));
+    EXPECT_EQ(Drain(), (std::vector<std::string>{"a1", "fair1", "a2", "fair2", "b1"}));
 }
 
 TEST_F(FairQueueTest, AClientWithNothingWaitingJoinsTheRoundAtItsEndButOncePerRound) {

@@ -798,7 +798,8 @@ TEST(LimitsTest, ASettingOutOfRangeIsRefusedNotWrapped) {
          {"connections=2147483648", "connections=1e30", "sessions-per-account=2.5", "database-bytes=1e19",
           "free-sign-in-failures=-1", "connections=nan", "accounts-per-address=0/60", "accounts-per-address=10",
           "speed=3", "connections", "head-bytes=300000", "head-bytes=0", "target-bytes=0",
-          "waiting-writes-per-address=0", "reading-threads=0", "relay-waiting-bytes-per-connection=1000"}) {
+          "waiting-writes-per-address=0", "reading-threads=0", "accepting-threads=0",
+          "relay-waiting-bytes-per-connection=1000", "relay-unread-output-bytes-per-connection=1000"}) {
         ServerLimits unchanged;
         EXPECT_THROW(SetLimit(unchanged, wrong), std::invalid_argument) << wrong;
         EXPECT_EQ(DescribeLimits(unchanged), DescribeLimits(ServerLimits())) << wrong;
@@ -811,7 +812,8 @@ TEST(LimitsTest, ARenamedSettingIsStillReadUnderItsFormerName) {
         const char* current;
     } renamed[] = {{"waiting-reads-per-address=7", "waiting-reads-and-session-checks-per-address=7"},
                    {"sessions-created-per-account=3/4", "sessions-and-searches-per-account=3/4"},
-                   {"sessions-created-per-address=5/6", "sessions-and-searches-per-address=5/6"}};
+                   {"sessions-created-per-address=5/6", "sessions-and-searches-per-address=5/6"},
+                   {"unread-output-seconds=8", "relay-unread-output-seconds=8"}};
     for (const auto& [former, current] : renamed) {
         ServerLimits byFormer;
         ServerLimits byCurrent;
@@ -821,7 +823,7 @@ TEST(LimitsTest, ARenamedSettingIsStillReadUnderItsFormerName) {
         EXPECT_NE(DescribeLimits(byFormer), DescribeLimits(ServerLimits())) << former;
         // Only the current name is shown.
         const std::string_view formerName = std::string_view(former).substr(0, std::string_view(former).find('=') + 1);
-        EXPECT_FALSE(core::Contains(DescribeLimits(byFormer), formerName)) << former;
+        EXPECT_FALSE(core::Contains("\n" + DescribeLimits(byFormer), "\n" + std::string(formerName))) << former;
     }
 }
 
@@ -932,7 +934,7 @@ TEST(LimitsTest, EchoesLeftUnreadStayWithinTheBudgetAndOthersAreStillServed) {
 
 TEST(LimitsTest, OutputLeftUnreadEndsTheSeatAndALargeMessageLeavesNoLargeBuffer) {
     const support::LogCapture log;
-    const ServerWithLimit limited("unread-output-seconds=0.5");
+    const ServerWithLimit limited("relay-unread-output-seconds=0.5");
     const support::TestServer& server = limited.server;
     const std::string& url = limited.url;
 
@@ -960,10 +962,10 @@ TEST(LimitsTest, OutputLeftUnreadEndsTheSeatAndALargeMessageLeavesNoLargeBuffer)
 TEST(LimitsTest, MoreOutputThanASeatMayKeepEndsItWithALineInTheLog) {
     const support::LogCapture log;
     // Long enough that only what waits can end the seat.
-    const ServerWithLimit limited("unread-output-seconds=600");
+    const ServerWithLimit limited("relay-unread-output-seconds=600");
     NonReadingSeats stalled(limited.url, 1);
     // Even where the first echo has gone into the socket, what follows is more than a seat may keep.
-    constexpr int Pings = WebSocket::MaxQueuedBytes / 2'000'000 + 2;
+    constexpr int Pings = ServerLimits{}.relayUnreadOutputBytesPerConnection / 2'000'000 + 2;
     try {
         for (int ping = 0; ping < Pings; ++ping)
             stalled.seats[0]->Send(LargePing);

@@ -62,6 +62,10 @@ TEST(MemoryBudgetTest, TheAddressHoldingTheMostGivesWayAndNoneWithinItsPart) {
          1000,
          {{0, "a", 500}, {1, "b", 450}, {0, "a", 50}, {1, "b", 600}, {2, "a", 400}},
          {1}},
+        {"a connection that serves another client counts under it only, as one behind a proxy does",
+         1000,
+         {{0, "a", 500}, {1, "a", 400}, {0, "b", 500}, {2, "c", 200}},
+         {0}},
         {"a share that is closing no longer counts against the others",
          1000,
          {{0, "a", 800}, {1, "a", 400}, {2, "b", 300}, {0, "a", 900}},
@@ -70,13 +74,16 @@ TEST(MemoryBudgetTest, TheAddressHoldingTheMostGivesWayAndNoneWithinItsPart) {
     for (const Case& test : cases) {
         MemoryBudget budget(test.budget);
         std::map<int, MemoryBudget::Share> shares;
+        std::map<int, std::string> addresses;
         std::set<int> closed;
         for (const Step& step : test.steps) {
-            if (!shares.contains(step.share)) {
+            // A share of another address in place of the one it had, as a connection opens when its client changes.
+            if (addresses[step.share] != step.address) {
                 MemoryBudget::Closer close;
                 if (step.closable)
                     close = [&closed, share = step.share] { EXPECT_TRUE(closed.insert(share).second); };
-                shares.emplace(step.share, budget.Open(step.address, std::move(close)));
+                shares[step.share] = budget.Open(step.address, std::move(close));
+                addresses[step.share] = step.address;
             }
             shares.at(step.share).Hold(step.bytes);
         }

@@ -25,10 +25,12 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -367,64 +369,62 @@ private:
     bool dismissed_ = false;
 };
 
+/// How a record went, as the writing thread tells it.
+using StoreOutcome = std::function<void(const std::exception_ptr& failure)>;
+
 /// A relay thread on the test server's database beside the server's own, whose records are counted instead of
 /// stored, and told as stored or, while the disk refuses writes, as failed; while held, the relay thread waits in the
-/// hand-over of the next one, and while deferring, the outcomes wait for the test.
+/// hand-over of the next one; while deferring, the outcomes wait until the test tells them, as a slow disk's would.
 class CountedRelay {
 public:
     explicit CountedRelay(support::TestServer& server)
         : relay_(
-              DatabaseFileIn(server.DataFolder()), [&server] { return server.Now(); }, std::make_shared<RoomBoard>(),
-              [](ServerMemory&) {},
-              [this](UtcTime, const Relay::Record&, const Relay::Outcome& outcome) {
-                  const bool failed = Take();
-                  if (!outcome)
-                      return;
-                  const std::exception_ptr failure =
-                      failed ? std::make_exception_ptr(SQLite::Exception("database or disk is full", SQLITE_FULL))
-                             : nullptr;
-                  if (!KeepIfDeferring([outcome, failure] { outcome(failure); }))
-                      outcome(failure);
-              }) {}
+              std::in_place, DatabaseFileIn(server.DataFolder()), [&server] { return server.Now(); },
+              std::make_shared<RoomBoard>(), [](ServerMemory&) {},
+              [this](UtcTime, const Relay::Record&, const StoreOutcome& outcome) { Take(outcome); }) {}
+
+    /// The relay thread waits for the outcomes it is owed.
+    ~CountedRelay() {
+        std::vector<StoreOutcome> owed;
+        {
+            const std::lock_guard lock(mutex_);
+            deferring_ = false;
+            owed.swap(deferred_);
+        }
+        for (const StoreOutcome& outcome : owed) {
+            if (relay_)
+                outcome(nullptr);
+        }
+    }
 
     /// Opens a connection of a signed-in player.
     std::shared_ptr<SilentSocket> Open(const std::string& name, const std::string& token, Heard& heard,
                                        const char* from = FairPlayer) {
         auto socket = std::make_shared<SilentSocket>(name, heard);
-        relay_.OnOpened(socket, {.bearerToken = token, .clientAddress = from});
+        relay_->OnOpened(socket, {.bearerToken = token, .clientAddress = from});
         return socket;
     }
 
-    void Receive(WebSocket& socket, std::string message) { relay_.OnMessage(socket, std::move(message)); }
-    void Close(WebSocket& socket) { relay_.OnClosed(socket); }
+    void Receive(WebSocket& socket, std::string message) { relay_->OnMessage(socket, std::move(message)); }
+    void Close(WebSocket& socket) { relay_->OnClosed(socket); }
+
+    /// Once the relay has dealt with what each connection handed it before, or a while: whether it has. A connection
+    /// that comes later and asks for no session is turned away behind them.
+    bool AwaitCaughtUp(Heard& heard) {
+        const auto probe = Open("probe", "", heard);
+        Receive(*probe, protocol::WriteFrame(FrameKind::Ping, "probe"));
+        const std::vector<Heard::Frame> frames = heard.Await("probe", FrameKind::Refusal, ++probes_);
+        return std::ranges::count_if(frames, [](const Heard::Frame& frame) {
+                   return frame.socket == "probe" && frame.kind == FrameKind::Refusal;
+               }) == probes_;
+    }
+
+    /// Ends the relay thread, as a stop of the server does.
+    void Stop() { relay_.reset(); }
 
     int Records() {
         const std::lock_guard lock(mutex_);
         return records_;
-    }
-
-    /// Until an outcome has been deferred, or a while.
-    bool AwaitDeferred() {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return !deferred_.empty(); });
-    }
-
-    /// The test tells what it deferred before the relay ends, which waits for it.
-    void Defer() {
-        const std::lock_guard lock(mutex_);
-        deferring_ = true;
-    }
-
-    /// Tells the outcomes kept so far, and those of later records as they come.
-    void TellDeferred() {
-        std::vector<std::function<void()>> kept;
-        {
-            const std::lock_guard lock(mutex_);
-            deferring_ = false;
-            kept.swap(deferred_);
-        }
-        for (const auto& tell : kept)
-            tell();
     }
 
     void Hold() {
@@ -449,25 +449,51 @@ public:
         refusing_ = refusing;
     }
 
+    void Defer() {
+        const std::lock_guard lock(mutex_);
+        deferring_ = true;
+    }
+
+    /// Until `count` outcomes wait, or a while.
+    bool AwaitDeferred(size_t count) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return deferred_.size() >= count; });
+    }
+
+    /// Tells the oldest outcome that waits, as stored or as failed.
+    void TellNext(bool failed) {
+        StoreOutcome outcome;
+        {
+            const std::lock_guard lock(mutex_);
+            ASSERT_FALSE(deferred_.empty());
+            outcome = std::move(deferred_.front());
+            deferred_.erase(deferred_.begin());
+        }
+        outcome(failed ? DiskFull() : nullptr);
+    }
+
 private:
-    /// Whether the record fails.
-    bool Take() {
+    static std::exception_ptr DiskFull() {
+        return std::make_exception_ptr(SQLite::Exception("database or disk is full", SQLITE_FULL));
+    }
+
+    void Take(const StoreOutcome& outcome) {
         std::unique_lock lock(mutex_);
         ++records_;
         held_ = holding_;
         changed_.notify_all();
         changed_.wait(lock, [this] { return !holding_; });
         held_ = false;
-        return refusing_;
-    }
-
-    bool KeepIfDeferring(std::function<void()> tell) {
-        const std::lock_guard lock(mutex_);
+        if (!outcome)
+            return;
         if (deferring_) {
-            deferred_.push_back(std::move(tell));
+            deferred_.push_back(outcome);
             changed_.notify_all();
+            return;
         }
-        return deferring_;
+        const bool failed = refusing_;
+        lock.unlock();
+        outcome(failed ? DiskFull() : nullptr);
     }
 
     std::mutex mutex_;
@@ -477,8 +503,9 @@ private:
     bool held_ = false;
     bool refusing_ = false;
     bool deferring_ = false;
-    std::vector<std::function<void()>> deferred_;
-    RelayThread relay_;
+    int probes_ = 0;
+    std::vector<StoreOutcome> deferred_;
+    std::optional<RelayThread> relay_;
 };
 
 /// A host and a guest of one session on a CountedRelay.
@@ -797,45 +824,6 @@ TEST(RelayFloodTest, LeavingAFoundQuickMatchBeforeItBeginsCostsAWaitThatDoublesU
 
 // The pair is made while both connections wait for the session's record; one goes before hearing of it. Its seat is
 // still stored, and the other, once seated, gives up on it as its game does.
-TEST(RelayFloodTest, WhoGoesWhileTheirFoundQuickMatchIsStoredLeavesItAndNotTheOneWhoStays) {
-    support::TestServer server({.limits = {}});
-    const std::string& url = server.Address().url;
-    Heard heard;
-    CountedRelay relay(server);
-    const std::string matchmake =
-        SessionRequestFrame(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue));
-    const auto search = [&](const std::string& name, const std::string& token, const char* from) {
-        const auto socket = relay.Open(name, token, heard, from);
-        relay.Receive(*socket, matchmake);
-        relay.Receive(*socket, protocol::WriteFrame(FrameKind::Ping, name));
-        return socket;
-    };
-    const protocol::SignInResponse staying = support::SignInAnonymouslyFrom(url, FairPlayer);
-    const std::string& staysToken = staying.SessionToken;
-    const std::string goesToken = SignIn(url, Flooder);
-
-    const auto stays = search("stays", staysToken, FairPlayer);
-    ASSERT_EQ(FirstOf(heard, "stays", FrameKind::Pong), "stays");
-    relay.Defer();
-    const auto goes = search("goes", goesToken, Flooder);
-    ASSERT_TRUE(relay.AwaitDeferred());
-    relay.Close(*goes);
-    ASSERT_TRUE(goes->AwaitDismissed());
-    relay.TellDeferred();
-    ASSERT_NE(FirstOf(heard, "stays", FrameKind::Session), "");
-    relay.Receive(*stays, protocol::WriteFrame(FrameKind::Leave));
-
-    // The one who went waits; the one who stayed searches again at once and is found.
-    search("goes again", goesToken, Flooder);
-    EXPECT_EQ(FirstOf(heard, "goes again", FrameKind::Refusal), protocol::LeftMatchRefusal(5));
-    search("stays again", staysToken, FairPlayer);
-    ASSERT_EQ(FirstOf(heard, "stays again", FrameKind::Pong), "stays again");
-    search("comes", SignIn(url, FairPlayer), FairPlayer);
-    const auto found = core::TryFromJson<protocol::SessionData>(FirstOf(heard, "comes", FrameKind::Session));
-    ASSERT_TRUE(found && found->Players.size() == 2);
-    EXPECT_EQ(found->Players[protocol::HostClientId].Id, staying.Player.PlayerId);
-}
-
 // The other's line falls silent in the setup, and the one who stays leaves when their game gives up on it.
 TEST(RelayFloodTest, WhoseLineFallsSilentInAFoundQuickMatchLeavesItAndNotTheOneWhoStays) {
     support::TestServer server({.limits = {}});
@@ -937,6 +925,139 @@ TEST(RelayFloodTest, AForfeitThatCannotBeStoredReachesNobodyAndCountsWhenSentAga
     EXPECT_EQ(Count(frames, "guest", FrameKind::Message), 1);
     EXPECT_EQ(Count(frames, "host", FrameKind::Pong), 0);
     EXPECT_EQ(relay.Records() - before, 1);
+}
+
+TEST(RelayFloodTest, AForfeitSentAgainOnANewerConnectionWaitsForTheFirstOnesRecord) {
+    support::TestServer server({.limits = {}});
+    Heard heard;
+    CountedRelay relay(server);
+    const CountedSeats seats(server, relay, heard);
+
+    relay.Defer();
+    relay.Receive(*seats.host, Message(protocol::ForfeitMessage, "{}"));
+    const auto back = relay.Open("back", seats.hostToken, heard);
+    relay.Receive(*back, SessionRequestFrame(SessionRequestKind::Resume, seats.session.Id));
+    heard.Await("back", FrameKind::Session, 1);
+    relay.Receive(*back, Message(protocol::ForfeitMessage, "{}"));
+    // The guest's pong comes after the relay has dealt with the notice sent again, which does not go on yet.
+    relay.Receive(*seats.guest, protocol::WriteFrame(FrameKind::Ping, "after"));
+    EXPECT_EQ(Count(heard.Await("guest", FrameKind::Pong, 1), "guest", FrameKind::Message), 0);
+
+    // The first could not be stored: the one sent again is stored in its place, and goes on once it is.
+    relay.TellNext(true);
+    ASSERT_TRUE(relay.AwaitDeferred(1));
+    relay.TellNext(false);
+    EXPECT_EQ(Count(heard.Await("guest", FrameKind::Message, 1), "guest", FrameKind::Message), 1);
+}
+
+TEST(RelayFloodTest, ASessionThatANewerOneEndsIsToldSoOnceItsEndIsStored) {
+    support::TestServer server({.limits = {}});
+    Heard heard;
+    CountedRelay relay(server);
+    const CountedSeats seats(server, relay, heard);
+    std::vector<std::string> others;
+    const auto create = [&] {
+        others.push_back(fmt::format("other {}", others.size()));
+        relay.Receive(*relay.Open(others.back(), seats.hostToken, heard),
+                      SessionRequestFrame(SessionRequestKind::Create));
+    };
+    // The host's sessions up to the cap.
+    for (int index = 1; index < ServerLimits{}.sessionsPerAccount; ++index) {
+        create();
+        ASSERT_NE(FirstOf(heard, others.back(), FrameKind::Session), "");
+    }
+
+    // One more ends the first, whose players hear nothing until its end is stored; here it cannot be.
+    relay.Defer();
+    create();
+    ASSERT_TRUE(relay.AwaitDeferred(2));
+    const std::vector<Heard::Frame> untold = heard.Await("host", FrameKind::Refusal, 0);
+    EXPECT_EQ(Count(untold, "host", FrameKind::Refusal) + Count(untold, "guest", FrameKind::Refusal), 0);
+    relay.TellNext(true);
+    EXPECT_EQ(FirstOf(heard, "host", FrameKind::Refusal), StorageUnavailable().what());
+    EXPECT_EQ(FirstOf(heard, "guest", FrameKind::Refusal), StorageUnavailable().what());
+    relay.TellNext(false);
+    EXPECT_NE(FirstOf(heard, others.back(), FrameKind::Session), "");
+
+    // Once stored, the end is told as it is.
+    create();
+    ASSERT_TRUE(relay.AwaitDeferred(2));
+    EXPECT_EQ(Count(heard.Await("other 0", FrameKind::Refusal, 0), "other 0", FrameKind::Refusal), 0);
+    relay.TellNext(false);
+    EXPECT_EQ(FirstOf(heard, "other 0", FrameKind::Refusal),
+              "This session has ended: a newer one of yours took its place.");
+    relay.TellNext(false);
+}
+
+TEST(RelayFloodTest, WhoClosesWhileTheQuickMatchFoundForThemIsBeingStoredHasLeftIt) {
+    support::TestServer server({.limits = {}});
+    const std::string& url = server.Address().url;
+    Heard heard;
+    CountedRelay relay(server);
+    const std::string leaverToken = SignIn(url, FairPlayer);
+    const auto search = [&](const std::string& name, const std::string& token) {
+        const auto socket = relay.Open(name, token, heard);
+        relay.Receive(*socket,
+                      SessionRequestFrame(SessionRequestKind::Matchmake, std::string(protocol::QuickMatchQueue)));
+        return socket;
+    };
+
+    relay.Defer();
+    const auto waiting = search("waiting", SignIn(url, FairPlayer));
+    const auto leaver = search("leaver", leaverToken);
+    ASSERT_TRUE(relay.AwaitDeferred(1));
+    relay.Close(*leaver);
+    ASSERT_TRUE(relay.AwaitCaughtUp(heard));
+    relay.TellNext(false);
+    EXPECT_NE(FirstOf(heard, "waiting", FrameKind::Session), "");
+
+    search("again", leaverToken);
+    EXPECT_TRUE(
+        FirstOf(heard, "again", FrameKind::Refusal).starts_with("You left a match found for you before it began."));
+}
+
+TEST(RelayFloodTest, TheHostHearsOfAGuestWhoWentWhileTheirSeatWasBeingStored) {
+    support::TestServer server({.limits = {}});
+    const std::string& url = server.Address().url;
+    Heard heard;
+    CountedRelay relay(server);
+    const auto host = relay.Open("host", SignIn(url, FairPlayer), heard);
+    relay.Receive(*host, SessionRequestFrame(SessionRequestKind::Create));
+    const auto session = core::TryFromJson<protocol::SessionData>(FirstOf(heard, "host", FrameKind::Session)).value();
+
+    relay.Defer();
+    const auto guest = relay.Open("guest", SignIn(url, FairPlayer), heard);
+    relay.Receive(*guest, SessionRequestFrame(SessionRequestKind::Join, session.Code));
+    ASSERT_TRUE(relay.AwaitDeferred(1));
+    relay.Close(*guest);
+    ASSERT_TRUE(relay.AwaitCaughtUp(heard));
+    relay.TellNext(false);
+
+    const std::vector<Heard::Frame> frames = heard.Await("host", FrameKind::Session, 2);
+    ASSERT_EQ(Count(frames, "host", FrameKind::Session), 2);
+    const auto last = std::find_if(frames.rbegin(), frames.rend(), [](const Heard::Frame& frame) {
+        return frame.socket == "host" && frame.kind == FrameKind::Session;
+    });
+    const auto news = core::TryFromJson<protocol::SessionData>(last->body);
+    ASSERT_TRUE(news && news->Players.size() == 2);
+    EXPECT_FALSE(news->Players[protocol::GuestClientId].IsConnected);
+}
+
+TEST(RelayFloodTest, AtAStopTheRelayTellsTheOutcomesStillOwed) {
+    support::TestServer server({.limits = {}});
+    Heard heard;
+    CountedRelay relay(server);
+    relay.Defer();
+    const auto host = relay.Open("host", SignIn(server.Address().url, FairPlayer), heard);
+    relay.Receive(*host, SessionRequestFrame(SessionRequestKind::Create));
+    ASSERT_TRUE(relay.AwaitDeferred(1));
+
+    std::thread stopping([&] { relay.Stop(); });
+    // The stop waits for the outcome however late it comes; told too soon, it would only let a fault pass unseen.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    relay.TellNext(false);
+    stopping.join();
+    EXPECT_EQ(Count(heard.Await("host", FrameKind::Session, 1), "host", FrameKind::Session), 1);
 }
 
 TEST(RelayFloodTest, AMessageIsGivenBackToItsConnectionWhenTheRelayThrowsOnIt) {

@@ -214,6 +214,32 @@ TEST(TrustedProxiesTest, AProxysConnectionsCountOnlyInAll) {
     EXPECT_TRUE(ofStranger.front()->IsClosed());
 }
 
+TEST(TrustedProxiesTest, AProxyOpensConnectionsPastTheRateOfAnAddress) {
+    constexpr int Rate = 2;
+    constexpr int Opened = 3 * Rate;
+    support::TestServer server(BehindTheProxy({fmt::format("connections-opened-per-address={}/3600", Rate)}));
+    const std::string& url = server.Address().url;
+
+    // The proxy opens a new connection for each call; every one of them is served.
+    for (int index = 0; index < Opened; ++index)
+        EXPECT_EQ(CallThrough(url, Proxy, "X-Forwarded-For: 198.51.100.7", "Authentication/GetPlayerInfo").status, 401)
+            << index;
+
+    // Another address meets the rate, and one past it is closed before anything of it is answered.
+    for (int index = 0; index < Rate; ++index) {
+        RawConnection connection(url, Stranger);
+        EXPECT_EQ(CallOn(connection, "Authentication/GetPlayerInfo").status, 401);
+    }
+    RawConnection past(url, Stranger);
+    try {
+        past.Send(RawCall("Authentication/GetPlayerInfo", "{}"));
+    } catch (const std::runtime_error&) {
+        // Closed already.
+    }
+    EXPECT_TRUE(past.IsClosed());
+    EXPECT_TRUE(past.Receive(1).empty());
+}
+
 TEST(TrustedProxiesTest, ARelayConnectionThroughTheProxyIsItsClientsConnection) {
     constexpr int PerAddress = 3;
     constexpr const char* Client = "198.51.100.9";

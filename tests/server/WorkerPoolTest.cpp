@@ -78,17 +78,18 @@ TEST_F(WorkerPoolTest, AClientWaitsForNoBacklogOfAnotherOnAnyThread) {
     ASSERT_TRUE(pool.TryAdd("fair", Job("fair"), MostWaiting));
     EXPECT_EQ(pool.WaitingOf("fair"), 1U);
 
-    for (int index = 0; index < 4; ++index)
+    for (int index = 0; index < 5; ++index)
         Next();
     const auto at = [&](const std::string& name) {
         return std::find(begun.begin(), begun.end(), name) - begun.begin();
     };
-    // Each waited for no job of the flood, in the order they came, and the second's own backlog came in turns with
-    // the flood's.
-    EXPECT_EQ(at("second 1"), Threads);
-    EXPECT_EQ(at("fair"), Threads + 1);
-    EXPECT_EQ(at("second 2"), Threads + 3);
-    EXPECT_EQ(begun[Threads + 2], "flood");
+    // Each waited for one job of the flood, which came before them, and not for its backlog, in the order they came;
+    // the second's own backlog came in turns with the flood's.
+    EXPECT_EQ(begun[Threads], "flood");
+    EXPECT_EQ(at("second 1"), Threads + 1);
+    EXPECT_EQ(at("fair"), Threads + 2);
+    EXPECT_EQ(begun[Threads + 3], "flood");
+    EXPECT_EQ(at("second 2"), Threads + 4);
 }
 
 TEST_F(WorkerPoolTest, WhenTheMostInAllWaitEveryClientIsRefusedUntilOneIsTaken) {

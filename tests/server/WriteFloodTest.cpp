@@ -265,16 +265,18 @@ TEST_F(WriteFloodTest, AFairReadIsDoneWhileMostOfAFloodOfReadsStillWaits) {
         EXPECT_EQ(StatusOf(connection->ReceiveResponse()), 200);
 }
 
-TEST_F(WriteFloodTest, AFairReadWaitsForNoneOfTheAddressesThatComeAfterIt) {
+/// With every reading thread held: a fair read, then jobs of other addresses that take every thread again once the
+/// held ones end, then one call from each of many addresses. The calls answered by then are those that went before
+/// the fair read.
+void ExpectAFairReadBeforeTheAddressesThatComeAfterIt(support::TestServer& server, ReadingThreadsHeld& held,
+                                                      const std::string& fairToken,
+                                                      const std::vector<std::string>& tokens) {
     constexpr int Threads = ReadingThreadsHeld::ReadingThreads;
     constexpr int LaterAddresses = 40;
-    ReadingThreadsHeld held(server);
-    held.HoldAll();
+    const std::string url = server.Address().url;
     RawConnection fair(url, FairPlayer);
     fair.Send(RawCall("Authentication/GetPlayerInfo", "{}", fairToken));
     server.AwaitWaitingCalls({FairPlayer}, &WaitingCalls::reads, 1);
-    // Jobs of addresses that come after the fair read and before the others, which take every thread again once the
-    // held ones end: the calls answered by then are those that went before them.
     for (int index = 0; index < Threads; ++index)
         held.Add(1, fmt::format("127.0.1.{}", 1 + index));
     std::vector<std::unique_ptr<RawConnection>> later;
@@ -282,7 +284,7 @@ TEST_F(WriteFloodTest, AFairReadWaitsForNoneOfTheAddressesThatComeAfterIt) {
     for (int index = 0; index < LaterAddresses; ++index) {
         laterAddresses.push_back(FloodAddress(index));
         later.push_back(std::make_unique<RawConnection>(url, laterAddresses.back()));
-        later.back()->Send(RawCall("Authentication/GetPlayerInfo", "{}", floodTokens[index % FloodAddresses]));
+        later.back()->Send(RawCall("Authentication/GetPlayerInfo", "{}", tokens[index % tokens.size()]));
     }
     server.AwaitWaitingCalls(laterAddresses, &WaitingCalls::reads, LaterAddresses);
     held.LetGo(Threads);
@@ -297,6 +299,25 @@ TEST_F(WriteFloodTest, AFairReadWaitsForNoneOfTheAddressesThatComeAfterIt) {
     held.LetGo(std::numeric_limits<int>::max());
     for (const auto& connection : later)
         EXPECT_EQ(StatusOf(connection->ReceiveResponse()), 200);
+}
+
+TEST_F(WriteFloodTest, AFairReadWaitsForNoneOfTheAddressesThatComeAfterIt) {
+    ReadingThreadsHeld held(server);
+    held.HoldAll();
+    ExpectAFairReadBeforeTheAddressesThatComeAfterIt(server, held, fairToken, floodTokens);
+}
+
+TEST_F(WriteFloodTest, AFairReadThatFollowsItsLastWaitsForNoneOfTheAddressesThatComeAfterIt) {
+    // As a player who clicks: its last read was served while nobody else waited, and then each thread was taken by
+    // an address with one call.
+    RawConnection fair(url, FairPlayer);
+    fair.Send(RawCall("Authentication/GetPlayerInfo", "{}", fairToken));
+    ASSERT_EQ(StatusOf(fair.ReceiveResponse()), 200);
+    ReadingThreadsHeld held(server);
+    for (int index = 0; index < ReadingThreadsHeld::ReadingThreads; ++index)
+        held.Add(1, fmt::format("127.0.2.{}", 1 + index));
+    held.AwaitAllHeld();
+    ExpectAFairReadBeforeTheAddressesThatComeAfterIt(server, held, fairToken, floodTokens);
 }
 
 void ExpectBusy(const std::string& response) {

@@ -32,13 +32,16 @@ TEST(CommanderSetup, StaysUntilEverythingIsValidAndSaved) {
     driver.Press(Key::Escape);
     driver.Click(20, 20);
 
+    // Each refusal turns as a whole when the language changes under it.
     const struct {
-        const char *name, *month, *year, *error;
+        const char *name, *month, *year, *error, *german;
     } attempts[] = {
-        {"Jörg", "", "", "The name must be 3–20 characters"},
-        {"Ann", "", "1990", "Please enter your birth month and birth year."},
-        {"Ann", "13", "1990", "Please enter a valid birth month and birth year."},
-        {"taken", "7", "1990", "This name is already taken."},
+        {"Jörg", "", "", "The name must be 3–20 characters", "Der Name muss 3–20 Zeichen lang sein"},
+        {"Ann", "", "1990", "Please enter your birth month and birth year.",
+         "Bitte Geburtsmonat und Geburtsjahr angeben."},
+        {"Ann", "13", "1990", "Please enter a valid birth month and birth year.",
+         "Bitte einen gültigen Geburtsmonat und ein gültiges Geburtsjahr angeben."},
+        {"taken", "7", "1990", "This name is already taken.", "Dieser Name ist bereits vergeben."},
     };
     for (const auto& attempt : attempts) {
         Refill(driver, NameField, attempt.name);
@@ -46,6 +49,11 @@ TEST(CommanderSetup, StaysUntilEverythingIsValidAndSaved) {
         Refill(driver, YearField, attempt.year);
         driver.Press(Key::Enter);
         EXPECT_TRUE(driver.Shows(attempt.error)) << driver.AllText();
+        Localization::SetCurrent(GameLanguage::German);
+        driver.Frame();
+        EXPECT_TRUE(driver.Shows(attempt.german)) << driver.AllText();
+        Localization::SetCurrent(GameLanguage::English);
+        driver.Frame();
     }
 
     Refill(driver, NameField, "A n<n>_12");

@@ -66,23 +66,30 @@ TEST(RequestSlot, AReasonOfTheGamesOwnFollowsTheLanguageOnShow) {
 }
 
 /// A reason that exists in one language only, such as a server's or a library's words, keeps the whole line in that
-/// language, so that it never turns half.
+/// language, so that it never turns half. A line that does not give the reason turns as the game's own words do.
 TEST(RequestSlot, AReasonInOneLanguageKeepsTheWholeLineInIt) {
+    const core::TextPair withReason{"Fehlgeschlagen: {}", "Failed: {}"};
+    const core::TextPair withoutReason{"Nicht gespeichert.", "Not saved."};
     const struct {
+        core::TextPair failure;
         core::TextPair reason;
-        std::string_view line;
+        std::string_view german;
+        std::string_view english;
     } cases[] = {
-        {core::TextPair::Untranslated("Couldn't resolve host name"), "Failed: Couldn't resolve host name"},
-        {core::TextPair::Untranslated("Zu viele Konten", GameLanguage::German), "Fehlgeschlagen: Zu viele Konten"},
+        {withReason, core::TextPair::Untranslated("Couldn't resolve host name"), "Failed: Couldn't resolve host name",
+         "Failed: Couldn't resolve host name"},
+        {withReason, core::TextPair::Untranslated("Zu viele Konten", GameLanguage::German),
+         "Fehlgeschlagen: Zu viele Konten", "Fehlgeschlagen: Zu viele Konten"},
+        {withoutReason, core::TextPair::Untranslated("Couldn't resolve host name"), "Nicht gespeichert.", "Not saved."},
     };
     for (const auto& each : cases) {
         RequestSlot slot;
         const core::Promise<int> fails;
         fails.Reject(std::make_exception_ptr(core::LocalizedError(each.reason)));
-        slot.Run(fails.GetTask(), {.failure = {"Fehlgeschlagen: {}", "Failed: {}"}}, [](int) { ADD_FAILURE(); });
+        slot.Run(fails.GetTask(), {.failure = each.failure}, [](int) { ADD_FAILURE(); });
         for (const GameLanguage language : {GameLanguage::German, GameLanguage::English}) {
             Localization::SetCurrent(language);
-            EXPECT_EQ(slot.Status(), each.line);
+            EXPECT_EQ(slot.Status(), language == GameLanguage::German ? each.german : each.english);
         }
     }
     Localization::SetCurrent(GameLanguage::English);

@@ -143,6 +143,10 @@ void ShowStoryEditors(const Camera& camera) {
     driver.Type("enemy-male-concepts.png");
     driver.ClickText(T("DATEIPFAD LADEN", "LOAD FILE PATH"));
     camera.Shoot(driver, "own-image");
+    // A path where no picture is, said in the game's words.
+    driver.Fill({900, 523}, "missing.png");
+    driver.ClickText(T("DATEIPFAD LADEN", "LOAD FILE PATH"));
+    camera.Shoot(driver, "image-refused");
     driver.ClickText(T("NEU", "NEW"));
     driver.ClickText(T("LÖSCHEN", "DELETE"));
     camera.Shoot(driver, "delete");

@@ -35,10 +35,6 @@ constexpr Milliseconds AcceptRetryDelay{100};
 constexpr int MostAcceptedAtOnce = 1024;
 /// Of the listen queue; the system holds it to its own maximum.
 constexpr int ListenBacklog = 65'535;
-/// Threads that take connections off the listen queue, each on a door of its own to the one listening socket. One
-/// alone turns away fewer connections a second than two threads of one client can open; a few keep up on a busy
-/// machine, and wait without cost.
-constexpr int AcceptingThreads = 4;
 /// How often the log hears of the connections closed since its last line about them.
 constexpr Milliseconds CloseLogFlushInterval{1000};
 
@@ -114,6 +110,7 @@ public:
                    .patience = Milliseconds(options.patienceMilliseconds),
                    .unreadOutput = Milliseconds(options.unreadOutputMilliseconds),
                    .webSocketWaitingBytes = options.webSocketWaitingBytes,
+                   .webSocketUnreadBytes = options.webSocketUnreadBytes,
                    .budget = &budget_,
                    .uploads = &uploads_,
                    .closes = &closes_,
@@ -122,7 +119,7 @@ public:
                    .proxies = &proxies_},
           caps_(options.connectionsPerAddress, ConnectionsThatFit(options.connections)),
           opened_(options.connectionsOpenedPerAddress), handshakes_(options.handshakesPerAddress, options.handshakes),
-          tls_(LoadCertificate(options)), doors_(OpenDoors(Listen(acceptIo_, options))),
+          tls_(LoadCertificate(options)), doors_(OpenDoors(Listen(acceptIo_, options), options.acceptingThreads)),
           url_(UrlOf(doors_.front().acceptor.local_endpoint(), tls_.has_value())),
           onLoopback_(doors_.front().acceptor.local_endpoint().address().is_loopback()) {
         for (Door& door : doors_)
@@ -135,6 +132,8 @@ public:
 
     asio::io_context& Io() { return io_; }
     asio::io_context& AcceptIo() { return acceptIo_; }
+    /// One for each door.
+    size_t AcceptingThreads() const { return doors_.size(); }
     const std::string& Url() const { return url_; }
     const MemoryBudget& Budget() const { return budget_; }
     bool OnLoopback() const { return onLoopback_; }
@@ -172,10 +171,11 @@ private:
         LoopTimer retry;
     };
 
-    std::list<Door> OpenDoors(tcp::acceptor listening) {
+    /// One door for each accepting thread.
+    std::list<Door> OpenDoors(tcp::acceptor listening, int count) {
         std::list<Door> doors;
         const tcp::endpoint endpoint = listening.local_endpoint();
-        for (int more = 1; more < AcceptingThreads; ++more) {
+        for (int more = 1; more < count; ++more) {
             tcp::acceptor other(acceptIo_, endpoint.protocol(), ::dup(listening.native_handle()));
             other.non_blocking(true);
             doors.push_back(Door{std::move(other), LoopTimer(acceptIo_)});
@@ -194,7 +194,7 @@ private:
             }
             if (acceptFailing_.exchange(false))
                 Log::Info("[SERVER] Accepting connections again.");
-            Serve(std::move(socket));
+            ServeOrDrop(std::move(socket));
             for (int accepted = 1; accepted < MostAcceptedAtOnce; ++accepted) {
                 Socket next = door.acceptor.accept(asio::make_strand(io_), error);
                 if (error == asio::error::would_block || error == asio::error::try_again)
@@ -203,7 +203,7 @@ private:
                     AcceptLater(door, error);
                     return;
                 }
-                Serve(std::move(next));
+                ServeOrDrop(std::move(next));
             }
             Accept(door);
         });
@@ -215,6 +215,16 @@ private:
             Log::Warning("[SERVER] Cannot accept connections for now: {}", cause.message());
         door.retry.expires_after(AcceptRetryDelay);
         door.retry.async_wait([this, &door](error_code) { Accept(door); });
+    }
+
+    /// The door waits again only once its wake is done: a connection that cannot be served (short of memory, most
+    /// likely) is closed, and must not leave the door shut.
+    void ServeOrDrop(Socket socket) {
+        try {
+            Serve(std::move(socket));
+        } catch (...) {
+            Log::Unhandled("accepting a connection", std::current_exception());
+        }
     }
 
     /// A trusted proxy's connections count only in all: each of its requests counts under the client it forwards.
@@ -304,7 +314,7 @@ void HttpServer::Run(int threads) {
     };
     const auto serve = [&] { runUntilStopped(loop_->Io()); };
     std::vector<std::thread> others;
-    for (int count = 0; count < AcceptingThreads; ++count)
+    for (size_t count = 0; count < loop_->AcceptingThreads(); ++count)
         others.emplace_back([&] { runUntilStopped(loop_->AcceptIo()); });
     for (int count = 1; count < threads; ++count)
         others.emplace_back(serve);

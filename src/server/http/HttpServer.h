@@ -44,6 +44,10 @@ struct ListenOptions {
     int unreadOutputMilliseconds = 10'000;
     /// While a WebSocket's messages that wait for their handler hold more than this, it is not read.
     size_t webSocketWaitingBytes = size_t{256} << 10;
+    /// A WebSocket whose client lets more than this of its output wait unread is closed.
+    size_t webSocketUnreadBytes = size_t{8} << 20;
+    /// Threads that take new connections off the listen queue.
+    int acceptingThreads = 4;
     /// Proxies whose requests count under the clients they forward.
     TrustedProxies trustedProxies;
     /// Bytes of answers sent to one client address a second, and at once beyond that; 0 for no limit.

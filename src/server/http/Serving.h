@@ -20,6 +20,8 @@ struct Serving {
     Milliseconds unreadOutput{10'000};
     /// While a WebSocket's messages that its handler has put aside hold more than this, the connection reads no more.
     size_t webSocketWaitingBytes = size_t{256} << 10;
+    /// A WebSocket whose output waiting unread holds more than this is closed.
+    size_t webSocketUnreadBytes = size_t{8} << 20;
     MemoryBudget* budget = nullptr;
     /// What each client address may still be sent in answers.
     UploadShares* uploads = nullptr;

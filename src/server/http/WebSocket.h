@@ -12,13 +12,12 @@ struct HttpRequest;
 /// call them: they continue on the connection's own.
 class WebSocket {
 public:
-    /// A client that lets more than this pile up unread is dropped.
-    static constexpr size_t MaxQueuedBytes = 8 << 20;
-
     virtual ~WebSocket() = default;
 
     /// A longer message ends the connection. At first the limit is small.
     virtual void SetMessageLimit(size_t bytes) = 0;
+    /// A client that lets more than the server's bound (ServerLimits::relayUnreadOutputBytesPerConnection) pile up
+    /// unread is dropped.
     virtual void Send(std::string message) = 0;
     /// Closes once everything queued has been sent.
     virtual void Close() = 0;

@@ -178,7 +178,8 @@ public:
     WebSocketConnection(Stream stream, asio::const_buffer early, ConnectionCaps::Slot slot, const Serving& serving)
         : stream_(std::move(stream)), handler_(*serving.webSockets), slot_(std::move(slot)),
           unreadOutput_(serving.unreadOutput), mostWaitingBytes_(serving.webSocketWaitingBytes),
-          budget_(*serving.budget), closes_(serving.closes), watch_(stream_.get_executor()) {
+          mostQueuedBytes_(serving.webSocketUnreadBytes), budget_(*serving.budget), closes_(serving.closes),
+          watch_(stream_.get_executor()) {
         auto& buffered = stream_.next_layer().next_layer().buffer();
         buffered.commit(asio::buffer_copy(buffered.prepare(early.size()), early));
         stream_.binary(true);
@@ -262,7 +263,7 @@ private:
         if (closing_)
             return;
         queuedBytes_ += QueueEntryBytes + message.size();
-        if (queuedBytes_ > MaxQueuedBytes) {
+        if (queuedBytes_ > mostQueuedBytes_) {
             if (closes_)
                 closes_->Note("more of its output waited than a connection may keep", address_, queuedBytes_);
             return AbortNow();
@@ -422,6 +423,7 @@ private:
     ConnectionCaps::Slot slot_;
     const Milliseconds unreadOutput_;
     const size_t mostWaitingBytes_;
+    const size_t mostQueuedBytes_;
     MemoryBudget& budget_;
     CloseLog* closes_;
     std::string address_;

@@ -86,4 +86,9 @@ AccountAndAddressRates WrongJoinCodeRates(RateLimiters& limiters, const ServerLi
             limits.failedJoinsPerAddress};
 }
 
+AccountAndAddressRates BugReportRates(RateLimiters& limiters, const ServerLimits& limits) {
+    return {limiters.bugReportsByAccount, limiters.bugReportsByAddress, limits.bugReportsPerAccount,
+            limits.bugReportsPerAddress};
+}
+
 } // namespace zentara::server

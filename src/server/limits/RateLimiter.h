@@ -53,8 +53,8 @@ void Throttle(RateLimiter& limiter, const std::string& key, const Rate& rate, Ut
               protocol::FailureReason reason, const std::string& message);
 
 /// Every rate that the server keeps per client address or per account. Each thread that takes some keeps its own in its
-/// memory: the writing thread those of accounts, sign-ins, chat and foundings, the relay's thread those of sessions and
-/// join codes.
+/// memory: the writing thread those of accounts, sign-ins, chat, foundings and bug reports, the relay's thread those of
+/// sessions and join codes.
 struct RateLimiters {
     RateLimiter accountsByAddress;
     RateLimiter signInsByAddress;
@@ -65,6 +65,8 @@ struct RateLimiters {
     RateLimiter chatMessagesByAddress;
     RateLimiter alliancesFoundedByAccount;
     RateLimiter alliancesFoundedByAddress;
+    RateLimiter bugReportsByAccount;
+    RateLimiter bugReportsByAddress;
 };
 
 /// An account's bucket beside its address's, taken from both or from neither.
@@ -84,5 +86,7 @@ AccountAndAddressRates FoundingRates(RateLimiters& limiters, const ServerLimits&
 /// Join codes that match no session (ServerLimits::failedJoinsPerAccount and ...PerAddress): each makes the account and
 /// the address wait, so that guessing a code takes longer than it lives.
 AccountAndAddressRates WrongJoinCodeRates(RateLimiters& limiters, const ServerLimits& limits);
+/// Bug reports sent (ServerLimits::bugReportsPerAccount and ...PerAddress).
+AccountAndAddressRates BugReportRates(RateLimiters& limiters, const ServerLimits& limits);
 
 } // namespace zentara::server

@@ -35,6 +35,9 @@ constexpr int64_t LeastClientMemoryBytes = 1 << 20;
 /// in the server and not in its sender's socket.
 constexpr int64_t LeastRelayWaitingBytes = 64 << 10;
 constexpr int64_t MostRelayWaitingBytes = 64 << 20;
+/// The largest relay message, of a little over 2 MiB, must fit beside one being written, or a reader that keeps up
+/// would be closed for it.
+constexpr int64_t LeastRelayUnreadBytes = 4 << 20;
 constexpr int64_t MostThreadsOfAKind = 64;
 
 /// Settings that had another name, which is still read.
@@ -42,15 +45,18 @@ constexpr std::pair<std::string_view, std::string_view> FormerNames[] = {
     {"waiting-reads-per-address", "waiting-reads-and-session-checks-per-address"},
     {"sessions-created-per-account", "sessions-and-searches-per-account"},
     {"sessions-created-per-address", "sessions-and-searches-per-address"},
+    {"unread-output-seconds", "relay-unread-output-seconds"},
 };
 
 constexpr Setting Settings[] = {
     {"accounts-per-address", &ServerLimits::accountsPerAddress, "new accounts per client address"},
-    {"sign-ins-per-address", &ServerLimits::signInsPerAddress, "password sign-ins per client address"},
+    {"sign-ins-per-address", &ServerLimits::signInsPerAddress,
+     "password sign-ins per client address, also those of the sign-in page"},
     {"free-sign-in-failures", &ServerLimits::freeSignInFailures,
      "failures of one user name from one address before attempts must wait"},
     {"connections-per-address", &ServerLimits::connectionsPerAddress, "open connections of one address"},
-    {"connections", &ServerLimits::connections, "open connections in all"},
+    {"connections", &ServerLimits::connections,
+     "open connections in all, and so the jobs waiting in all for the reading threads and each kind of worker"},
     {"connections-opened-per-address", &ServerLimits::connectionsOpenedPerAddress,
      "new connections per client address, closed unread past it"},
     {"handshakes-per-address", &ServerLimits::handshakesPerAddress, "TLS handshakes under way of one address", 1},
@@ -66,6 +72,11 @@ constexpr Setting Settings[] = {
     {"relay-waiting-bytes-per-connection", &ServerLimits::relayWaitingBytesPerConnection,
      "bytes of a relay connection's messages waiting for the relay, past which it is not read", LeastRelayWaitingBytes,
      MostRelayWaitingBytes},
+    {"relay-unread-output-bytes-per-connection", &ServerLimits::relayUnreadOutputBytesPerConnection,
+     "bytes of output waiting unread for one relay connection, past which it is closed", LeastRelayUnreadBytes},
+    {"waiting-background-jobs", &ServerLimits::waitingBackgroundJobs,
+     "background jobs that belong to no client waiting for the background threads, past which they are dropped", 1},
+    {"accepting-threads", &ServerLimits::acceptingThreads, "threads that take new connections", 1, MostThreadsOfAKind},
     {"reading-threads", &ServerLimits::readingThreads, "threads for calls that read and relay session checks", 1,
      MostThreadsOfAKind},
     {"password-hashing-threads", &ServerLimits::passwordHashingThreads, "threads for new password hashes", 1,
@@ -79,7 +90,7 @@ constexpr Setting Settings[] = {
     {"target-bytes", &ServerLimits::targetBytes, "bytes of a request's target", 1, MostHeadBytes},
     {"client-memory-bytes", &ServerLimits::clientMemoryBytes,
      "bytes held for all clients together, output unread and bodies being read", LeastClientMemoryBytes},
-    {"unread-output-seconds", &ServerLimits::unreadOutputSeconds,
+    {"relay-unread-output-seconds", &ServerLimits::relayUnreadOutputSeconds,
      "seconds in which a relay connection takes nothing of what waits for it"},
     {"answer-bytes-per-second-per-address", &ServerLimits::answerBytesPerSecondPerAddress,
      "bytes of answers sent to one address a second, 0 for no limit"},
@@ -193,7 +204,7 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.newAccountsOfOneAddressHours = 0;
     limits.relayRequestSeconds = 24 * 3600;
     // Its player's game may stand still a while, in a debugger or while its window is dragged.
-    limits.unreadOutputSeconds = 24 * 3600;
+    limits.relayUnreadOutputSeconds = 24 * 3600;
     // Its one player shares the upload with nobody.
     limits.answerBytesPerSecondPerAddress = 0;
     // Its player may come back after any time, with the session of back then.

@@ -17,12 +17,14 @@ struct Rate {
 struct ServerLimits {
     /// New accounts (anonymous, user name or first use of a player account) per client address.
     Rate accountsPerAddress{10, 60};
-    /// Sign-ins with a password per client address, right or wrong.
+    /// Sign-ins with a password per client address, right or wrong, also those of the sign-in page.
     Rate signInsPerAddress{30, 2};
     /// Failed sign-ins of one user name from one address before each attempt must wait.
     int freeSignInFailures = 5;
 
-    /// Open connections of one address, and of all; the total stays below the process's file limit.
+    /// Open connections of one address, and of all; the total stays below the process's file limit. A connection has
+    /// one call under way at most, so the total also bounds the jobs waiting in all for the reading threads and for
+    /// each kind of worker.
     int connectionsPerAddress = 256;
     int connections = 20'000;
     /// New connections per address: a game keeps its connections open and opens a few a minute, so only a flood meets
@@ -46,9 +48,19 @@ struct ServerLimits {
     /// Bytes of one relay connection's messages that may wait for the relay's thread; past it the connection is not
     /// read until the relay has caught up, so that a flood waits in its sender's socket.
     int64_t relayWaitingBytesPerConnection = 256 << 10;
+    /// Bytes of output that may wait unread for one relay connection; past it the connection is closed, whatever
+    /// `relayUnreadOutputSeconds` says, so that a client that reads slower than its session sends holds no more.
+    int64_t relayUnreadOutputBytesPerConnection = int64_t{8} << 20;
+    /// Background jobs that calls and the periodic work start, which belong to no client, waiting for the background
+    /// threads; one more is dropped with a line in the log.
+    int waitingBackgroundJobs = 256;
 
-    /// Threads besides the serving ones: for the calls that only read and the relay's session checks, for new
-    /// password hashes, for password checks, and for webhooks and background jobs.
+    /// Threads that take new connections off the listen queue, each at a door of its own to the one listening socket.
+    /// One alone turns away fewer connections a second than two threads of one client can open; a few keep up on a busy
+    /// machine, and wait without cost.
+    int acceptingThreads = 4;
+    /// Threads besides the serving and accepting ones: for the calls that only read and the relay's session checks, for
+    /// new password hashes, for password checks, and for webhooks and background jobs.
     int readingThreads = 4;
     int passwordHashingThreads = 2;
     /// Password checks come in bursts, as when many players return at once; with four, a sign-in that comes in the
@@ -61,7 +73,7 @@ struct ServerLimits {
     /// What the server holds for all its clients together: output waiting to be read, bodies being read.
     int64_t clientMemoryBytes = int64_t{256} << 20;
     /// Seconds in which a relay connection takes nothing of what waits for it, after which it is closed.
-    double unreadOutputSeconds = 10;
+    double relayUnreadOutputSeconds = 10;
     /// Bytes of answers sent to one address a second, and what an address that was quiet may be sent at once beyond
     /// that; past them its answers wait, and its connections are not read meanwhile. 0 for no limit. A player's game
     /// draws about 0.8 MB when its player opens the alliance panel, looks at an alliance, joins and leaves it, with 307

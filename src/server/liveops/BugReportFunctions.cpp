@@ -42,12 +42,6 @@ constexpr Field Fields[] = {
     {"device model", &ZentaraBugReport::DeviceModel, Rules::MaxDeviceDetailLength, Lines::One},
 };
 
-/// Reports of one account, and from one address, come only so fast; each limiter's keys share one rate.
-struct BugReportLimiters {
-    RateLimiter byAccount;
-    RateLimiter byAddress;
-};
-
 /// Reads rows of `bug_reports`.
 std::vector<ZentaraBugReport> ReadReports(Query row) {
     std::vector<ZentaraBugReport> reports;
@@ -137,10 +131,8 @@ void RequireRoomInStore(Call& call, const ZentaraBugReport& report) {
 
 /// Looked at before the store is measured, so that the rates bound how often that is.
 void RequireSenderMaySend(Call& call) {
-    const ServerLimits& limits = call.Memory<ServerLimits>();
-    BugReportLimiters& limiters = call.Memory<BugReportLimiters>();
-    const double wait = std::max(limiters.byAccount.WaitFor(call.caller.id, limits.bugReportsPerAccount, call.now),
-                                 limiters.byAddress.WaitFor(call.clientAddress, limits.bugReportsPerAddress, call.now));
+    const double wait = BugReportRates(call.Memory<RateLimiters>(), call.Memory<ServerLimits>())
+                            .WaitFor(call.caller.id, call.clientAddress, call.now);
     if (wait > 0) {
         throw Throttled(FailureReason::TooManyRequests,
                         "You are sending bug reports too often. Please try again later.", wait);
@@ -149,10 +141,8 @@ void RequireSenderMaySend(Call& call) {
 
 /// Taken last, so that a report refused for another reason costs nothing, and from both limiters or neither.
 void CountSender(Call& call) {
-    const ServerLimits& limits = call.Memory<ServerLimits>();
-    BugReportLimiters& limiters = call.Memory<BugReportLimiters>();
-    limiters.byAccount.Take(call.caller.id, limits.bugReportsPerAccount, call.now);
-    limiters.byAddress.Take(call.clientAddress, limits.bugReportsPerAddress, call.now);
+    BugReportRates(call.Memory<RateLimiters>(), call.Memory<ServerLimits>())
+        .Take(call.caller.id, call.clientAddress, call.now);
 }
 
 } // namespace

@@ -69,11 +69,6 @@ double SecondsOf(UtcTime time) {
     return time.SecondsSince(UtcTime());
 }
 
-/// What a player is told whose request rested on a record that could not be stored.
-std::string RefusalOf(const std::exception_ptr& failure) {
-    return IsStorageFailure(failure) ? StorageUnavailable().what() : "The server could not complete the request.";
-}
-
 protocol::SessionRequest RequestIn(protocol::Frame frame) {
     const auto request = core::TryFromJson<protocol::SessionRequest>(frame.body);
     if (frame.kind != FrameKind::Request || !request)
@@ -82,6 +77,10 @@ protocol::SessionRequest RequestIn(protocol::Frame frame) {
 }
 
 } // namespace
+
+std::string RefusalOfRecord(const std::exception_ptr& failure) {
+    return IsStorageFailure(failure) ? StorageUnavailable().what() : "The server could not complete the request.";
+}
 
 Relay::Relay(Database& database, ServerMemory& memory, std::function<UtcTime()> now, Store store)
     : database_(database), memory_(memory), now_(std::move(now)), store_(std::move(store)), rooms_(memory.Get<Rooms>()),
@@ -199,10 +198,22 @@ void Relay::Forward(Client& sender, std::string frame) {
     WebSocket* const receiver = sender.room ? sender.room->SocketOf(protocol::OtherClient(sender.seat)) : nullptr;
     if (!receiver || !protocol::StampSender(frame, sender.seat))
         return;
-    if (protocol::ReadMessageName(protocol::ReadFrame(frame).body) == protocol::ForfeitMessage &&
-        NoteForfeit(sender, frame))
-        return;
+    if (protocol::ReadMessageName(protocol::ReadFrame(frame).body) == protocol::ForfeitMessage) {
+        if (sender.room->StoresForfeit(sender.seat))
+            return AwaitForfeit(sender, std::move(frame));
+        if (NoteForfeit(sender, frame))
+            return;
+    }
     receiver->Send(std::move(frame));
+}
+
+// The seat's player sent the notice again on a newer connection while the first one's record is on its way: this one
+// goes on once that is stored, or is stored itself if it could not be.
+void Relay::AwaitForfeit(Client& sender, std::string frame) {
+    const size_t bytes = frame.size();
+    sender.socket->PutAside(bytes);
+    sender.later.push_front({std::move(frame), PutAsideBytes(*sender.socket, bytes)});
+    sender.awaitsRecord = true;
 }
 
 // The opponent may send the notice again and again: only the first one of a seat is stored. The opponent leaves on
@@ -217,33 +228,50 @@ bool Relay::NoteForfeit(Client& sender, std::string& frame) {
         [sessionId, playerId = sender.playerId](Context& context) { NoteForfeitNotice(context, sessionId, playerId); },
         // Weak, so that no connection ends on the writing thread, which holds a copy of this.
         [this, socket = std::weak_ptr(sender.socket), sessionId, seat = sender.seat, frame = std::move(frame)](
-            const std::exception_ptr& failure) { OnForfeitStored(socket, sessionId, seat, frame, failure); });
+            const std::optional<std::string>& refusal) { OnForfeitStored(socket, sessionId, seat, frame, refusal); });
     return true;
 }
 
 void Relay::OnForfeitStored(const std::weak_ptr<WebSocket>& sender, const std::string& sessionId,
-                            protocol::ClientId seat, std::string frame, const std::exception_ptr& failure) {
+                            protocol::ClientId seat, std::string frame, const std::optional<std::string>& refusal) {
     const auto room = rooms_.find(sessionId);
     // Held while in use, so that no later connection has taken its address.
     const std::shared_ptr<WebSocket> socket = sender.lock();
     const auto client = socket ? clients_.find(socket.get()) : clients_.end();
     if (client != clients_.end())
         client->second.awaitsRecord = false;
-    if (failure) {
+    if (refusal) {
         // So that the same notice sent again is stored.
         if (room != rooms_.end())
             room->second.ForgetForfeit(seat);
         if (client != clients_.end())
-            TurnAway(client->second, RefusalOf(failure));
+            TurnAway(client->second, *refusal);
+        if (room != rooms_.end())
+            ReceiveAfterForfeit(room->second, seat);
         return;
     }
     // Whether or not the sender is still there, and to the opponent's connection of now.
     if (room != rooms_.end()) {
+        room->second.ForfeitStored(seat);
         if (WebSocket* const receiver = room->second.SocketOf(protocol::OtherClient(seat)))
             receiver->Send(std::move(frame));
     }
     if (client != clients_.end())
         ReceiveLater(client->second);
+    if (room != rooms_.end())
+        ReceiveAfterForfeit(room->second, seat);
+}
+
+void Relay::ReceiveAfterForfeit(const Room& room, protocol::ClientId seat) {
+    std::vector<Client*> waiting;
+    for (auto& [socket, client] : clients_) {
+        if (client.room == &room && client.seat == seat && client.awaitsRecord)
+            waiting.push_back(&client);
+    }
+    for (Client* client : waiting) {
+        client->awaitsRecord = false;
+        ReceiveLater(*client);
+    }
 }
 
 void Relay::StoreWrites(Context& context) {
@@ -311,8 +339,8 @@ void Relay::Join(Context& context, Client& client, const std::string& code) {
         [sessionId = room.Id(), guestId = client.playerId](Context& writing) {
             SeatGuest(writing.db, sessionId, guestId);
         },
-        [this, sessionId = room.Id(), guestId = client.playerId](const std::exception_ptr& failure) {
-            OnSeatStored(sessionId, guestId, failure);
+        [this, sessionId = room.Id(), guestId = client.playerId](const std::optional<std::string>& refusal) {
+            OnSeatStored(sessionId, guestId, refusal);
         });
     seatsChanged_ = true;
     Seat(client, room);
@@ -376,22 +404,25 @@ Room& Relay::OpenRoom(Context& context, std::string_view hostId, std::optional<s
     room.AwaitRecord();
     store_(
         context.now, [session](Context& writing) { StoreSession(writing.db, session); },
-        [this, sessionId = session.id](const std::exception_ptr& failure) { OnSeatStored(sessionId, {}, failure); });
+        [this, sessionId = session.id](const std::optional<std::string>& refusal) {
+            OnSeatStored(sessionId, {}, refusal);
+        });
     seatsChanged_ = true;
     return room;
 }
 
-void Relay::OnSeatStored(const std::string& sessionId, const std::string& guestId, const std::exception_ptr& failure) {
+void Relay::OnSeatStored(const std::string& sessionId, const std::string& guestId,
+                         const std::optional<std::string>& refusal) {
     const auto found = rooms_.find(sessionId);
     // Ended meanwhile, when those who waited for it were turned away.
     if (found == rooms_.end())
         return;
     Room& room = found->second;
     room.RecordSettled();
-    if (failure) {
+    if (refusal) {
         for (Client* waiting : WaitingFor(sessionId)) {
             if (guestId.empty() || waiting->playerId == guestId)
-                TurnAway(*waiting, RefusalOf(failure));
+                TurnAway(*waiting, *refusal);
         }
         seatsChanged_ = true;
         if (guestId.empty()) {
@@ -399,8 +430,20 @@ void Relay::OnSeatStored(const std::string& sessionId, const std::string& guestI
             return;
         }
         room.RemoveGuest();
+    } else if (!guestId.empty()) {
+        TellSeatOfWhoWent(room, guestId);
     }
     SeatWaiting(room);
+}
+
+// A guest whose connection closed while its seat was being stored holds it all the same, and the host hears of it as
+// of any player who is away.
+void Relay::TellSeatOfWhoWent(Room& room, const std::string& guestId) {
+    const std::vector<Client*> waiting = WaitingFor(room.Id());
+    if (std::ranges::any_of(waiting, [&](const Client* client) { return client->playerId == guestId; }))
+        return;
+    room.Disconnect(protocol::GuestClientId, now_());
+    seatsChanged_ = true;
 }
 
 void Relay::SeatWaiting(Room& room) {
@@ -450,14 +493,31 @@ void Relay::EndSession(Context& context, Room& room, const std::string& replaced
         if (const WebSocket* const socket = room.SocketOf(seat))
             told.push_back(&clients_.at(socket));
     }
+    // Off their seats at once, and told why once the session's end is stored.
+    std::vector<Ending> endings;
     for (Client* client : told) {
-        TurnAway(*client, client->playerId == replacedById
-                              ? "This session has ended: a newer one of yours took its place."
-                              : "This session has ended: the other player has taken a newer one.");
+        Dismiss(*client);
+        endings.push_back({client->socket, client->playerId == replacedById
+                                               ? "This session has ended: a newer one of yours took its place."
+                                               : "This session has ended: the other player has taken a newer one."});
     }
-    store_(context.now, [sessionId = room.Id()](Context& writing) { CloseSession(writing, sessionId); }, {});
+    store_(
+        context.now, [sessionId = room.Id()](Context& writing) { CloseSession(writing, sessionId); },
+        [this, endings = std::move(endings)](const std::optional<std::string>& refusal) {
+            OnEndStored(endings, refusal);
+        });
     rooms_.erase(rooms_.find(room.Id()));
     seatsChanged_ = true;
+}
+
+void Relay::OnEndStored(const std::vector<Ending>& endings, const std::optional<std::string>& refusal) {
+    for (const Ending& ending : endings) {
+        // Held while in use, so that no later connection has taken its address.
+        const std::shared_ptr<WebSocket> socket = ending.socket.lock();
+        const auto client = socket ? clients_.find(socket.get()) : clients_.end();
+        if (client != clients_.end())
+            TurnAway(client->second, refusal.value_or(ending.reason));
+    }
 }
 
 void Relay::Seat(Client& client, Room& room) {
@@ -494,10 +554,10 @@ void Relay::TurnAwayWhoMustWait(UtcTime now) {
 }
 
 // A close counts as leaving too: else the leaver's seat, held for a return, would keep the other waiting until their
-// game gives up. So does going while the session's record is being stored, before being told of it. Who leaves a
+// game gives up. So it does while the seat waits for its record, since the queue has found the match. Who leaves a
 // seat whose other player is not connected, whose line fell silent or who never came, was left by them.
 void Relay::NoteLeavingBeforeStart(const Client& client) {
-    const std::string& sessionId = client.room ? client.room->Id() : client.awaitedRoom;
+    const std::string sessionId = client.room ? client.room->Id() : client.awaitedRoom;
     if (sessionId.empty() || !pairings_.IsPaired(sessionId))
         return;
     const std::optional<Match> match = FindMatch(database_, sessionId);

@@ -9,6 +9,8 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -26,8 +28,9 @@ struct Player;
 class Relay final : public WebSocketHandler {
 public:
     using Record = std::function<void(Context&)>;
-    /// Called on the relay's thread, once: null when the record is stored, or why it is not.
-    using Outcome = std::function<void(std::exception_ptr failure)>;
+    /// Called on the relay's thread, once: nothing when the record is stored, or what the players whose news rested on
+    /// it are told.
+    using Outcome = std::function<void(const std::optional<std::string>& refusal)>;
     /// Stores a record at the time given, after those handed earlier and before any call that comes later; then
     /// tells the outcome, if there is one.
     using Store = std::function<void(UtcTime at, Record record, Outcome outcome)>;
@@ -61,6 +64,13 @@ private:
         PutAsideBytes counted;
     };
 
+    /// A connection of a session that a newer one ends, and what it is told once that is stored. Weak, so that no
+    /// connection ends on the writing thread, which holds a copy of this.
+    struct Ending {
+        std::weak_ptr<WebSocket> socket;
+        std::string reason;
+    };
+
     struct Client {
         std::shared_ptr<WebSocket> socket;
         std::string sessionToken;
@@ -74,7 +84,7 @@ private:
         protocol::ClientId seat = protocol::HostClientId;
         /// While waiting to be seated.
         std::string awaitedRoom;
-        /// While a record that its last message rests on is being stored: its forfeit, or its seat.
+        /// While a record that its last message rests on is being stored: its seat's forfeit, or its seat.
         bool awaitsRecord = false;
         std::deque<LaterMessage> later;
     };
@@ -88,10 +98,17 @@ private:
 
     /// Whether the frame waits for the record of the forfeit, which only the first notice of a seat has.
     bool NoteForfeit(Client& sender, std::string& frame);
+    /// Lets a notice sent again wait for the record of the seat's first one.
+    void AwaitForfeit(Client& sender, std::string frame);
     void OnForfeitStored(const std::weak_ptr<WebSocket>& sender, const std::string& sessionId, protocol::ClientId seat,
-                         std::string frame, const std::exception_ptr& failure);
+                         std::string frame, const std::optional<std::string>& refusal);
+    /// Deals with the notices of the seat's newer connections that waited for its first forfeit's record.
+    void ReceiveAfterForfeit(const Room& room, protocol::ClientId seat);
     /// Of a room's session, or of a guest's seat in it (`guestId`).
-    void OnSeatStored(const std::string& sessionId, const std::string& guestId, const std::exception_ptr& failure);
+    void OnSeatStored(const std::string& sessionId, const std::string& guestId,
+                      const std::optional<std::string>& refusal);
+    /// Tells the room's players of the guest's stored seat when the guest no longer waits for it.
+    void TellSeatOfWhoWent(Room& room, const std::string& guestId);
     /// Seats those who waited for the room's records, once none is awaited any more.
     void SeatWaiting(Room& room);
     /// The clients that wait to be seated in the room.
@@ -106,8 +123,9 @@ private:
     Room& OpenRoom(Context& context, std::string_view hostId, std::optional<std::string_view> guestId);
     /// Leaves the player room for one more session below the cap by ending the oldest.
     void MakeRoomForSession(Context& context, const std::string& playerId);
-    /// Tells its players that a newer session of this player's took its place.
+    /// Ends it at once, and tells its players once that is stored that a newer session of this player's took its place.
     void EndSession(Context& context, Room& room, const std::string& replacedById);
+    void OnEndStored(const std::vector<Ending>& endings, const std::optional<std::string>& refusal);
     void Seat(Client& client, Room& room);
     /// Ends the search of the player's that waits on another connection.
     void EndEarlierSearch(const std::string& playerId);
@@ -135,5 +153,10 @@ private:
     UtcTime lastKeepAliveCheckAt_;
     bool seatsChanged_ = false;
 };
+
+/// What a player is told whose news rested on a record that could not be stored. Made where the failure was caught, so
+/// that only these words cross to the relay's thread: an exception shared between threads is freed by whichever lets
+/// go of it last, which a reader on the other thread cannot see.
+std::string RefusalOfRecord(const std::exception_ptr& failure);
 
 } // namespace zentara::server

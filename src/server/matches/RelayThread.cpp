@@ -23,7 +23,7 @@ std::string TurnOf(const WebSocket& socket) {
 } // namespace
 
 RelayThread::RelayThread(const std::string& file, std::function<UtcTime()> now, std::shared_ptr<RoomBoard> board,
-                         const std::function<void(ServerMemory&)>& setup, Relay::Store store)
+                         const std::function<void(ServerMemory&)>& setup, Storing store)
     : database_(file, {.readOnly = true}), relay_(database_, memory_, std::move(now), TellingHere(std::move(store))),
       board_(std::move(board)), thread_("relay", TickCheckInterval, [this] {
           // The first time, before anybody has connected.
@@ -44,7 +44,7 @@ RelayThread::~RelayThread() {
     outcomesChanged_.wait(lock, [this] { return outcomesOwed_ == 0; });
 }
 
-Relay::Store RelayThread::TellingHere(Relay::Store store) {
+Relay::Store RelayThread::TellingHere(Storing store) {
     return [this, store = std::move(store)](UtcTime at, Relay::Record record, Relay::Outcome outcome) {
         bool told = false;
         {
@@ -54,9 +54,12 @@ Relay::Store RelayThread::TellingHere(Relay::Store store) {
         }
         if (!told)
             return store(at, std::move(record), {});
-        store(at, std::move(record), [this, outcome = std::move(outcome)](std::exception_ptr failure) {
-            thread_.PostAhead([this, outcome, failure] {
-                outcome(failure);
+        store(at, std::move(record), [this, outcome = std::move(outcome)](const std::exception_ptr& failure) {
+            std::optional<std::string> refusal;
+            if (failure)
+                refusal = RefusalOfRecord(failure);
+            thread_.PostAhead([this, outcome, refusal = std::move(refusal)] {
+                outcome(refusal);
                 PublishWhenDue();
             });
             // Under the lock, so that this object outlives the call.

@@ -21,10 +21,14 @@ class RoomBoard;
 /// The outcomes of the records come back to this thread ahead of the messages, so that it never waits on the database.
 class RelayThread final : public WebSocketHandler {
 public:
+    /// Stores a record, then tells on its own thread how it went: null when stored, else the failure.
+    using Storing = std::function<void(UtcTime at, Relay::Record record,
+                                       std::function<void(const std::exception_ptr& failure)> outcome)>;
+
     /// `setup` prepares the relay's memory, for what the threads share; `store` writes what the relay decides, and may
     /// tell the outcome on any thread.
     RelayThread(const std::string& file, std::function<UtcTime()> now, std::shared_ptr<RoomBoard> board,
-                const std::function<void(ServerMemory&)>& setup, Relay::Store store);
+                const std::function<void(ServerMemory&)>& setup, Storing store);
     /// Waits until the outcomes of the records handed so far have come back, and tells them to the players; `store`
     /// must still be working. Later records are stored but told to nobody.
     ~RelayThread() override;
@@ -38,7 +42,7 @@ private:
     /// so that a burst of seatings or departures costs one copy and not one each.
     void PublishWhenDue();
     /// The store, with the outcomes handed back to this thread.
-    Relay::Store TellingHere(Relay::Store store);
+    Relay::Store TellingHere(Storing store);
 
     std::mutex outcomesMutex_;
     std::condition_variable outcomesChanged_;

@@ -45,6 +45,14 @@ void Room::RemoveGuest() {
         seats_.pop_back();
 }
 
+bool Room::NoteForfeit(ClientId seat) {
+    Seat& noted = seats_.at(seat);
+    if (noted.forfeit != Forfeit::None)
+        return false;
+    noted.forfeit = Forfeit::Storing;
+    return true;
+}
+
 void Room::Connect(ClientId seat, WebSocket& socket, UtcTime now) {
     if (const ClientId other = protocol::OtherClient(seat); IsLeftAlone(other, now))
         seats_[other].leftAloneUntil = now;

@@ -40,10 +40,13 @@ public:
     void AddSeat(Database& db, const std::string& playerId, bool hasLeft, UtcTime now);
     /// Undoes the guest's AddSeat, whose record could not be stored.
     void RemoveGuest();
-    /// Whether this is the first forfeit of the seat's player, which alone counts.
-    bool NoteForfeit(protocol::ClientId seat) { return !std::exchange(seats_.at(seat).hasForfeited, true); }
+    /// Whether this is the first forfeit of the seat's player, which alone counts; its record is then on its way.
+    bool NoteForfeit(protocol::ClientId seat);
+    /// While the first forfeit's record is on its way, a notice sent again waits for it.
+    bool StoresForfeit(protocol::ClientId seat) const { return seats_.at(seat).forfeit == Forfeit::Storing; }
+    void ForfeitStored(protocol::ClientId seat) { seats_.at(seat).forfeit = Forfeit::Stored; }
     /// The forfeit's record could not be stored: the next notice counts again.
-    void ForgetForfeit(protocol::ClientId seat) { seats_.at(seat).hasForfeited = false; }
+    void ForgetForfeit(protocol::ClientId seat) { seats_.at(seat).forfeit = Forfeit::None; }
 
     /// The records of the session and its seats that are on their way to be stored; until they are, nobody is told
     /// of a seat, and the room does not close.
@@ -63,6 +66,8 @@ public:
     bool IsOver(UtcTime now) const;
 
 private:
+    enum class Forfeit { None, Storing, Stored };
+
     struct Seat {
         protocol::SessionPlayer player;
         WebSocket* socket = nullptr;
@@ -70,7 +75,7 @@ private:
         UtcTime since;
         /// When the other last came back from having left this player alone.
         std::optional<UtcTime> leftAloneUntil;
-        bool hasForfeited = false;
+        Forfeit forfeit = Forfeit::None;
     };
 
     bool IsLeftAlone(protocol::ClientId seat, UtcTime now) const;

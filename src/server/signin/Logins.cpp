@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "server/limits/RateLimiter.h"
+#include "server/limits/SignInFailures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,26 +17,6 @@ constexpr size_t MinUserNameLength = 3;
 constexpr size_t MaxUserNameLength = 40;
 constexpr int MinPasswordLength = 8;
 constexpr int MaxPasswordLength = 128;
-
-constexpr double LongestWaitSeconds = 5 * 60;
-constexpr double ForgetFailuresAfterSeconds = 60 * 60;
-
-/// The attempts on one login from one client address since its last success there. Counting them by address
-/// too keeps a stranger's guesses from locking the owner out.
-struct Attempts {
-    int count = 0;
-    UtcTime lastAt;
-
-    /// The seconds until the next attempt may begin, or 0.
-    double WaitSeconds(UtcTime now, int freeAttempts) const {
-        if (count < freeAttempts)
-            return 0;
-        const double waitSeconds = std::min(std::exp2(count - freeAttempts), LongestWaitSeconds);
-        return std::max(0.0, lastAt.AddSeconds(waitSeconds).SecondsSince(now));
-    }
-};
-
-using AttemptsByLogin = std::map<std::tuple<LoginKind, std::string, std::string>, Attempts>;
 
 bool IsRecent(Context& context, UtcTime time) {
     return context.now.SecondsSince(time) < context.Memory<ServerLimits>().newAccountsOfOneAddressHours * 3600;
@@ -59,18 +40,22 @@ std::pair<std::vector<std::string>, bool> RecentAddressesOf(Context& context, co
     return recent;
 }
 
+SignInFailures::Key FailuresKey(const Call& call, const Login& login) {
+    return {static_cast<int32_t>(login.kind), login.userName, call.clientAddress};
+}
+
 /// An attempt counts when it begins, or many guesses could run side by side before the first has failed.
 void CountAttempt(Call& call, const Login& login) {
-    Attempts& attempts = call.Memory<AttemptsByLogin>()[{login.kind, login.userName, call.clientAddress}];
-    const double wait = attempts.WaitSeconds(call.now, call.Memory<ServerLimits>().freeSignInFailures);
+    SignInFailures& failures = call.Memory<SignInFailures>();
+    const SignInFailures::Key key = FailuresKey(call, login);
+    const double wait = failures.WaitSeconds(key, call.now, call.Memory<ServerLimits>().freeSignInFailures);
     if (wait > 0) {
         throw Throttled(FailureReason::TooManyRequests,
                         InCallersLanguage(call, "Zu viele Fehlversuche. Bitte warte einen Moment.",
                                           "Too many failed sign-ins. Please wait a moment."),
                         wait);
     }
-    ++attempts.count;
-    attempts.lastAt = call.now;
+    failures.Count(key, call.now);
 }
 
 /// Each address may make so many accounts, and try so many passwords, before it must wait.
@@ -161,7 +146,7 @@ Answer VerifyLogin(Call& call, LoginKind kind, LoginContinuation then) {
             const std::optional<Login> login = FindLogin(resumed.db, kind, checked->userName);
             if (!matches || !login || login->passwordHash != checked->passwordHash)
                 RefuseWrongCredentials(resumed);
-            resumed.Memory<AttemptsByLogin>().erase({kind, login->userName, resumed.clientAddress});
+            resumed.Memory<SignInFailures>().Forget(FailuresKey(resumed, *login));
             return then(resumed, *login);
         };
     });
@@ -174,9 +159,7 @@ void LimitNewAccounts(Call& call) {
 }
 
 void ForgetOldSignInFailures(Context& context) {
-    std::erase_if(context.Memory<AttemptsByLogin>(), [&](const auto& entry) {
-        return context.now.SecondsSince(entry.second.lastAt) > ForgetFailuresAfterSeconds;
-    });
+    context.Memory<SignInFailures>().ForgetOld(context.now);
     // Once a minute: it holds every account that played of late.
     RecentAccounts& recent = context.Memory<RecentAccounts>();
     const std::lock_guard lock(recent.guard);

@@ -1,4 +1,4 @@
-#include "server/FairQueue.h"
+#include "server/limits/FairQueue.h"
 
 #include <algorithm>
 
@@ -8,8 +8,13 @@ void FairQueue::Push(const std::string& client, Job job) {
     if (clients_.size() >= forgetAtSize_)
         ForgetIdleClients();
     Client& waiting = clients_[client];
-    if (waiting.jobs.empty())
+    if (waiting.jobs.empty()) {
+        // Served in the round under way, whose turns are all taken: the next round begins now, so that it is not
+        // passed by the clients that come after it.
+        if (waiting.lastRound == round_ && thisRound_.empty())
+            BeginNextRound();
         (waiting.lastRound < round_ ? thisRound_ : nextRound_).push_back(client);
+    }
     waiting.jobs.push_back(std::move(job));
     ++size_;
 }
@@ -27,10 +32,8 @@ size_t FairQueue::WaitingOf(const std::string& client) const {
 }
 
 FairQueue::Job FairQueue::Pop() {
-    if (thisRound_.empty()) {
-        std::swap(thisRound_, nextRound_);
-        ++round_;
-    }
+    if (thisRound_.empty())
+        BeginNextRound();
     std::string client = std::move(thisRound_.front());
     thisRound_.pop_front();
     Client& waiting = clients_.find(client)->second;
@@ -41,6 +44,11 @@ FairQueue::Job FairQueue::Pop() {
     if (!waiting.jobs.empty())
         nextRound_.push_back(std::move(client));
     return job;
+}
+
+void FairQueue::BeginNextRound() {
+    std::swap(thisRound_, nextRound_);
+    ++round_;
 }
 
 void FairQueue::ForgetIdleClients() {

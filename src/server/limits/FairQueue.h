@@ -11,7 +11,8 @@ namespace zentara::server {
 
 /// Jobs kept per client and handed out in rounds: in each round every client with jobs waiting gets one, and a
 /// client's own jobs come in the order they were pushed. A client that comes with nothing waiting joins the round
-/// under way at its end, unless it has had its job of that round, and then the next one. So a client's job waits for
+/// under way at its end, unless it has had its job of that round, and then the next one (which begins at once when
+/// the round under way has no turns left, so that whoever comes after it does not pass it). So a client's job waits for
 /// at most one job of each other client that has work waiting, whether those work through a backlog or come again and
 /// again with one job at a time, however many such clients there are. Not safe between threads by itself.
 class FairQueue {
@@ -38,6 +39,8 @@ private:
         uint64_t lastRound = 0;
     };
 
+    /// The clients that had their turn in the round under way and still have jobs waiting take the next, in order.
+    void BeginNextRound();
     /// Forgets the clients with nothing waiting that have not been served in the round under way, once there are
     /// many: one that comes back is treated as if it had been kept.
     void ForgetIdleClients();
