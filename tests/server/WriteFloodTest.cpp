@@ -175,8 +175,10 @@ TEST_F(WriteFloodTest, AFairSignInWaitsForNoBacklogOfPasswordChecks) {
     const int64_t begunBefore = server.Store().Number("SELECT count FROM sessions_begun");
     fair.Send(RawCall("Authentication/SignIn", Credentials("fair")));
     EXPECT_EQ(StatusOf(fair.ReceiveResponse()), 200);
-    // It waited for about the checks under way, not for the backlog.
-    EXPECT_LT(server.Store().Number("SELECT sessions FROM flood_at_fair_sign_in") - begunBefore, SignIns / 4);
+    // It waited for the checks under way, one of each flooding address in the round it joined, and those that the
+    // other threads took while its own ran, not for the backlog (in the order of arrival, 26 went first).
+    const int64_t mostAhead = 2 * ServerLimits{}.passwordCheckingThreads + FloodAddresses;
+    EXPECT_LE(server.Store().Number("SELECT sessions FROM flood_at_fair_sign_in") - begunBefore, mostAhead);
     for (const auto& connection : flood)
         EXPECT_EQ(StatusOf(connection->ReceiveResponse()), 200);
 }
